@@ -1,7 +1,6 @@
 // Banco Alfa: digits, bar code and printed fields, the CNAB 400 detail and message records
 // and the return read by the engine at a 4-digit agency.
 #include "collection/banks/alfa/BancoAlfa.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
@@ -26,28 +25,7 @@ QString ComoNumeroAlfa(const QString& texto, int largura) {
 
 } // namespace
 
-TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"BANCO ALFA S.A."_s;
-    fpNumero = 25;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpCodParametroMovimento = u"32"_s;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpPasta = u"alfa"_s;
-}
-
-unsigned TVizeBancoAlfa::VariantesCNAB() const {
-    // No CNAB 240 remittance of its own: refused instead of headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
-QString TVizeBancoAlfa::GetLocalPagamento() {
-    return u"Pagável em qualquer Banco, mesmo após o vencimento."_s;
-}
+TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"alfa") {}
 
 QString TVizeBancoAlfa::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
@@ -103,7 +81,7 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     NossoNumeroEDigitoRemessa(&t, nosso, digito);
     const QString digitoConta = c.ContaDigito.trimmed().isEmpty() ? u"0"_s : c.ContaDigito.trimmed().left(1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"), Fontes(&t));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheAlfa"), Fontes(&t));
     registro.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"conta.dv", digitoConta)
         .Campo(u"titulo.nosso_numero", nosso)
@@ -113,11 +91,8 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"cedente.operacao", c.Operacao)
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", DefineEspecieDoc(&t))
-        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(&t))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", DefineDataDesconto(&t, u"ddmmyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
@@ -131,7 +106,7 @@ QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
     if (linhas.size() < 2) return {};
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"MensagemAlfa"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
         registro.Campo(u"mensagem."_s + QString::number(i + 1), TextoSemAcento(linhas.value(i)));
     registro.Campo(u"titulo.carteira", StrToInt64Def(ATitulo->Carteira().trimmed(), 0))
@@ -148,21 +123,6 @@ void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     fpTamanhoAgencia = 4;
     TVizeBancoClass::LerRetorno400(ARetorno);
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoAlfa::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"alfa", u"kTiposAlfa", u"kTextosAlfa");
-}
-
-TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
-        .Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoAlfa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

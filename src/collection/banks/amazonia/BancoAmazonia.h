@@ -13,17 +13,17 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    // The CNAB 400 writers refuse as the engine does, also when called on their own.
+    void GerarRegistroHeader400(int, QStringList&) override { ExigirVariante(vcRemessa400); }
+    void GerarRegistroTransacao400(TVizeTitulo*, QStringList&) override { ExigirVariante(vcRemessa400); }
+    void GerarRegistroTrailler400(QStringList&) override { ExigirVariante(vcRemessa400); }
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240 | vcRetorno400; }
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
@@ -31,8 +31,6 @@ public:
 
     // The nosso número at the width of its carteira (blank-filled on the right for 001).
     QString NossoNumeroFormatado(TVizeTitulo* ATitulo);
-    void LerRetorno400Convenio6(QStringList& ARetorno);
-    void LerRetorno400Convenio7(QStringList& ARetorno);
 
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
@@ -46,8 +44,6 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    // The CNAB 400 reader's positions for a six- or seven-digit convênio.
-    TLeitura400 LeituraAmazonia400(bool convenio7) const;
     // The beneficiary's convênio; raises when it is empty.
     QString ConvenioExigido() const;
 };

@@ -1,11 +1,12 @@
-// BRB: ASBACE key, bar code, printed fields and the CNAB 400 remittance.
+// BRB: ASBACE key, bar code, printed fields, the CNAB 400 remittance and its return, marked
+// by "RETORNO" rather than by the bank number.
 #include "collection/banks/brb/BancoBRB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -27,22 +28,7 @@ QString ModalidadeBRB(const TVizeCedente& c) {
 
 } // namespace
 
-TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 70;
-    fpDigito = 1;
-    fpNome = u"BRB"_s;
-    fpTamanhoMaximoNossoNum = 12;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 75;
-    fpPasta = u"brb"_s;
-}
-
-unsigned TVizeBancoBRB::VariantesCNAB() const {
-    // CNAB 240 would be headers and trailers only: refused.
-    return vcRemessa400 | vcRetorno400;
-}
+TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"brb") {}
 
 TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"brb", u"BRB.CodOcorrenciaToTipo", CodOcorrencia,
@@ -143,7 +129,6 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         t.Instrucao1 = u"09"_s;
         dias1 = prazo;
     }
-    const bool desconto = t.ValorDesconto > 0;
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBRB"), Fontes(ATitulo));
     registro.Campo(u"agencia", c.Agencia())
@@ -156,15 +141,52 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"50"_s : u"00"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.codigo", desconto ? u"53"_s : u"00"_s)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"desconto.codigo", t.ValorDesconto > 0 ? u"53"_s : u"00"_s)
         .Campo(u"instrucao.1", t.Instrucao1)
         .Campo(u"instrucao.1.dias", dias1)
         .Campo(u"instrucao.2", t.Instrucao2)
         .Campo(u"instrucao.2.dias", dias2)
         .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100));
     aRemessa.append(registro.TextoMaiusculo());
+}
+
+void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    const QString header = ARetorno.value(0);
+    if (Ler(header, u"RetornoHeader400", u"arquivo.literal").toString().toUpper() != u"RETORNO")
+        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    boleto.DataArquivo = DataDDMMYYYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
+    boleto.ListadeBoletos().Clear();
+    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
+        const QString& linha = ARetorno[i];
+        if (!linha.startsWith(u'1')) {
+            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
+            continue;
+        }
+        const auto campo = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave); };
+        const auto valor = [&](QStringView chave) { return ValorCentavos(campo(chave).toString()); };
+        // A date of zeros is none.
+        const auto data = [&](QStringView chave) {
+            return StrToInt64Def(campo(chave), 0) != 0 ? DataDDMMYYYY(campo(chave)) : QDate();
+        };
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.SeuNumero = campo(u"titulo.seu_numero").toString();
+        t.NumeroDocumento = campo(u"titulo.numero_documento").toString();
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(campo(u"ocorrencia"), 0));
+        t.DataOcorrencia = DataDDMMYYYY(campo(u"ocorrencia.data"));
+        if (const QDate vencimento = data(u"titulo.vencimento"); vencimento.isValid())
+            t.SetVencimento(vencimento);
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorRecebido = valor(u"titulo.valor_recebido");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.SetNossoNumero(campo(u"titulo.nosso_numero").toString());
+        if (const QDate baixa = data(u"baixa.data"); baixa.isValid()) t.DataBaixa = baixa;
+    }
 }
 
 } // namespace qelt::collection

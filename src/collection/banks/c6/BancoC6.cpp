@@ -1,14 +1,12 @@
 // C6 Bank: free field and digits, the 710-position CNAB 400 remittance, its return and the
 // bank's code tables.
 #include "collection/banks/c6/BancoC6.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
@@ -17,10 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
-
-const TTabelaOcorrencias& RemessasC6() {
-    return TextosDados::Ocorrencias(u"c6", u"kRemessasC6", {}, 1, toRemessaRegistrar);
-}
 
 // The messages' lines trimmed and joined by one blank.
 QString MensagensJuntasC6(const QStringList& linhas) {
@@ -32,30 +26,7 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 
 } // namespace
 
-TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"C6BANK"_s;
-    fpNumero = 336;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodigosMoraAceitos = u"01"_s;
-    fpPasta = u"c6"_s;
-}
-
-unsigned TVizeBancoC6::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
-}
-
-QString TVizeBancoC6::DigitoFinalModulo() {
-    return PlataformaC6::DigitoFinal(*this);
-}
-
-QString TVizeBancoC6::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return PlataformaC6::CampoLivre(*this, *ATitulo);
-}
+TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoPlataformaC6(AOwner, u"c6") {}
 
 QString TVizeBancoC6::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return CampoN(ATitulo->NossoNumero(), 10);
@@ -84,9 +55,7 @@ void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& 
     PlataformaC6::TVariacao710 v;
     v.empresa = CampoN(c.Conta() + c.ContaDigito, 12);
     v.bancoCarteira = StrToIntDef(t.Carteira(), 0) == 20 ? u"336"_s : u"000"_s;
-    v.especie = DefineEspecieDoc(&t);
     v.aceite = u"N"_s;
-    v.cep = OnlyNumber(t.Sacado.CEP);
     v.mensagem = juntas.left(30);
     v.multa = RoundHalfEven(CalcularPadraoMulta(&t));
     aRemessa.append(MaiusculasAZ(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));
@@ -101,26 +70,11 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
     return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoC6::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"c6", u"kOcorrenciasC6", u"kDescricoesC6");
-}
-
-TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return RemessasC6().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return RemessasC6().Codigo(TipoOcorrencia);
-}
-
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                    const QString& CodMotivo) {
     const int codigo = StrToIntDef(CodMotivo, 0);
-    QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, codigo);
-    if (texto.isEmpty()) texto = PlataformaC6::MotivoComum(codigo);
-    if (texto.isEmpty()) texto = CampoZ(codigo, 4) + u" - Outros Motivos"_s;
-    return texto;
+    const QString texto = PlataformaC6::Motivo(TipoOcorrencia, codigo);
+    return texto.isEmpty() ? CampoZ(codigo, 4) + u" - Outros Motivos"_s : texto;
 }
 
 void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -152,10 +106,6 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
             QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
                 .arg(codigoArquivo, cedente.CodigoCedente));
     cedente.SetTipoInscricao(tipo);
-}
-
-QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

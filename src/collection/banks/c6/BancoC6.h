@@ -1,25 +1,20 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
 // C6 Bank (336): CNAB 400 with a 710-position detail and an optional message record; no
 // CNAB 240 in either direction.
-class TVizeBancoC6 : public TVizeBancoClass {
+class TVizeBancoC6 : public TVizeBancoPlataformaC6 {
 public:
     explicit TVizeBancoC6(TVizeBanco* AOwner);
 
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
 
     // The rejection-motive text of a four-digit motive read from a return.
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
@@ -28,8 +23,9 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                      const TLeitura400& leitura) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) override {
+        return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+    }
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };

@@ -1,8 +1,6 @@
 #include "collection/banks/c6/PlataformaC6.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/BancoClass.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -23,8 +21,7 @@ QString ValorOuBrancosC6(double valor) {
     return valor > 0 ? CampoValor(valor, 13) : CampoB(13);
 }
 
-} // namespace
-
+// The interest per day written at 161-173.
 double JurosDia(const TVizeTitulo& t) {
     if (t.ValorMoraJuros <= 0) return 0;
     switch (t.CodigoMoraJuros) {
@@ -38,6 +35,8 @@ double JurosDia(const TVizeTitulo& t) {
         return t.ValorMoraJuros;
     }
 }
+
+} // namespace
 
 QString CodigoTipoPagamento(TTipo_Pagamento tipo) {
     // The codes follow the ordinals, 1 to 4; anything else refuses a divergent amount.
@@ -79,16 +78,14 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
         .Campo(u"carteira.banco", v.bancoCarteira)
         .Campo(u"movimento", banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", v.especie)
+        .Campo(u"titulo.especie", banco.DefineEspecieDoc(&t))
         .Campo(u"titulo.aceite", v.aceite)
         .Campo(u"instrucoes", banco.MontarInstrucoesProtesto400(&t))
         .Valor(u"juros.valor", JurosDia(t))
         .Campo(u"desconto.data", desconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"multa.data", DataDesde2000C6(t.DataMulta, u"000000"_s))
         .Campo(u"sacado.tipo_inscricao", banco.CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"sacado.cep", v.cep)
         .Campo(u"mensagem", v.mensagem)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", v.multa)
@@ -125,27 +122,27 @@ QString Mensagem400(const TVizeTitulo& t, const QString& texto, qint64 sequencia
     return registro.Texto();
 }
 
-QString CampoLivre(TVizeBancoClass& banco, TVizeTitulo& t) {
-    const TVizeCedente& c = banco.Cedente();
-    return CampoN(OnlyNumber(c.CodigoCedente), 12) + CampoN(t.NossoNumero(), 10) + CampoN(t.Carteira(), 2) +
-           (c.ResponEmissao == tbCliEmite ? u"4"_s : u"3"_s);
-}
-
-QString DigitoFinal(TVizeBancoClass& banco) {
-    return banco.Modulo().ModuloFinal == 1 ? u"P"_s : QString::number(banco.Modulo().DigitoFinal);
-}
-
-// The code tables are data in the folder's "textos.tsv".
-QString DescricaoOcorrencia(int codigo) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"kDescricoesC6"), codigo));
-}
-
-QString MotivoDoGrupo(TVizeTipoOcorrencia tipo, int codigo) {
-    return TextosDados::Motivos(u"c6", u"Motivos").Texto(tipo, codigo);
-}
-
-QString MotivoComum(int codigo) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"Comuns"), codigo));
+QString Motivo(TVizeTipoOcorrencia tipo, int codigo) {
+    const QString texto = TextosDados::Motivos(u"c6", u"Motivos").Texto(tipo, codigo);
+    return texto.isEmpty()
+               ? QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"Comuns"), codigo))
+               : texto;
 }
 
 } // namespace qelt::collection::PlataformaC6
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString TVizeBancoPlataformaC6::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(OnlyNumber(c.CodigoCedente), 12) + CampoN(ATitulo->NossoNumero(), 10) +
+           CampoN(ATitulo->Carteira(), 2) + (c.ResponEmissao == tbCliEmite ? u"4"_s : u"3"_s);
+}
+
+QString TVizeBancoPlataformaC6::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
+}
+
+} // namespace qelt::collection

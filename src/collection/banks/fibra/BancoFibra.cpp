@@ -27,23 +27,13 @@ qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
 
 } // namespace
 
-TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"FIBRA"_s;
-    fpNumero = 224;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 22;
+TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"fibra") {
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
-    fpPasta = u"fibra"_s;
 }
 
 QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
-}
-
-QString TVizeBancoFibra::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
 }
 
 QString TVizeBancoFibra::DigitoFinalModulo() {
@@ -108,9 +98,6 @@ int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
 }
 
-void TVizeBancoFibra::EhObrigatorioAgenciaDV() {}
-void TVizeBancoFibra::EhObrigatorioContaDV() {}
-
 void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"FIBRA"_s));
@@ -141,11 +128,9 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"titulo.carteira", carteira.isEmpty() ? u"0"_s : carteira.left(1))
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", DefineEspecieDoc(&t))
-        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
         .Campo(u"protesto.codigo", diasProtesto > 0 ? u"09"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", diasProtesto)
@@ -166,11 +151,6 @@ QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
 }
 
-// Pefisa's return codes with Fibra's own texts.
-const TTabelaOcorrencias* TVizeBancoFibra::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"fibra:kDescricoesFibra");
-}
-
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
@@ -184,15 +164,6 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     if (tabela.isEmpty()) return {};
     const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, CodMotivo);
     return CodMotivo + (texto && *texto ? u" - "_s + QString::fromUtf8(texto) : u" - Outros motivos"_s);
-}
-
-TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 2, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 1).Codigo(TipoOcorrencia);
 }
 
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -15,8 +15,9 @@ public:
                                      const QString& Convenio = QString()) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override {
+        return DescricaoMotivo(TipoOcorrencia, CodMotivo);
+    }
     // HSBC's motive text of the pair (Banco do Nordeste and Uniprime return the same codes under
     // the same occurrences); without one, the motive in two digits and " - Outros Motivos".
     static QString DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo);
@@ -26,7 +27,8 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
+    // No CNAB 240 remittance: it would hold headers and trailers only.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     void LerRetorno240(QStringList& ARetorno) override;
 
     // Day of the year in three digits and the year's last digit; "0000" for no date.
@@ -45,12 +47,12 @@ protected:
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) override {
+        return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
+    }
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    // The CNAB 400 reader's positions of a CSB or a CNR file.
-    TLeitura400 LeituraHSBC400(bool cnr) const;
     // A return states the whole printed nosso número whatever the product.
     bool fLendoRetorno = false;
 };

@@ -1,10 +1,9 @@
-// Banco do Nordeste: identity, check digit, bar code, printed fields, code tables and the
-// CNAB 400 remittance.
+// Banco do Nordeste: check digit, bar code, printed fields, the CNAB 400 remittance and its
+// return, with rejection flag columns instead of motive codes.
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/hsbc/BancoHSBC.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -19,21 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
-TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 4;
-    fpDigito = 3;
-    fpNome = u"Banco do Nordeste"_s;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"nordeste"_s;
-}
-
-unsigned TVizeBancoNordeste::VariantesCNAB() const {
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
+TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"nordeste") {}
 
 QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
     const char* tipo = TextosDados::TextoDoCodigo(u"nordeste", u"TiposOperacao", Carteira);
@@ -73,17 +58,8 @@ QString TVizeBancoNordeste::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
            CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
 }
 
-const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"nordeste", u"Ocorrencias", u"TextosOcorrencias");
-}
-
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"nordeste", u"Nordeste.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
@@ -130,13 +106,60 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
         .Campo(u"mensagem.1", t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0))
         .Campo(u"protesto.dias", t.DiasDeProtesto() > 0 ? CampoZ(t.DiasDeProtesto(), 2) : u"99"_s)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).toString();
+    };
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const QString dataArquivo = cabecalho(u"arquivo.data"), dataCredito = cabecalho(u"credito.data");
+    if (!dataArquivo.startsWith(u"00")) boleto.DataArquivo = DataDDMMYY(dataArquivo);
+    if (!dataCredito.startsWith(u"00")) boleto.DataCreditoLanc = DataDDMMYY(dataCredito);
+
+    const QString detalhe = ARetorno.value(1);
+    const int tipoInscricao = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0);
+    const QStringView lido = Ler(detalhe, u"Retorno400", u"cedente.documento");
+    const QString documento = (tipoInscricao == 11 ? lido.right(11) : lido).toString();
+
+    ValidarDadosRetorno(agencia, conta, documento, false);
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
+    c.SetCNPJCPF(documento);
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = u"0"_s;
+    c.SetConta(conta);
+    c.ContaDigito = cabecalho(u"conta.dv");
+    if (tipoInscricao == 1 || tipoInscricao == 11)
+        c.SetTipoInscricao(pFisica);
+    else if (tipoInscricao == 2 || tipoInscricao == 14)
+        c.SetTipoInscricao(pJuridica);
+}
+
+void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
+    const TPosicao erros = Posicao(u"Retorno400", u"erros"),
+                   credito = Posicao(u"Retorno400", u"liquidacao.credito");
+    for (int coluna = erros.pos; coluna < erros.pos + erros.tamanho && coluna <= ALinha.size(); ++coluna) {
+        // A liquidation carries its credit date where the flags under it would be.
+        if (liquidado && coluna >= credito.pos && coluna < credito.pos + credito.tamanho) continue;
+        if (ALinha.at(coluna - 1) == u'1')
+            t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna - erros.pos + 280));
+    }
+    const QString data = Ler(ALinha, u"Retorno400", u"liquidacao.credito").toString();
+    if (liquidado && StrToIntDef(data, 0) != 0) t.DataCredito = DataDDMMYY(data);
 }
 
 } // namespace qelt::collection

@@ -24,19 +24,7 @@ QString EspecieOriginal(const QString& especie) {
 
 } // namespace
 
-TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"ORIGINAL"_s;
-    fpNumero = 212;
-    fpDigito = 7;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
-
-    fpPasta = u"original"_s;
-}
-
-QString TVizeBancoOriginal::GetLocalPagamento() {
-    return u"Pagavel em qualquer banco até o vencimento."_s;
-}
+TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"original") {}
 
 QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
@@ -49,7 +37,7 @@ QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(fpModulo.DigitoFinal);
 }
 
-QString TVizeBancoOriginal::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
         throw qelt::Exception(u"Banco "_s + fpNome + u":: Nosso Número não Informado"_s);
     const TVizeCedente& c = Cedente();
@@ -59,9 +47,7 @@ QString TVizeBancoOriginal::MontarCodigoBarras(TVizeTitulo* ATitulo) {
         throw qelt::Exception(u"Banco "_s + fpNome +
                               u":: agência (4), carteira (3), operação (7) e nosso número (10) numéricos são "
                               u"necessários para o código de barras"_s);
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4, 39);
+    return campoLivre;
 }
 
 QString TVizeBancoOriginal::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -138,11 +124,9 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"emissao.responsavel", bancoEmite ? u"1"_s : u"D"_s)
         .Campo(u"titulo.seu_numero_curto", t.SeuNumero)
         .Campo(u"titulo.especie", EspecieOriginal(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"protesto.codigo", diasProtesto > 0 ? u"00"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.endereco", TextoSemAcento(s.Logradouro) + u' ' + s.Numero + u' ' + s.Complemento)
@@ -183,11 +167,6 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
     c.SetCNPJCPF(ler(u"cedente.documento"));
     c.Operacao = ler(u"cedente.operacao");
-}
-
-QStringView TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

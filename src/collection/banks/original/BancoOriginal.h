@@ -9,14 +9,16 @@ class TVizeBancoOriginal : public TVizeBancoClass {
 public:
     explicit TVizeBancoOriginal(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
+    QString GetLocalPagamento() override {
+        return QStringLiteral("Pagavel em qualquer banco até o vencimento.");
+    }
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -31,8 +33,9 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                      const TLeitura400& leitura) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) override {
+        return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+    }
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };

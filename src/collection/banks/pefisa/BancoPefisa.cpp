@@ -8,7 +8,6 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
@@ -25,32 +24,11 @@ QString TextoPefisa(const QString& registro) {
 
 } // namespace
 
-TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"PEFISA"_s;
-    fpNumero = 174;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpPasta = u"pefisa"_s;
-}
+TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoPlataformaC6(AOwner, u"pefisa") {}
 
 QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
-}
-
-QString TVizeBancoPefisa::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
-}
-
-QString TVizeBancoPefisa::DigitoFinalModulo() {
-    return PlataformaC6::DigitoFinal(*this);
-}
-
-QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return PlataformaC6::CampoLivre(*this, *ATitulo);
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
@@ -58,8 +36,6 @@ QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
         TextosDados::TextoDoCodigo(u"pefisa", u"kEspeciesPefisa", ATitulo->EspecieDoc.toUpper());
     return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
-
-void TVizeBancoPefisa::EhObrigatorioAgenciaDV() {}
 
 QString TVizeBancoPefisa::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return u"0"_s + ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), 10) + u' ' +
@@ -75,10 +51,6 @@ double TVizeBancoPefisa::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->ValorDocumento() > 0 ? ATitulo->PercentualMulta / ATitulo->ValorDocumento() * 100 : 0;
 }
 
-QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
-    return PlataformaC6::CodigoTipoPagamento(tipo);
-}
-
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
     registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
@@ -89,9 +61,7 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     TVizeTitulo& t = *ATitulo;
     PlataformaC6::TVariacao710 v;
     v.empresa = Cedente().CodigoTransmissao;
-    v.especie = DefineEspecieDoc(&t);
     v.aceite = CodigoAceiteAN(&t);
-    v.cep = OnlyNumber(t.Sacado.CEP);
     v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
     v.descontoComValor = false;
     v.parcialSoComDivergente = false;
@@ -108,24 +78,6 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
     for (int i = 1; i <= 4; ++i)
         texto += CampoA(linhas.value(i), 80);
     return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
-}
-
-const TTabelaOcorrencias* TVizeBancoPefisa::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"c6:kDescricoesC6");
-}
-
-TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 2, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 1).Codigo(TipoOcorrencia);
-}
-
-QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? PlataformaC6::MotivoComum(CodMotivo) : texto;
 }
 
 void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -167,9 +119,7 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
-    if (ocorrencia == u"  ") ocorrencia = u"00"_s;
-    const int codigo = StrToIntDef(ocorrencia, 0);
+    const int codigo = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
     auto acrescentar = [&t](const QString& motivo, const QString& texto) {
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(texto);
@@ -179,21 +129,17 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
         acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
+    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
+    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
     const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
     for (int k = 0; k < 5; ++k) {
         QString motivo = motivos.mid(2 * k, 2);
         if (motivo == u"  ") motivo = u"00"_s;
         const int m = InteiroEstrito(motivo);
-        if (k == 0) {
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            if (sempre || m != 0)
-                acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
-            else
-                acrescentar(u"00"_s, u"Sem Motivo"_s);
-        } else if (m != 0) {
+        if (k == 0 && !sempre && m == 0)
+            acrescentar(u"00"_s, u"Sem Motivo"_s);
+        else if ((k == 0 && sempre) || m != 0)
             acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
-        }
     }
 }
 

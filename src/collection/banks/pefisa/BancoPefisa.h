@@ -1,25 +1,22 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
 // Pefisa (174): C6 Bank's 710-position CNAB 400 with its own values and tables. A CNAB 240
 // remittance is refused.
-class TVizeBancoPefisa : public TVizeBancoClass {
+class TVizeBancoPefisa : public TVizeBancoPlataformaC6 {
 public:
     explicit TVizeBancoPefisa(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString GetLocalPagamento() override { return QStringLiteral("Pagavel em toda rede bancaria"); }
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
-    void EhObrigatorioAgenciaDV() override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    void EhObrigatorioAgenciaDV() override {}
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override {
+        return PlataformaC6::Motivo(TipoOcorrencia, CodMotivo);
+    }
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -28,7 +25,6 @@ public:
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
     double PercentualMultaRemessa(TVizeTitulo* ATitulo);
-    QString CodigoTipoPagamento(TTipo_Pagamento tipo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
