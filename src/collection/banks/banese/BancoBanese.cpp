@@ -26,15 +26,7 @@ QString ContaBanese(const TVizeCedente& c) {
 
 } // namespace
 
-TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"Banese"_s;
-    fpNumero = 47;
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 2;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"banese"_s;
+TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banese") {
     fpLeitura240.segmentosU = u"U"_s;
 }
 
@@ -126,20 +118,6 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(
-        u"banese", VIZeBoleto().LayoutRemessa == c240 ? u"Ocorrencias240" : u"Ocorrencias400",
-        u"febraban:BaneseOcorrencias");
-}
-
-QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banese", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s : texto;
 }
 
 } // namespace qelt::collection
