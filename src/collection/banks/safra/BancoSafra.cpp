@@ -31,21 +31,10 @@ QString AnoDocumentoSafra(const TVizeTitulo& t) {
 
 } // namespace
 
-TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas)
-    : TVizeBancoClass(AOwner), fTabelas(QString::fromUtf16(tabelas)) {
-    fpNome = u"Banco Safra"_s;
-    fpTamanhoMaximoNossoNum = 9;
-    fpPasta = u"safra"_s;
-}
+TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const QString& tabelas)
+    : TVizeBancoClass(AOwner, u"safra", u"Identidade"_s + tabelas), fTabelas(tabelas) {}
 
-TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra") {
-    fpNumero = 422;
-    fpDigito = 7;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 1;
-    fpLayoutVersaoArquivo = 87;
-    fpLayoutVersaoLote = 45;
+TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra"_s) {
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU.clear(); // T and U only
 }
@@ -83,19 +72,7 @@ QString TVizeBancoSafra::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 TVizeBancoSafraBradesco::TVizeBancoSafraBradesco(TVizeBanco* AOwner)
-    : TVizeSafra400(AOwner, u"SafraBradesco") {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNumeroCorrespondente = 422;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-}
-
-unsigned TVizeBancoSafraBradesco::VariantesCNAB() const {
-    // A CNAB 240 remittance would hold headers and trailers only: refused.
-    return vcRemessa400 | vcRetorno400;
-}
+    : TVizeSafra400(AOwner, u"SafraBradesco"_s) {}
 
 QList<const TDescricaoRegistro*> TVizeBancoSafraBradesco::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"safra", u"Todas400");

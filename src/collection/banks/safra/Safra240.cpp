@@ -55,12 +55,6 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
 }
 
-QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
-    const QStringList& m = ATitulo.Mensagem;
-    if (m.isEmpty()) return CampoB(80);
-    return CampoA(m[0], 40) + (m.size() > 1 ? CampoA(m[1], 40) : CampoB(40));
-}
-
 QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -148,7 +142,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"multa.codigo", comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
         .Data(u"multa.data", comMulta ? t.DataMulta : QDate())
         .Valor(u"multa.valor", comMulta ? t.PercentualMulta : 0.0)
-        .Campo(u"mensagens", MontarMensagensSegmentoR(t));
+        .Campo(u"mensagens", Juntos(CampoA(t.Mensagem.value(0), 40), CampoA(t.Mensagem.value(1), 40)));
     return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
 }
 
