@@ -74,8 +74,7 @@ QString TVizeBancoBanese::ASBACE() const {
 }
 
 QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-    return QString::fromUtf8(
-        TextosDados::Texto(TextosDados::Textos(u"banese", u"CanaisLiquidacao"), CodLiquidacao));
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"banese", u"Canais"), CodLiquidacao));
 }
 
 QString TVizeBancoBanese::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

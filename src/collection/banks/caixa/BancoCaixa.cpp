@@ -20,13 +20,8 @@ namespace registro_caixa {
 QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 } // namespace registro_caixa
 
-TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria)
-    : TVizeBancoClass(AOwner) {
-    fpNome = u"Caixa Economica Federal"_s;
-    fpNumero = 104;
-    fpTamanhoAgencia = 5;
-    fpPasta = pasta;
-    fpOrientacoesBanco.clear();
+TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria)
+    : TVizeBancoClass(AOwner, pasta) {
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
         u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
@@ -62,10 +57,6 @@ QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
         if (int(TextosDados::TColuna(l[0])) == codigo && l.size() > 2 && *l[2])
             return QString::fromUtf8(l[2]);
     return {};
-}
-
-TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(fpPasta, u"ComandosRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
 QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {
@@ -108,13 +99,7 @@ QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QStr
 }
 
 TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixa"_s, u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 50;
-    fpLayoutVersaoLote = 30;
-    fpCodigosMoraAceitos = u"123"_s;
-}
+    : TVizeCaixaBase(AOwner, u"caixa", u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {}
 
 QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
     return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
@@ -188,13 +173,13 @@ QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
 }
 
 QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"caixa", u"Canais"), CodLiquidacao));
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(fpPasta, u"Canais"), CodLiquidacao));
 }
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change, and 48 is read only.
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"ComandosRemessa"))
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"Remessa.Tipos"))
         if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
             int(TextosDados::TColuna(l[0])) != 48)
             return CampoZ(int(TextosDados::TColuna(l[0])), 2);

@@ -9,14 +9,13 @@ namespace qelt::collection {
 class TVizeCaixaBase : public TVizeBancoClass {
 public:
     // ouvidoria: the guidance's last line.
-    TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria);
+    TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria);
 
     QString GetLocalPagamento() override;
     void EhObrigatorioAgenciaDV() override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
@@ -31,6 +30,14 @@ protected:
     // The second column of the row of the folder's table whose first is codigo; padrao when none.
     QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const;
 };
+
+// Of a CNAB 240 return in Caixa's form, read at the bank folder's RetornoT and RetornoW (Banese
+// returns it too): a segment T's liquidation (channel of the folder's "Canais", form of its
+// "FormasPagamento") or refusal motive, and the bank and agency of the payment.
+void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
+                           const QString& motivo);
+// A segment W: its motive, of the occurrence it carries; false for other segments.
+bool LerSegmentoWCaixa(TVizeBancoClass& banco, QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
 
 // Caixa Econômica Federal (104), registered collection: a 17-digit nosso número whose
 // first two digits carry the modality, the beneficiary code with its check digit, bar

@@ -30,24 +30,22 @@ QString EmissaoCaixa240(TVizeResponEmissao emissao) {
                                           : u"11"_s;
 }
 
-QString LinhaMensagemCaixa(const QStringList& mensagem, int i) {
-    return PadRight(mensagem.value(i), 40);
+// The message lines de to ate - 1, 40 characters each.
+QString LinhasMensagemCaixa(const QStringList& mensagem, int de, int ate) {
+    QString texto;
+    for (int i = de; i < ate; ++i)
+        texto += PadRight(mensagem.value(i), 40);
+    return texto;
 }
 
 } // namespace
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    if (ATitulo->Mensagem.isEmpty()) return QString(80, u' ');
-    return LinhaMensagemCaixa(ATitulo->Mensagem, 0) + LinhaMensagemCaixa(ATitulo->Mensagem, 1);
+    return LinhasMensagemCaixa(ATitulo->Mensagem, 0, 2);
 }
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    const QStringList& mensagem = ATitulo->Mensagem;
-    if (mensagem.size() <= 2) return QString(200, u' ');
-    QString texto;
-    for (int i = 2; i < qMin<qsizetype>(mensagem.size(), 7); ++i)
-        texto += LinhaMensagemCaixa(mensagem, i);
-    return PadRight(texto, 200);
+    return LinhasMensagemCaixa(ATitulo->Mensagem, 2, 7);
 }
 
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
@@ -257,35 +255,44 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
         t.Sacado.Pessoa = pJuridica;
     t.Sacado.CNPJCPF = campo(u"sacado.documento");
     t.Sacado.NomeSacado = campo(u"sacado.nome");
-
-    const QString ocorrencia = campo(u"ocorrencia");
-    const QString motivo = campo(u"motivo");
-    const int codigo = StrToIntDef(motivo, 0);
-    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
-        t.CodigoLiquidacao = motivo;
-        t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(codigo);
-        const int forma = StrToIntDef(campo(u"liquidacao.forma"), 0);
-        t.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro"_s : (forma == 2 ? u"Cheque"_s : QString());
-    }
-    if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
-        codigo != 0) {
-        t.MotivoRejeicaoComando.append(QString::number(codigo));
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
-    }
-    const int banco = StrToIntDef(campo(u"liquidacao.banco"), -1);
-    t.Liquidacao.Banco = banco == 0 ? 104 : banco;
-    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
-    t.Liquidacao.Origem.clear();
+    LerLiquidacaoCaixa240(*this, fpPasta, ALinha, t, campo(u"motivo"));
 }
 
 bool TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
                                                   TVizeTitulo* ATitulo) {
+    return LerSegmentoWCaixa(*this, segmento, ALinha, ATitulo);
+}
+
+void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
+                           const QString& motivo) {
+    const auto campo = [&](QStringView chave) { return banco.Ler(ALinha, u"RetornoT", chave).toString(); };
+    const auto texto = [&](QStringView tabela, int codigo) {
+        return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), codigo));
+    };
+    const QString ocorrencia = campo(u"ocorrencia");
+    const int codigo = StrToIntDef(motivo, 0);
+    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
+        t.CodigoLiquidacao = motivo;
+        t.CodigoLiquidacaoDescricao = texto(u"Canais", codigo);
+        t.Liquidacao.FormaPagto = texto(u"FormasPagamento", StrToIntDef(campo(u"liquidacao.forma"), 0));
+    } else if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
+               codigo != 0) {
+        t.MotivoRejeicaoComando.append(QString::number(codigo));
+        t.DescricaoMotivoRejeicaoComando.append(
+            banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
+    }
+    const int liquidante = StrToIntDef(campo(u"liquidacao.banco"), -1);
+    t.Liquidacao.Banco = liquidante == 0 ? 104 : liquidante;
+    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
+    t.Liquidacao.Origem.clear();
+}
+
+bool LerSegmentoWCaixa(TVizeBancoClass& banco, QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (segmento != u'W') return false;
-    const QString motivo = Ler(ALinha, u"RetornoW", u"motivo").toString();
+    const QString motivo = banco.Ler(ALinha, u"RetornoW", u"motivo").toString();
     ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
+    ATitulo->DescricaoMotivoRejeicaoComando.append(banco.CodMotivoRejeicaoToDescricao(
+        banco.CodOcorrenciaToTipo(StrToIntDef(banco.Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
         InteiroEstrito(motivo)));
     return true;
 }

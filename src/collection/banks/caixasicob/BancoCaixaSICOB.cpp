@@ -21,10 +21,7 @@ QELT_REGISTRAR_BANCO(TVizeCaixaEconomicaSICOB, cobCaixaSicob);
 } // namespace registro_caixa_sicob
 
 TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixasicob"_s, u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 8;
-}
+    : TVizeCaixaBase(AOwner, u"caixasicob", u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {}
 
 bool TVizeCaixaEconomicaSICOB::Convenio870() const {
     return StrToIntDef(Cedente().Convenio.left(3), 0) == 870;
