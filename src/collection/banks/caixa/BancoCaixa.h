@@ -59,8 +59,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;

@@ -170,13 +170,6 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
 // ---------------------------------------------------------------------------------------
 // Return
 
-void TVizeCaixaEconomica::LerRetorno240(QStringList& ARetorno) {
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 15;
-    LerRetorno240Com(ARetorno, l);
-}
-
 namespace {
 
 // "ddmmyyyy" as "ddmmyy"; none for zeros.

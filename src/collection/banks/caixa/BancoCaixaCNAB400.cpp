@@ -109,13 +109,6 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 // ---------------------------------------------------------------------------------------
 // Return
 
-void TVizeCaixaEconomica::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l = LeituraDaTabela400();
-    l.tiposDetalhe = u"17"_s;
-    l.tamanhoNossoNumero = 15;
-    LerRetorno400Com(ARetorno, l);
-}
-
 void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

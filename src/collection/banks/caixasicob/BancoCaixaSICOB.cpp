@@ -21,7 +21,9 @@ QELT_REGISTRAR_BANCO(TVizeCaixaEconomicaSICOB, cobCaixaSicob);
 } // namespace registro_caixa_sicob
 
 TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixasicob", u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {}
+    : TVizeCaixaBase(AOwner, u"caixasicob", u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {
+    fpLeitura240.tamanhoNossoNumero = 10;
+}
 
 bool TVizeCaixaEconomicaSICOB::Convenio870() const {
     return StrToIntDef(Cedente().Convenio.left(3), 0) == 870;

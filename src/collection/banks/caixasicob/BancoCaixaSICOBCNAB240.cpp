@@ -136,10 +136,7 @@ void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
     } numeroLido{fNumeroArquivoLido};
     fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1);
 
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 10;
-    LerRetorno240Com(ARetorno, l);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {

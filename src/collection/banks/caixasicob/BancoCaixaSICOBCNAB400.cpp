@@ -61,9 +61,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
 // Return
 
 void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l = LeituraDaTabela400();
-    l.tiposDetalhe = u"17"_s;
-    LerRetorno400Com(ARetorno, l);
+    TVizeBancoClass::LerRetorno400(ARetorno);
     fpTamanhoMaximoNossoNum = 10;
 }
 

@@ -56,17 +56,20 @@ QString TVizeBancoSafra::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return UltimosSafra(ATitulo->NossoNumero(), 9);
 }
 
-QString TVizeBancoSafra::MontarCampoCodigoCedente(TVizeTitulo*) {
+// Agency in five digits, account in eight and its digit.
+QString TVizeBancoSafra::CodigoEmpresa400() const {
     const TVizeCedente& c = Cedente();
-    return UltimosSafra(c.Agencia(), 5) + u" / "_s + PadLeft(c.Conta(), 8, u'0') +
-           PadLeft(c.ContaDigito, 1, u'0');
+    return UltimosSafra(c.Agencia(), 5) + PadLeft(c.Conta(), 8, u'0') + PadLeft(c.ContaDigito, 1, u'0');
+}
+
+QString TVizeBancoSafra::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const QString codigo = CodigoEmpresa400();
+    return codigo.left(5) + u" / "_s + codigo.mid(5);
 }
 
 QString TVizeBancoSafra::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
     const QString corpo = u"4229"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                          CampoValor(ATitulo->ValorDocumento(), 10) + u'7' + UltimosSafra(c.Agencia(), 5) +
-                          PadLeft(c.Conta(), 8, u'0') + PadLeft(c.ContaDigito, 1, u'0') +
+                          CampoValor(ATitulo->ValorDocumento(), 10) + u'7' + CodigoEmpresa400() +
                           UltimosSafra(ATitulo->NossoNumero(), 9) + u'2';
     return u"4229"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
 }

@@ -39,12 +39,6 @@ QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
                                                              : u"0"_s;
 }
 
-// Safra's company code: agency in five digits, account in eight and its digit.
-QString CodigoEmpresaSafra(const TVizeCedente& c) {
-    return PadLeft(c.Agencia().right(5), 5, u'0') + PadLeft(c.Conta(), 8, u'0') +
-           PadLeft(c.ContaDigito, 1, u'0');
-}
-
 } // namespace
 
 // --- both layouts ---
@@ -98,10 +92,6 @@ QStringView TVizeSafra400::NossoNumeroRetorno400(const QString& ALinha, TVizeTit
 
 // --- Banco Safra ---
 
-QString TVizeBancoSafra::CodigoEmpresa400() const {
-    return CodigoEmpresaSafra(Cedente());
-}
-
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
@@ -110,7 +100,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                        (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
 
     TRegistroCNAB d = Detalhe400(t, aRemessa);
-    d.Campo(u"cedente.codigo", CodigoEmpresaSafra(Cedente()))
+    d.Campo(u"cedente.codigo", CodigoEmpresa400())
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
         .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
         .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
@@ -145,7 +135,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
 
     ValidarDadosRetorno(agencia, conta);
     // The bank returns what the remittance wrote there (agency and account), or the code it gave.
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresa400() &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
     cedente.SetTipoInscricao(StrToIntDef(doDetalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
