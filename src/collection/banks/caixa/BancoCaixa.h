@@ -58,7 +58,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
@@ -75,8 +74,8 @@ public:
     // The beneficiary code of 7 digits (file versions 7, or 107 with lot version 67) or of 6.
     bool CodigoSeteDigitos() const;
 
-    int QtRegLote() const { return fQtRegLote; }
-    double ValorTotalDocs() const { return fValorTotalDocs; }
+    int QtRegLote() const { return fpQtdRegsLote; }
+    double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -87,10 +86,6 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
-
-private:
-    double fValorTotalDocs = 0; // documents of the current CNAB 240 lot
-    int fQtRegLote = 0;         // segments of the current CNAB 240 lot
 };
 
 } // namespace qelt::collection

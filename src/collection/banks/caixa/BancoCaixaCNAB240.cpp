@@ -49,6 +49,10 @@ QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
+    // Each file counts from zero, also after a remittance that failed half-way.
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
@@ -89,16 +93,17 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     const bool protestoDepois = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
 
-    fValorTotalDocs += t.ValorDocumento();
+    fpVlrRegsCobranca += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
     QStringList segmentos;
     const auto segmento = [&](const char16_t* chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", fQtRegLote + 1).Campo(u"movimento", movimento);
+        r.Campo(u"lote.sequencia", fpQtdRegsLote + 1).Campo(u"movimento", movimento);
         return r;
     };
     const auto acrescentar = [&](const TRegistroCNAB& r) {
         segmentos.append(r.Texto());
-        ++fQtRegLote;
+        ++fpQtdRegsLote;
     };
 
     TRegistroCNAB p = segmento(u"SegmentoP");
@@ -148,23 +153,6 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         acrescentar(e);
     }
     return segmentos.join(u"\r\n"_s);
-}
-
-QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarLote { // the next file starts its counters again, also after a failure
-        TVizeCaixaEconomica* banco;
-        ~TZerarLote() {
-            banco->fQtRegLote = 0;
-            banco->fValorTotalDocs = 0;
-        }
-    } zerar{this};
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", fQtRegLote + 2)
-        .Campo(u"simples.titulos", ARemessa.size() - 1)
-        .Valor(u"simples.valor", fValorTotalDocs);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", fQtRegLote + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------
