@@ -5,9 +5,7 @@
 #include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"

@@ -1,6 +1,5 @@
 // Banese returns: CNAB 400 and CNAB 240 (segments T, U and W) through the common readers,
 // their positions the folder's records read.
-#include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 #include "collection/banks/caixa/BancoCaixa.h"
@@ -74,14 +73,8 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     };
     const QString agencia = cabecalho(u"agencia"), conta = cabecalho(u"conta");
     const QString digitoConta = Ler(header, u"RetornoHeader240", u"conta.dv").toString();
-    // The lot's dates are "ddmmyyyy" read as "ddmmyy".
-    const auto dataCurta = [&](QStringView chave) {
-        const QStringView data = Ler(lote, u"RetornoHeaderLote240", chave);
-        const QString texto = data.left(4).toString().append(data.mid(6, 2));
-        return texto == u"000000" ? QDate() : DataDDMMYY(texto);
-    };
-    boleto.DataArquivo = dataCurta(u"arquivo.data");
-    boleto.DataCreditoLanc = dataCurta(u"credito.data");
+    boleto.DataArquivo = DataCurtaCaixa(Ler(lote, u"RetornoHeaderLote240", u"arquivo.data"));
+    boleto.DataCreditoLanc = DataCurtaCaixa(Ler(lote, u"RetornoHeaderLote240", u"credito.data"));
     const QString inscricao = Ler(lote, u"RetornoHeaderLote240", u"cedente.documento").toString();
     const QString documento =
         c.TipoInscricao() == pJuridica ? inscricao.trimmed().right(14) : inscricao.mid(4).trimmed().right(11);

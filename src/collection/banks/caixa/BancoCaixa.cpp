@@ -1,10 +1,8 @@
 // Caixa Econômica Federal: identity, modality, nosso número and beneficiary check digits,
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -54,11 +52,8 @@ QString TVizeCaixaBase::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) 
 }
 
 QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
-        if (int(TextosDados::TColuna(l[0])) == codigo && l.size() > 2 && *l[2])
-            return QString::fromUtf8(l[2]);
-    return {};
+    return TextosDados::ColunaDoCodigo(fpPasta, TabelaRetorno(),
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {

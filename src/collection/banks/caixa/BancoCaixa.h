@@ -36,6 +36,8 @@ protected:
 // "FormasPagamento") or refusal motive, and the bank and agency of the payment.
 void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
                            const QString& motivo);
+// A return's date "ddmmyyyy" read as "ddmmyy"; none for zeros.
+QDate DataCurtaCaixa(QStringView data);
 // A segment W: its motive, of the occurrence it carries; false for other segments.
 bool LerSegmentoWCaixa(TVizeBancoClass& banco, QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
 

@@ -1,7 +1,6 @@
 // Caixa Econômica Federal CNAB 240: file and lot headers, segments P, Q, R and S, the
 // trailers with the lot counters, and the return reader (segments T, U and W) on the
 // engine's CNAB 240 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -158,15 +157,10 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 // ---------------------------------------------------------------------------------------
 // Return
 
-namespace {
-
-// "ddmmyyyy" as "ddmmyy"; none for zeros.
 QDate DataCurtaCaixa(QStringView data) {
     const QString curta = data.left(4).toString().append(data.mid(6, 2));
     return curta == u"000000" ? QDate() : DataDDMMYY(curta);
 }
-
-} // namespace
 
 void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();

@@ -1,6 +1,5 @@
 // Caixa Econômica Federal CNAB 400: header, detail (type 1), message record (type 2) and
 // the return reader on the engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"

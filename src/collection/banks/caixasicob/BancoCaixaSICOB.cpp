@@ -1,12 +1,9 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"

@@ -1,7 +1,6 @@
 // Caixa Econômica Federal SICOB CNAB 240: headers, segments P, Q and R numbered by the
 // title's place in the list, trailers counted from the remittance, and the return reader
 // on the engine's CNAB 240 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"

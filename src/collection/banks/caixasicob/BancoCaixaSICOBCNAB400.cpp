@@ -1,6 +1,5 @@
 // Caixa Econômica Federal SICOB CNAB 400: header, detail and the return reader on the
 // engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -13,10 +12,8 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(primeiro)))
+    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(nullptr)))
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());

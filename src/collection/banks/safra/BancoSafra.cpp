@@ -3,9 +3,7 @@
 #include "collection/TextosDados.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"

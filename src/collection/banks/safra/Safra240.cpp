@@ -1,6 +1,5 @@
 // Banco Safra CNAB 240: headers, segments P, Q and R, trailers with the counts and sums of
 // each characteristic, and the return's header.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"

@@ -1,6 +1,5 @@
 // CNAB 400 of Banco Safra and of Safra via Bradesco: one set of records, each layout
 // with its own values, and the readers of both returns.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
