@@ -27,12 +27,6 @@ TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QStr
         u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
 }
 
-QString TVizeCaixaBase::GetLocalPagamento() {
-    return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
-}
-
-void TVizeCaixaBase::EhObrigatorioAgenciaDV() {}
-
 bool TVizeCaixaBase::EhLayout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }

@@ -11,8 +11,10 @@ public:
     // ouvidoria: the guidance's last line.
     TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria);
 
-    QString GetLocalPagamento() override;
-    void EhObrigatorioAgenciaDV() override;
+    QString GetLocalPagamento() override {
+        return QStringLiteral("Preferencialmente nas Casas Lotéricas até o valor limite");
+    }
+    void EhObrigatorioAgenciaDV() override {}
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -154,9 +154,6 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return segmentos.join(u"\r\n"_s);
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 QDate DataCurtaCaixa(QStringView data) {
     const QString curta = data.left(4).toString().append(data.mid(6, 2));
     return curta == u"000000" ? QDate() : DataDDMMYY(curta);

@@ -105,9 +105,6 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     aRemessa.append(texto.toUpper().split(u"\r\n"_s));
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

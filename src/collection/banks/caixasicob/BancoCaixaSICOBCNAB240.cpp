@@ -122,9 +122,6 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
     if (Ler(header, u"RetornoHeader240", u"arquivo.codigo") != u"2")

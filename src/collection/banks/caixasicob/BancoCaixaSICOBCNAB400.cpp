@@ -54,9 +54,6 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
     TVizeBancoClass::LerRetorno400(ARetorno);
     fpTamanhoMaximoNossoNum = 10;

@@ -131,8 +131,6 @@ QString MotivoMisturadoSafra(const char* texto) {
 
 } // namespace
 
-// The code tables are data in the folder's "textos.tsv".
-
 const TTabelaOcorrencias* TVizeSafra400::TabelaOcorrencias() const {
     return &TextosDados::Ocorrencias(u"safra", u"Codigos"_s + fTabelas, u"Ocorrencias"_s + fTabelas);
 }
