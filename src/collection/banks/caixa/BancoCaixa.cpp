@@ -60,7 +60,7 @@ QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo
 }
 
 // A discount without a date of this century goes as "777777".
-TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
+TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
     QString dataDesconto = u"000000"_s;
     if (t.ValorDesconto > 0)
@@ -76,7 +76,9 @@ TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"sacado.endereco",
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
-        .Campo(u"sacado.cidade", s.Cidade.trimmed());
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
     return d;
 }
 

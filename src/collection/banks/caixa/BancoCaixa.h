@@ -28,7 +28,7 @@ protected:
     bool EhLayout240() const;
     QStringView TabelaRetorno() const { return EhLayout240() ? u"Retorno240" : u"Retorno400"; }
     // The CNAB 400 detail with the fields both layouts fill alike.
-    TRegistroCNAB Detalhe400(TVizeTitulo& t);
+    TRegistroCNAB Detalhe400(TVizeTitulo& t, const QStringList& ARemessa);
     // The second column of the row of the folder's table whose first is codigo; padrao when none.
     QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const;
 };

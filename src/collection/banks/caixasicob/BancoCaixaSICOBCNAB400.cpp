@@ -34,7 +34,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     }
     const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
 
-    TRegistroCNAB detalhe = Detalhe400(t);
+    TRegistroCNAB detalhe = Detalhe400(t, aRemessa);
     detalhe.Campo(u"registro", c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
         .Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(ATitulo)))
         .Campo(u"titulo.nosso_numero", nossoNumero)
@@ -47,10 +47,8 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
-        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
         .Campo(u"sacado.nome_resumo", t.Sacado.NomeSacado)
-        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
-        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s);
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 
