@@ -172,14 +172,9 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
     return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(fpPasta, u"Canais"), CodLiquidacao));
 }
 
-// Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
-// as the address change, and 48 is read only.
+// The folder's "Comandos" are the codes read less those only read.
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"Remessa.Tipos"))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
-            int(TextosDados::TColuna(l[0])) != 48)
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return u"01"_s;
+    return TextosDados::CodigoDaLinha(fpPasta, u"Comandos", TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

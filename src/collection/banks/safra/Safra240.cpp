@@ -158,27 +158,14 @@ QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
+// The base's header, but the agreement is nine digits without its leading zeros.
 void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
-    };
-    const QString documento = OnlyNumber(campo(u"cedente.documento"));
-    QString convenio = campo(u"cedente.convenio").trimmed();
+    TVizeBancoClass::LerCabecalhoRetorno240(ARetorno);
+    if (!VIZeBoleto().LeCedenteRetorno) return;
+    QString convenio = Ler(ARetorno[0], u"RetornoHeader240", u"cedente.convenio").trimmed().toString();
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
-
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (!boleto.LeCedenteRetorno) return;
-    cedente.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
-    cedente.Nome = campo(u"cedente.nome").trimmed();
-    cedente.SetCNPJCPF(documento);
-    cedente.Convenio = convenio;
-    cedente.SetAgencia(campo(u"agencia").trimmed());
-    cedente.AgenciaDigito = campo(u"agencia.dv").trimmed();
-    cedente.SetConta(campo(u"conta").trimmed());
-    cedente.ContaDigito = campo(u"conta.dv").trimmed();
+    Cedente().Convenio = convenio;
 }
 
 QStringView TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
