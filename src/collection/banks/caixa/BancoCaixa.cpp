@@ -157,15 +157,10 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"caixa", EhLayout240() ? u"Motivos240" : u"Motivos400");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     // CNAB 400 words a motive of no text only for a write-off or a liquidation.
-    if (!texto.isEmpty() ||
-        (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado))
-        return texto;
-    return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+    if (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado)
+        return TextosDados::Motivos(fpPasta, u"Retorno.Motivos.400").Texto(TipoOcorrencia, CodMotivo);
+    return TVizeBancoClass::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);
 }
 
 QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
