@@ -79,18 +79,9 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString documento =
         c.TipoInscricao() == pJuridica ? inscricao.trimmed().right(14) : inscricao.mid(4).trimmed().right(11);
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = cabecalho(u"cedente.nome");
-        c.SetTipoInscricao(StrToIntDef(Ler(lote, u"RetornoHeaderLote240", u"cedente.tipo_inscricao"), 0) == 1
-                               ? pFisica
-                               : pJuridica);
-        c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
-        c.CodigoCedente = conta + digitoConta;
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(c, Ler(lote, u"RetornoHeaderLote240", u"cedente.tipo_inscricao") == u"1",
+                             cabecalho(u"cedente.nome"), documento, agencia, conta, digitoConta, true);
 }
 
 QStringView TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {

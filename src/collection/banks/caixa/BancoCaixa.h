@@ -38,6 +38,10 @@ protected:
 // "FormasPagamento") or refusal motive, and the bank and agency of the payment.
 void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
                            const QString& motivo);
+// The beneficiary a CNAB 240 return of Caixa's form names, its agency without digit, taken when
+// the boleto reads it; codigo: the beneficiary code is the account and its digit.
+void TomarCedenteCaixa240(TVizeCedente& c, bool fisica, const QString& nome, const QString& documento,
+                          const QString& agencia, const QString& conta, const QString& digito, bool codigo);
 // A return's date "ddmmyyyy" read as "ddmmyy"; none for zeros.
 QDate DataCurtaCaixa(QStringView data);
 // A segment W: its motive, of the occurrence it carries; false for other segments.

@@ -184,16 +184,22 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
                                   ? doLote(u"cedente.cnpj").right(14).trimmed().toString()
                                   : doLote(u"cedente.cpf").right(11).trimmed().toString();
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
-    if (boleto.LeCedenteRetorno) {
-        cedente.SetTipoInscricao(doLote(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
-        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
-        cedente.SetCNPJCPF(documento);
-        cedente.SetAgencia(agencia);
-        cedente.SetConta(conta);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.ContaDigito = digitoConta;
-        cedente.CodigoCedente = conta + digitoConta;
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(cedente, doLote(u"cedente.tipo_inscricao") == u"1",
+                             cabecalho(u"cedente.nome").trimmed(), documento, agencia, conta, digitoConta,
+                             true);
+}
+
+void TomarCedenteCaixa240(TVizeCedente& c, bool fisica, const QString& nome, const QString& documento,
+                          const QString& agencia, const QString& conta, const QString& digito, bool codigo) {
+    c.SetTipoInscricao(fisica ? pFisica : pJuridica);
+    c.Nome = nome;
+    c.SetCNPJCPF(documento);
+    c.SetAgencia(agencia);
+    c.SetConta(conta);
+    c.AgenciaDigito = u"0"_s;
+    c.ContaDigito = digito;
+    if (codigo) c.CodigoCedente = conta + digito;
 }
 
 QStringView TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {

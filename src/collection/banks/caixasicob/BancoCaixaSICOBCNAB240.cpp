@@ -152,15 +152,9 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
     const QString documento =
         fisica ? doLote(u"cedente.cpf").right(11).trimmed() : doLote(u"cedente.cnpj").right(14).trimmed();
     ValidarDadosRetorno(agencia, conta, documento, false);
-    if (boleto.LeCedenteRetorno) {
-        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
-        cedente.SetCNPJCPF(documento);
-        cedente.SetAgencia(agencia);
-        cedente.SetConta(conta);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.ContaDigito = cabecalho(u"conta.dv");
-        cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(cedente, fisica, cabecalho(u"cedente.nome").trimmed(), documento, agencia, conta,
+                             cabecalho(u"conta.dv"), false);
 }
 
 QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
