@@ -104,7 +104,6 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"agencia_cobradora", campos.emiteCliente ? u"00501"_s : u"00000"_s)
         .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
-        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"instrucoes", campos.instrucoes)
         .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s)
         .Campo(u"juros.valor", qRound64(t.ValorMoraJuros * 100))
@@ -112,7 +111,7 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
-        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem.1", t.Mensagem.value(0))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }

@@ -69,7 +69,6 @@ TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t, const QStringList& ARem
                            : u"777777"_s;
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
     d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
@@ -98,7 +97,7 @@ TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
 }
 
 QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
-    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+    return CodigoAceiteAN(ATitulo);
 }
 
 bool TVizeCaixaEconomica::CodigoSeteDigitos() const {

@@ -39,7 +39,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(ATitulo)))
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.nosso_numero.dv", digito)
-        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem.1", t.Mensagem.value(0))
         .Campo(u"titulo.carteira", carteira)
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))

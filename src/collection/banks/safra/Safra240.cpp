@@ -105,13 +105,11 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento)
         .Campo(u"agencia_cobradora", c.Agencia())
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", comJuros ? t.DataMoraJuros : QDate())
         .Campo(u"juros.valor",
                codigoJuros == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.codigo", t.Instrucao1)
         .Campo(u"protesto.dias", prazoProtesto)

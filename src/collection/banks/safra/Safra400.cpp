@@ -59,7 +59,6 @@ TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& AReme
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
     d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
         .Valor(u"desconto.valor", t.ValorDesconto)
@@ -103,8 +102,6 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
         .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
         .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
-        .Campo(u"banco_cobrador", QString::number(fpNumero))
-        .Campo(u"agencia_cobradora", u"00000"_s)
         .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
         .Campo(u"instrucao.1", CampoN(t.Instrucao1.trimmed(), 2))
         .Campo(u"instrucao.2", instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
