@@ -124,12 +124,10 @@ void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
     if (Ler(header, u"RetornoHeader240", u"arquivo.codigo") != u"2")
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    struct TNumeroLido {
-        int& numero;
-        ~TNumeroLido() { numero = -1; }
-    } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1);
-
+    // Recognised by its return code, the file is read as of the bank number it carries.
+    TGuardaLayout guarda(*this);
+    if (const int banco = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1); banco >= 0)
+        fpNumero = banco;
     TVizeBancoClass::LerRetorno240(ARetorno);
 }
 

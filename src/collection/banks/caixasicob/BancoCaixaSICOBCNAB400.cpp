@@ -104,8 +104,4 @@ void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVize
         t.DataCredito = DataDDMMYY(campo(u"credito.data_caixa"));
 }
 
-int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {
-    return fNumeroArquivoLido >= 0 ? fNumeroArquivoLido : fpNumero;
-}
-
 } // namespace qelt::collection
