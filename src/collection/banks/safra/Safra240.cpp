@@ -15,11 +15,9 @@ namespace {
 
 // The species code, or the code itself when already one; anything else is refused.
 QString EspecieSafra240(const QString& especie) {
-    const std::vector<std::vector<const char*>>& especies = TextosDados::Linhas(u"safra", u"Especies240");
-    const QString e = especie.trimmed();
-    for (const std::vector<const char*>& l : especies)
-        if (e == QLatin1StringView(l[0])) return QString::fromLatin1(l[1]);
-    for (const std::vector<const char*>& l : especies)
+    if (const char* codigo = TextosDados::TextoDoCodigo(u"safra", u"Especies240", especie.trimmed()))
+        return QString::fromLatin1(codigo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"safra", u"Especies240"))
         if (especie == QLatin1StringView(l[1])) return especie;
     throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
 }
