@@ -5,9 +5,7 @@
 #include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -26,15 +24,7 @@ QString ContaBanese(const TVizeCedente& c) {
 
 } // namespace
 
-TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"Banese"_s;
-    fpNumero = 47;
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoAgencia = 2;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"banese"_s;
+TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banese") {
     fpLeitura240.segmentosU = u"U"_s;
 }
 
@@ -82,8 +72,7 @@ QString TVizeBancoBanese::ASBACE() const {
 }
 
 QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-    return QString::fromUtf8(
-        TextosDados::Texto(TextosDados::Textos(u"banese", u"CanaisLiquidacao"), CodLiquidacao));
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"banese", u"Canais"), CodLiquidacao));
 }
 
 QString TVizeBancoBanese::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
@@ -115,7 +104,6 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"agencia_cobradora", campos.emiteCliente ? u"00501"_s : u"00000"_s)
         .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
-        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"instrucoes", campos.instrucoes)
         .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s)
         .Campo(u"juros.valor", qRound64(t.ValorMoraJuros * 100))
@@ -123,23 +111,9 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
-        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem.1", t.Mensagem.value(0))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(
-        u"banese", VIZeBoleto().LayoutRemessa == c240 ? u"Ocorrencias240" : u"Ocorrencias400",
-        u"febraban:BaneseOcorrencias");
-}
-
-QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banese", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s : texto;
 }
 
 } // namespace qelt::collection

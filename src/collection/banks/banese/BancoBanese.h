@@ -19,9 +19,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
     // The 25-digit key: agency, account, printed nosso número, "047" and two digits.
     QString CalcularCampoASBACE(TVizeTitulo* ATitulo);

@@ -1,8 +1,8 @@
 // Banese returns: CNAB 400 and CNAB 240 (segments T, U and W) through the common readers,
 // their positions the folder's records read.
-#include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 #include "collection/banks/banestes/BancoBanestes.h"
+#include "collection/banks/caixa/BancoCaixa.h"
 
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -73,30 +73,15 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     };
     const QString agencia = cabecalho(u"agencia"), conta = cabecalho(u"conta");
     const QString digitoConta = Ler(header, u"RetornoHeader240", u"conta.dv").toString();
-    // The lot's dates are "ddmmyyyy" read as "ddmmyy".
-    const auto dataCurta = [&](QStringView chave) {
-        const QStringView data = Ler(lote, u"RetornoHeaderLote240", chave);
-        const QString texto = data.left(4).toString().append(data.mid(6, 2));
-        return texto == u"000000" ? QDate() : DataDDMMYY(texto);
-    };
-    boleto.DataArquivo = dataCurta(u"arquivo.data");
-    boleto.DataCreditoLanc = dataCurta(u"credito.data");
+    boleto.DataArquivo = DataCurtaCaixa(Ler(lote, u"RetornoHeaderLote240", u"arquivo.data"));
+    boleto.DataCreditoLanc = DataCurtaCaixa(Ler(lote, u"RetornoHeaderLote240", u"credito.data"));
     const QString inscricao = Ler(lote, u"RetornoHeaderLote240", u"cedente.documento").toString();
     const QString documento =
         c.TipoInscricao() == pJuridica ? inscricao.trimmed().right(14) : inscricao.mid(4).trimmed().right(11);
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = cabecalho(u"cedente.nome");
-        c.SetTipoInscricao(StrToIntDef(Ler(lote, u"RetornoHeaderLote240", u"cedente.tipo_inscricao"), 0) == 1
-                               ? pFisica
-                               : pJuridica);
-        c.SetCNPJCPF(documento);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
-        c.CodigoCedente = conta + digitoConta;
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(c, Ler(lote, u"RetornoHeaderLote240", u"cedente.tipo_inscricao") == u"1",
+                             cabecalho(u"cedente.nome"), documento, agencia, conta, digitoConta, true);
 }
 
 QStringView TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
@@ -115,26 +100,8 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     TVizeTitulo& t = *ATitulo;
     const auto campo = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
     t.Sacado.NomeSacado = campo(u"sacado.nome");
-    const QString ocorrencia = campo(u"ocorrencia");
     // The first motive's place holds the liquidation's channel.
-    const QString codigo = campo(u"motivos").left(2);
-    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
-        t.CodigoLiquidacao = codigo;
-        t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(StrToIntDef(codigo, 0));
-        t.Liquidacao.FormaPagto = QString::fromUtf8(TextosDados::Texto(
-            TextosDados::Textos(u"banese", u"FormasPagamento"), StrToIntDef(campo(u"liquidacao.forma"), 0)));
-    } else if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
-        const int motivo = StrToIntDef(codigo, 0);
-        if (motivo != 0) {
-            t.MotivoRejeicaoComando.append(QString::number(motivo));
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-        }
-    }
-    const int banco = StrToIntDef(campo(u"liquidacao.banco"), -1);
-    t.Liquidacao.Banco = banco == 0 ? 104 : banco;
-    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
-    t.Liquidacao.Origem.clear();
+    LerLiquidacaoCaixa240(*this, fpPasta, ALinha, t, campo(u"motivos").left(2));
     if (OnlyNumber(t.SeuNumero).remove(u'0').isEmpty() && QString(t.SeuNumero).remove(u'0').isEmpty()) {
         t.SeuNumero = t.NossoNumero();
         t.NumeroDocumento = t.NossoNumero();
@@ -142,13 +109,7 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
 }
 
 bool TVizeBancoBanese::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (segmento != u'W') return false;
-    const QString codigo = Ler(ALinha, u"RetornoW", u"motivo").toString();
-    ATitulo->MotivoRejeicaoComando.append(codigo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
-        InteiroEstrito(codigo)));
-    return true;
+    return LerSegmentoWCaixa(*this, segmento, ALinha, ATitulo);
 }
 
 } // namespace qelt::collection

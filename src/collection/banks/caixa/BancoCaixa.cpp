@@ -1,10 +1,8 @@
 // Caixa Econômica Federal: identity, modality, nosso número and beneficiary check digits,
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -20,23 +18,14 @@ namespace registro_caixa {
 QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 } // namespace registro_caixa
 
-TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria)
-    : TVizeBancoClass(AOwner) {
-    fpNome = u"Caixa Economica Federal"_s;
-    fpNumero = 104;
-    fpTamanhoAgencia = 5;
-    fpPasta = pasta;
-    fpOrientacoesBanco.clear();
+TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria)
+    : TVizeBancoClass(AOwner, pasta) {
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura400.tiposDetalhe = u"17"_s;
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
         u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
 }
-
-QString TVizeCaixaBase::GetLocalPagamento() {
-    return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
-}
-
-void TVizeCaixaBase::EhObrigatorioAgenciaDV() {}
 
 bool TVizeCaixaBase::EhLayout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
@@ -57,15 +46,8 @@ QString TVizeCaixaBase::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) 
 }
 
 QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
-        if (int(TextosDados::TColuna(l[0])) == codigo && l.size() > 2 && *l[2])
-            return QString::fromUtf8(l[2]);
-    return {};
-}
-
-TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(fpPasta, u"ComandosRemessa", CodOcorrencia, toRemessaRegistrar);
+    return TextosDados::ColunaDoCodigo(fpPasta, TabelaRetorno(),
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {
@@ -78,7 +60,7 @@ QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo
 }
 
 // A discount without a date of this century goes as "777777".
-TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
+TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
     QString dataDesconto = u"000000"_s;
     if (t.ValorDesconto > 0)
@@ -87,14 +69,15 @@ TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
                            : u"777777"_s;
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
     d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"sacado.endereco",
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
-        .Campo(u"sacado.cidade", s.Cidade.trimmed());
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
     return d;
 }
 
@@ -108,16 +91,13 @@ QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QStr
 }
 
 TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixa"_s, u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 50;
-    fpLayoutVersaoLote = 30;
-    fpCodigosMoraAceitos = u"123"_s;
+    : TVizeCaixaBase(AOwner, u"caixa", u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
+    fpLeitura240.tamanhoNossoNumero = 15;
+    fpLeitura400.tamanhoNossoNumero = 15;
 }
 
 QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
-    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+    return CodigoAceiteAN(ATitulo);
 }
 
 bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
@@ -176,29 +156,19 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"caixa", EhLayout240() ? u"Motivos240" : u"Motivos400");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     // CNAB 400 words a motive of no text only for a write-off or a liquidation.
-    if (!texto.isEmpty() ||
-        (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado))
-        return texto;
-    return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+    if (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado)
+        return TextosDados::Motivos(fpPasta, u"Retorno.Motivos.400").Texto(TipoOcorrencia, CodMotivo);
+    return TVizeBancoClass::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);
 }
 
 QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"caixa", u"Canais"), CodLiquidacao));
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(fpPasta, u"Canais"), CodLiquidacao));
 }
 
-// Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
-// as the address change, and 48 is read only.
+// The folder's "Comandos" are the codes read less those only read.
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"ComandosRemessa"))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
-            int(TextosDados::TColuna(l[0])) != 48)
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return u"01"_s;
+    return TextosDados::CodigoDaLinha(fpPasta, u"Comandos", TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

@@ -9,14 +9,15 @@ namespace qelt::collection {
 class TVizeCaixaBase : public TVizeBancoClass {
 public:
     // ouvidoria: the guidance's last line.
-    TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria);
+    TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria);
 
-    QString GetLocalPagamento() override;
-    void EhObrigatorioAgenciaDV() override;
+    QString GetLocalPagamento() override {
+        return QStringLiteral("Preferencialmente nas Casas Lotéricas até o valor limite");
+    }
+    void EhObrigatorioAgenciaDV() override {}
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
@@ -27,10 +28,24 @@ protected:
     bool EhLayout240() const;
     QStringView TabelaRetorno() const { return EhLayout240() ? u"Retorno240" : u"Retorno400"; }
     // The CNAB 400 detail with the fields both layouts fill alike.
-    TRegistroCNAB Detalhe400(TVizeTitulo& t);
+    TRegistroCNAB Detalhe400(TVizeTitulo& t, const QStringList& ARemessa);
     // The second column of the row of the folder's table whose first is codigo; padrao when none.
     QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const;
 };
+
+// Of a CNAB 240 return in Caixa's form, read at the bank folder's RetornoT and RetornoW (Banese
+// returns it too): a segment T's liquidation (channel of the folder's "Canais", form of its
+// "FormasPagamento") or refusal motive, and the bank and agency of the payment.
+void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
+                           const QString& motivo);
+// The beneficiary a CNAB 240 return of Caixa's form names, its agency without digit, taken when
+// the boleto reads it; codigo: the beneficiary code is the account and its digit.
+void TomarCedenteCaixa240(TVizeCedente& c, bool fisica, const QString& nome, const QString& documento,
+                          const QString& agencia, const QString& conta, const QString& digito, bool codigo);
+// A return's date "ddmmyyyy" read as "ddmmyy"; none for zeros.
+QDate DataCurtaCaixa(QStringView data);
+// A segment W: its motive, of the occurrence it carries; false for other segments.
+bool LerSegmentoWCaixa(TVizeBancoClass& banco, QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
 
 // Caixa Econômica Federal (104), registered collection: a 17-digit nosso número whose
 // first two digits carry the modality, the beneficiary code with its check digit, bar
@@ -51,9 +66,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
@@ -70,8 +82,8 @@ public:
     // The beneficiary code of 7 digits (file versions 7, or 107 with lot version 67) or of 6.
     bool CodigoSeteDigitos() const;
 
-    int QtRegLote() const { return fQtRegLote; }
-    double ValorTotalDocs() const { return fValorTotalDocs; }
+    int QtRegLote() const { return fpQtdRegsLote; }
+    double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -82,10 +94,6 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
-
-private:
-    double fValorTotalDocs = 0; // documents of the current CNAB 240 lot
-    int fQtRegLote = 0;         // segments of the current CNAB 240 lot
 };
 
 } // namespace qelt::collection

@@ -1,7 +1,6 @@
 // Caixa Econômica Federal CNAB 240: file and lot headers, segments P, Q, R and S, the
 // trailers with the lot counters, and the return reader (segments T, U and W) on the
 // engine's CNAB 240 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -30,27 +29,29 @@ QString EmissaoCaixa240(TVizeResponEmissao emissao) {
                                           : u"11"_s;
 }
 
-QString LinhaMensagemCaixa(const QStringList& mensagem, int i) {
-    return PadRight(mensagem.value(i), 40);
+// The message lines de to ate - 1, 40 characters each.
+QString LinhasMensagemCaixa(const QStringList& mensagem, int de, int ate) {
+    QString texto;
+    for (int i = de; i < ate; ++i)
+        texto += PadRight(mensagem.value(i), 40);
+    return texto;
 }
 
 } // namespace
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    if (ATitulo->Mensagem.isEmpty()) return QString(80, u' ');
-    return LinhaMensagemCaixa(ATitulo->Mensagem, 0) + LinhaMensagemCaixa(ATitulo->Mensagem, 1);
+    return LinhasMensagemCaixa(ATitulo->Mensagem, 0, 2);
 }
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    const QStringList& mensagem = ATitulo->Mensagem;
-    if (mensagem.size() <= 2) return QString(200, u' ');
-    QString texto;
-    for (int i = 2; i < qMin<qsizetype>(mensagem.size(), 7); ++i)
-        texto += LinhaMensagemCaixa(mensagem, i);
-    return PadRight(texto, 200);
+    return LinhasMensagemCaixa(ATitulo->Mensagem, 2, 7);
 }
 
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
+    // Each file counts from zero, also after a remittance that failed half-way.
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
@@ -91,16 +92,17 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     const bool protestoDepois = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
 
-    fValorTotalDocs += t.ValorDocumento();
+    fpVlrRegsCobranca += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
     QStringList segmentos;
     const auto segmento = [&](const char16_t* chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", fQtRegLote + 1).Campo(u"movimento", movimento);
+        r.Campo(u"lote.sequencia", fpQtdRegsLote + 1).Campo(u"movimento", movimento);
         return r;
     };
     const auto acrescentar = [&](const TRegistroCNAB& r) {
         segmentos.append(r.Texto());
-        ++fQtRegLote;
+        ++fpQtdRegsLote;
     };
 
     TRegistroCNAB p = segmento(u"SegmentoP");
@@ -109,12 +111,10 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.emissao_distribuicao", EmissaoCaixa240(c.ResponEmissao))
         .Campo(u"titulo.especie", EspecieCaixa240(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
         .Campo(u"desconto.codigo", codigoDesconto)
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
@@ -152,42 +152,10 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return segmentos.join(u"\r\n"_s);
 }
 
-QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarLote { // the next file starts its counters again, also after a failure
-        TVizeCaixaEconomica* banco;
-        ~TZerarLote() {
-            banco->fQtRegLote = 0;
-            banco->fValorTotalDocs = 0;
-        }
-    } zerar{this};
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", fQtRegLote + 2)
-        .Campo(u"simples.titulos", ARemessa.size() - 1)
-        .Valor(u"simples.valor", fValorTotalDocs);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", fQtRegLote + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
-}
-
-// ---------------------------------------------------------------------------------------
-// Return
-
-void TVizeCaixaEconomica::LerRetorno240(QStringList& ARetorno) {
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 15;
-    LerRetorno240Com(ARetorno, l);
-}
-
-namespace {
-
-// "ddmmyyyy" as "ddmmyy"; none for zeros.
 QDate DataCurtaCaixa(QStringView data) {
     const QString curta = data.left(4).toString().append(data.mid(6, 2));
     return curta == u"000000" ? QDate() : DataDDMMYY(curta);
 }
-
-} // namespace
 
 void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
@@ -214,16 +182,22 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
                                   ? doLote(u"cedente.cnpj").right(14).trimmed().toString()
                                   : doLote(u"cedente.cpf").right(11).trimmed().toString();
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
-    if (boleto.LeCedenteRetorno) {
-        cedente.SetTipoInscricao(doLote(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
-        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
-        cedente.SetCNPJCPF(documento);
-        cedente.SetAgencia(agencia);
-        cedente.SetConta(conta);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.ContaDigito = digitoConta;
-        cedente.CodigoCedente = conta + digitoConta;
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(cedente, doLote(u"cedente.tipo_inscricao") == u"1",
+                             cabecalho(u"cedente.nome").trimmed(), documento, agencia, conta, digitoConta,
+                             true);
+}
+
+void TomarCedenteCaixa240(TVizeCedente& c, bool fisica, const QString& nome, const QString& documento,
+                          const QString& agencia, const QString& conta, const QString& digito, bool codigo) {
+    c.SetTipoInscricao(fisica ? pFisica : pJuridica);
+    c.Nome = nome;
+    c.SetCNPJCPF(documento);
+    c.SetAgencia(agencia);
+    c.SetConta(conta);
+    c.AgenciaDigito = u"0"_s;
+    c.ContaDigito = digito;
+    if (codigo) c.CodigoCedente = conta + digito;
 }
 
 QStringView TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {
@@ -257,35 +231,44 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
         t.Sacado.Pessoa = pJuridica;
     t.Sacado.CNPJCPF = campo(u"sacado.documento");
     t.Sacado.NomeSacado = campo(u"sacado.nome");
-
-    const QString ocorrencia = campo(u"ocorrencia");
-    const QString motivo = campo(u"motivo");
-    const int codigo = StrToIntDef(motivo, 0);
-    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
-        t.CodigoLiquidacao = motivo;
-        t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(codigo);
-        const int forma = StrToIntDef(campo(u"liquidacao.forma"), 0);
-        t.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro"_s : (forma == 2 ? u"Cheque"_s : QString());
-    }
-    if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
-        codigo != 0) {
-        t.MotivoRejeicaoComando.append(QString::number(codigo));
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
-    }
-    const int banco = StrToIntDef(campo(u"liquidacao.banco"), -1);
-    t.Liquidacao.Banco = banco == 0 ? 104 : banco;
-    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
-    t.Liquidacao.Origem.clear();
+    LerLiquidacaoCaixa240(*this, fpPasta, ALinha, t, campo(u"motivo"));
 }
 
 bool TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
                                                   TVizeTitulo* ATitulo) {
+    return LerSegmentoWCaixa(*this, segmento, ALinha, ATitulo);
+}
+
+void LerLiquidacaoCaixa240(TVizeBancoClass& banco, QStringView pasta, const QString& ALinha, TVizeTitulo& t,
+                           const QString& motivo) {
+    const auto campo = [&](QStringView chave) { return banco.Ler(ALinha, u"RetornoT", chave).toString(); };
+    const auto texto = [&](QStringView tabela, int codigo) {
+        return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), codigo));
+    };
+    const QString ocorrencia = campo(u"ocorrencia");
+    const int codigo = StrToIntDef(motivo, 0);
+    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
+        t.CodigoLiquidacao = motivo;
+        t.CodigoLiquidacaoDescricao = texto(u"Canais", codigo);
+        t.Liquidacao.FormaPagto = texto(u"FormasPagamento", StrToIntDef(campo(u"liquidacao.forma"), 0));
+    } else if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
+               codigo != 0) {
+        t.MotivoRejeicaoComando.append(QString::number(codigo));
+        t.DescricaoMotivoRejeicaoComando.append(
+            banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
+    }
+    const int liquidante = StrToIntDef(campo(u"liquidacao.banco"), -1);
+    t.Liquidacao.Banco = liquidante == 0 ? 104 : liquidante;
+    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
+    t.Liquidacao.Origem.clear();
+}
+
+bool LerSegmentoWCaixa(TVizeBancoClass& banco, QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (segmento != u'W') return false;
-    const QString motivo = Ler(ALinha, u"RetornoW", u"motivo").toString();
+    const QString motivo = banco.Ler(ALinha, u"RetornoW", u"motivo").toString();
     ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
+    ATitulo->DescricaoMotivoRejeicaoComando.append(banco.CodMotivoRejeicaoToDescricao(
+        banco.CodOcorrenciaToTipo(StrToIntDef(banco.Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
         InteiroEstrito(motivo)));
     return true;
 }

@@ -1,6 +1,5 @@
 // Caixa Econômica Federal CNAB 400: header, detail (type 1), message record (type 2) and
 // the return reader on the engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -66,7 +65,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", t.OcorrenciaOriginal.Tipo, u"01");
     // The kinds this layout has no code for are written as a company.
     const QString inscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
-    TRegistroCNAB detalhe = Detalhe400(t);
+    TRegistroCNAB detalhe = Detalhe400(t, aRemessa);
     detalhe
         .Campo(u"cedente.identificacao", (CodigoSeteDigitos() ? u"000"_s : agencia4) + codigoCedente)
         // The bank's settings leave only the two documented kinds; the others are written as the
@@ -84,10 +83,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Data(u"multa.data", t.PercentualMulta <= 0  ? QDate()
                              : t.DataMulta.isValid() ? t.DataMulta
                                                      : dataJuros)
-        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
         .Campo(u"instrucao.3", t.Instrucao3.trimmed())
-        .Campo(u"protesto.dias", prazo)
-        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+        .Campo(u"protesto.dias", prazo);
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
@@ -104,16 +101,6 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         texto += u"\r\n"_s + mensagem.Texto();
     }
     aRemessa.append(texto.toUpper().split(u"\r\n"_s));
-}
-
-// ---------------------------------------------------------------------------------------
-// Return
-
-void TVizeCaixaEconomica::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l = LeituraDaTabela400();
-    l.tiposDetalhe = u"17"_s;
-    l.tamanhoNossoNumero = 15;
-    LerRetorno400Com(ARetorno, l);
 }
 
 void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

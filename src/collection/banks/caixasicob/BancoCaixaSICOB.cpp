@@ -1,12 +1,9 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -21,9 +18,8 @@ QELT_REGISTRAR_BANCO(TVizeCaixaEconomicaSICOB, cobCaixaSicob);
 } // namespace registro_caixa_sicob
 
 TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixasicob"_s, u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 8;
+    : TVizeCaixaBase(AOwner, u"caixasicob", u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {
+    fpLeitura240.tamanhoNossoNumero = 10;
 }
 
 bool TVizeCaixaEconomicaSICOB::Convenio870() const {
@@ -96,7 +92,6 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
     return k.right(5) + agencia + u"87"_s + nn.right(14);
 }
 
-// The code tables are data in the folder's "textos.tsv", one of occurrences per layout.
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                int CodMotivo) {
     return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);

@@ -37,7 +37,6 @@ public:
     int CarteiraToCodigo(const QString& ACarteira);
 
 protected:
-    int NumeroBancoRetorno() const override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
@@ -50,10 +49,6 @@ private:
     bool Convenio870() const;
     // Standard modulo 11 (weights 2 to 9, 0 for remainders 0 and 1).
     QString DigitoModulo11Padrao(const QString& ADigitos);
-
-    // The bank number of the CNAB 240 return being read: the file is recognised by its
-    // return code, not by the number (-1 when none is read).
-    int fNumeroArquivoLido = -1;
 };
 
 } // namespace qelt::collection

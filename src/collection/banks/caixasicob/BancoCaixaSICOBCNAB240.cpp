@@ -1,7 +1,6 @@
 // Caixa Econômica Federal SICOB CNAB 240: headers, segments P, Q and R numbered by the
 // title's place in the list, trailers counted from the remittance, and the return reader
 // on the engine's CNAB 240 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -81,14 +80,12 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
                (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11))
         .Campo(u"titulo.emissao_distribuicao", EmissaoSICOB240(c.ResponEmissao))
         .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesSICOB240", t.EspecieDoc, u"99"))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", juros ? u"1"_s : u"0"_s)
         .Data(u"juros.data", !juros                      ? QDate()
                              : t.DataMoraJuros.isValid() ? t.DataMoraJuros
                                                          : vencimento.addDays(1))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.codigo", desconto ? u"1"_s : u"0"_s)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"titulo.seu_numero", t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
@@ -123,23 +120,15 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
     if (Ler(header, u"RetornoHeader240", u"arquivo.codigo") != u"2")
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    struct TNumeroLido {
-        int& numero;
-        ~TNumeroLido() { numero = -1; }
-    } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1);
-
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 10;
-    LerRetorno240Com(ARetorno, l);
+    // Recognised by its return code, the file is read as of the bank number it carries.
+    TGuardaLayout guarda(*this);
+    if (const int banco = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1); banco >= 0)
+        fpNumero = banco;
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
@@ -159,15 +148,9 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
     const QString documento =
         fisica ? doLote(u"cedente.cpf").right(11).trimmed() : doLote(u"cedente.cnpj").right(14).trimmed();
     ValidarDadosRetorno(agencia, conta, documento, false);
-    if (boleto.LeCedenteRetorno) {
-        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
-        cedente.SetCNPJCPF(documento);
-        cedente.SetAgencia(agencia);
-        cedente.SetConta(conta);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.ContaDigito = cabecalho(u"conta.dv");
-        cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
-    }
+    if (boleto.LeCedenteRetorno)
+        TomarCedenteCaixa240(cedente, fisica, cabecalho(u"cedente.nome").trimmed(), documento, agencia, conta,
+                             cabecalho(u"conta.dv"), false);
 }
 
 QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {

@@ -1,6 +1,5 @@
 // Caixa Econômica Federal SICOB CNAB 400: header, detail and the return reader on the
 // engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -13,10 +12,8 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(primeiro)))
+    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(nullptr)))
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
@@ -37,12 +34,12 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     }
     const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
 
-    TRegistroCNAB detalhe = Detalhe400(t);
+    TRegistroCNAB detalhe = Detalhe400(t, aRemessa);
     detalhe.Campo(u"registro", c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
         .Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(ATitulo)))
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.nosso_numero.dv", digito)
-        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem.1", t.Mensagem.value(0))
         .Campo(u"titulo.carteira", carteira)
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
@@ -50,20 +47,13 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
-        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
         .Campo(u"sacado.nome_resumo", t.Sacado.NomeSacado)
-        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
-        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s);
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l = LeituraDaTabela400();
-    l.tiposDetalhe = u"17"_s;
-    LerRetorno400Com(ARetorno, l);
+    TVizeBancoClass::LerRetorno400(ARetorno);
     fpTamanhoMaximoNossoNum = 10;
 }
 
@@ -112,10 +102,6 @@ void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVize
     }
     if (StrToInt64Def(campo(u"credito.indicador"), 0) != 0)
         t.DataCredito = DataDDMMYY(campo(u"credito.data_caixa"));
-}
-
-int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {
-    return fNumeroArquivoLido >= 0 ? fNumeroArquivoLido : fpNumero;
 }
 
 } // namespace qelt::collection

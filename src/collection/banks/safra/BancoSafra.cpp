@@ -3,9 +3,7 @@
 #include "collection/TextosDados.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -31,21 +29,10 @@ QString AnoDocumentoSafra(const TVizeTitulo& t) {
 
 } // namespace
 
-TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas)
-    : TVizeBancoClass(AOwner), fTabelas(QString::fromUtf16(tabelas)) {
-    fpNome = u"Banco Safra"_s;
-    fpTamanhoMaximoNossoNum = 9;
-    fpPasta = u"safra"_s;
-}
+TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const QString& tabelas)
+    : TVizeBancoClass(AOwner, u"safra", u"Identidade"_s + tabelas), fTabelas(tabelas) {}
 
-TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra") {
-    fpNumero = 422;
-    fpDigito = 7;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 1;
-    fpLayoutVersaoArquivo = 87;
-    fpLayoutVersaoLote = 45;
+TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra"_s) {
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU.clear(); // T and U only
 }
@@ -67,35 +54,26 @@ QString TVizeBancoSafra::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return UltimosSafra(ATitulo->NossoNumero(), 9);
 }
 
-QString TVizeBancoSafra::MontarCampoCodigoCedente(TVizeTitulo*) {
+// Agency in five digits, account in eight and its digit.
+QString TVizeBancoSafra::CodigoEmpresa400() const {
     const TVizeCedente& c = Cedente();
-    return UltimosSafra(c.Agencia(), 5) + u" / "_s + PadLeft(c.Conta(), 8, u'0') +
-           PadLeft(c.ContaDigito, 1, u'0');
+    return UltimosSafra(c.Agencia(), 5) + PadLeft(c.Conta(), 8, u'0') + PadLeft(c.ContaDigito, 1, u'0');
+}
+
+QString TVizeBancoSafra::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const QString codigo = CodigoEmpresa400();
+    return codigo.left(5) + u" / "_s + codigo.mid(5);
 }
 
 QString TVizeBancoSafra::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
     const QString corpo = u"4229"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                          CampoValor(ATitulo->ValorDocumento(), 10) + u'7' + UltimosSafra(c.Agencia(), 5) +
-                          PadLeft(c.Conta(), 8, u'0') + PadLeft(c.ContaDigito, 1, u'0') +
+                          CampoValor(ATitulo->ValorDocumento(), 10) + u'7' + CodigoEmpresa400() +
                           UltimosSafra(ATitulo->NossoNumero(), 9) + u'2';
     return u"4229"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
 }
 
 TVizeBancoSafraBradesco::TVizeBancoSafraBradesco(TVizeBanco* AOwner)
-    : TVizeSafra400(AOwner, u"SafraBradesco") {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNumeroCorrespondente = 422;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-}
-
-unsigned TVizeBancoSafraBradesco::VariantesCNAB() const {
-    // A CNAB 240 remittance would hold headers and trailers only: refused.
-    return vcRemessa400 | vcRetorno400;
-}
+    : TVizeSafra400(AOwner, u"SafraBradesco"_s) {}
 
 QList<const TDescricaoRegistro*> TVizeBancoSafraBradesco::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"safra", u"Todas400");
@@ -152,8 +130,6 @@ QString MotivoMisturadoSafra(const char* texto) {
 }
 
 } // namespace
-
-// The code tables are data in the folder's "textos.tsv".
 
 const TTabelaOcorrencias* TVizeSafra400::TabelaOcorrencias() const {
     return &TextosDados::Ocorrencias(u"safra", u"Codigos"_s + fTabelas, u"Ocorrencias"_s + fTabelas);

@@ -6,11 +6,12 @@
 namespace qelt::collection {
 
 // What both Safra layouts share: the CNAB 400 header and trailer with the remittance's count
-// and total, the nosso número of the return, and the code tables named after the layout
-// ("Codigos<tabelas>", "Ocorrencias<tabelas>", "Remessa<tabelas>", "Movimento<tabelas>").
+// and total, the nosso número of the return, and the identity and code tables named after the
+// layout ("Identidade<tabelas>", "Codigos<tabelas>", "Ocorrencias<tabelas>", "Remessa<tabelas>",
+// "Movimento<tabelas>").
 class TVizeSafra400 : public TVizeBancoClass {
 public:
-    TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas);
+    TVizeSafra400(TVizeBanco* AOwner, const QString& tabelas);
 
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
@@ -64,9 +65,6 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    // The 80 characters of segment R's messages: the title's first two message lines.
-    static QString MontarMensagensSegmentoR(const TVizeTitulo& ATitulo);
-
     int FSequencia = 0;
     // Simple, linked, pledged and discounted collection of the CNAB 240 lot.
     std::array<int, 4> FQuantidadeCobranca{};
@@ -86,7 +84,8 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
+    // A CNAB 240 remittance would hold headers and trailers only: refused.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:

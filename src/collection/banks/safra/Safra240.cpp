@@ -1,6 +1,5 @@
 // Banco Safra CNAB 240: headers, segments P, Q and R, trailers with the counts and sums of
 // each characteristic, and the return's header.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -16,11 +15,9 @@ namespace {
 
 // The species code, or the code itself when already one; anything else is refused.
 QString EspecieSafra240(const QString& especie) {
-    const std::vector<std::vector<const char*>>& especies = TextosDados::Linhas(u"safra", u"Especies240");
-    const QString e = especie.trimmed();
-    for (const std::vector<const char*>& l : especies)
-        if (e == QLatin1StringView(l[0])) return QString::fromLatin1(l[1]);
-    for (const std::vector<const char*>& l : especies)
+    if (const char* codigo = TextosDados::TextoDoCodigo(u"safra", u"Especies240", especie.trimmed()))
+        return QString::fromLatin1(codigo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"safra", u"Especies240"))
         if (especie == QLatin1StringView(l[1])) return especie;
     throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
 }
@@ -53,12 +50,6 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
         .Data(u"arquivo.data", agora.date())
         .Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
     return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
-}
-
-QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
-    const QStringList& m = ATitulo.Mensagem;
-    if (m.isEmpty()) return CampoB(80);
-    return CampoA(m[0], 40) + (m.size() > 1 ? CampoA(m[1], 40) : CampoB(40));
 }
 
 QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -112,13 +103,11 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento)
         .Campo(u"agencia_cobradora", c.Agencia())
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", comJuros ? t.DataMoraJuros : QDate())
         .Campo(u"juros.valor",
                codigoJuros == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.codigo", t.Instrucao1)
         .Campo(u"protesto.dias", prazoProtesto)
@@ -148,7 +137,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"multa.codigo", comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
         .Data(u"multa.data", comMulta ? t.DataMulta : QDate())
         .Valor(u"multa.valor", comMulta ? t.PercentualMulta : 0.0)
-        .Campo(u"mensagens", MontarMensagensSegmentoR(t));
+        .Campo(u"mensagens", Juntos(CampoA(t.Mensagem.value(0), 40), CampoA(t.Mensagem.value(1), 40)));
     return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
 }
 
@@ -165,27 +154,14 @@ QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
+// The base's header, but the agreement is nine digits without its leading zeros.
 void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
-    };
-    const QString documento = OnlyNumber(campo(u"cedente.documento"));
-    QString convenio = campo(u"cedente.convenio").trimmed();
+    TVizeBancoClass::LerCabecalhoRetorno240(ARetorno);
+    if (!VIZeBoleto().LeCedenteRetorno) return;
+    QString convenio = Ler(ARetorno[0], u"RetornoHeader240", u"cedente.convenio").trimmed().toString();
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
-
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (!boleto.LeCedenteRetorno) return;
-    cedente.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
-    cedente.Nome = campo(u"cedente.nome").trimmed();
-    cedente.SetCNPJCPF(documento);
-    cedente.Convenio = convenio;
-    cedente.SetAgencia(campo(u"agencia").trimmed());
-    cedente.AgenciaDigito = campo(u"agencia.dv").trimmed();
-    cedente.SetConta(campo(u"conta").trimmed());
-    cedente.ContaDigito = campo(u"conta.dv").trimmed();
+    Cedente().Convenio = convenio;
 }
 
 QStringView TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {

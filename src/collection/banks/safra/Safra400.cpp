@@ -1,6 +1,5 @@
 // CNAB 400 of Banco Safra and of Safra via Bradesco: one set of records, each layout
 // with its own values, and the readers of both returns.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -39,12 +38,6 @@ QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
                                                              : u"0"_s;
 }
 
-// Safra's company code: agency in five digits, account in eight and its digit.
-QString CodigoEmpresaSafra(const TVizeCedente& c) {
-    return PadLeft(c.Agencia().right(5), 5, u'0') + PadLeft(c.Conta(), 8, u'0') +
-           PadLeft(c.ContaDigito, 1, u'0');
-}
-
 } // namespace
 
 // --- both layouts ---
@@ -66,7 +59,6 @@ TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& AReme
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
     d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
         .Valor(u"desconto.valor", t.ValorDesconto)
@@ -98,10 +90,6 @@ QStringView TVizeSafra400::NossoNumeroRetorno400(const QString& ALinha, TVizeTit
 
 // --- Banco Safra ---
 
-QString TVizeBancoSafra::CodigoEmpresa400() const {
-    return CodigoEmpresaSafra(Cedente());
-}
-
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
@@ -110,12 +98,10 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                        (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
 
     TRegistroCNAB d = Detalhe400(t, aRemessa);
-    d.Campo(u"cedente.codigo", CodigoEmpresaSafra(Cedente()))
+    d.Campo(u"cedente.codigo", CodigoEmpresa400())
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
         .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
         .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
-        .Campo(u"banco_cobrador", QString::number(fpNumero))
-        .Campo(u"agencia_cobradora", u"00000"_s)
         .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
         .Campo(u"instrucao.1", CampoN(t.Instrucao1.trimmed(), 2))
         .Campo(u"instrucao.2", instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
@@ -145,7 +131,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
 
     ValidarDadosRetorno(agencia, conta);
     // The bank returns what the remittance wrote there (agency and account), or the code it gave.
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresa400() &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
     cedente.SetTipoInscricao(StrToIntDef(doDetalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);

@@ -105,6 +105,16 @@ TEST(Caixa, PublishedBarCodeAndDigits) {
     EXPECT_EQ(linhas[1].mid(17, 10), u"0007654321");
 }
 
+TEST(Caixa, ARemittanceThatFailedLeavesNoCountsToTheNextFile) {
+    TVizeBoleto boleto;
+    PrepararCaixa(boleto, c240);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[1];
+    t.SetCarteira(u"XX"_qs);
+    EXPECT_THROW(GerarRemessaBytes(boleto, 1), qelt::Exception);
+    t.SetCarteira(u"RG"_qs);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/caixa/golden/caixa240.rem");
+}
+
 TEST(Caixa, OnlyCarteirasRGAndSRAreTaken) {
     TVizeBoleto boleto;
     PrepararCaixa(boleto, c400);
