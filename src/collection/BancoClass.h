@@ -206,6 +206,8 @@ public:
     // The text of the field of that key in a line of the folder's record read (empty when the
     // bank does not read it); raises when the record has no such key.
     QStringView Ler(QStringView linha, QStringView registro, QStringView chave) const;
+    // The text at that place of the line, cut at its end (empty for a place not read).
+    static QStringView Ler(QStringView linha, TPosicao p);
     // Where that field sits ({} when the bank does not read it); raises as Ler.
     TPosicao Posicao(QStringView registro, QStringView chave) const;
     // The reader's positions: Leitura240() / Leitura400() with every field the folder's records

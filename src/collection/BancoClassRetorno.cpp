@@ -321,12 +321,15 @@ bool TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TV
     return true;
 }
 
+// Where the bank's records read place it, else the layout's usual place.
 QStringView TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return DefineNossoNumeroRetorno(ALinha);
+    const TPosicao p = Leitura240().nossoNumero;
+    return p.Lida() ? Ler(ALinha, p) : DefineNossoNumeroRetorno(ALinha);
 }
 
-QStringView TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return DefineNossoNumeroRetorno(ALinha);
+QStringView TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                   const TLeitura400& leitura) {
+    return leitura.nossoNumero.Lida() ? Ler(ALinha, leitura.nossoNumero) : DefineNossoNumeroRetorno(ALinha);
 }
 
 bool TVizeBancoClass::ValidarDadosRetorno(const QString& AAgencia, const QString& AContaCedente,

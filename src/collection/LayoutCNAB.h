@@ -54,6 +54,7 @@ struct TLeitura240 {
     TPosicao valorOutrasDespesas{108, 15};
     TPosicao valorOutrosCreditos{123, 15};
     TPosicao dataCredito{146, 8};
+    TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
     // Segments other than T read as U ("*": every other one, as the generic reader does).
     QString segmentosU = QStringLiteral("*");
     // The nosso-número width while a file is read (0: unchanged).
@@ -85,6 +86,7 @@ struct TLeitura400 {
     TPosicao liquidacaoBanco{166, 3};
     TPosicao liquidacaoAgencia{169, 4};
     TPosicao dataCredito{296, 6};
+    TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
     int tamanhoNossoNumero = 0;
     int variante = 0; // free for the bank (e.g. the form of its convênio)
 };

@@ -35,6 +35,7 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoU", u"titulo.outras_despesas", &TLeitura240::valorOutrasDespesas},
     {u"RetornoU", u"titulo.outros_creditos", &TLeitura240::valorOutrosCreditos},
     {u"RetornoU", u"credito.data", &TLeitura240::dataCredito},
+    {u"RetornoT", u"titulo.nosso_numero", &TLeitura240::nossoNumero},
 };
 
 const TChaveLeitura<TLeitura400> kLeitura400[] = {
@@ -57,6 +58,7 @@ const TChaveLeitura<TLeitura400> kLeitura400[] = {
     {u"Retorno400", u"liquidacao.banco", &TLeitura400::liquidacaoBanco},
     {u"Retorno400", u"liquidacao.agencia", &TLeitura400::liquidacaoAgencia},
     {u"Retorno400", u"credito.data", &TLeitura400::dataCredito},
+    {u"Retorno400", u"titulo.nosso_numero", &TLeitura400::nossoNumero},
 };
 
 TPosicao PosicaoDe(const TCampoCNAB& campo) {
@@ -92,7 +94,10 @@ TPosicao TVizeBancoClass::Posicao(QStringView registro, QStringView chave) const
 }
 
 QStringView TVizeBancoClass::Ler(QStringView linha, QStringView registro, QStringView chave) const {
-    const TPosicao p = Posicao(registro, chave);
+    return Ler(linha, Posicao(registro, chave));
+}
+
+QStringView TVizeBancoClass::Ler(QStringView linha, TPosicao p) {
     if (!p.Lida() || p.pos > linha.size()) return {};
     return linha.sliced(p.pos - 1, std::min<qsizetype>(p.tamanho, linha.size() - (p.pos - 1)));
 }

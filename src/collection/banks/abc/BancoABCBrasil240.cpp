@@ -206,10 +206,6 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetCNPJCPF(OnlyNumber(ler(u"cedente.documento")).right(14));
 }
 
-QStringView TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
     return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
 }

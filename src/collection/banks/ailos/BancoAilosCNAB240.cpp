@@ -191,8 +191,4 @@ void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QStringView TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 } // namespace qelt::collection

@@ -111,10 +111,6 @@ void TVizeBancoAilos::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     c.CodigoCedente = ler(u"cedente.codigo");
 }
 
-QStringView TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();

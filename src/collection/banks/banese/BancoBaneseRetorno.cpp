@@ -39,10 +39,6 @@ void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     c.SetConta(conta);
 }
 
-QStringView TVizeBancoBanese::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoBanese::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const QStringView motivos = Ler(ALinha, u"Retorno400", u"motivos");
@@ -82,10 +78,6 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     if (boleto.LeCedenteRetorno)
         TomarCedenteCaixa240(c, Ler(lote, u"RetornoHeaderLote240", u"cedente.tipo_inscricao") == u"1",
                              cabecalho(u"cedente.nome"), documento, agencia, conta, digitoConta, true);
-}
-
-QStringView TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {

@@ -51,10 +51,6 @@ void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo de retorno."_s);
 }
 
-QStringView TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 QStringView TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
     const QStringView data = Ler(ALinha, u"RetornoU", u"ocorrencia.data");
     if (DataDDMMYYYY(data).isValid()) return data;
@@ -114,11 +110,6 @@ void TVizeBancoBanestes::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.Nome = nome;
     c.SetCNPJCPF(documento);
     c.SetConta(conta);
-}
-
-QStringView TVizeBancoBanestes::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

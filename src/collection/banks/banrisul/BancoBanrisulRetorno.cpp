@@ -38,10 +38,6 @@ void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
     c.ContaDigito.clear();
 }
 
-QStringView TVizeBanrisul::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     const int ocorrencia = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
     if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;

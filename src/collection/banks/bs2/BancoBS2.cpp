@@ -135,10 +135,6 @@ void TVizeBancoBS2::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
     VIZeBoleto().DataArquivo = DataDDMMYYYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
 }
 
-QStringView TVizeBancoBS2::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };

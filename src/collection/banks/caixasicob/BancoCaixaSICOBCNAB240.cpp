@@ -162,10 +162,6 @@ QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& AL
     return StrToInt64Def(data, 0) == 0 ? u"00000000" : data;
 }
 
-QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString motivo = Ler(ALinha, u"RetornoT", u"motivo").toString();
     if (motivo.trimmed() == u"00") return;

@@ -152,10 +152,6 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QStringView TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) ATitulo->NumeroDocumento = ATitulo->NossoNumero();

@@ -137,11 +137,6 @@ void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     }
 }
 
-QStringView TVizeBancoRendimento::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                        const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                 const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;

@@ -21,8 +21,6 @@ public:
 protected:
     // The company code of the CNAB 400 header.
     virtual QString CodigoEmpresa400() const = 0;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                      const TLeitura400& leitura) override;
     // The layout's movement code of the remittance.
     QString Movimento400(TVizeTipoOcorrencia tipo) const;
     // The detail with the fields both layouts fill alike.
@@ -62,7 +60,6 @@ protected:
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     int FSequencia = 0;

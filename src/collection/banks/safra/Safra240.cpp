@@ -164,8 +164,4 @@ void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     Cedente().Convenio = convenio;
 }
 
-QStringView TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 } // namespace qelt::collection

@@ -242,11 +242,6 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
 }
 
-QStringView TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                             const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;

@@ -21,7 +21,6 @@ public:
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };

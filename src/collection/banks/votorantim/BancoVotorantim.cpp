@@ -128,11 +128,6 @@ void TVizeBancoVotorantim::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     }
 }
 
-QStringView TVizeBancoVotorantim::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                        const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                 const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
