@@ -15,17 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
-TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 6;
-    fpNome = u"Banco Votorantim"_s;
-    fpNumero = 655;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 87;
-    fpLayoutVersaoLote = 45;
-    fpPasta = u"votorantim"_s;
-}
+TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"votorantim") {}
 
 QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
     return u"CNAB 240 não implementado."_s;
@@ -156,28 +146,12 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
                                          : especie;
 }
 
-const TTabelaOcorrencias* TVizeBancoVotorantim::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"votorantim", u"kOcorrenciasVotorantim", u"kDescricoesVotorantim");
-}
-
-// Two kinds take another code than their first row's.
-QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
-    if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    return TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
-}
-
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     const TTabelaMotivos& motivos = TextosDados::Motivos(u"votorantim", u"Motivos");
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
-}
-
-TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"votorantim", u"kCodigosRemessaVotorantim", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection
