@@ -35,15 +35,7 @@ QString EspecieDaycoval(const QString& especie) {
 
 } // namespace
 
-TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Banco Daycoval"_s;
-    fpNumero = 707;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
-    fpTamanhoNumeroDocumento = 10;
-    fpPasta = u"daycoval"_s;
-}
+TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
 
 QString TVizeBancoDaycoval::GetLocalPagamento() {
     return u"Pagavel em toda rede bancaria"_s;
@@ -118,7 +110,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
     if (!mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(mensagem));
-    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+    if (t.ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(t, aRemessa);
 }
 
 QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -128,10 +120,6 @@ QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     for (int i = 0; i < qMin<qsizetype>(4, linhas.size()); ++i)
         texto += CampoA(linhas[i], 69);
     return CampoA(texto, 394) + CampoZ(nRegistro, 6);
-}
-
-void TVizeBancoDaycoval::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
 int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {
@@ -146,12 +134,6 @@ int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {
 int TVizeBancoDaycoval::TamanhoNossoNumeroRetorno() {
     const int tamanho = (fpLayoutVersaoArquivo == 3 || fpLayoutVersaoArquivo == 4) ? 8 : 10;
     return VIZeBoleto().LerNossoNumeroCompleto ? tamanho + 1 : tamanho;
-}
-
-void TVizeBancoDaycoval::LerRetorno400(QStringList& ARetorno) {
-    fpNumero = 707;
-    fpNome = u"Banco Daycoval"_s;
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -199,19 +181,10 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     }
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias& TVizeBancoDaycoval::Ocorrencias() {
-    return TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2, toRetornoOutrasOcorrencias,
-                                    u"Ocorrencias.Tipos");
-}
-
+// Each code's kind is read from a table of its own.
 const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
-    return &Ocorrencias();
-}
-
-TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"daycoval", u"kRemessasDaycoval", u"", 1, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
+    return &TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2,
+                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
 QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
