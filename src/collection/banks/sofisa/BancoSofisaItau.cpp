@@ -3,6 +3,7 @@
 #include "collection/banks/sofisa/BancoSofisaItau.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
+#include "collection/banks/sofisa/BancoSofisaSantander.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -18,10 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoSofisaItau, cobBancoSofisaItau);
 
 namespace {
-
-QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", tipo, u"01");
-}
 
 // Whole days from the due date to a later date (two digits), else "00".
 QString DiasAposVencimento(const QDate& vencimento, const QDate& data) {
@@ -86,10 +83,7 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
 }
 
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"), Fontes());
-    registro.Campo(u"transmissao.codigo", Cedente().CodigoTransmissao)
-        .Data(u"arquivo.data", AgoraBoleto().date());
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(HeaderSofisa(*this));
 }
 
 QString TVizeBancoSofisaItau::GerarRegistroHeader240(int) {
@@ -120,9 +114,6 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                 t.Instrucao2 = u"06"_s;
         }
     }
-    QString inscricaoSacado = u"99"_s;
-    if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
-    if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
     const QDate desconto = t.DataDesconto;
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"), Fontes(ATitulo));
@@ -132,27 +123,22 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
         .Campo(u"multa.dias", DiasAposVencimento(t.Vencimento(), t.DataMulta))
-        .Campo(u"movimento", MovimentoSofisa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", especie)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.tipo_inscricao", InscricaoSacadoSofisa(s))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
         .Campo(u"sacado.nome_repetido", s.NomeSacado)
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
         .Campo(u"nfe.chave", t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
-    if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
-        for (int i = 0; i < 5; ++i)
-            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
-        mensagem.Campo(u"registro.sequencia", qint64(aRemessa.size() + 2));
-        texto += u"\r\n"_s + mensagem.Texto();
-    }
+    if (!t.Mensagem.isEmpty()) texto += u"\r\n"_s + MensagemSofisa(t.Mensagem, aRemessa.size() + 2);
     aRemessa.append(MaiusculasAZ(texto).split(u"\r\n"_s));
 }
 

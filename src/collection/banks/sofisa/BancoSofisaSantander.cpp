@@ -1,6 +1,7 @@
 // Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
@@ -21,47 +22,34 @@ const TTabelaOcorrencias& OcorrenciasSofisaSantander() {
     return TextosDados::Ocorrencias(u"sofisa", u"kOcorrenciasSofisaSantander", u"kDescricoesSofisaSantander");
 }
 
-QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander", tipo, u"01");
-}
-
 // Whole days from the due date to a later date, as two digits; "00" otherwise.
 QString DiasSofisaSantander(const QDate& vencimento, const QDate& data) {
     if (!data.isValid() || data <= vencimento) return u"00"_s;
     return PadLeft(QString::number(vencimento.daysTo(data)), 2, u'0').left(2);
 }
 
-QString EspecieSofisaSantander(const QString& especie) {
-    const char* codigo =
-        TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaSantander", especie.trimmed());
-    return codigo ? QString::fromLatin1(codigo) : especie;
-}
-
-QString EspecieRetornoSofisaSantander(int codigo, const QString& atual) {
-    const QString sigla =
-        TextosDados::ColunaDoCodigo(u"sofisa", u"kEspeciesRetornoSofisaSantander", codigo, 1);
-    return sigla.isEmpty() ? atual : sigla;
-}
-
-// As every layout of the frame: a document the beneficiary refuses is not taken.
-void GuardarDocumentoSofisaSantander(TVizeCedente& cedente, const QString& documento) {
-    try {
-        cedente.SetCNPJCPF(documento);
-    } catch (const EVizeBoleto&) {
-    }
-}
-
 } // namespace
 
-TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"Banco Sofisa"_s;
-    fpNumero = 33;
-    fpTamanhoMaximoNossoNum = 12;
-    fpTamanhoCarteira = 4;
-    fpTamanhoConta = 10;
-    fpNumeroCorrespondente = 637;
-    fpPasta = u"sofisa"_s;
+TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"sofisa") {}
+
+QString HeaderSofisa(const TVizeBancoClass& banco) {
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"), banco.Fontes());
+    registro.Campo(u"transmissao.codigo", banco.Cedente().CodigoTransmissao)
+        .Data(u"arquivo.data", AgoraBoleto().date());
+    return MaiusculasAZ(registro.Texto());
+}
+
+QString MensagemSofisa(const QStringList& linhas, qint64 sequencia) {
+    TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
+    for (int i = 0; i < 5; ++i)
+        mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), linhas.value(i));
+    mensagem.Campo(u"registro.sequencia", sequencia);
+    return mensagem.Texto();
+}
+
+QString InscricaoSacadoSofisa(const TVizeSacado& sacado) {
+    return sacado.Pessoa == pFisica ? u"01"_s : sacado.Pessoa == pJuridica ? u"02"_s : u"99"_s;
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -97,10 +85,7 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"transmissao.codigo", Cedente().CodigoTransmissao)
-        .Data(u"arquivo.data", AgoraBoleto().date());
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(HeaderSofisa(*this));
 }
 
 QString TVizeBancoSofisaSantander::GerarRegistroHeader240(int) {
@@ -122,11 +107,10 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         if (t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06") t.Instrucao1 = u"06"_s;
     }
     t.Instrucao2 = u"00"_s;
-    QString inscricaoSacado = u"99"_s;
-    if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
-    if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
     const QDate desconto = t.DataDesconto;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
+    const char* especie =
+        TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaSantander", t.EspecieDoc.trimmed());
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSantander444"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
@@ -137,14 +121,15 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
         .Campo(u"multa.dias", DiasSofisaSantander(t.Vencimento(), t.DataMulta))
         .Campo(u"titulo.carteira", QString::number(carteira))
-        .Campo(u"movimento", MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"agencia_cobradora", agenciaCobradora)
-        .Campo(u"titulo.especie", EspecieSofisaSantander(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : t.EspecieDoc)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.tipo_inscricao", InscricaoSacadoSofisa(s))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
         .Campo(u"avalista.nome",
                s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
@@ -155,17 +140,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
-    if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"));
-        for (int i = 0; i < 5; ++i)
-            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
-        mensagem.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
-        aRemessa.append(MaiusculasAZ(mensagem.Texto()));
-    }
-}
-
-void TVizeBancoSofisaSantander::ExigirLayout400() const {
-    if (VIZeBoleto().LayoutRemessa == c240) throw qelt::Exception(u"c240 não implementado!"_s);
+    if (!t.Mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(MensagemSofisa(t.Mensagem, aRemessa.size() + 1)));
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -175,7 +150,7 @@ TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorre
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    ExigirLayout400();
+    if (VIZeBoleto().LayoutRemessa == c240) throw qelt::Exception(u"c240 não implementado!"_s);
     if (!OcorrenciasSofisaSantander().ListaTipo(TipoOcorrencia))
         throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
     return OcorrenciasSofisaSantander().Codigo(TipoOcorrencia);
@@ -186,11 +161,6 @@ QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia
         OcorrenciasSofisaSantander().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
     if (texto.isEmpty()) throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
     return texto;
-}
-
-TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sofisa", u"SofisaSantander.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 QString
@@ -233,7 +203,11 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
     boleto.DataCreditoLanc = DataDDMMYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
     ValidarDadosRetorno(agencia, QString(), documento);
     c.Nome = Ler(ARetorno[0], u"RetornoHeader400", u"cedente.nome").trimmed().toString();
-    GuardarDocumentoSofisaSantander(c, documento);
+    try {
+        c.SetCNPJCPF(documento);
+    } catch (const EVizeBoleto&) {
+        // as every layout of the frame: a document the beneficiary refuses is not taken
+    }
     c.SetAgencia(agencia);
     c.AgenciaDigito = detalhe(u"cedente.agencia.dv");
     c.SetConta(QString());
@@ -252,7 +226,9 @@ void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TViz
     TVizeTitulo& t = *ATitulo;
     auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
     t.NossoNumeroCorrespondente = ler(u"titulo.nosso_numero_correspondente");
-    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(ler(u"titulo.especie"), -1), t.EspecieDoc);
+    const QString sigla = TextosDados::ColunaDoCodigo(u"sofisa", u"kEspeciesRetornoSofisaSantander",
+                                                      StrToIntDef(ler(u"titulo.especie"), -1), 1);
+    if (!sigla.isEmpty()) t.EspecieDoc = sigla;
     if (StrToIntDef(ler(u"ocorrencia"), 0) <= 0) return;
     const QString motivos = ler(u"motivos");
     for (int k = 0; k < 8; k += 2) {

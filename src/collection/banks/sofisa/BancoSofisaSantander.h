@@ -3,6 +3,8 @@
 
 namespace qelt::collection {
 
+class TVizeSacado;
+
 // Banco Sofisa (637) collected through Santander (033): CNAB 400 only.
 class TVizeBancoSofisaSantander : public TVizeBancoClass {
 public:
@@ -12,7 +14,6 @@ public:
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -32,9 +33,12 @@ protected:
                                       const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    void ExigirLayout400() const;
 };
+
+// Sofisa's own records, the same under both arrangements.
+QString HeaderSofisa(const TVizeBancoClass& banco);
+// The message record of a title's first five lines.
+QString MensagemSofisa(const QStringList& linhas, qint64 sequencia);
+QString InscricaoSacadoSofisa(const TVizeSacado& sacado);
 
 } // namespace qelt::collection
