@@ -60,7 +60,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString especie = t.EspecieDoc.trimmed();
+    const char* especie = TextosDados::TextoDoCodigo(u"votorantim", u"Especies", t.EspecieDoc.trimmed());
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheVotorantim"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
@@ -68,9 +68,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.documento", t.NumeroDocumento)
         .Campo(u"agencia", c.Agencia().right(5))
-        .Campo(u"titulo.especie", especie == u"DS"   ? u"08"_s
-                                  : especie == u"CC" ? u"31"_s
-                                                     : u"01"_s)
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"01"_s)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
@@ -139,11 +137,9 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
         }
     }
     const QString especie = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
-    const int codigoEspecie = StrToIntDef(especie, -1);
-    t.EspecieDoc = codigoEspecie == 1    ? u"DM"_s
-                   : codigoEspecie == 8  ? u"DS"_s
-                   : codigoEspecie == 31 ? u"CC"_s
-                                         : especie;
+    const QString sigla =
+        TextosDados::ColunaDoCodigo(u"votorantim", u"EspeciesRetorno", StrToIntDef(especie, -1), 1);
+    t.EspecieDoc = sigla.isEmpty() ? especie : sigla;
 }
 
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
