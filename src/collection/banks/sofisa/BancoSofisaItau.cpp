@@ -114,29 +114,17 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                 t.Instrucao2 = u"06"_s;
         }
     }
-    const QDate desconto = t.DataDesconto;
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"), Fontes(ATitulo));
-    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
-        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
-        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(13))
-        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.valor", CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
+    CamposSofisa(detalhe, c, t, aRemessa.size() + 1, diasProtesto);
+    detalhe.Campo(u"titulo.nosso_numero", t.NossoNumero().right(13))
         .Campo(u"multa.dias", DiasAposVencimento(t.Vencimento(), t.DataMulta))
         .Campo(u"movimento",
                TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", especie)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
-        .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", InscricaoSacadoSofisa(s))
-        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
-        .Campo(u"sacado.nome_repetido", s.NomeSacado)
-        .Campo(u"protesto.dias", diasProtesto)
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
-        .Campo(u"nfe.chave", t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+        .Campo(u"sacado.nome_repetido", s.NomeSacado);
     QString texto = MaiusculasAZ(detalhe.Texto());
     if (!t.Mensagem.isEmpty()) texto += u"\r\n"_s + MensagemSofisa(t.Mensagem, aRemessa.size() + 2);
     aRemessa.append(MaiusculasAZ(texto).split(u"\r\n"_s));

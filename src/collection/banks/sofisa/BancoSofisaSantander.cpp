@@ -48,8 +48,25 @@ QString MensagemSofisa(const QStringList& linhas, qint64 sequencia) {
     return mensagem.Texto();
 }
 
-QString InscricaoSacadoSofisa(const TVizeSacado& sacado) {
-    return sacado.Pessoa == pFisica ? u"01"_s : sacado.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+void CamposSofisa(TRegistroCNAB& detalhe, const TVizeCedente& c, const TVizeTitulo& t, qint64 sequencia,
+                  const QString& diasProtesto) {
+    const TVizeSacado& s = t.Sacado;
+    const QDate desconto = t.DataDesconto;
+    const bool nfe = t.ListaDadosNFe().Count() > 0;
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", sequencia)
+        .Campo(u"nfe.chave", nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -107,18 +124,14 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         if (t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06") t.Instrucao1 = u"06"_s;
     }
     t.Instrucao2 = u"00"_s;
-    const QDate desconto = t.DataDesconto;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
     const char* especie =
         TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaSantander", t.EspecieDoc.trimmed());
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSantander444"), Fontes(ATitulo));
-    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
-        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
-        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(12))
+    CamposSofisa(detalhe, c, t, aRemessa.size() + 1, diasProtesto);
+    detalhe.Campo(u"titulo.nosso_numero", t.NossoNumero().right(12))
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
-        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
         .Campo(u"multa.dias", DiasSofisaSantander(t.Vencimento(), t.DataMulta))
         .Campo(u"titulo.carteira", QString::number(carteira))
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander",
@@ -126,16 +139,8 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         .Campo(u"agencia_cobradora", agenciaCobradora)
         .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : t.EspecieDoc)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
-        .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", InscricaoSacadoSofisa(s))
-        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
         .Campo(u"avalista.nome",
-               s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
-        .Campo(u"protesto.dias", diasProtesto)
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
-        .Campo(u"nfe.chave", nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+               s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista);
     QString texto = detalhe.Texto();
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);

@@ -3,8 +3,6 @@
 
 namespace qelt::collection {
 
-class TVizeSacado;
-
 // Banco Sofisa (637) collected through Santander (033): CNAB 400 only.
 class TVizeBancoSofisaSantander : public TVizeBancoClass {
 public:
@@ -39,6 +37,8 @@ protected:
 QString HeaderSofisa(const TVizeBancoClass& banco);
 // The message record of a title's first five lines.
 QString MensagemSofisa(const QStringList& linhas, qint64 sequencia);
-QString InscricaoSacadoSofisa(const TVizeSacado& sacado);
+// The detail's fields written the same under both arrangements.
+void CamposSofisa(TRegistroCNAB& detalhe, const TVizeCedente& c, const TVizeTitulo& t, qint64 sequencia,
+                  const QString& diasProtesto);
 
 } // namespace qelt::collection
