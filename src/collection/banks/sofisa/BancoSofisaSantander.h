@@ -33,12 +33,4 @@ protected:
                               const TLeitura400& leitura) override;
 };
 
-// Sofisa's own records, the same under both arrangements.
-QString HeaderSofisa(const TVizeBancoClass& banco);
-// The message record of a title's first five lines.
-QString MensagemSofisa(const QStringList& linhas, qint64 sequencia);
-// The detail's fields written the same under both arrangements.
-void CamposSofisa(TRegistroCNAB& detalhe, const TVizeCedente& c, const TVizeTitulo& t, qint64 sequencia,
-                  const QString& diasProtesto);
-
 } // namespace qelt::collection
