@@ -24,15 +24,6 @@ namespace {
 const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
                                           "212", "166", "113", "126", "131", "145", "150", "168"};
 
-QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval", tipo, u"01");
-}
-
-QString EspecieDaycoval(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", especie.toUpper());
-    return codigo ? QString::fromLatin1(codigo) : especie;
-}
-
 } // namespace
 
 TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
@@ -92,15 +83,18 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
+    const char* especie =
+        TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", t.EspecieDoc.toUpper());
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheDaycoval"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero_v4", fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : QString())
         .Campo(u"titulo.carteira", carteira)
-        .Campo(u"movimento", CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", EspecieDaycoval(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : t.EspecieDoc)
         .Data(u"desconto.data", t.DataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
