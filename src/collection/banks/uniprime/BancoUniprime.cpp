@@ -4,7 +4,6 @@
 #include "collection/TextosDados.h"
 #include "collection/banks/hsbc/BancoHSBC.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -19,11 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoUniprime, cobUniprime);
 
 TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"uniprime") {
     fpLeitura240.motivoZeroConta = true;
-}
-
-unsigned TVizeBancoUniprime::VariantesCNAB() const {
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoUniprime::DigitoFinalModulo() {
