@@ -125,10 +125,14 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(OnlyNumber(a.CNPJCPF), 0) != 0)
         tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u"9"_s;
 
-    TRegistroCNAB p(RegistroDaPasta(u"SegmentoPBTG"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", qint64(++fpQtdRegsLote))
-        .Campo(u"movimento", comando)
-        .Campo(u"agencia", c.Agencia())
+    // Each segment numbered in the lot, with the title's command.
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes(ATitulo));
+        registro.Campo(u"lote.sequencia", qint64(++fpQtdRegsLote)).Campo(u"movimento", comando);
+        return registro;
+    };
+    TRegistroCNAB p = segmento(u"SegmentoPBTG");
+    p.Campo(u"agencia", c.Agencia())
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
         .Campo(u"cadastramento", c.TipoCarteira == tctSimples ? u"2"_s : u"1"_s)
@@ -150,12 +154,10 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"baixa.dias", diasBaixa);
     QString texto = p.Texto();
 
-    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQBTG"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", qint64(++fpQtdRegsLote))
-        .Campo(u"movimento", comando)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"1"_s
-                                         : s.Pessoa == pJuridica ? u"2"_s
-                                                                 : u"9"_s)
+    TRegistroCNAB q = segmento(u"SegmentoQBTG");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"1"_s
+                                      : s.Pessoa == pJuridica ? u"2"_s
+                                                              : u"9"_s)
         .Campo(u"sacado.endereco", endereco.trimmed())
         .Campo(u"sacado.cep", cep.left(5))
         .Campo(u"sacado.cep_sufixo", cep.right(3))
@@ -165,12 +167,10 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QStringList& m = t.Mensagem;
     if (t.PercentualMulta > 0 || !m.isEmpty()) {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB r(RegistroDaPasta(u"SegmentoRBTG"), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", qint64(++fpQtdRegsLote))
-            .Campo(u"movimento", comando)
-            .Campo(u"multa.codigo", !multa             ? u"0"_s
-                                    : t.MultaValorFixo ? u"1"_s
-                                                       : u"2"_s)
+        TRegistroCNAB r = segmento(u"SegmentoRBTG");
+        r.Campo(u"multa.codigo", !multa             ? u"0"_s
+                                 : t.MultaValorFixo ? u"1"_s
+                                                    : u"2"_s)
             .Data(u"multa.data", multa ? t.DataMulta : QDate())
             .Valor(u"multa.valor", t.PercentualMulta)
             .Campo(u"mensagem.1", m.value(0))
@@ -178,8 +178,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         texto += u"\r\n"_s + r.Texto();
     }
     if (m.size() > 2) {
-        TRegistroCNAB s3(RegistroDaPasta(u"SegmentoSBTG"), Fontes(ATitulo));
-        s3.Campo(u"lote.sequencia", qint64(++fpQtdRegsLote)).Campo(u"movimento", comando);
+        TRegistroCNAB s3 = segmento(u"SegmentoSBTG");
         for (int i = 2; i <= 6; ++i)
             s3.Campo(u"mensagem."_s + QString::number(i + 3), m.value(i));
         texto += u"\r\n"_s + s3.Texto();
