@@ -183,11 +183,8 @@ const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
 
 QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
-    const char16_t* tabela = TipoOcorrencia == toRetornoBaixaRejeitada       ? u"kBaixasDaycoval"
-                             : TipoOcorrencia == toRetornoInstrucaoRejeitada ? u"kInstrucoesDaycoval"
-                             : TipoOcorrencia == toRetornoRegistroRecusado   ? u"Entradas"
-                                                                             : nullptr;
-    if (!tabela) return {};
+    const QString tabela = TextosDados::CodigoDoTipo(u"daycoval", u"MotivosPorTipo", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"daycoval", tabela, CodMotivo));
     return texto.isEmpty() ? CodMotivo + u"-Motivo desconhecido"_s : texto;
 }

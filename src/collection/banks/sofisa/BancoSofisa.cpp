@@ -193,11 +193,8 @@ QString
 TVizeBancoSofisaSantander::CodMotivoRejeicaoToDescricaoSofisaSantander(TVizeTipoOcorrencia TipoOcorrencia,
                                                                        const QString& CodMotivo) {
     if (VIZeBoleto().LayoutRemessa != c400) throw qelt::Exception(u"cnab 240 não implementado!"_s);
-    const char16_t* tabela = TipoOcorrencia == toRetornoRemessaRejeitada     ? u"kEntradaRejeitadaSofisa"
-                             : TipoOcorrencia == toRetornoBaixaRejeitada     ? u"kBaixaRejeitadaSofisa"
-                             : TipoOcorrencia == toRetornoInstrucaoRejeitada ? u"kInstrucaoRejeitadaSofisa"
-                                                                             : nullptr;
-    if (!tabela) return {};
+    const QString tabela = TextosDados::CodigoDoTipo(u"sofisa", u"MotivosSantander", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", tabela, CodMotivo));
     if (texto.isEmpty()) return u"?? Código de motivo não reconhecido!"_s;
     return CodMotivo + u' ' + texto;
@@ -294,21 +291,11 @@ QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Tipo
 
 QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia,
                                                                  const QString& CodMotivo) {
-    switch (TipoOcorrencia) {
-    case toRetornoBaixaRejeitada:
-        return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", u"kBaixaRejeitadaSofisa", CodMotivo));
-    case toRetornoComandoRecusado:
-    case toRetornoRegistroRecusado:
-        // The CS motive is the Santander arrangement's only.
-        return CodMotivo == u"CS" ? QString()
-                                  : QString::fromUtf8(TextosDados::TextoDoCodigo(
-                                        u"sofisa", u"kEntradaRejeitadaSofisa", CodMotivo));
-    case toRetornoInstrucaoRejeitada:
-        return QString::fromUtf8(
-            TextosDados::TextoDoCodigo(u"sofisa", u"kInstrucaoRejeitadaSofisa", CodMotivo));
-    default:
-        return CodMotivo + u" - Outros Motivos"_s;
-    }
+    const QString tabela = TextosDados::CodigoDoTipo(u"sofisa", u"MotivosItau", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return CodMotivo + u" - Outros Motivos"_s;
+    // The CS motive is the Santander arrangement's only.
+    if (CodMotivo == u"CS" && tabela == u"kEntradaRejeitadaSofisa") return {};
+    return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", tabela, CodMotivo));
 }
 
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {

@@ -136,6 +136,12 @@ TEST(SofisaItau, OccurrencesAreDescribedByTheirOwnCodes) {
     EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoInstrucaoRejeitada, u"ZZ"_qs), QString());
     EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoLiquidado, u"ab"_qs),
               u"ab - Outros Motivos");
+    // CS is a motive of the Santander arrangement only, refused or not.
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoComandoRecusado, u"CS"_qs), QString());
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoComandoRecusado, u"AY"_qs),
+              u"Título em Aberto e Vencido para acatar protestol");
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoBaixaRejeitada, u"06"_qs),
+              u"Solicitação de baixa para título não registrado no sistema");
 }
 
 } // namespace
