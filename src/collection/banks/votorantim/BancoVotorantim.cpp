@@ -69,7 +69,6 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Campo(u"titulo.documento", t.NumeroDocumento)
         .Campo(u"agencia", c.Agencia().right(5))
         .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"01"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
