@@ -2,10 +2,9 @@
 // most of the detail alike. Through Itaú: Itaú's boleto and CNAB 400 reader with Sofisa's
 // remittance records, 637 in the files and its occurrence codes. Through Santander: Santander's
 // numbering and bar code under Sofisa's name and its own CNAB 400 return.
+#include "collection/banks/sofisa/BancoSofisa.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/sofisa/BancoSofisaItau.h"
-#include "collection/banks/sofisa/BancoSofisaSantander.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"

@@ -1,7 +1,7 @@
 // Sofisa through Itaú: Itaú's boleto under bank 341, Sofisa's remittance records, the
 // return read as bank 637, and Sofisa's own occurrence codes.
 #include "brasil/TitulosBancoBrasil.h"
-#include "collection/banks/sofisa/BancoSofisaItau.h"
+#include "collection/banks/sofisa/BancoSofisa.h"
 
 #include <gtest/gtest.h>
 
