@@ -65,10 +65,6 @@ QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
     return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
 }
 
-QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
-    return u"Não permitido para o layout CNAB400 deste banco."_s;
-}
-
 QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;
@@ -102,12 +98,10 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         TextosDados::CodigoDoTipo(u"btg", u"ComandoBTG", t.OcorrenciaOriginal.Tipo, u"01");
     const char* especie = TextosDados::TextoDoCodigo(u"btg", u"Especies", t.EspecieDoc.toUpper());
     const QDate vencimento = t.Vencimento();
+    // The discount's date, when it has one, comes from the title's source.
     QString codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
-    QDate dataDesconto;
-    if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
+    if (t.ValorDesconto > 0 && t.DataDesconto.isValid())
         codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s;
-        dataDesconto = t.DataDesconto;
-    }
     QString codigoProtesto = u"3"_s, diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > vencimento) {
         codigoProtesto = u"1"_s;
@@ -145,7 +139,6 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.codigo", codigoDesconto)
-        .Data(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"protesto.codigo", codigoProtesto)

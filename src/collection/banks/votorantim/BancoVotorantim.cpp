@@ -17,10 +17,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"votorantim") {}
 
-QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
-    return u"CNAB 240 não implementado."_s;
-}
-
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
     fpModulo.Documento = ATitulo->NossoNumero();

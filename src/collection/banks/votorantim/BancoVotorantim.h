@@ -19,7 +19,9 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     void LerRetorno240(QStringList& ARetorno) override;
-    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB) const override {
+        return QStringLiteral("CNAB 240 não implementado.");
+    }
 
     int NumeroRemessa() const { return FNumeroRemessa; }
 
