@@ -39,12 +39,9 @@ QString DiasSofisaItau(const QDate& vencimento, const QDate& data) {
 }
 
 // A field of the folder's records read: the class keeps Itaú's folder for Itaú's own reading.
-QStringView LerSofisa(QStringView linha, QStringView registro, QStringView chave) {
+QStringView LerSofisa(const QString& linha, QStringView registro, QStringView chave) {
     const TCampoCNAB* campo = DescricoesDados::Registro(u"sofisa", registro).Campo(chave);
-    return campo && campo->de <= linha.size()
-               ? linha.sliced(campo->de - 1)
-                     .first(qMin<qsizetype>(campo->Largura(), linha.size() - campo->de + 1))
-               : QStringView();
+    return campo ? CopyView(linha, campo->de, campo->Largura()) : QStringView();
 }
 
 // Sofisa's own records, the same under both arrangements.
