@@ -135,11 +135,9 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     const int carteira = daRemessa.isEmpty() ? StrToIntDef(t.Carteira(), 0) : daRemessa.toInt();
     const QString agenciaCobradora =
         carteira == 5 ? PadLeft(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5, u'0') : u"00000"_s;
-    QString diasProtesto = u"00"_s;
-    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
-        diasProtesto = DiasSofisaSantander(t.Vencimento(), t.DataProtesto());
-        if (t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06") t.Instrucao1 = u"06"_s;
-    }
+    const QString diasProtesto = DiasSofisaSantander(t.Vencimento(), t.DataProtesto());
+    if (diasProtesto != u"00" && t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06")
+        t.Instrucao1 = u"06"_s;
     t.Instrucao2 = u"00"_s;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
     const char* especie =
@@ -316,16 +314,10 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const QString especie =
         codigo && sigla != QLatin1StringView(codigo) ? QString::fromLatin1(codigo) : t.EspecieDoc;
 
-    QString diasProtesto = u"00"_s;
-    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
-        diasProtesto = DiasSofisaItau(t.Vencimento(), t.DataProtesto());
-        if (t.Instrucao1.trimmed() != u"06" && t.Instrucao2.trimmed() != u"06") {
-            if (t.Instrucao1.trimmed().isEmpty())
-                t.Instrucao1 = u"06"_s;
-            else
-                t.Instrucao2 = u"06"_s;
-        }
-    }
+    // A protest date after the due date: its days, and the protest instruction where none is.
+    const QString diasProtesto = DiasSofisaItau(t.Vencimento(), t.DataProtesto());
+    if (diasProtesto != u"00" && t.Instrucao1.trimmed() != u"06" && t.Instrucao2.trimmed() != u"06")
+        (t.Instrucao1.trimmed().isEmpty() ? t.Instrucao1 : t.Instrucao2) = u"06"_s;
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"), Fontes(ATitulo));
     CamposSofisa(detalhe, c, t, aRemessa.size() + 1, diasProtesto);

@@ -22,6 +22,32 @@ TEST(SofisaItau, RemittanceMatchesThePublishedPositions) {
     EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"06");
 }
 
+// A protest after the due date puts instruction 06 in the first free place, once; without one
+// the instructions stay.
+TEST(SofisaItau, ProtestInstructionTakesTheFirstFreePlace) {
+    struct TCaso {
+        bool protesto;
+        const char16_t *antes1, *antes2, *depois1, *depois2;
+    };
+    const TCaso casos[] = {
+        {true, u"", u"", u"06", u""},
+        {true, u"03", u"", u"03", u"06"},
+        {true, u"03", u"06", u"03", u"06"},
+        {false, u"", u"", u"", u""},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        PrepararSofisaItau(boleto);
+        TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        t.SetDataProtesto(c.protesto ? t.Vencimento().addDays(5) : QDate());
+        t.Instrucao1 = QString::fromUtf16(c.antes1);
+        t.Instrucao2 = QString::fromUtf16(c.antes2);
+        LinhasRemessa(boleto);
+        EXPECT_EQ(t.Instrucao1, QStringView(c.depois1));
+        EXPECT_EQ(t.Instrucao2, QStringView(c.depois2));
+    }
+}
+
 TEST(SofisaItau, BoletoIsItausUnderBank341) {
     TVizeBoleto boleto;
     PrepararSofisaItau(boleto);
