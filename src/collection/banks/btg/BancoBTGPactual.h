@@ -27,7 +27,9 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
 
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
-    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB) const override {
+        return QStringLiteral("Não permitido para o layout CNAB400 deste banco.");
+    }
 };
 
 } // namespace qelt::collection

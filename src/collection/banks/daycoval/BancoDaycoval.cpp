@@ -24,26 +24,9 @@ namespace {
 const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
                                           "212", "166", "113", "126", "131", "145", "150", "168"};
 
-QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval", tipo, u"01");
-}
-
-QString EspecieDaycoval(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", especie.toUpper());
-    return codigo ? QString::fromLatin1(codigo) : especie;
-}
-
 } // namespace
 
-TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Banco Daycoval"_s;
-    fpNumero = 707;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
-    fpTamanhoNumeroDocumento = 10;
-    fpPasta = u"daycoval"_s;
-}
+TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
 
 QString TVizeBancoDaycoval::GetLocalPagamento() {
     return u"Pagavel em toda rede bancaria"_s;
@@ -100,15 +83,18 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
+    const char* especie =
+        TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", t.EspecieDoc.toUpper());
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheDaycoval"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero_v4", fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : QString())
         .Campo(u"titulo.carteira", carteira)
-        .Campo(u"movimento", CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", EspecieDaycoval(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : t.EspecieDoc)
         .Data(u"desconto.data", t.DataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
@@ -118,7 +104,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
     if (!mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(mensagem));
-    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+    if (t.ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(t, aRemessa);
 }
 
 QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -128,10 +114,6 @@ QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     for (int i = 0; i < qMin<qsizetype>(4, linhas.size()); ++i)
         texto += CampoA(linhas[i], 69);
     return CampoA(texto, 394) + CampoZ(nRegistro, 6);
-}
-
-void TVizeBancoDaycoval::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
 int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {
@@ -146,12 +128,6 @@ int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {
 int TVizeBancoDaycoval::TamanhoNossoNumeroRetorno() {
     const int tamanho = (fpLayoutVersaoArquivo == 3 || fpLayoutVersaoArquivo == 4) ? 8 : 10;
     return VIZeBoleto().LerNossoNumeroCompleto ? tamanho + 1 : tamanho;
-}
-
-void TVizeBancoDaycoval::LerRetorno400(QStringList& ARetorno) {
-    fpNumero = 707;
-    fpNome = u"Banco Daycoval"_s;
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -199,28 +175,16 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     }
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias& TVizeBancoDaycoval::Ocorrencias() {
-    return TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2, toRetornoOutrasOcorrencias,
-                                    u"Ocorrencias.Tipos");
-}
-
+// Each code's kind is read from a table of its own.
 const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
-    return &Ocorrencias();
-}
-
-TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"daycoval", u"kRemessasDaycoval", u"", 1, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
+    return &TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2,
+                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
 QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
-    const char16_t* tabela = TipoOcorrencia == toRetornoBaixaRejeitada       ? u"kBaixasDaycoval"
-                             : TipoOcorrencia == toRetornoInstrucaoRejeitada ? u"kInstrucoesDaycoval"
-                             : TipoOcorrencia == toRetornoRegistroRecusado   ? u"Entradas"
-                                                                             : nullptr;
-    if (!tabela) return {};
+    const QString tabela = TextosDados::CodigoDoTipo(u"daycoval", u"MotivosPorTipo", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"daycoval", tabela, CodMotivo));
     return texto.isEmpty() ? CodMotivo + u"-Motivo desconhecido"_s : texto;
 }

@@ -10,14 +10,13 @@ public:
     explicit TVizeBancoUniprime(TVizeBanco* AOwner);
 
     QString DigitoFinalModulo() override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override;
+    // No CNAB 240 remittance: it would hold headers and trailers only.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;

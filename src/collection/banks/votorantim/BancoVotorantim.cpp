@@ -15,21 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
-TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 6;
-    fpNome = u"Banco Votorantim"_s;
-    fpNumero = 655;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 87;
-    fpLayoutVersaoLote = 45;
-    fpPasta = u"votorantim"_s;
-}
-
-QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
-    return u"CNAB 240 não implementado."_s;
-}
+TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"votorantim") {}
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
@@ -70,7 +56,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString especie = t.EspecieDoc.trimmed();
+    const char* especie = TextosDados::TextoDoCodigo(u"votorantim", u"Especies", t.EspecieDoc.trimmed());
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheVotorantim"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
@@ -78,10 +64,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.documento", t.NumeroDocumento)
         .Campo(u"agencia", c.Agencia().right(5))
-        .Campo(u"titulo.especie", especie == u"DS"   ? u"08"_s
-                                  : especie == u"CC" ? u"31"_s
-                                                     : u"01"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"01"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
@@ -144,22 +127,9 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
         }
     }
     const QString especie = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
-    const int codigoEspecie = StrToIntDef(especie, -1);
-    t.EspecieDoc = codigoEspecie == 1    ? u"DM"_s
-                   : codigoEspecie == 8  ? u"DS"_s
-                   : codigoEspecie == 31 ? u"CC"_s
-                                         : especie;
-}
-
-const TTabelaOcorrencias* TVizeBancoVotorantim::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"votorantim", u"kOcorrenciasVotorantim", u"kDescricoesVotorantim");
-}
-
-// Two kinds take another code than their first row's.
-QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
-    if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    return TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
+    const QString sigla =
+        TextosDados::ColunaDoCodigo(u"votorantim", u"EspeciesRetorno", StrToIntDef(especie, -1), 1);
+    t.EspecieDoc = sigla.isEmpty() ? especie : sigla;
 }
 
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -168,11 +138,6 @@ QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
-}
-
-TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"votorantim", u"kCodigosRemessaVotorantim", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

@@ -10,11 +10,8 @@ public:
     explicit TVizeBancoVotorantim(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -22,7 +19,9 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     void LerRetorno240(QStringList& ARetorno) override;
-    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB) const override {
+        return QStringLiteral("CNAB 240 não implementado.");
+    }
 
     int NumeroRemessa() const { return FNumeroRemessa; }
 

@@ -41,6 +41,32 @@ TEST(BancoBTGPactual, CountsStartAtZeroAfterAFailedRemittance) {
     EXPECT_EQ(linhas[linhas.size() - 2].mid(29, 17), u"00000000000259557");
 }
 
+// The discount's code and date in segment P: a date only with an amount to give.
+TEST(BancoBTGPactual, DiscountDateOnlyWithItsAmount) {
+    struct TCaso {
+        double valor;
+        QDate data;
+        TVizeTipoDesconto tipo;
+        const char16_t* esperado;
+    };
+    const QDate dia(2025, 4, 1);
+    const TCaso casos[] = {
+        {2, dia, tdValorFixoAteDataInformada, u"101042025"},
+        {2, dia, tdPercentualAteDataInformada, u"201042025"},
+        {2, QDate(), tdValorFixoAteDataInformada, u"300000000"},
+        {0, dia, tdValorFixoAteDataInformada, u"000000000"},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        PrepararBTG(boleto);
+        TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        t.ValorDesconto = c.valor;
+        t.DataDesconto = c.data;
+        t.TipoDesconto = c.tipo;
+        EXPECT_EQ(GerarLinhasRemessaFixas(boleto)[2].mid(141, 9), QStringView(c.esperado));
+    }
+}
+
 TEST(BancoBTGPactual, AnotherInscriptionKindIsBlankAtItsWidth) {
     TVizeBoleto boleto;
     PrepararBTG(boleto);

@@ -1,7 +1,7 @@
 // Sofisa through Itaú: Itaú's boleto under bank 341, Sofisa's remittance records, the
 // return read as bank 637, and Sofisa's own occurrence codes.
 #include "brasil/TitulosBancoBrasil.h"
-#include "collection/banks/sofisa/BancoSofisaItau.h"
+#include "collection/banks/sofisa/BancoSofisa.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,32 @@ TEST(SofisaItau, RemittanceMatchesThePublishedPositions) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sofisa/golden/sofisa_itau400.rem");
     // The protest completed the title's instructions and the title keeps them.
     EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"06");
+}
+
+// A protest after the due date puts instruction 06 in the first free place, once; without one
+// the instructions stay.
+TEST(SofisaItau, ProtestInstructionTakesTheFirstFreePlace) {
+    struct TCaso {
+        bool protesto;
+        const char16_t *antes1, *antes2, *depois1, *depois2;
+    };
+    const TCaso casos[] = {
+        {true, u"", u"", u"06", u""},
+        {true, u"03", u"", u"03", u"06"},
+        {true, u"03", u"06", u"03", u"06"},
+        {false, u"", u"", u"", u""},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        PrepararSofisaItau(boleto);
+        TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        t.SetDataProtesto(c.protesto ? t.Vencimento().addDays(5) : QDate());
+        t.Instrucao1 = QString::fromUtf16(c.antes1);
+        t.Instrucao2 = QString::fromUtf16(c.antes2);
+        LinhasRemessa(boleto);
+        EXPECT_EQ(t.Instrucao1, QStringView(c.depois1));
+        EXPECT_EQ(t.Instrucao2, QStringView(c.depois2));
+    }
 }
 
 TEST(SofisaItau, BoletoIsItausUnderBank341) {
@@ -136,6 +162,12 @@ TEST(SofisaItau, OccurrencesAreDescribedByTheirOwnCodes) {
     EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoInstrucaoRejeitada, u"ZZ"_qs), QString());
     EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoLiquidado, u"ab"_qs),
               u"ab - Outros Motivos");
+    // CS is a motive of the Santander arrangement only, refused or not.
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoComandoRecusado, u"CS"_qs), QString());
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoComandoRecusado, u"AY"_qs),
+              u"Título em Aberto e Vencido para acatar protestol");
+    EXPECT_EQ(sofisa.CodMotivoRejeicaoToDescricaoSofisa(toRetornoBaixaRejeitada, u"06"_qs),
+              u"Solicitação de baixa para título não registrado no sistema");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Sofisa through Santander: CNAB 400 records, the refused CNAB 240, the code tables.
 #include "brasil/TitulosBancoBrasil.h"
-#include "collection/banks/sofisa/BancoSofisaSantander.h"
+#include "collection/banks/sofisa/BancoSofisa.h"
 
 #include <gtest/gtest.h>
 

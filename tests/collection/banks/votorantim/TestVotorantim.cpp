@@ -122,6 +122,29 @@ TEST(Votorantim, ReturnReadsTitlesAndMotives) {
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 }
 
+// Species both ways: a remittance species the bank does not list goes as 01, a return code it
+// does not list stays as it came.
+TEST(Votorantim, SpeciesCodesBothWays) {
+    const std::pair<QString, QString> remessa[] = {
+        {u"DS"_qs, u"08"_qs}, {u" CC "_qs, u"31"_qs}, {u"DM"_qs, u"01"_qs}};
+    for (const auto& [sigla, codigo] : remessa) {
+        TVizeBoleto boleto;
+        PrepararVotorantim(boleto);
+        boleto.ListadeBoletos()[0]->EspecieDoc = sigla;
+        EXPECT_EQ(LinhasRemessa(boleto).value(1).mid(114, 2), codigo) << sigla.toStdString();
+    }
+    const std::pair<QString, QString> retorno[] = {
+        {u"01"_qs, u"DM"_qs}, {u"31"_qs, u"CC"_qs}, {u"99"_qs, u"99"_qs}};
+    for (const auto& [codigo, sigla] : retorno) {
+        TVizeBoleto boleto;
+        PrepararVotorantim(boleto);
+        QStringList linhas = RetornoVotorantim(u"0007654321"_qs, u"06"_qs, u"00000000"_qs);
+        linhas[1].replace(173, 2, codigo);
+        boleto.Banco().LerRetorno400(linhas);
+        EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, sigla) << codigo.toStdString();
+    }
+}
+
 TEST(Votorantim, CodeTables) {
     TVizeBoleto boleto;
     PrepararVotorantim(boleto);
