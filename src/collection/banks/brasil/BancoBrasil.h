@@ -8,7 +8,8 @@ namespace qelt::collection {
 // cobBancoDoBrasilWS; the API type changes a few numbering rules.
 class TVizeBancoBrasil : public TVizeBancoClass {
 public:
-    explicit TVizeBancoBrasil(TVizeBanco* AOwner);
+    // identidade: the folder's identity table of a bank of Banco do Brasil's files.
+    explicit TVizeBancoBrasil(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     void EhObrigatorioAgenciaDV() override;
     void EhObrigatorioContaDV() override;
@@ -18,7 +19,6 @@ public:
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -16,10 +15,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const TDescricaoRegistro& Descricao400(QStringView chave) {
-    return DescricoesDados::Registro(u"brasil", chave);
-}
 
 // Instructions that carry their own protest days.
 bool ProtestoComDias(const QString& instrucao) {
@@ -119,7 +114,7 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
-    TRegistroCNAB registro(Descricao400(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
+    TRegistroCNAB registro(RegistroDaPasta(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
                            Fontes());
     registro.Campo(u"agencia", c.Agencia().right(4))
         .Campo(u"conta", c.Conta().right(8))
@@ -150,23 +145,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString movimento =
         TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
-    QLatin1StringView tipoCobranca = "     "_L1;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
-    if (carteiraCobranca == 11 || carteiraCobranca == 17) {
-        switch (c.CaracTitulo) {
-        case tcVinculada:
-            tipoCobranca = "02VIN"_L1;
-            break;
-        case tcDescontada:
-            tipoCobranca = "04DSC"_L1;
-            break;
-        case tcVendor:
-            tipoCobranca = "08VDR"_L1;
-            break;
-        default:
-            break;
-        }
-    }
+    const TVizeCaracTitulo carac =
+        carteiraCobranca == 11 || carteiraCobranca == 17 ? c.CaracTitulo : tcSimples;
+    const QLatin1StringView tipoCobranca = carac == tcVinculada    ? "02VIN"_L1
+                                           : carac == tcDescontada ? "04DSC"_L1
+                                           : carac == tcVendor     ? "08VDR"_L1
+                                                                   : "     "_L1;
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
     QString dataDesconto = u"000000"_s;
@@ -201,7 +186,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                                                            : QString(2 - dias.size(), u'0') + dias.toString();
 
     const char* especie = CodigoEspecie(u"kEspecies400", t.EspecieDoc);
-    TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"), Fontes(&t));
+    TRegistroCNAB registro(RegistroDaPasta(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"),
+                           Fontes(&t));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", convenio.size() == 4 ? CampoN(convenio, 6) : convenio)
@@ -231,7 +217,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     if (movimento != "01"_L1) return;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB registroMulta(Descricao400(u"Multa400"));
+    TRegistroCNAB registroMulta(RegistroDaPasta(u"Multa400"));
     registroMulta.Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
         .Data(u"multa.data", multa ? t.DataMulta : QDate())
         .Valor(u"multa.valor", t.PercentualMulta)
@@ -239,13 +225,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"registro.sequencia", antes + 2);
     aRemessa.append(registroMulta.TextoMaiusculo());
     if (!instrucoes.negativacao) return;
-    TRegistroCNAB negativacao(Descricao400(u"Negativacao400"));
+    TRegistroCNAB negativacao(RegistroDaPasta(u"Negativacao400"));
     negativacao.Campo(u"negativacao.orgao", DoisDigitos(t.OrgaoNegativador));
     aRemessa.append(negativacao.TextoMaiusculo());
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(Descricao400(u"Trailer400"));
+    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"));
     registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(registro.TextoMaiusculo());
 }

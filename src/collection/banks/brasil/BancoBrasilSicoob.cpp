@@ -16,16 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
-TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 9;
-    fpNome = u"Banco do Brasil"_s;
-    fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoConta = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpNumeroCorrespondente = 756;
-    fpPasta = u"brasil"_s;
+TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"brasil", u"IdentidadeSicoob") {
     fpLeitura240.caracTitulo = {};
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
@@ -68,7 +60,7 @@ QString TVizeBancoBrasilSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitul
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"SicoobHeader240"), Fontes());
     registro.Campo(u"banco", fpNumeroCorrespondente)
         .Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
         .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
@@ -98,7 +90,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
         t.DataProtesto().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataProtesto())) : 0;
     const QString dias = CampoZ(diasProtesto, 2);
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"), Fontes(&t));
+    TRegistroCNAB p(RegistroDaPasta(u"SicoobSegmentoP"), Fontes(&t));
     p.Campo(u"lote.sequencia", ++fSequencia)
         .Campo(u"movimento", comando)
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConvenio(ATitulo))
@@ -117,7 +109,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
-    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"), Fontes(&t));
+    TRegistroCNAB q(RegistroDaPasta(u"SicoobSegmentoQ"), Fontes(&t));
     q.Campo(u"lote.sequencia", ++fSequencia)
         .Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
@@ -131,7 +123,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     double total = 0;
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
+    TRegistroCNAB registro(RegistroDaPasta(u"SicoobTrailer240"));
     registro.Campo(u"lote.registros", 2 * ARemessa.size()).Valor(u"titulos.valor", total);
     fSequencia = 0;
     return registro.Texto();

@@ -12,16 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoPenseBank, cobPenseBankAPI);
 
-TVizeBancoPenseBank::TVizeBancoPenseBank(TVizeBanco* AOwner) : TVizeBancoBrasil(AOwner) {
-    fpDigito = 9;
-    fpNome = u"Pense Bank"_s;
-    fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 10; // as Banco do Brasil (see its constructor)
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = u"0123"_s;
-}
+TVizeBancoPenseBank::TVizeBancoPenseBank(TVizeBanco* AOwner) : TVizeBancoBrasil(AOwner, u"IdentidadePense") {}
 
 QString TVizeBancoPenseBank::MontarNossoNumeroPenseBank(TVizeTitulo* ATitulo) {
     return u"000"_s + MontarNossoNumeroCompleto(ATitulo);
