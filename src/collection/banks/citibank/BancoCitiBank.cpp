@@ -31,16 +31,7 @@ QString PessoaCitiBank(TVizePessoa pessoa) {
 
 } // namespace
 
-TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 5;
-    fpNome = u"CITIBANK"_s;
-    fpPasta = u"citibank"_s;
-    fpNumero = 745;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 3;
-}
+TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"citibank") {}
 
 // CNAB 400 has no detail record here: a file of a header and a trailer only would carry
 // none of the titles, so that remittance is refused.

@@ -22,12 +22,7 @@ EVizeBoletoCoraException NaoImplementado(const char* operacao) {
 
 } // namespace
 
-TVizeBancoCora::TVizeBancoCora(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 9;
-    fpNome = u"CORA"_s;
-    fpNumero = 403;
-    fpTamanhoCarteira = 2;
-}
+TVizeBancoCora::TVizeBancoCora(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"cora") {}
 
 QString TVizeBancoCora::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return OnlyNumber(Cedente().CNPJCPF()).left(8) + ATitulo->NossoNumero();

@@ -17,14 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoIndustrialBrasil, cobBancoIndustrialBrasil);
 
-TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"BCO INDUSTRIAL"_s;
-    fpNumero = 604;
-    fpDigito = 1;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"industrial") {
     fpLeitura400 = PlataformaABC::Leitura400();
 }
 

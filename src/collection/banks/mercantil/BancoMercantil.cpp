@@ -25,14 +25,7 @@ QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
 
 } // namespace
 
-TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 1;
-    fpNome = u"Banco Mercantil"_s;
-    fpNumero = 389;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"mercantil"_s;
-}
+TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"mercantil") {}
 
 unsigned TVizeBancoMercantil::VariantesCNAB() const {
     // The bank has no CNAB 240 remittance of its own.
@@ -88,11 +81,6 @@ const TTabelaOcorrencias* TVizeBancoMercantil::TabelaOcorrencias() const {
 QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
     return codigo == u"00" ? QString() : codigo;
-}
-
-TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"mercantil", u"Mercantil.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

@@ -34,16 +34,8 @@ QString SlotNFePine(const TVizeDadosNFe* nfe) {
 
 } // namespace
 
-TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"Pine"_s;
-    fpNumero = 643;
-    fpDigito = 2;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 3;
-    fpPasta = u"pine"_s;
-}
+TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoClass(AOwner, u"pine", identidade) {}
 
 unsigned TVizeBancoPine::VariantesCNAB() const {
     // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
@@ -51,8 +43,8 @@ unsigned TVizeBancoPine::VariantesCNAB() const {
 }
 
 QString TVizeBancoPine::GetLocalPagamento() {
-    return fCorrespondente ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
-                           : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
+    return Correspondente() ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
+                            : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
 }
 
 QString TVizeBancoPine::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -154,7 +146,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         m.Campo(u"mensagens", texto).Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
-    if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
+    if (!Correspondente() && !a.NomeAvalista.trimmed().isEmpty()) {
         TRegistroCNAB r(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
         r.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
             .Campo(u"avalista.endereco", a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento)
@@ -260,16 +252,8 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
 
 // --- Pine through Bradesco ---
 
-TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner) : TVizeBancoPine(AOwner) {
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 2;
-    fCorrespondente = true;
-    fpNumeroCorrespondente = 643;
-}
+TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner)
+    : TVizeBancoPine(AOwner, u"IdentidadeBradesco") {}
 
 QString TVizeBancoPineBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());

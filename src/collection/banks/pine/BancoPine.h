@@ -7,7 +7,8 @@ namespace qelt::collection {
 // its return. The Bradesco correspondent derives from it.
 class TVizeBancoPine : public TVizeBancoClass {
 public:
-    explicit TVizeBancoPine(TVizeBanco* AOwner);
+    // identidade: the folder's identity table (the Bradesco correspondent's of its own).
+    explicit TVizeBancoPine(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
@@ -29,7 +30,7 @@ public:
     virtual void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
 
 protected:
-    bool fCorrespondente = false;
+    bool Correspondente() const { return fpNumeroCorrespondente != 0; }
 };
 
 // Pine titles collected through Bradesco (237, partner 643).
