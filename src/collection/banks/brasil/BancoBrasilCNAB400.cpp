@@ -230,10 +230,4 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     aRemessa.append(negativacao.TextoMaiusculo());
 }
 
-void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"));
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.TextoMaiusculo());
-}
-
 } // namespace qelt::collection

@@ -1,7 +1,6 @@
 // Banco Mercantil: identity, the nosso-número block with its check digit, bar code, printed
 // fields, return codes and the CNAB 400 remittance.
 #include "collection/banks/mercantil/BancoMercantil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -84,7 +83,7 @@ QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderMercantil400"), Fontes());
     registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4))
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
@@ -94,7 +93,7 @@ void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList&
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheMercantil400"), Fontes(ATitulo));
     registro.Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"092"_s : u"000"_s)
         .Valor(u"multa.percentual", t.PercentualMulta)
         .Data(u"multa.data", t.Vencimento().addDays(1))
@@ -113,12 +112,6 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());
-}
-
-void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400"));
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
 }
 
 } // namespace qelt::collection

@@ -17,7 +17,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
     // Agency, modalidade, carteira, nosso número and check digit (15 characters).
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);
