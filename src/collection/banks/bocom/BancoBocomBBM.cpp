@@ -47,10 +47,6 @@ TVizeBancoBocomBBM::TVizeBancoBocomBBM(TVizeBanco* AOwner) : TVizeBancoBradesco(
     fpOrientacoesBanco.append(u"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."_s);
 }
 
-unsigned TVizeBancoBocomBBM::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
-}
-
 void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const TVizeCedente& c = Cedente();

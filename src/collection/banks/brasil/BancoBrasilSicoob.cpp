@@ -164,10 +164,6 @@ QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALi
     return Ler(ALinha, u"SicoobRetornoT", u"titulo.numero_documento");
 }
 
-unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {
-    return vcRemessa240 | vcRetorno240;
-}
-
 QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa400 ? u"CNAB 400 não implementado."_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);

@@ -26,11 +26,6 @@ QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
 
 TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"mercantil") {}
 
-unsigned TVizeBancoMercantil::VariantesCNAB() const {
-    // The bank has no CNAB 240 remittance of its own.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
 QString TVizeBancoMercantil::Modalidade() const {
     const QString& modalidade = Cedente().Modalidade;
     return modalidade.trimmed().size() == 2 ? modalidade : u"22"_s;
@@ -61,9 +56,7 @@ QString TVizeBancoMercantil::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString campoLivre = PadRight(c.Agencia(), 4, u'0') + Modalidade() + ATitulo->Carteira() +
-                               PadRight(ATitulo->NossoNumero(), 6, u'0') +
-                               CalcularDigitoVerificador(ATitulo) + PadRight(c.CodigoCedente, 9, u'0') +
+    const QString campoLivre = MontarBlocoNossoNumero(ATitulo) + PadRight(c.CodigoCedente, 9, u'0') +
                                (ATitulo->ValorDesconto > 0 ? u"0"_s : u"2"_s);
     const QString codigo = QString::number(fpNumero) + u'9' +
                            FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +

@@ -37,11 +37,6 @@ QString SlotNFePine(const TVizeDadosNFe* nfe) {
 TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner, QStringView identidade)
     : TVizeBancoClass(AOwner, u"pine", identidade) {}
 
-unsigned TVizeBancoPine::VariantesCNAB() const {
-    // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
-    return vcRemessa400 | vcRetorno400;
-}
-
 QString TVizeBancoPine::GetLocalPagamento() {
     return Correspondente() ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
                             : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
