@@ -169,12 +169,10 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.emissao_distribuicao", EmissaoDistribuicao(c.ResponEmissao, email))
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", Aparado(t.CodigoMora()))
         .Data(u"juros.data", data(t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid(), t.DataMoraJuros))
         .Campo(u"juros.valor", valor(t.ValorMoraJuros))
         .Campo(u"desconto.codigo", desconto)
-        .Data(u"desconto.data", data(comDesconto, t.DataDesconto))
         .Campo(u"desconto.valor", valor(t.ValorDesconto))
         .Campo(u"protesto", Protesto(t))
         .Campo(u"baixa.dias", diasBaixa);

@@ -119,7 +119,6 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     registro.Campo(u"agencia", c.Agencia().right(4))
         .Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", convenio)
-        .Campo(u"banco.nome", fpNome.toUpper())
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
@@ -197,7 +196,6 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"cobranca.tipo", tipoCobranca)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.especie", QString::fromUtf8(especie ? especie : "00"))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucoes", campoInstrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)

@@ -96,7 +96,6 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConvenio(ATitulo))
         // A species without a code of two characters would shift the record: "99" (others).
         .Campo(u"titulo.especie", t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Data(u"titulo.processamento", t.DataProcessamento.date())
         .Campo(u"encargo.codigo", codigoEncargo)
         .Valor(u"encargo.valor", encargo)

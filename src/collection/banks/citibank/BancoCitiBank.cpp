@@ -99,7 +99,6 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"emissao.responsavel", emissao)
         .Campo(u"distribuicao.responsavel", emissao)
         .Campo(u"titulo.especie", dm ? u"03"_s : u"99"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.ValorDesconto == 0 ? QDate() : vencimento)
         .Valor(u"desconto.valor", t.ValorDesconto)
