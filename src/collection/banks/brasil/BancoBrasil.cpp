@@ -1,5 +1,5 @@
-// Banco do Brasil: nosso número by convênio class, check digit, bar code, the printed
-// fields and the code tables.
+// Banco do Brasil and Pense Bank: nosso número by convênio class, check digit, bar code,
+// the printed fields and the code tables.
 #include "collection/banks/brasil/BancoBrasil.h"
 
 #include "collection/Banco.h"
@@ -15,6 +15,7 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
+QELT_REGISTRAR_BANCO(TVizeBancoPenseBank, cobPenseBankAPI);
 
 namespace {
 
@@ -159,6 +160,27 @@ QString TVizeBancoBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
         return convenio + completo + u"21"_s;
     if (tamanho == 7) return u"000000"_s + completo + carteira;
     return completo + agenciaConta + carteira;
+}
+
+// --- Pense Bank ---
+
+TVizeBancoPenseBank::TVizeBancoPenseBank(TVizeBanco* AOwner) : TVizeBancoBrasil(AOwner, u"IdentidadePense") {}
+
+QString TVizeBancoPenseBank::MontarNossoNumeroPenseBank(TVizeTitulo* ATitulo) {
+    return u"000"_s + MontarNossoNumeroCompleto(ATitulo);
+}
+
+QString TVizeBancoPenseBank::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return u"000"_s + TVizeBancoBrasil::MontarCampoNossoNumero(ATitulo);
+}
+
+QString TVizeBancoPenseBank::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia().trimmed() + u'/' + QString::number(StrToInt64Def(c.Conta(), 0));
+}
+
+QString TVizeBancoPenseBank::MontarCampoCarteira(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira();
 }
 
 // --- code tables: each in its CNAB 240 and CNAB 400 form ---
