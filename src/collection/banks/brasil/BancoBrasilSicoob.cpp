@@ -131,13 +131,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
 // also where the reader's hook takes them).
 void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
     fpLeitura240.motivos = Posicao(u"SicoobRetornoT", u"motivos").pos;
-    TLeitura240 l = fpLeitura240;
-    l.dataArquivo = Posicao(u"SicoobRetornoHeader240", u"arquivo.data");
-    l.carteira = Posicao(u"SicoobRetornoT", u"titulo.carteira");
-    l.vencimento = Posicao(u"SicoobRetornoT", u"titulo.vencimento");
-    l.valorDocumento = Posicao(u"SicoobRetornoT", u"titulo.valor");
-    l.valorDespesaCobranca = Posicao(u"SicoobRetornoT", u"titulo.despesa_cobranca");
-    LerRetorno240Com(ARetorno, l);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240(u"Sicoob"));
 }
 
 // The header of a return of the correspondent: its date and name positions, the
