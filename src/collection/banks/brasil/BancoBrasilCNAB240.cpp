@@ -57,10 +57,6 @@ QString Protesto(const TVizeTitulo& t) {
     return codigo != '3' && dias > 0 ? QLatin1Char(codigo) + CampoZ(dias, 2).left(2) : u"300"_s;
 }
 
-QString InscricaoCedente(const TVizeCedente& c) {
-    return c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-}
-
 } // namespace
 
 bool TVizeBancoBrasil::SoBrancos(const QStringList& textos) {
@@ -88,28 +84,26 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
     const QString modalidade = QString(c.Modalidade).remove(u' ');
     const QDate hoje = AgoraBoleto().date();
+    // The fields both headers carry.
+    const auto cabecalho = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
+        r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s)
+            .Campo(u"cedente.convenio", ConvenioCedente())
+            .Campo(u"carteira", carteira)
+            .Campo(u"cedente.modalidade", modalidade)
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", hoje);
+        return r;
+    };
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
-        .Campo(u"cedente.convenio", ConvenioCedente())
-        .Campo(u"carteira", carteira)
-        .Campo(u"cedente.modalidade", modalidade)
-        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+    TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
+    arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
         .Campo(u"banco.nome", fpNome.toUpper())
-        .Data(u"arquivo.data", hoje)
         .Campo(u"arquivo.hora", AgoraBoleto().time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", versao.arquivo)
         .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", versao.lote)
-        .Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
-        .Campo(u"cedente.convenio", ConvenioCedente())
-        .Campo(u"carteira", carteira)
-        .Campo(u"cedente.modalidade", modalidade)
-        .Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString())
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", hoje);
+    TRegistroCNAB lote = cabecalho(u"HeaderLote240");
+    lote.Campo(u"lote.versao", versao.lote).Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -80,19 +80,14 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         const qint64 n = vencimento.daysTo(protesto);
         const bool corridos = t.TipoDiasProtesto() == diCorridos;
         const qint64 d = corridos ? n : DiasUteisEntre(vencimento, protesto);
-        if (d >= 3 && d <= 5) {
-            const QString dd = CampoZ(d, 2);
-            if (VazioOu(i1, dd))
-                r.campo = Par(dd, i2 == dd ? QStringView(u"00") : QStringView(i2));
-            else if (VazioOu(i2, dd))
-                r.campo = Par(i1, dd);
-        } else {
-            if (VazioOu(i1, u"06"))
-                r.campo = Par(u"06", i2 == u"06" ? QStringView(u"00") : QStringView(i2));
-            else if (VazioOu(i2, u"06"))
-                r.campo = Par(i1, u"06");
-            r.dias = QString::number(n);
-        }
+        // Three to five days have an instruction of their own; longer ones go as 06 with the days.
+        const bool curto = d >= 3 && d <= 5;
+        const QString codigo = curto ? CampoZ(d, 2) : u"06"_s;
+        if (VazioOu(i1, codigo))
+            r.campo = Par(codigo, i2 == codigo ? QStringView(u"00") : QStringView(i2));
+        else if (VazioOu(i2, codigo))
+            r.campo = Par(i1, codigo);
+        if (!curto) r.dias = QString::number(n);
         if (corridos && n >= 6 && (VazioOu(i1, u"06") || VazioOu(i2, u"06"))) {
             if (VazioOu(i1, u"06")) r.campo = Par(u"06", i2);
             if (VazioOu(i2, u"06") && i1 != u"06") r.campo = Par(i1, u"06");

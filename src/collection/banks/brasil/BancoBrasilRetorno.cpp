@@ -12,15 +12,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-void AdicionarMotivoBB(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
-    titulo.MotivoRejeicaoComando.append(codigo);
-    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
-} // namespace
-
 // The nosso número of a segment T: the part of its 20 characters the convênio's class gives.
 QStringView TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
                                                        const QString& ALinha) {
@@ -151,23 +142,21 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     }
     const QString motivo = Ler(linha, registro, u"motivo").toString();
     const int digitos = NumeroDoisDigitos(linha, Posicao(registro, u"motivo").pos);
-    if (convenio7) {
-        if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86)
-            AdicionarMotivoBB(
-                t, motivo,
-                CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : StrToIntDef(motivo, 0)));
-        if (!linha.isEmpty() && linha[0] == u'7') {
-            const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");
-            const QChar c = carac.isEmpty() ? QChar() : carac[0];
-            t.CaracTitulo = c == u'2'   ? tcVinculada
-                            : c == u'4' ? tcDescontada
-                            : c == u'7' ? tcDiretaEspecial
-                            : c == u'8' ? tcVendor
-                                        : tcSimples;
-        }
-    } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
-        AdicionarMotivoBB(
-            t, motivo, CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : InteiroEstrito(motivo)));
+    if ((codigo >= 2 && codigo <= 10) || (convenio7 ? codigo == 85 || codigo == 86 : codigo >= 85)) {
+        const int numero = digitos >= 0 ? digitos
+                           : convenio7  ? StrToIntDef(motivo, 0)
+                                        : InteiroEstrito(motivo);
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, numero));
+    }
+    if (convenio7 && !linha.isEmpty() && linha[0] == u'7') {
+        const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");
+        const QChar c = carac.isEmpty() ? QChar() : carac[0];
+        t.CaracTitulo = c == u'2'   ? tcVinculada
+                        : c == u'4' ? tcDescontada
+                        : c == u'7' ? tcDiretaEspecial
+                        : c == u'8' ? tcVendor
+                                    : tcSimples;
     }
 }
 
