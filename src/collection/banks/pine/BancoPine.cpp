@@ -94,24 +94,21 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
 
-    QString codigoMulta = u"0"_s;
-    qint64 multa = 0;
-    if (t.PercentualMulta > 0) {
-        codigoMulta = t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s;
-        multa = codigoMulta == u"1" ? RoundHalfEven(t.PercentualMulta * 100)
-                                    : RoundHalfEven(t.PercentualMulta * 10000);
-    }
+    const bool multa = t.PercentualMulta > 0;
+    const bool multaFixa = t.CodigoMulta == cmValorFixo;
     const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
     const char* especie = TextosDados::TextoDoCodigo(u"pine", u"Especies", t.EspecieDoc.trimmed());
 
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     d.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroRemessa(ATitulo))
-        .Campo(u"multa.codigo", codigoMulta)
-        .Campo(u"multa.valor", multa)
-        .Campo(u"multa.dias", t.PercentualMulta > 0 && t.DataMulta.isValid()
-                                  ? qAbs(t.DataMulta.daysTo(vencimento))
-                                  : qint64(0))
+        .Campo(u"multa.codigo", !multa      ? u"0"_s
+                                : multaFixa ? u"1"_s
+                                            : u"2"_s)
+        .Campo(u"multa.valor",
+               multa ? RoundHalfEven(t.PercentualMulta * (multaFixa ? 100 : 10000)) : qint64(0))
+        .Campo(u"multa.dias",
+               multa && t.DataMulta.isValid() ? qAbs(t.DataMulta.daysTo(vencimento)) : qint64(0))
         .Campo(u"boleto.emissao", CodigoEmissaoRemessa(ATitulo))
         .Campo(u"movimento",
                TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", t.OcorrenciaOriginal.Tipo, u"01"))
