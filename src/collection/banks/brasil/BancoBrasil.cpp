@@ -42,14 +42,6 @@ QString TVizeBancoBrasil::ConvenioCedente() const {
     return Cedente().Convenio.trimmed();
 }
 
-void TVizeBancoBrasil::EhObrigatorioAgenciaDV() {
-    if (!EhAPI()) TVizeBancoClass::EhObrigatorioAgenciaDV();
-}
-
-void TVizeBancoBrasil::EhObrigatorioContaDV() {
-    if (!EhAPI()) TVizeBancoClass::EhObrigatorioContaDV();
-}
-
 int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
                                                    const QString&) {
     const QString convenio = ConvenioCedente();
@@ -177,10 +169,6 @@ QString TVizeBancoPenseBank::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeBancoPenseBank::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
     return c.Agencia().trimmed() + u'/' + QString::number(StrToInt64Def(c.Conta(), 0));
-}
-
-QString TVizeBancoPenseBank::MontarCampoCarteira(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira();
 }
 
 // --- code tables: each in its CNAB 240 and CNAB 400 form ---

@@ -11,8 +11,13 @@ public:
     // identidade: the folder's identity table of a bank of Banco do Brasil's files.
     explicit TVizeBancoBrasil(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
-    void EhObrigatorioAgenciaDV() override;
-    void EhObrigatorioContaDV() override;
+    // The API takes agency and account without their digits.
+    void EhObrigatorioAgenciaDV() override {
+        if (!EhAPI()) TVizeBancoClass::EhObrigatorioAgenciaDV();
+    }
+    void EhObrigatorioContaDV() override {
+        if (!EhAPI()) TVizeBancoClass::EhObrigatorioContaDV();
+    }
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
@@ -82,7 +87,10 @@ public:
     // The bar code is Banco do Brasil's: the bank type never takes its API rules.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
+    // The carteira alone, without Banco do Brasil's modalidade.
+    QString MontarCampoCarteira(TVizeTitulo* ATitulo) override {
+        return TVizeBancoClass::MontarCampoCarteira(ATitulo);
+    }
 
     QString MontarNossoNumeroPenseBank(TVizeTitulo* ATitulo);
 };
