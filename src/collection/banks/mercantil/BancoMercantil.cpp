@@ -16,14 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoMercantil, cobBancoMercantil);
 
-namespace {
-
-QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", tipo, u"01");
-}
-
-} // namespace
-
 TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"mercantil") {}
 
 QString TVizeBancoMercantil::Modalidade() const {
@@ -92,7 +84,8 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Data(u"multa.data", t.Vencimento().addDays(1))
         .Campo(u"titulo.nosso_numero", MontarBlocoNossoNumero(ATitulo))
         .Valor(u"titulo.valor_controle", t.ValorDocumento())
-        .Campo(u"movimento", ComandoMercantil(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
         .Campo(u"instrucao1", t.Instrucao1.left(2))
         .Campo(u"instrucao2", t.Instrucao2.left(2))
