@@ -8,6 +8,8 @@
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
+#include <QScopeGuard>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,11 +65,8 @@ void TVizeBancoBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
 void TVizeBancoBrasil::LerRetorno240(QStringList& ARetorno) {
     // A CNAB 240 return states the 17-digit nosso número whatever the carteira.
-    struct TLendo {
-        bool& lendo;
-        ~TLendo() { lendo = false; }
-    } lendo{fLendoRetorno240};
     fLendoRetorno240 = true;
+    const auto lido = qScopeGuard([this] { fLendoRetorno240 = false; });
     TVizeBancoClass::LerRetorno240(ARetorno);
 }
 

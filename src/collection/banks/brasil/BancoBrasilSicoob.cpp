@@ -76,15 +76,10 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     if (const char* especie = TextosDados::TextoDoCodigo(u"brasil", u"kEspecies", t.EspecieDoc))
         t.EspecieDoc = QString::fromUtf8(especie);
 
-    QString codigoEncargo = u"1"_s;
-    double encargo = 0;
-    if (t.PercentualMulta > 0) {
-        codigoEncargo = u"3"_s;
-        encargo = t.PercentualMulta;
-    } else if (t.ValorMoraJuros > 0) {
-        codigoEncargo = u"2"_s;
-        encargo = t.ValorMoraJuros;
-    }
+    // The fine before the interest: one charge only.
+    const bool multa = t.PercentualMulta > 0, juros = t.ValorMoraJuros > 0;
+    const QString codigoEncargo = multa ? u"3"_s : juros ? u"2"_s : u"1"_s;
+    const double encargo = multa ? t.PercentualMulta : juros ? t.ValorMoraJuros : 0;
     const qint64 diasProtesto =
         t.DataProtesto().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataProtesto())) : 0;
     const QString dias = CampoZ(diasProtesto, 2);
