@@ -41,14 +41,8 @@ const TTabelaMotivosTexto& MotivosBocom() {
 
 TVizeBancoBocomBBM::TVizeBancoBocomBBM(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
     fpNumeroCorrespondente = 107;
-    fpNumero = 237;
     fpDensidadeGravacao = u"01600000"_s;
-    fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(u"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."_s);
-}
-
-unsigned TVizeBancoBocomBBM::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
 }
 
 void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

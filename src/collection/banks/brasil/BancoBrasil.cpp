@@ -1,13 +1,13 @@
-// Banco do Brasil: identity, nosso número by convênio class, check digit, bar code and
-// the printed fields.
+// Banco do Brasil and Pense Bank: nosso número by convênio class, check digit, bar code,
+// the printed fields and the code tables.
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -15,6 +15,7 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
+QELT_REGISTRAR_BANCO(TVizeBancoPenseBank, cobPenseBankAPI);
 
 namespace {
 
@@ -25,18 +26,8 @@ int CarteiraDeDoisDigitos(const QString& carteira) {
 
 } // namespace
 
-TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 1;
-    fpDigito = 9;
-    fpNome = u"Banco do Brasil"_s;
-    // The maximum comes from CalcularTamMaximoNossoNumero; 10 is what the readers leave,
-    // so a layout reads the same before and after its first return.
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"brasil"_s;
+TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoClass(AOwner, u"brasil", identidade) {
     // The positions are the folder's; these say how the bank's segments are read.
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU = u"U"_s;
@@ -49,14 +40,6 @@ bool TVizeBancoBrasil::EhAPI() const {
 
 QString TVizeBancoBrasil::ConvenioCedente() const {
     return Cedente().Convenio.trimmed();
-}
-
-void TVizeBancoBrasil::EhObrigatorioAgenciaDV() {
-    if (!EhAPI()) TVizeBancoClass::EhObrigatorioAgenciaDV();
-}
-
-void TVizeBancoBrasil::EhObrigatorioContaDV() {
-    if (!EhAPI()) TVizeBancoClass::EhObrigatorioContaDV();
 }
 
 int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
@@ -169,6 +152,54 @@ QString TVizeBancoBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
         return convenio + completo + u"21"_s;
     if (tamanho == 7) return u"000000"_s + completo + carteira;
     return completo + agenciaConta + carteira;
+}
+
+// --- Pense Bank ---
+
+TVizeBancoPenseBank::TVizeBancoPenseBank(TVizeBanco* AOwner) : TVizeBancoBrasil(AOwner, u"IdentidadePense") {}
+
+QString TVizeBancoPenseBank::MontarNossoNumeroPenseBank(TVizeTitulo* ATitulo) {
+    return u"000"_s + MontarNossoNumeroCompleto(ATitulo);
+}
+
+QString TVizeBancoPenseBank::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return u"000"_s + TVizeBancoBrasil::MontarCampoNossoNumero(ATitulo);
+}
+
+QString TVizeBancoPenseBank::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia().trimmed() + u'/' + QString::number(StrToInt64Def(c.Conta(), 0));
+}
+
+// --- code tables: each in its CNAB 240 and CNAB 400 form ---
+
+// Each layout's codes take the place of the common ones (the code-to-type tables list the
+// layout's rows before the common ones).
+const TTabelaOcorrencias* TVizeBancoBrasil::TabelaOcorrencias() const {
+    const bool em240 = VIZeBoleto().LayoutRemessa == c240;
+    return &TextosDados::Ocorrencias(u"brasil", em240 ? u"kTipoCod240" : u"kTipoCod400",
+                                     em240 ? u"febraban:BancoBrasilOcorrencias240"
+                                           : u"febraban:BancoBrasilOcorrencias400",
+                                     2, toRetornoOutrasOcorrencias, em240 ? u"kCodTipo240" : u"kCodTipo400");
+}
+
+// A motive of a type the layout's table does not treat is "NN - Outros Motivos"; a CNAB 240
+// motive of the second table takes that one's text.
+QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const bool em240 = VIZeBoleto().LayoutRemessa == c240;
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"brasil", em240 ? u"Motivos240" : u"Motivos400");
+    const QString texto = motivos.Trata(TipoOcorrencia) ? motivos.Texto(TipoOcorrencia, CodMotivo)
+                                                        : CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+    if (!em240) return texto;
+    const QString segundo =
+        TextosDados::Motivos(u"brasil", u"Motivos240.Segundo").Texto(TipoOcorrencia, CodMotivo);
+    return segundo.isEmpty() ? texto : segundo;
+}
+
+const char* TVizeBancoBrasil::CodigoEspecie(QStringView tabela, const QString& especie) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"brasil", tabela))
+        if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0) return l[1];
+    return nullptr;
 }
 
 } // namespace qelt::collection

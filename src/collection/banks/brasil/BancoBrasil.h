@@ -8,23 +8,27 @@ namespace qelt::collection {
 // cobBancoDoBrasilWS; the API type changes a few numbering rules.
 class TVizeBancoBrasil : public TVizeBancoClass {
 public:
-    explicit TVizeBancoBrasil(TVizeBanco* AOwner);
+    // identidade: the folder's identity table of a bank of Banco do Brasil's files.
+    explicit TVizeBancoBrasil(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
-    void EhObrigatorioAgenciaDV() override;
-    void EhObrigatorioContaDV() override;
+    // The API takes agency and account without their digits.
+    void EhObrigatorioAgenciaDV() override {
+        if (!EhAPI()) TVizeBancoClass::EhObrigatorioAgenciaDV();
+    }
+    void EhObrigatorioContaDV() override {
+        if (!EhAPI()) TVizeBancoClass::EhObrigatorioContaDV();
+    }
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
@@ -72,6 +76,23 @@ private:
     int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
     int fSequencia = 0;            // records of the current CNAB 240 lot
     bool fLendoRetorno240 = false; // a CNAB 240 return is being read
+};
+
+// Pense Bank: Banco do Brasil's files and numbering (bank 001) under its own name, with
+// its own printed fields.
+class TVizeBancoPenseBank : public TVizeBancoBrasil {
+public:
+    explicit TVizeBancoPenseBank(TVizeBanco* AOwner);
+
+    // The bar code is Banco do Brasil's: the bank type never takes its API rules.
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    // The carteira alone, without Banco do Brasil's modalidade.
+    QString MontarCampoCarteira(TVizeTitulo* ATitulo) override {
+        return TVizeBancoClass::MontarCampoCarteira(ATitulo);
+    }
+
+    QString MontarNossoNumeroPenseBank(TVizeTitulo* ATitulo);
 };
 
 } // namespace qelt::collection

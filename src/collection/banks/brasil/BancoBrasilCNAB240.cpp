@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -20,10 +19,6 @@ struct TVersaoLayout {
     int lote;
 };
 
-const TDescricaoRegistro& Descricao240(QStringView chave) {
-    return DescricoesDados::Registro(u"brasil", chave);
-}
-
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
     for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
@@ -32,40 +27,18 @@ TVersaoLayout Versao(int arquivo) {
 }
 
 QLatin1StringView EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
-    switch (emissao) {
-    case tbBancoEmite:
-        return email ? "13"_L1 : "11"_L1;
-    case tbBancoReemite:
-        return email ? "43"_L1 : "41"_L1;
-    case tbBancoNaoReemite:
-        return "52"_L1;
-    default:
-        return "22"_L1;
-    }
+    return emissao == tbBancoEmite        ? (email ? "13"_L1 : "11"_L1)
+           : emissao == tbBancoReemite    ? (email ? "43"_L1 : "41"_L1)
+           : emissao == tbBancoNaoReemite ? "52"_L1
+                                          : "22"_L1;
 }
 
 // The characteristic's code of the title under its carteira (k, as a number).
 QString CodigoCarteira(const TVizeTitulo& titulo, int k) {
-    char carac;
-    switch (titulo.CaracTitulo) {
-    case tcVinculada:
-        carac = '2';
-        break;
-    case tcCaucionada:
-        carac = '3';
-        break;
-    case tcDescontada:
-        carac = '4';
-        break;
-    case tcVendor:
-        carac = '5';
-        break;
-    case tcDiretaEspecial:
-        carac = '7';
-        break;
-    default:
-        carac = '1';
-    }
+    // Each characteristic's code, in the order of TVizeCaracTitulo.
+    static constexpr char kCodigos[] = "123451117";
+    const int i = int(titulo.CaracTitulo);
+    const char carac = i >= 0 && i < 9 ? kCodigos[i] : '1';
     const bool propria = ((k == 11 || k == 12) && carac == '1') ||
                          ((k == 11 || k == 17) && carac >= '2' && carac <= '4') || k == 31 || k == 51;
     return QString(QLatin1Char(propria ? carac : '7'));
@@ -73,30 +46,15 @@ QString CodigoCarteira(const TVizeTitulo& titulo, int k) {
 
 // Protest or negativação: its code and days, "300" for none.
 QString Protesto(const TVizeTitulo& t) {
-    char codigo;
+    const TVizeCodigoNegativacao n = t.CodigoNegativacao;
     int dias = t.DiasDeProtesto();
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        codigo = '1';
-        break;
-    case cnProtestarUteis:
-        codigo = '2';
-        break;
-    case cnNaoProtestar:
-        codigo = '3';
-        break;
-    case cnNegativar:
-        codigo = '8';
-        dias = t.DiasDeNegativacao();
-        break;
-    default:
-        codigo = t.TipoDiasProtesto() == diUteis ? '2' : '1';
-    }
+    if (n == cnNegativar) dias = t.DiasDeNegativacao();
+    const char codigo = n == cnProtestarCorrido ? '1'
+                        : n == cnProtestarUteis ? '2'
+                        : n == cnNaoProtestar   ? '3'
+                        : n == cnNegativar      ? '8'
+                                                : (t.TipoDiasProtesto() == diUteis ? '2' : '1');
     return codigo != '3' && dias > 0 ? QLatin1Char(codigo) + CampoZ(dias, 2).left(2) : u"300"_s;
-}
-
-QString InscricaoCedente(const TVizeCedente& c) {
-    return c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
 }
 
 } // namespace
@@ -126,28 +84,26 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
     const QString modalidade = QString(c.Modalidade).remove(u' ');
     const QDate hoje = AgoraBoleto().date();
+    // The fields both headers carry.
+    const auto cabecalho = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
+        r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s)
+            .Campo(u"cedente.convenio", ConvenioCedente())
+            .Campo(u"carteira", carteira)
+            .Campo(u"cedente.modalidade", modalidade)
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", hoje);
+        return r;
+    };
 
-    TRegistroCNAB arquivo(Descricao240(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
-        .Campo(u"cedente.convenio", ConvenioCedente())
-        .Campo(u"carteira", carteira)
-        .Campo(u"cedente.modalidade", modalidade)
-        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+    TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
+    arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
         .Campo(u"banco.nome", fpNome.toUpper())
-        .Data(u"arquivo.data", hoje)
         .Campo(u"arquivo.hora", AgoraBoleto().time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", versao.arquivo)
         .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(Descricao240(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", versao.lote)
-        .Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
-        .Campo(u"cedente.convenio", ConvenioCedente())
-        .Campo(u"carteira", carteira)
-        .Campo(u"cedente.modalidade", modalidade)
-        .Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString())
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", hoje);
+    TRegistroCNAB lote = cabecalho(u"HeaderLote240");
+    lote.Campo(u"lote.versao", versao.lote).Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -196,7 +152,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
     auto data = [](bool escrita, const QDate& d) { return escrita ? d : QDate(); };
     auto segmento = [&](QStringView chave) {
-        TRegistroCNAB r(Descricao240(chave), Fontes(&t));
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(&t));
         r.Campo(u"lote.sequencia", ++fSequencia).Campo(u"movimento", movimento);
         return r;
     };
@@ -207,12 +163,10 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.emissao_distribuicao", EmissaoDistribuicao(c.ResponEmissao, email))
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", Aparado(t.CodigoMora()))
         .Data(u"juros.data", data(t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid(), t.DataMoraJuros))
         .Campo(u"juros.valor", valor(t.ValorMoraJuros))
         .Campo(u"desconto.codigo", desconto)
-        .Data(u"desconto.data", data(comDesconto, t.DataDesconto))
         .Campo(u"desconto.valor", valor(t.ValorDesconto))
         .Campo(u"protesto", Protesto(t))
         .Campo(u"baixa.dias", diasBaixa);
@@ -246,9 +200,9 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 entradas = ARemessa.size();
-    TRegistroCNAB lote(Descricao240(u"TrailerLote240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", 3 * entradas + fQtMsg - 1);
-    TRegistroCNAB arquivo(Descricao240(u"TrailerArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", 3 * entradas + fQtMsg + 1);
     fQtMsg = 0;
     fSequencia = 0;

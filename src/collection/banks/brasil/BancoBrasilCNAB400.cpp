@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -16,10 +15,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const TDescricaoRegistro& Descricao400(QStringView chave) {
-    return DescricoesDados::Registro(u"brasil", chave);
-}
 
 // Instructions that carry their own protest days.
 bool ProtestoComDias(const QString& instrucao) {
@@ -85,19 +80,14 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         const qint64 n = vencimento.daysTo(protesto);
         const bool corridos = t.TipoDiasProtesto() == diCorridos;
         const qint64 d = corridos ? n : DiasUteisEntre(vencimento, protesto);
-        if (d >= 3 && d <= 5) {
-            const QString dd = CampoZ(d, 2);
-            if (VazioOu(i1, dd))
-                r.campo = Par(dd, i2 == dd ? QStringView(u"00") : QStringView(i2));
-            else if (VazioOu(i2, dd))
-                r.campo = Par(i1, dd);
-        } else {
-            if (VazioOu(i1, u"06"))
-                r.campo = Par(u"06", i2 == u"06" ? QStringView(u"00") : QStringView(i2));
-            else if (VazioOu(i2, u"06"))
-                r.campo = Par(i1, u"06");
-            r.dias = QString::number(n);
-        }
+        // Three to five days have an instruction of their own; longer ones go as 06 with the days.
+        const bool curto = d >= 3 && d <= 5;
+        const QString codigo = curto ? CampoZ(d, 2) : u"06"_s;
+        if (VazioOu(i1, codigo))
+            r.campo = Par(codigo, i2 == codigo ? QStringView(u"00") : QStringView(i2));
+        else if (VazioOu(i2, codigo))
+            r.campo = Par(i1, codigo);
+        if (!curto) r.dias = QString::number(n);
         if (corridos && n >= 6 && (VazioOu(i1, u"06") || VazioOu(i2, u"06"))) {
             if (VazioOu(i1, u"06")) r.campo = Par(u"06", i2);
             if (VazioOu(i2, u"06") && i1 != u"06") r.campo = Par(i1, u"06");
@@ -119,12 +109,11 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
-    TRegistroCNAB registro(Descricao400(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
+    TRegistroCNAB registro(RegistroDaPasta(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
                            Fontes());
     registro.Campo(u"agencia", c.Agencia().right(4))
         .Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", convenio)
-        .Campo(u"banco.nome", fpNome.toUpper())
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
@@ -150,23 +139,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString movimento =
         TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
-    QLatin1StringView tipoCobranca = "     "_L1;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
-    if (carteiraCobranca == 11 || carteiraCobranca == 17) {
-        switch (c.CaracTitulo) {
-        case tcVinculada:
-            tipoCobranca = "02VIN"_L1;
-            break;
-        case tcDescontada:
-            tipoCobranca = "04DSC"_L1;
-            break;
-        case tcVendor:
-            tipoCobranca = "08VDR"_L1;
-            break;
-        default:
-            break;
-        }
-    }
+    const TVizeCaracTitulo carac =
+        carteiraCobranca == 11 || carteiraCobranca == 17 ? c.CaracTitulo : tcSimples;
+    const QLatin1StringView tipoCobranca = carac == tcVinculada    ? "02VIN"_L1
+                                           : carac == tcDescontada ? "04DSC"_L1
+                                           : carac == tcVendor     ? "08VDR"_L1
+                                                                   : "     "_L1;
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
     QString dataDesconto = u"000000"_s;
@@ -201,7 +180,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                                                            : QString(2 - dias.size(), u'0') + dias.toString();
 
     const char* especie = CodigoEspecie(u"kEspecies400", t.EspecieDoc);
-    TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"), Fontes(&t));
+    TRegistroCNAB registro(RegistroDaPasta(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"),
+                           Fontes(&t));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", convenio.size() == 4 ? CampoN(convenio, 6) : convenio)
@@ -211,7 +191,6 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"cobranca.tipo", tipoCobranca)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.especie", QString::fromUtf8(especie ? especie : "00"))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucoes", campoInstrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
@@ -231,7 +210,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     if (movimento != "01"_L1) return;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB registroMulta(Descricao400(u"Multa400"));
+    TRegistroCNAB registroMulta(RegistroDaPasta(u"Multa400"));
     registroMulta.Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
         .Data(u"multa.data", multa ? t.DataMulta : QDate())
         .Valor(u"multa.valor", t.PercentualMulta)
@@ -239,15 +218,9 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"registro.sequencia", antes + 2);
     aRemessa.append(registroMulta.TextoMaiusculo());
     if (!instrucoes.negativacao) return;
-    TRegistroCNAB negativacao(Descricao400(u"Negativacao400"));
+    TRegistroCNAB negativacao(RegistroDaPasta(u"Negativacao400"));
     negativacao.Campo(u"negativacao.orgao", DoisDigitos(t.OrgaoNegativador));
     aRemessa.append(negativacao.TextoMaiusculo());
-}
-
-void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(Descricao400(u"Trailer400"));
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace qelt::collection

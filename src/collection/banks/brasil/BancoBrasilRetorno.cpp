@@ -8,18 +8,11 @@
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
+#include <QScopeGuard>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-void AdicionarMotivoBB(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
-    titulo.MotivoRejeicaoComando.append(codigo);
-    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
-} // namespace
 
 // The nosso número of a segment T: the part of its 20 characters the convênio's class gives.
 QStringView TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
@@ -72,11 +65,8 @@ void TVizeBancoBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
 void TVizeBancoBrasil::LerRetorno240(QStringList& ARetorno) {
     // A CNAB 240 return states the 17-digit nosso número whatever the carteira.
-    struct TLendo {
-        bool& lendo;
-        ~TLendo() { lendo = false; }
-    } lendo{fLendoRetorno240};
     fLendoRetorno240 = true;
+    const auto lido = qScopeGuard([this] { fLendoRetorno240 = false; });
     TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
@@ -151,23 +141,21 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     }
     const QString motivo = Ler(linha, registro, u"motivo").toString();
     const int digitos = NumeroDoisDigitos(linha, Posicao(registro, u"motivo").pos);
-    if (convenio7) {
-        if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86)
-            AdicionarMotivoBB(
-                t, motivo,
-                CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : StrToIntDef(motivo, 0)));
-        if (!linha.isEmpty() && linha[0] == u'7') {
-            const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");
-            const QChar c = carac.isEmpty() ? QChar() : carac[0];
-            t.CaracTitulo = c == u'2'   ? tcVinculada
-                            : c == u'4' ? tcDescontada
-                            : c == u'7' ? tcDiretaEspecial
-                            : c == u'8' ? tcVendor
-                                        : tcSimples;
-        }
-    } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
-        AdicionarMotivoBB(
-            t, motivo, CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : InteiroEstrito(motivo)));
+    if ((codigo >= 2 && codigo <= 10) || (convenio7 ? codigo == 85 || codigo == 86 : codigo >= 85)) {
+        const int numero = digitos >= 0 ? digitos
+                           : convenio7  ? StrToIntDef(motivo, 0)
+                                        : InteiroEstrito(motivo);
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, numero));
+    }
+    if (convenio7 && !linha.isEmpty() && linha[0] == u'7') {
+        const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");
+        const QChar c = carac.isEmpty() ? QChar() : carac[0];
+        t.CaracTitulo = c == u'2'   ? tcVinculada
+                        : c == u'4' ? tcDescontada
+                        : c == u'7' ? tcDiretaEspecial
+                        : c == u'8' ? tcVendor
+                                    : tcSimples;
     }
 }
 

@@ -16,16 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
-TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 9;
-    fpNome = u"Banco do Brasil"_s;
-    fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoConta = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpNumeroCorrespondente = 756;
-    fpPasta = u"brasil"_s;
+TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"brasil", u"IdentidadeSicoob") {
     fpLeitura240.caracTitulo = {};
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
@@ -68,9 +60,8 @@ QString TVizeBancoBrasilSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitul
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"), Fontes());
-    registro.Campo(u"banco", fpNumeroCorrespondente)
-        .Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
+    TRegistroCNAB registro(RegistroDaPasta(u"SicoobHeader240"), Fontes());
+    registro.Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
         .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
         .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
         .Campo(u"remessa.numero", NumeroRemessa)
@@ -85,26 +76,20 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     if (const char* especie = TextosDados::TextoDoCodigo(u"brasil", u"kEspecies", t.EspecieDoc))
         t.EspecieDoc = QString::fromUtf8(especie);
 
-    QString codigoEncargo = u"1"_s;
-    double encargo = 0;
-    if (t.PercentualMulta > 0) {
-        codigoEncargo = u"3"_s;
-        encargo = t.PercentualMulta;
-    } else if (t.ValorMoraJuros > 0) {
-        codigoEncargo = u"2"_s;
-        encargo = t.ValorMoraJuros;
-    }
+    // The fine before the interest: one charge only.
+    const bool multa = t.PercentualMulta > 0, juros = t.ValorMoraJuros > 0;
+    const QString codigoEncargo = multa ? u"3"_s : juros ? u"2"_s : u"1"_s;
+    const double encargo = multa ? t.PercentualMulta : juros ? t.ValorMoraJuros : 0;
     const qint64 diasProtesto =
         t.DataProtesto().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataProtesto())) : 0;
     const QString dias = CampoZ(diasProtesto, 2);
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"), Fontes(&t));
+    TRegistroCNAB p(RegistroDaPasta(u"SicoobSegmentoP"), Fontes(&t));
     p.Campo(u"lote.sequencia", ++fSequencia)
         .Campo(u"movimento", comando)
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConvenio(ATitulo))
         // A species without a code of two characters would shift the record: "99" (others).
         .Campo(u"titulo.especie", t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Data(u"titulo.processamento", t.DataProcessamento.date())
         .Campo(u"encargo.codigo", codigoEncargo)
         .Valor(u"encargo.valor", encargo)
@@ -117,7 +102,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
-    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"), Fontes(&t));
+    TRegistroCNAB q(RegistroDaPasta(u"SicoobSegmentoQ"), Fontes(&t));
     q.Campo(u"lote.sequencia", ++fSequencia)
         .Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
@@ -131,7 +116,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     double total = 0;
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
+    TRegistroCNAB registro(RegistroDaPasta(u"SicoobTrailer240"));
     registro.Campo(u"lote.registros", 2 * ARemessa.size()).Valor(u"titulos.valor", total);
     fSequencia = 0;
     return registro.Texto();
@@ -141,13 +126,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
 // also where the reader's hook takes them).
 void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
     fpLeitura240.motivos = Posicao(u"SicoobRetornoT", u"motivos").pos;
-    TLeitura240 l = fpLeitura240;
-    l.dataArquivo = Posicao(u"SicoobRetornoHeader240", u"arquivo.data");
-    l.carteira = Posicao(u"SicoobRetornoT", u"titulo.carteira");
-    l.vencimento = Posicao(u"SicoobRetornoT", u"titulo.vencimento");
-    l.valorDocumento = Posicao(u"SicoobRetornoT", u"titulo.valor");
-    l.valorDespesaCobranca = Posicao(u"SicoobRetornoT", u"titulo.despesa_cobranca");
-    LerRetorno240Com(ARetorno, l);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240(u"Sicoob"));
 }
 
 // The header of a return of the correspondent: its date and name positions, the
@@ -170,10 +149,6 @@ QStringView TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha,
 
 QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
     return Ler(ALinha, u"SicoobRetornoT", u"titulo.numero_documento");
-}
-
-unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {
-    return vcRemessa240 | vcRetorno240;
 }
 
 QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante) const {

@@ -21,36 +21,14 @@ QELT_REGISTRAR_BANCO(TVizeBancoCitiBank, cobCitiBank);
 
 namespace {
 
-QString InscricaoCitiBank(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u" "_s);
-}
-
-QString PessoaCitiBank(TVizePessoa pessoa) {
-    return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : u"9"_s);
+// outra: the code of a kind of person neither natural nor legal.
+QString PessoaCitiBank(TVizePessoa pessoa, QChar outra = u'9') {
+    return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : QString(outra));
 }
 
 } // namespace
 
-TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 5;
-    fpNome = u"CITIBANK"_s;
-    fpPasta = u"citibank"_s;
-    fpNumero = 745;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 3;
-}
-
-// CNAB 400 has no detail record here: a file of a header and a trailer only would carry
-// none of the titles, so that remittance is refused.
-unsigned TVizeBancoCitiBank::VariantesCNAB() const {
-    return vcRemessa240 | vcRetorno240 | vcRetorno400;
-}
-
-void TVizeBancoCitiBank::EhObrigatorioAgenciaDV() {}
-
-void TVizeBancoCitiBank::EhObrigatorioContaDV() {}
+TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"citibank") {}
 
 QString TVizeBancoCitiBank::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
@@ -88,7 +66,7 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsLote = fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoCitiBank(Cedente().TipoInscricao());
+    const QString inscricao = PessoaCitiBank(Cedente().TipoInscricao(), u' ');
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Data(u"arquivo.data", agora.date())
@@ -121,7 +99,6 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"emissao.responsavel", emissao)
         .Campo(u"distribuicao.responsavel", emissao)
         .Campo(u"titulo.especie", dm ? u"03"_s : u"99"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.ValorDesconto == 0 ? QDate() : vencimento)
         .Valor(u"desconto.valor", t.ValorDesconto)

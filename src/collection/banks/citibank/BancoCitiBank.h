@@ -9,15 +9,18 @@ class TVizeBancoCitiBank : public TVizeBancoClass {
 public:
     explicit TVizeBancoCitiBank(TVizeBanco* AOwner);
 
-    void EhObrigatorioAgenciaDV() override;
-    void EhObrigatorioContaDV() override;
+    // Agency and account digits are optional.
+    void EhObrigatorioAgenciaDV() override {}
+    void EhObrigatorioContaDV() override {}
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    unsigned VariantesCNAB() const override;
+    // CNAB 400 has no detail record here: a file of a header and a trailer only would carry
+    // none of the titles, so that remittance is refused.
+    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240 | vcRetorno400; }
 
     double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 };

@@ -13,21 +13,12 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoCora, cobBancoCora);
 
-namespace {
-
-EVizeBoletoCoraException NaoImplementado(const char* operacao) {
+EVizeBoletoCoraException TVizeBancoCora::NaoImplementado(const char* operacao) {
     return EVizeBoletoCoraException(QStringLiteral("ESSE METODO %1 %2 NÃO ESTÁ IMPLEMENTADO NESSA CLASSE")
                                         .arg(u"TVizeBancoCora"_s, QString::fromLatin1(operacao)));
 }
 
-} // namespace
-
-TVizeBancoCora::TVizeBancoCora(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 9;
-    fpNome = u"CORA"_s;
-    fpNumero = 403;
-    fpTamanhoCarteira = 2;
-}
+TVizeBancoCora::TVizeBancoCora(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"cora") {}
 
 QString TVizeBancoCora::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return OnlyNumber(Cedente().CNPJCPF()).left(8) + ATitulo->NossoNumero();
@@ -42,35 +33,18 @@ QString TVizeBancoCora::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString documento = OnlyNumber(Cedente().CNPJCPF());
     const QString nosso = ATitulo->NossoNumero();
     const QString& carteira = ATitulo->Carteira();
-    if (documento.size() < 8)
-        throw EVizeBoletoCoraException(
-            u"Banco CORA: o CNPJ/CPF do beneficiário precisa de ao menos 8 dígitos para o código de barras."_s);
-    if (nosso.size() != 10 || OnlyNumber(nosso) != nosso)
-        throw EVizeBoletoCoraException(
-            u"Banco CORA: o nosso número precisa de 10 dígitos para o código de barras."_s);
-    if (carteira.size() != 2 || OnlyNumber(carteira) != carteira)
-        throw EVizeBoletoCoraException(
-            u"Banco CORA: a carteira precisa de 2 dígitos para o código de barras."_s);
+    const auto exigir = [](bool atendido, QStringView requisito) {
+        if (!atendido)
+            throw EVizeBoletoCoraException(u"Banco CORA: "_s + requisito.toString() +
+                                           u" para o código de barras."_s);
+    };
+    exigir(documento.size() >= 8, u"o CNPJ/CPF do beneficiário precisa de ao menos 8 dígitos");
+    exigir(nosso.size() == 10 && OnlyNumber(nosso) == nosso, u"o nosso número precisa de 10 dígitos");
+    exigir(carteira.size() == 2 && OnlyNumber(carteira) == carteira, u"a carteira precisa de 2 dígitos");
     const QString codigo =
         CampoZ(fpAOwner->Numero(), 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
         CampoValor(ATitulo->ValorDocumento(), 10) + u"00000"_s + MontarCampoNossoNumero(ATitulo) + carteira;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
-}
-
-void TVizeBancoCora::GerarRegistroHeader400(int, QStringList&) {
-    throw NaoImplementado("Remessa 400");
-}
-
-QString TVizeBancoCora::GerarRegistroHeader240(int) {
-    throw NaoImplementado("Remessa 240");
-}
-
-void TVizeBancoCora::LerRetorno400(QStringList&) {
-    throw NaoImplementado("Retorno 400");
-}
-
-void TVizeBancoCora::LerRetorno240(QStringList&) {
-    throw NaoImplementado("Retorno 240");
 }
 
 } // namespace qelt::collection

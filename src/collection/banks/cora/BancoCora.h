@@ -18,14 +18,17 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void GerarRegistroHeader400(int, QStringList&) override { throw NaoImplementado("Remessa 400"); }
+    QString GerarRegistroHeader240(int) override { throw NaoImplementado("Remessa 240"); }
+    void LerRetorno400(QStringList&) override { throw NaoImplementado("Retorno 400"); }
+    void LerRetorno240(QStringList&) override { throw NaoImplementado("Retorno 240"); }
 
     // No layouts: every variant reaches the operations above, which raise this layout's own
     // exception.
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override { return {}; }
+
+private:
+    static EVizeBoletoCoraException NaoImplementado(const char* operacao);
 };
 
 } // namespace qelt::collection

@@ -5,8 +5,6 @@
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
@@ -17,20 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoIndustrialBrasil, cobBancoIndustrialBrasil);
 
-TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"BCO INDUSTRIAL"_s;
-    fpNumero = 604;
-    fpDigito = 1;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
+TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"industrial") {
     fpLeitura400 = PlataformaABC::Leitura400();
-}
-
-unsigned TVizeBancoIndustrialBrasil::VariantesCNAB() const {
-    // The bank has no CNAB 240 remittance of its own: refused instead of an empty file.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoIndustrialBrasil::GetLocalPagamento() {
@@ -93,11 +80,6 @@ QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALi
 void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                       const TLeitura400&) {
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoIndustrialBrasil::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"abc", u"Todas400") +
-           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 
 // --- code tables ---

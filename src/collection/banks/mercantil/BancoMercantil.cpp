@@ -1,7 +1,6 @@
 // Banco Mercantil: identity, the nosso-número block with its check digit, bar code, printed
 // fields, return codes and the CNAB 400 remittance.
 #include "collection/banks/mercantil/BancoMercantil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -17,27 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoMercantil, cobBancoMercantil);
 
-namespace {
-
-QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", tipo, u"01");
-}
-
-} // namespace
-
-TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 1;
-    fpNome = u"Banco Mercantil"_s;
-    fpNumero = 389;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"mercantil"_s;
-}
-
-unsigned TVizeBancoMercantil::VariantesCNAB() const {
-    // The bank has no CNAB 240 remittance of its own.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
+TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"mercantil") {}
 
 QString TVizeBancoMercantil::Modalidade() const {
     const QString& modalidade = Cedente().Modalidade;
@@ -69,9 +48,7 @@ QString TVizeBancoMercantil::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString campoLivre = PadRight(c.Agencia(), 4, u'0') + Modalidade() + ATitulo->Carteira() +
-                               PadRight(ATitulo->NossoNumero(), 6, u'0') +
-                               CalcularDigitoVerificador(ATitulo) + PadRight(c.CodigoCedente, 9, u'0') +
+    const QString campoLivre = MontarBlocoNossoNumero(ATitulo) + PadRight(c.CodigoCedente, 9, u'0') +
                                (ATitulo->ValorDesconto > 0 ? u"0"_s : u"2"_s);
     const QString codigo = QString::number(fpNumero) + u'9' +
                            FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
@@ -90,13 +67,8 @@ QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
     return codigo == u"00" ? QString() : codigo;
 }
 
-TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"mercantil", u"Mercantil.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
-}
-
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderMercantil400"), Fontes());
     registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4))
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
@@ -106,13 +78,14 @@ void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList&
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheMercantil400"), Fontes(ATitulo));
     registro.Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"092"_s : u"000"_s)
         .Valor(u"multa.percentual", t.PercentualMulta)
         .Data(u"multa.data", t.Vencimento().addDays(1))
         .Campo(u"titulo.nosso_numero", MontarBlocoNossoNumero(ATitulo))
         .Valor(u"titulo.valor_controle", t.ValorDocumento())
-        .Campo(u"movimento", ComandoMercantil(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
         .Campo(u"instrucao1", t.Instrucao1.left(2))
         .Campo(u"instrucao2", t.Instrucao2.left(2))
@@ -125,12 +98,6 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());
-}
-
-void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400"));
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
 }
 
 } // namespace qelt::collection

@@ -12,18 +12,16 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
     // Agency, modalidade, carteira, nosso número and check digit (15 characters).
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);
-
-    unsigned VariantesCNAB() const override;
+    // The bank has no CNAB 240 remittance of its own.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 private:
     QString Modalidade() const;

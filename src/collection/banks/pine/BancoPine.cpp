@@ -34,25 +34,12 @@ QString SlotNFePine(const TVizeDadosNFe* nfe) {
 
 } // namespace
 
-TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"Pine"_s;
-    fpNumero = 643;
-    fpDigito = 2;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 3;
-    fpPasta = u"pine"_s;
-}
-
-unsigned TVizeBancoPine::VariantesCNAB() const {
-    // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
-    return vcRemessa400 | vcRetorno400;
-}
+TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoClass(AOwner, u"pine", identidade) {}
 
 QString TVizeBancoPine::GetLocalPagamento() {
-    return fCorrespondente ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
-                           : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
+    return Correspondente() ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
+                            : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
 }
 
 QString TVizeBancoPine::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -107,35 +94,29 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
 
-    QString codigoMulta = u"0"_s;
-    qint64 multa = 0;
-    if (t.PercentualMulta > 0) {
-        codigoMulta = t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s;
-        multa = codigoMulta == u"1" ? RoundHalfEven(t.PercentualMulta * 100)
-                                    : RoundHalfEven(t.PercentualMulta * 10000);
-    }
+    const bool multa = t.PercentualMulta > 0;
+    const bool multaFixa = t.CodigoMulta == cmValorFixo;
     const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
-    const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
     const char* especie = TextosDados::TextoDoCodigo(u"pine", u"Especies", t.EspecieDoc.trimmed());
 
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     d.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroRemessa(ATitulo))
-        .Campo(u"multa.codigo", codigoMulta)
-        .Campo(u"multa.valor", multa)
-        .Campo(u"multa.dias", t.PercentualMulta > 0 && t.DataMulta.isValid()
-                                  ? qAbs(t.DataMulta.daysTo(vencimento))
-                                  : qint64(0))
+        .Campo(u"multa.codigo", !multa      ? u"0"_s
+                                : multaFixa ? u"1"_s
+                                            : u"2"_s)
+        .Campo(u"multa.valor",
+               multa ? RoundHalfEven(t.PercentualMulta * (multaFixa ? 100 : 10000)) : qint64(0))
+        .Campo(u"multa.dias",
+               multa && t.DataMulta.isValid() ? qAbs(t.DataMulta.daysTo(vencimento)) : qint64(0))
         .Campo(u"boleto.emissao", CodigoEmissaoRemessa(ATitulo))
         .Campo(u"movimento",
                TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
-        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
@@ -154,7 +135,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         m.Campo(u"mensagens", texto).Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
-    if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
+    if (!Correspondente() && !a.NomeAvalista.trimmed().isEmpty()) {
         TRegistroCNAB r(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
         r.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
             .Campo(u"avalista.endereco", a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento)
@@ -260,16 +241,8 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
 
 // --- Pine through Bradesco ---
 
-TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner) : TVizeBancoPine(AOwner) {
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 2;
-    fCorrespondente = true;
-    fpNumeroCorrespondente = 643;
-}
+TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner)
+    : TVizeBancoPine(AOwner, u"IdentidadeBradesco") {}
 
 QString TVizeBancoPineBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());

@@ -7,7 +7,8 @@ namespace qelt::collection {
 // its return. The Bradesco correspondent derives from it.
 class TVizeBancoPine : public TVizeBancoClass {
 public:
-    explicit TVizeBancoPine(TVizeBanco* AOwner);
+    // identidade: the folder's identity table (the Bradesco correspondent's of its own).
+    explicit TVizeBancoPine(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
@@ -20,7 +21,8 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
+    // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
 
     // Positions 63-89 of the detail.
     virtual QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo);
@@ -29,7 +31,7 @@ public:
     virtual void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
 
 protected:
-    bool fCorrespondente = false;
+    bool Correspondente() const { return fpNumeroCorrespondente != 0; }
 };
 
 // Pine titles collected through Bradesco (237, partner 643).

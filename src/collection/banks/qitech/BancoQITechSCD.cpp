@@ -1,6 +1,7 @@
 #include "collection/banks/qitech/BancoQITechSCD.h"
 
 #include "collection/BancoFactory.h"
+#include "collection/TextosDados.h"
 
 namespace qelt::collection {
 
@@ -8,9 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoQITechSCD, cobBancoQITechSCD);
 
+// Bradesco's folder stays the layout's: only the name and number are this folder's.
 TVizeBancoQITechSCD::TVizeBancoQITechSCD(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
-    fpNome = u"QI SCD"_s;
-    fpNumero = 329;
+    AplicarIdentidade(TextosDados::Linhas(u"qitech", u"Identidade"), u"Identidade");
 }
 
 QString TVizeBancoQITechSCD::GetLocalPagamento() {

@@ -2,7 +2,6 @@
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/BancoPenseBank.h"
 
 #include <gtest/gtest.h>
 
