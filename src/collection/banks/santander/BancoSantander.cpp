@@ -17,20 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
-TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"BANCO SANTANDER"_s;
-    fpPasta = u"santander"_s;
-    fpNumero = 33;
-    fpTamanhoMaximoNossoNum = 12;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = u"123456"_s;
+TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {
     fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
-    fpTamanhoConta = 11;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 30;
-    fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorFinal = 9;
 }
 
 bool TVizeBancoSantander::Layout240() const {

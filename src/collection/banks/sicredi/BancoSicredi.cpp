@@ -40,19 +40,7 @@ QString CodigoCedenteSicredi(const QString& codigo) {
 
 } // namespace
 
-TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 10;
-    fpNome = u"Sicredi"_s;
-    fpPasta = u"sicredi"_s;
-    fpNumero = 748;
-    fpTamanhoMaximoNossoNum = 5;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 1;
-    fpCodigosMoraAceitos = u"AB0123"_s;
-    fpCodigosGeracaoAceitos = u"023456789"_s;
-    fpLayoutVersaoArquivo = 81;
-    fpLayoutVersaoLote = 40;
-}
+TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sicredi") {}
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
     TVizeCalcDigito modulo; // weights 2 to 9; 0 for a remainder of 0 or 1
@@ -226,11 +214,6 @@ const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
 // A code read whose type has no text of its own is told by its number.
 bool TVizeBancoSicredi::CodOcorrenciaConhecido(int CodOcorrencia) {
     return !TabelaOcorrencias()->TextoDoCodigo(CodOcorrencia).isEmpty();
-}
-
-TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sicredi", u"Sicredi.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 QString

@@ -6,7 +6,6 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
-#include "collection/DescricoesDados.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 #include <algorithm>
 
@@ -34,14 +33,14 @@ QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsLote = 0; // the base trailer counts the lot's records
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito)
         .Data(u"arquivo.data", agora.date())
         .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
         .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
     lote.Campo(u"lote.versao", fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"remessa.numero", NumeroRemessa)
@@ -75,7 +74,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9"_s;
 
     const char* especie = TextosDados::TextoDoCodigo(u"sicredi", u"Especies240", t.EspecieDoc);
-    TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"), Fontes(ATitulo));
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
     p.Campo(u"lote.sequencia", base + 1)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
@@ -98,7 +97,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     auto documento = [](const QString& d) {
         return d.isEmpty() ? QString() : PadLeft(OnlyNumber(d), 15, u'0');
     };
-    TRegistroCNAB q(DescricoesDados::Registro(u"sicredi", u"SegmentoQ"), Fontes(ATitulo));
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
     q.Campo(u"lote.sequencia", base + 2)
         .Campo(u"movimento", movimento)
         .Campo(u"sacado.tipo_inscricao", PessoaSicredi240(s.Pessoa, u"9"_s))
@@ -114,7 +113,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista));
 
     auto dataDesconto = [](double valor, const QDate& data) { return valor == 0 ? QDate() : data; };
-    TRegistroCNAB r(DescricoesDados::Registro(u"sicredi", u"SegmentoR"), Fontes(ATitulo));
+    TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
     r.Campo(u"lote.sequencia", base + 3)
         .Campo(u"movimento", movimento)
         .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
@@ -129,7 +128,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString texto = Linhas({p.Texto(), q.Texto(), r.Texto()});
     if (!pix) return texto.toUpper();
     // The key and the transaction id keep their case, so nothing is upper-cased.
-    TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"), Fontes(ATitulo));
+    TRegistroCNAB y(RegistroDaPasta(u"SegmentoY04"), Fontes(ATitulo));
     y.Campo(u"lote.sequencia", base + 4)
         .Campo(u"pix.chave", c.PIX.Chave)
         .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString());

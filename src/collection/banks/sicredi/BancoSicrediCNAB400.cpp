@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -49,7 +48,7 @@ QString JuntarSicredi(const QStringList& partes) {
 } // namespace
 
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
     registro.Campo(u"arquivo.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s))
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
@@ -91,8 +90,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
 
     // The unregistered detail (C) has no instruction, acceptance, protest or guarantor fields.
-    TRegistroCNAB registro(
-        DescricoesDados::Registro(u"sicredi", registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));
     if (registrada) {
         registro.Campo(u"instrucao.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s))
             .Campo(u"campo_alterado", comando == u"31" ? CompOcorrenciaOutrosDadosToCodigo(
@@ -136,7 +134,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     aRemessa.append(registro.TextoMaiusculo());
 
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"), Fontes(ATitulo));
+        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
         mensagem.Campo(u"titulo.nosso_numero", nosso);
         for (int i = 0; i < 4; ++i)
             mensagem.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
@@ -146,7 +144,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
 
     const QStringList informativo = t.Informativo.mid(0, 8);
     for (int bloco = 0; bloco < 2 && bloco * 4 < informativo.size(); ++bloco) {
-        TRegistroCNAB registro5(DescricoesDados::Registro(u"sicredi", u"Informativo400"), Fontes(ATitulo));
+        TRegistroCNAB registro5(RegistroDaPasta(u"Informativo400"), Fontes(ATitulo));
         registro5.Campo(u"titulo.referencia", registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
             .Campo(u"cobranca.tipo", bloco == 0 && !registrada ? u"C"_s : u"A"_s);
         for (int i = 1; i <= 4; ++i)
@@ -160,7 +158,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
                                   !av.Logradouro.trimmed().isEmpty() && !av.CEP.trimmed().isEmpty() &&
                                   !av.UF.trimmed().isEmpty() && !av.Cidade.trimmed().isEmpty();
     if (avalistaCompleto) {
-        TRegistroCNAB registro6(DescricoesDados::Registro(u"sicredi", u"Avalista400"), Fontes(ATitulo));
+        TRegistroCNAB registro6(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
         registro6.Campo(u"titulo.nosso_numero", nosso)
             .Campo(u"titulo.seu_numero", seuNumero)
             .Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista))
@@ -173,7 +171,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
-        TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"), Fontes(ATitulo));
+        TRegistroCNAB registro7(RegistroDaPasta(u"Desconto400"), Fontes(ATitulo));
         registro7.Campo(u"titulo.nosso_numero", nosso)
             .Campo(u"titulo.seu_numero", seuNumero)
             .Campo(u"desconto2.data", DataDescontoSicredi(t.DataDesconto2))
@@ -183,7 +181,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     }
 
     if (pix) {
-        TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"), Fontes(ATitulo));
+        TRegistroCNAB registro8(RegistroDaPasta(u"Pix400"), Fontes(ATitulo));
         registro8.Campo(u"titulo.nosso_numero", nosso)
             .Campo(u"titulo.seu_numero", seuNumero)
             .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString())
@@ -193,7 +191,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
 }
 
 void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"), Fontes());
     registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.TextoMaiusculo());
 }

@@ -17,19 +17,8 @@ namespace registro_unicred_es {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
 } // namespace registro_unicred_es
 
-TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
-    fpDigito = 8;
-    fpNome = u"UNICRED DO BRASIL"_s;
+TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeES") {
     fTabelas = u"UnicredES"_s;
-    fpNumero = 136;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 2;
-    fpCodParametroMovimento = u"000"_s;
-    fpCodigosMoraAceitos = u"125"_s;
-    fpModuloMultiplicadorFinal = 9;
-    fpLayoutVersaoLote = 44;
-    fpLayoutVersaoArquivo = 85;
-
     fpLeitura240.tamanhoNossoNumero = 19;
     fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
     // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.

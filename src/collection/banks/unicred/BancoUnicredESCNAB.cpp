@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -37,7 +36,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     const QDateTime agora = AgoraBoleto();
     const QString tipo = TipoInscricaoCedenteRemessa();
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"unicred", u"HeaderArquivoBrasil240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBrasil240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)
         .Campo(u"agencia.dv", DigitoAgenciaFormatado())
         .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
@@ -47,7 +46,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
         .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
         .Campo(u"arquivo.densidade", fpDensidadeGravacao);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"unicred", u"HeaderLoteBrasil240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBrasil240"), Fontes());
     lote.Campo(u"lote.versao", fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", tipo)
         .Campo(u"agencia.dv", DigitoAgenciaFormatado())
@@ -67,7 +66,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheBrasil400"), Fontes(ATitulo));
     detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"multa.codigo", codigoMulta)
         .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 10, true))

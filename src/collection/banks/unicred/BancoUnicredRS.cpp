@@ -7,7 +7,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -18,16 +17,8 @@ namespace registro_unicred_rs {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
 } // namespace registro_unicred_rs
 
-TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 4;
-    fpNome = u"UNICRED"_s;
-    fpPasta = u"unicred"_s;
-    fpNumero = 91;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
-    fpCodParametroMovimento = u"113"_s;
-    fpModuloMultiplicadorFinal = 7;
-}
+TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoClass(AOwner, u"unicred", identidade) {}
 
 int TVizeBancoUnicredRS::TamanhoContaRetorno() {
     return 12;

@@ -8,7 +8,7 @@ namespace qelt::collection {
 // and the code tables the base readers use. Unicred do Brasil and Unicred SC derive from it.
 class TVizeBancoUnicredRS : public TVizeBancoClass {
 public:
-    explicit TVizeBancoUnicredRS(TVizeBanco* AOwner);
+    explicit TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade = u"IdentidadeRS");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;

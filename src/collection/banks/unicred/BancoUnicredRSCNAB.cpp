@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/unicred/BancoUnicredRS.h"
@@ -56,7 +55,7 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheRS400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheRS400"), Fontes(ATitulo));
     detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"agencia_conta", CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 5) +
                                      CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) + c.ContaDigito)
@@ -92,7 +91,7 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
 
     const bool semMora = t.ValorMoraJuros <= 0 || (ajustes.moraZeradaNoCodigo5 && codigoMora == u"5");
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"unicred", u"SegmentoP"), Fontes(ATitulo));
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
     p.Campo(u"lote.sequencia", 3 * i + 1)
         .Campo(u"movimento", comando)
         .Campo(u"titulo.nosso_numero", nosso + digito)
@@ -109,7 +108,7 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
         .Campo(u"protesto.dias", ajustes.diasProtesto);
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"unicred", u"SegmentoQ"), Fontes(ATitulo));
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
     q.Campo(u"lote.sequencia", 3 * i + 2)
         .Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
@@ -120,7 +119,7 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
     segmentos << q.Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"unicred", u"SegmentoR"), Fontes(ATitulo));
+        TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
         r.Campo(u"lote.sequencia", 3 * i + 3)
             .Campo(u"movimento", comando)
             .Campo(u"multa.codigo", codigoMulta)

@@ -5,7 +5,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -19,13 +18,7 @@ namespace registro_unicred_sc {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredSC, cobUnicredSC);
 } // namespace registro_unicred_sc
 
-TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
-    fpDigito = 2;
-    fpNome = u"BRADESCO"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpCodParametroMovimento = u"MX"_s;
-}
+TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeSC") {}
 
 QString TVizeBancoUnicredSC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
@@ -49,7 +42,7 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSC400"), Fontes(ATitulo));
     detalhe.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s)
         .Campo(u"titulo.nosso_numero", nosso)
