@@ -108,15 +108,12 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"cadastramento", FormaCadastramentoSantander(c))
         .Campo(u"titulo.tipo_documento", TipoDocumentoSantander(c))
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoMora)
         .Campo(u"juros.data",
                moraTruncada > 0 ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s)
         .Campo(u"juros.valor",
                codigoMora == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
         .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
-        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.instrucoes", protesto)
         .Campo(u"baixa.dias",
                t.DataBaixa.isValid() ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2).left(2) : u"00"_s);
@@ -220,7 +217,6 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", Desde2000(t.DataDesconto))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
         .Campo(u"conta.final", contaFim)

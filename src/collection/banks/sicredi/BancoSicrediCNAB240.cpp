@@ -81,13 +81,11 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.emissao_distribuicao", EmissaoSicredi240(c.ResponEmissao))
         .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"99"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", CodigoMoraRemessa(ATitulo))
         .Data(u"juros.data", t.DataMoraJuros)
         .Campo(u"juros.valor", RoundHalfEven(t.ValorMoraJuros * 100))
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
         .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.codigo", codigoProtesto)
         .Campo(u"protesto.dias", CampoZ(std::clamp<qint64>(diasProtesto, 0, 99), 2));
 

@@ -59,7 +59,9 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
-    auto sequencia = [&aRemessa] { return qint64(aRemessa.size() + 1); };
+    auto anexar = [&aRemessa](TRegistroCNAB& r) {
+        aRemessa.append(r.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1)).TextoMaiusculo());
+    };
 
     const QString nosso = OnlyNumber(MontarCampoNossoNumero(ATitulo));
     const QString seuNumero = t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero;
@@ -127,19 +129,21 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         .Campo(u"titulo.especie", EspecieSicredi400(t.EspecieDoc))
         .Campo(u"juros.valor", RoundHalfEven(jurosDia * 100))
         .Campo(u"desconto.data", DataDescontoSicredi(t.DataDesconto))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s)
-        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
-        .Campo(u"registro.sequencia", sequencia());
-    aRemessa.append(registro.TextoMaiusculo());
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado));
+    anexar(registro);
 
+    // The optional records name the title by both its numbers and end with their place.
+    auto opcional = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"titulo.nosso_numero", nosso).Campo(u"titulo.seu_numero", seuNumero);
+        return r;
+    };
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
-        mensagem.Campo(u"titulo.nosso_numero", nosso);
+        TRegistroCNAB mensagem = opcional(u"Mensagem400");
         for (int i = 0; i < 4; ++i)
             mensagem.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
-        mensagem.Campo(u"titulo.seu_numero", seuNumero).Campo(u"registro.sequencia", sequencia());
-        aRemessa.append(mensagem.TextoMaiusculo());
+        anexar(mensagem);
     }
 
     const QStringList informativo = t.Informativo.mid(0, 8);
@@ -150,43 +154,32 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         for (int i = 1; i <= 4; ++i)
             registro5.Campo(u"linha."_s + QString::number(i), CampoZ(bloco * 4 + i, 2))
                 .Campo(u"texto."_s + QString::number(i), informativo.value(bloco * 4 + i - 1));
-        registro5.Campo(u"registro.sequencia", sequencia());
-        aRemessa.append(registro5.TextoMaiusculo());
+        anexar(registro5);
     }
 
     const bool avalistaCompleto = !av.NomeAvalista.trimmed().isEmpty() && !av.CNPJCPF.trimmed().isEmpty() &&
                                   !av.Logradouro.trimmed().isEmpty() && !av.CEP.trimmed().isEmpty() &&
                                   !av.UF.trimmed().isEmpty() && !av.Cidade.trimmed().isEmpty();
     if (avalistaCompleto) {
-        TRegistroCNAB registro6(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
-        registro6.Campo(u"titulo.nosso_numero", nosso)
-            .Campo(u"titulo.seu_numero", seuNumero)
-            .Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista))
+        TRegistroCNAB registro6 = opcional(u"Avalista400");
+        registro6.Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista))
             .Campo(u"avalista.endereco", JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento}))
             .Campo(u"avalista.cidade", TextoSemAcento(av.Cidade))
             .Campo(u"avalista.cep", OnlyNumber(av.CEP))
-            .Campo(u"avalista.uf", av.UF)
-            .Campo(u"registro.sequencia", sequencia());
-        aRemessa.append(registro6.TextoMaiusculo());
+            .Campo(u"avalista.uf", av.UF);
+        anexar(registro6);
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
-        TRegistroCNAB registro7(RegistroDaPasta(u"Desconto400"), Fontes(ATitulo));
-        registro7.Campo(u"titulo.nosso_numero", nosso)
-            .Campo(u"titulo.seu_numero", seuNumero)
-            .Campo(u"desconto2.data", DataDescontoSicredi(t.DataDesconto2))
-            .Valor(u"desconto2.valor", t.ValorDesconto2)
-            .Campo(u"registro.sequencia", sequencia());
-        aRemessa.append(registro7.TextoMaiusculo());
+        TRegistroCNAB registro7 = opcional(u"Desconto400");
+        registro7.Campo(u"desconto2.data", DataDescontoSicredi(t.DataDesconto2))
+            .Valor(u"desconto2.valor", t.ValorDesconto2);
+        anexar(registro7);
     }
 
     if (pix) {
-        TRegistroCNAB registro8(RegistroDaPasta(u"Pix400"), Fontes(ATitulo));
-        registro8.Campo(u"titulo.nosso_numero", nosso)
-            .Campo(u"titulo.seu_numero", seuNumero)
-            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString())
-            .Campo(u"registro.sequencia", sequencia());
-        aRemessa.append(registro8.TextoMaiusculo());
+        TRegistroCNAB registro8 = opcional(u"Pix400");
+        anexar(registro8.Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString()));
     }
 }
 

@@ -53,7 +53,6 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
         .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
