@@ -149,19 +149,6 @@ bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
     return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
-QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"santander", u"kRemessaSantander", TipoOcorrencia, 0);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
-             : u"01"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"kRemessaSantander"))
-        if (int(TextosDados::TColuna(l[1])) == CodOcorrencia) return TextosDados::TColuna(l[0]);
-    return toRemessaRegistrar;
-}
-
 QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const auto texto = [CodMotivo](QStringView pasta, QStringView tabela) {
         return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), CodMotivo));

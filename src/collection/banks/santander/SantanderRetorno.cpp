@@ -108,15 +108,9 @@ void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The generic reader checks the number in the header: give it the one the file carries.
-    const int numero = fpNumero;
+    TGuardaLayout guarda(*this);
     fpNumero = banco;
-    try {
-        LerRetorno400Com(ARetorno, LeituraDaTabela400());
-    } catch (...) {
-        fpNumero = numero;
-        throw;
-    }
-    fpNumero = numero;
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
