@@ -66,7 +66,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
 
-    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheBrasil400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe = DetalheUnicred400(u"DetalheBrasil400", ATitulo, aRemessa.size() + 1);
     detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"multa.codigo", codigoMulta)
         .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 10, true))
@@ -74,20 +74,13 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
                                     ? u"5"_s
                                     : CodigoPorOrdem(t.CodigoMoraJuros, "12534", u'5'))
         .Campo(u"titulo.caucionada", DefineCaucionada(ATitulo))
-        .Campo(u"movimento", comando)
         .Campo(u"titulo.seu_numero_2", t.SeuNumero)
         .Campo(u"desconto.codigo", t.CodigoDesconto == cdValorFixo ? u"1"_s : u"0"_s)
         .Campo(u"protesto.codigo", comProtesto ? protesto : u"3"_s)
         .Campo(u"protesto.dias", comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
-        .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
-        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
         .Campo(u"titulo.nosso_numero", nosso + digito)
-        .Valor(u"titulo.abatimento", comando == u"04" ? t.ValorAbatimento : 0)
-        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
-        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
+        .Valor(u"titulo.abatimento", comando == u"04" ? t.ValorAbatimento : 0);
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 

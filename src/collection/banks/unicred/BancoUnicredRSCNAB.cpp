@@ -50,27 +50,34 @@ QString TVizeBancoUnicredRS::DataDescontoUnicred400(const QDate& data) {
     return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
 }
 
+TRegistroCNAB TVizeBancoUnicredRS::DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo,
+                                                     qint64 sequencia) {
+    const TVizeTitulo& t = *ATitulo;
+    TRegistroCNAB detalhe(RegistroDaPasta(chave), Fontes(ATitulo));
+    detalhe.Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
+        .Campo(u"registro.sequencia", sequencia);
+    return detalhe;
+}
+
 void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheRS400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe = DetalheUnicred400(u"DetalheRS400", ATitulo, aRemessa.size() + 1);
     detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"agencia_conta", CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 5) +
                                      CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) + c.ContaDigito)
         .Campo(u"titulo.nosso_numero_dv", nosso + digito)
-        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
-        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
-        .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
         .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
-        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
-        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
+        .Campo(u"titulo.nosso_numero.dv", digito);
     aRemessa.append(detalhe.TextoMaiusculo());
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));

@@ -42,22 +42,15 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSC400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe = DetalheUnicred400(u"DetalheSC400", ATitulo, aRemessa.size() + 1);
     detalhe.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s)
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
-        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
-        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
-        .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
-        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
-        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
-        .Campo(u"mensagem", t.Mensagem.value(0))
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
+        .Campo(u"mensagem", t.Mensagem.value(0));
     aRemessa.append(MaiusculasAZ(detalhe.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
