@@ -34,12 +34,9 @@ QString TVizeBancoSantander::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeBancoSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     bool ok = false;
     const int carteira = ATitulo->Carteira().trimmed().toInt(&ok);
-    if (ok && carteira == 4)
-        ATitulo->SetCarteira(u"102"_s);
-    else if (ok && carteira == 5)
-        ATitulo->SetCarteira(u"101"_s);
-    else if (ok && carteira == 6)
-        ATitulo->SetCarteira(u"201"_s);
+    static const char16_t* const kCarteiras[] = {u"102", u"101", u"201"}; // of 4, 5 and 6
+    if (ok && carteira >= 4 && carteira <= 6)
+        ATitulo->SetCarteira(QString::fromUtf16(kCarteiras[carteira - 4]));
     const QString nosso = PadLeft(ATitulo->NossoNumero(), 12, u'0').left(12);
     if (VIZeBoleto().Configuracoes().WebService().VersaoDF == u"V1") return nosso;
     return nosso + u' ' + CalcularDigitoVerificador(ATitulo);
@@ -98,9 +95,9 @@ QString TVizeBancoSantander::CodigoOpcaoTitulo(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
+    t.Instrucao1 = t.Instrucao1.trimmed();
+    t.Instrucao2 = t.Instrucao2.trimmed();
     if (Layout240()) {
-        t.Instrucao1 = t.Instrucao1.trimmed();
-        t.Instrucao2 = t.Instrucao2.trimmed();
         QString dias;
         if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
             t.Instrucao1 = u"0"_s;
@@ -116,8 +113,6 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
             throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
         return t.Instrucao1 + dias + t.Instrucao2;
     }
-    t.Instrucao1 = t.Instrucao1.trimmed();
-    t.Instrucao2 = t.Instrucao2.trimmed();
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         const QString dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
         if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06") {

@@ -49,12 +49,10 @@ QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
     return QString::number(modulo.DigitoFinal);
 }
 
-bool TVizeBancoSicredi::EmissaoCooperativa(TVizeTitulo* ATitulo) const {
-    return Cedente().ResponEmissao == tbBancoEmite && ATitulo->CodigoGeracao().size() == 3;
-}
-
+// The co-operative's own issue gives the whole generation; otherwise it follows the year.
 QString TVizeBancoSicredi::GeracaoNossoNumero(TVizeTitulo* ATitulo) const {
-    if (EmissaoCooperativa(ATitulo)) return ATitulo->CodigoGeracao();
+    if (Cedente().ResponEmissao == tbBancoEmite && ATitulo->CodigoGeracao().size() == 3)
+        return ATitulo->CodigoGeracao();
     return FormatarData(ATitulo->DataDocumento, u"yy"_s) + ATitulo->CodigoGeracao();
 }
 

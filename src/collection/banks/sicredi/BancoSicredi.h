@@ -54,7 +54,6 @@ protected:
 private:
     // The year and generation byte of the nosso número (three characters).
     QString GeracaoNossoNumero(TVizeTitulo* ATitulo) const;
-    bool EmissaoCooperativa(TVizeTitulo* ATitulo) const;
 };
 
 } // namespace qelt::collection

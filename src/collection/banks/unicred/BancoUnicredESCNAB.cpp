@@ -20,11 +20,7 @@ QString TVizeBancoUnicredES::NomeHeaderUnicred() const {
 }
 
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    struct TNomeDeVolta { // the layout keeps its own name, also when the header fails
-        QString& nome;
-        QString antes;
-        ~TNomeDeVolta() { nome = antes; }
-    } volta{fpNome, fpNome};
+    TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
     fpNome = NomeHeaderUnicred();
     TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
 }
