@@ -144,26 +144,15 @@ bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
     return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
+// A type of the CNAB 240 table without the motive has no text; the other types are other motives.
 QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const auto texto = [CodMotivo](QStringView pasta, QStringView tabela) {
-        return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), CodMotivo));
-    };
-    if (VIZeBoleto().LayoutRemessa == c240) {
-        switch (TipoOcorrencia) {
-        case toRetornoComandoRecusado:
-        case toRetornoRegistroRecusado:
-            return texto(u"febraban", u"SantanderRecusa240");
-        case toRetornoLiquidado:
-        case toRetornoLiquidadoEmCartorio:
-        case toRetornoLiquidadoPorConta:
-        case toRetornoLiquidadoSaldoRestante:
-        case toRetornoLiquidadoSemRegistro:
-            return texto(u"santander", u"kMotivosLiquidacao240");
-        default:
-            return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
-        }
+    if (Layout240()) {
+        const TTabelaMotivos& motivos = TextosDados::Motivos(u"santander", u"Motivos240");
+        return motivos.Trata(TipoOcorrencia) ? motivos.Texto(TipoOcorrencia, CodMotivo)
+                                             : CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
     }
-    const QString motivo = texto(u"santander", u"kMotivos400");
+    const QString motivo =
+        QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"santander", u"kMotivos400"), CodMotivo));
     return motivo.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : motivo;
 }
 
