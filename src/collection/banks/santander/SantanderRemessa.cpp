@@ -26,14 +26,6 @@ QString TxIdSantander(TVizeTitulo* titulo) {
     return qr ? qr->txId : QString();
 }
 
-QString FormaCadastramentoSantander(const TVizeCedente& c) {
-    return c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s;
-}
-
-QString TipoDocumentoSantander(const TVizeCedente& c) {
-    return c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
-}
-
 QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) {
     const bool c101 = carteira == u"101" || carteira == u"005";
     if (c101 && c.ResponEmissao == tbBancoEmite) return u"1"_s;
@@ -105,8 +97,8 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"conta_cobranca.dv", conta.mid(9, 1))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.caracteristica", CodigoCaracteristicaTitulo(ATitulo))
-        .Campo(u"cadastramento", FormaCadastramentoSantander(c))
-        .Campo(u"titulo.tipo_documento", TipoDocumentoSantander(c))
+        .Campo(u"cadastramento", c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.especie", especie)
         .Campo(u"juros.codigo", codigoMora)
         .Campo(u"juros.data",

@@ -41,10 +41,6 @@ QString TVizeBancoUnicredES::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero();
 }
 
-QString TVizeBancoUnicredES::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return DigitoUnicred(ComporBaseNossoNumero(ATitulo), 9);
-}
-
 QString TVizeBancoUnicredES::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }

@@ -49,7 +49,7 @@ QString TVizeBancoUnicredRS::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoUnicredRS::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return DigitoUnicred(ComporBaseNossoNumero(ATitulo));
+    return DigitoUnicred(ComporBaseNossoNumero(ATitulo), fpModuloMultiplicadorFinal);
 }
 
 QString TVizeBancoUnicredRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
