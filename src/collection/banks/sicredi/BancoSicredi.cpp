@@ -144,35 +144,14 @@ const char* ProcurarMotivoSicredi(QStringView tabela, const QString& codigo) {
 }
 
 QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString outros = PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
-    const char* texto = nullptr;
-    switch (tipo) {
-    case toRetornoRegistroConfirmado:
-    case toRetornoRegistroRecusado:
-    case toRetornoInstrucaoRejeitada:
-    case toRetornoAlteracaoDadosRejeitados: {
-        texto = ProcurarMotivoSicredi(u"kRejeicao240", codigo);
-        if (texto) return QString::fromUtf8(texto);
-        bool numerico = false;
-        codigo.toInt(&numerico);
-        return numerico ? outros : QString();
-    }
-    case toRetornoBaixado:
-    case toRetornoBaixadoViaArquivo:
-        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
-        if (!texto) texto = ProcurarMotivoSicredi(u"kBaixa240", codigo);
-        break;
-    case toRetornoLiquidado:
-    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
-        break;
-    case toRetornoDebitoTarifas:
-        texto = ProcurarMotivoSicredi(u"kTarifas240", codigo);
-        break;
-    default:
-        break;
-    }
-    return texto ? QString::fromUtf8(texto) : outros;
+    const std::vector<const char*>* tabelas = TextosDados::LinhaDoTipo(u"sicredi", u"Motivos240", tipo, 0);
+    if (tabelas)
+        for (const QString& tabela : QString::fromUtf8((*tabelas)[1]).split(u','))
+            if (const char* texto = ProcurarMotivoSicredi(tabela, codigo)) return QString::fromUtf8(texto);
+    bool numerico = false;
+    codigo.toInt(&numerico);
+    if (!numerico && tabelas && tabelas->size() > 2) return {};
+    return PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
 }
 
 QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
