@@ -10,26 +10,19 @@ class TVizeBancoSantander : public TVizeBancoClass {
 public:
     explicit TVizeBancoSantander(TVizeBanco* AOwner);
 
-    // nosso número, bar code and printed fields
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // the codes of the details
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
+    QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
-    QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
-    static QString CodEspecieDocToTipo(const QString& CodEspecie);
-    // the occurrences and motives of the returns
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
-                                    TVizeTitulo* ATitulo);
-    // the files
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
@@ -39,22 +32,27 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
 
+    static QString CodEspecieDocToTipo(const QString& CodEspecie);
+    void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
+                                    TVizeTitulo* ATitulo);
+
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
-private:
-    bool Layout240() const;
     double FvTotalTitulos = 0;
     // The sequence number of the last CNAB 240 record written in the lot.
     int fSequencia240 = 0;
+
+private:
+    bool Layout240() const;
 };
 
 } // namespace qelt::collection

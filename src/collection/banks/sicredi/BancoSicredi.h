@@ -9,33 +9,29 @@ class TVizeBancoSicredi : public TVizeBancoClass {
 public:
     explicit TVizeBancoSicredi(TVizeBanco* AOwner);
 
-    // nosso número, bar code and printed fields
     QString GetLocalPagamento() override;
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // the codes of the details
     QString DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoDescontoToString(TVizeTipoDesconto AValue) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     QString
     CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
     QString CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
-    // the occurrences and motives of the returns
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                         const QString& CodMotivo) override;
-    // the files
-    QString CalcularNomeArquivoRemessa() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;

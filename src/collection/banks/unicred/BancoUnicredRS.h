@@ -10,28 +10,24 @@ class TVizeBancoUnicredRS : public TVizeBancoClass {
 public:
     explicit TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade = u"IdentidadeRS");
 
-    // nosso número, bar code and printed fields
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    // the codes of the remittances, by the tables of fTabelas
     QString CodigoMoraRemessa(TVizeTitulo* ATitulo) override;
     QString CodigoDescontoRemessa(TVizeTitulo* ATitulo) override;
     QString CodigoMultaRemessa(TVizeTitulo* ATitulo) override;
+    int TamanhoContaRetorno() override;
     QString CodigoBeneficiarioHeader240() override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
-    // the occurrences and motives of the returns
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    // the files
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    int TamanhoContaRetorno() override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     // Modulo 11 with weights 2 to pesoMaximo from the right; 0 when the remainder is 0 or 1.
