@@ -21,11 +21,6 @@ QString TipoChaveSantander(TVizePIXTipoChave tipo) {
     return QString(QChar::fromLatin1(tipo >= 0 && tipo < 6 ? kCodigos[tipo] : ' '));
 }
 
-QString TxIdSantander(TVizeTitulo* titulo) {
-    TVizeBoletoPIXQRCode* qr = titulo->QrCode();
-    return qr ? qr->txId : QString();
-}
-
 QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) {
     const bool c101 = carteira == u"101" || carteira == u"005";
     if (c101 && c.ResponEmissao == tbBancoEmite) return u"1"_s;
@@ -147,7 +142,7 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         TRegistroCNAB y = segmento(u"SegmentoY03");
         y.Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
             .Campo(u"pix.chave", c.PIX.Chave)
-            .Campo(u"pix.txid", TxIdSantander(ATitulo));
+            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString());
         texto += u"\r\n"_s + y.Texto();
     }
     TRegistroCNAB sgm = segmento(u"SegmentoS");
@@ -243,7 +238,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
             .Valor(u"valor.minimo", t.ValorDocumento())
             .Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
             .Campo(u"pix.chave", c.PIX.Chave)
-            .Campo(u"pix.txid", TxIdSantander(ATitulo))
+            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString())
             .Campo(u"registro.sequencia", sequencia());
         aRemessa.append(Maiusculas(pix.Texto()));
     }

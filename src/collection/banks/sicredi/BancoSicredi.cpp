@@ -26,10 +26,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
 
 namespace {
 
-bool TemLetraSicredi(const QString& texto) {
-    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
-}
-
 QString PostoSicredi(const QString& agenciaDigito) {
     return PadLeft(OnlyNumber(agenciaDigito), 2, u'0').right(2);
 }
@@ -58,7 +54,9 @@ QString TVizeBancoSicredi::GeracaoNossoNumero(TVizeTitulo* ATitulo) const {
 
 QString TVizeBancoSicredi::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString posto = TemLetraSicredi(c.AgenciaDigito) ? u"00"_s : PostoSicredi(c.AgenciaDigito);
+    const bool letra =
+        std::ranges::any_of(c.AgenciaDigito, [](QChar l) { return l.isLetter() && l.unicode() < 128; });
+    const QString posto = letra ? u"00"_s : PostoSicredi(c.AgenciaDigito);
     const QString texto = c.Agencia() + posto + CodigoCedenteSicredi(c.CodigoCedente) +
                           GeracaoNossoNumero(ATitulo) + ATitulo->NossoNumero().right(5);
     return DigitoSicredi(texto);
