@@ -24,16 +24,10 @@ QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
 
 TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeES") {
     fTabelas = u"UnicredES"_s;
+    // Its own return positions (the "Brasil" records); the 400 detail has no carteira.
+    fpLeitura240 = LeituraDaTabela240(u"Brasil");
     fpLeitura240.tamanhoNossoNumero = 19;
-    fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
-    // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
-    fpLeitura400.seuNumero = Posicao(u"RetornoBrasil400", u"titulo.seu_numero");
-    fpLeitura400.valorRecebido = Posicao(u"RetornoBrasil400", u"titulo.valor_recebido");
-    fpLeitura400.dataCredito = Posicao(u"RetornoBrasil400", u"credito.data");
-    fpLeitura400.valorDespesaCobranca = Posicao(u"RetornoBrasil400", u"titulo.despesa_cobranca");
-    fpLeitura400.valorIOF = {};
-    fpLeitura400.valorOutrosCreditos = {};
-    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400 = LeituraDaTabela400(u"Brasil");
     fpLeitura400.tamanhoNossoNumero = 17;
 }
 
@@ -170,33 +164,33 @@ QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoBrasilT", u"titulo.nosso_numero");
+    return Ler(ALinha, u"BrasilRetornoT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"RetornoBrasilT", u"titulo.seu_numero")
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
                                               : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
 }
 
 QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"RetornoBrasilT", u"titulo.seu_numero")
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
 }
 
 QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    const bool cpf = Ler(ALinha, u"RetornoBrasilHeader240", u"cedente.tipo_inscricao") == u"1";
-    return Ler(ALinha, u"RetornoBrasilHeader240", cpf ? u"cedente.cpf" : u"cedente.cnpj").toString();
+    const bool cpf = Ler(ALinha, u"BrasilRetornoHeader240", u"cedente.tipo_inscricao") == u"1";
+    return Ler(ALinha, u"BrasilRetornoHeader240", cpf ? u"cedente.cpf" : u"cedente.cnpj").toString();
 }
 
 void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const QString codigo = Ler(ALinha, u"RetornoBrasilT", u"movimento.complemento").trimmed().toString();
+    const QString codigo = Ler(ALinha, u"BrasilRetornoT", u"movimento.complemento").trimmed().toString();
     if (codigo.isEmpty()) return;
     ATitulo->MotivoRejeicaoComando.append(codigo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(codigo));
 }
 
 void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    ATitulo->CodigoLiquidacao = Ler(ALinha, u"RetornoBrasilU", u"liquidacao.canal").toString();
+    ATitulo->CodigoLiquidacao = Ler(ALinha, u"BrasilRetornoU", u"liquidacao.canal").toString();
     ATitulo->CodigoLiquidacaoDescricao = QString::fromUtf8(TextosDados::Texto(
         TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), StrToIntDef(ATitulo->CodigoLiquidacao, -1)));
     ATitulo->ValorOutrasDespesas = 0;
@@ -206,10 +200,10 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     auto cabecalho = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoBrasilHeader400", chave).toString();
+        return Ler(ARetorno[0], u"BrasilRetornoHeader400", chave).toString();
     };
     const QString detalhe = ARetorno.value(1);
-    auto campo = [&](QStringView chave) { return Ler(detalhe, u"RetornoBrasil400", chave).toString(); };
+    auto campo = [&](QStringView chave) { return Ler(detalhe, u"BrasilRetorno400", chave).toString(); };
     const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
     boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
     if (StrToInt64Def(cabecalho(u"arquivo.data"), 0) > 0)
@@ -241,20 +235,20 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                        const TLeitura400&) {
-    return Ler(ALinha, u"RetornoBrasil400", u"titulo.nosso_numero");
+    return Ler(ALinha, u"BrasilRetorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.SetCarteira(QString()); // the detail carries no carteira
-    const int movimento = StrToIntDef(Ler(ALinha, u"RetornoBrasil400", u"movimento"), 0);
+    const int movimento = StrToIntDef(Ler(ALinha, u"BrasilRetorno400", u"movimento"), 0);
     static const int kMovimentosRetorno[] = {0, 1, 6, 7, 9, 13, 14};
     if (std::find(std::begin(kMovimentosRetorno), std::end(kMovimentosRetorno), movimento) ==
         std::end(kMovimentosRetorno))
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipoRemessa(movimento);
     // Every pair is kept with its text, so that codes and texts stay side by side.
-    const QStringView motivos = Ler(ALinha, u"RetornoBrasil400", u"motivos");
+    const QStringView motivos = Ler(ALinha, u"BrasilRetorno400", u"motivos");
     for (int k = 0; k < 4; ++k) {
         QString par = motivos.mid(2 * k, 2).toString();
         if (par.trimmed().isEmpty()) par = u"00"_s;
