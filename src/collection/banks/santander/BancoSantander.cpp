@@ -19,6 +19,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
 TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {
     fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
+    fpLeitura240.segmentosU = u"U"_s;
 }
 
 bool TVizeBancoSantander::Layout240() const {

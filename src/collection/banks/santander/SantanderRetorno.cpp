@@ -27,9 +27,7 @@ void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
     if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
-    TLeitura240 leitura = LeituraDaTabela240();
-    leitura.segmentosU = u"U"_s;
-    LerRetorno240Com(ARetorno, leitura);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -36,7 +36,11 @@ QString CodigoCedenteSicredi(const QString& codigo) {
 
 } // namespace
 
-TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sicredi") {}
+TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sicredi") {
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 9;
+    fpLeitura400.tamanhoNossoNumero = 9;
+}
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
     TVizeCalcDigito modulo; // weights 2 to 9; 0 for a remainder of 0 or 1

@@ -14,15 +14,11 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
-    ExigirVariante(vcRetorno240);
     const TVizeBoleto& boleto = VIZeBoleto();
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               fpNome.toUpper());
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 9;
-    LerRetorno240Com(ARetorno, l);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
@@ -126,13 +122,6 @@ QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
 }
 
 } // namespace
-
-void TVizeBancoSicredi::LerRetorno400(QStringList& ARetorno) {
-    ExigirVariante(vcRetorno400);
-    TLeitura400 l = LeituraDaTabela400();
-    l.tamanhoNossoNumero = 9;
-    LerRetorno400Com(ARetorno, l);
-}
 
 void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
