@@ -17,20 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
-TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"BANCO SANTANDER"_s;
-    fpPasta = u"santander"_s;
-    fpNumero = 33;
-    fpTamanhoMaximoNossoNum = 12;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = u"123456"_s;
+TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {
     fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
-    fpTamanhoConta = 11;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 30;
-    fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorFinal = 9;
+    fpLeitura240.segmentosU = u"U"_s;
 }
 
 bool TVizeBancoSantander::Layout240() const {
@@ -46,12 +35,9 @@ QString TVizeBancoSantander::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeBancoSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     bool ok = false;
     const int carteira = ATitulo->Carteira().trimmed().toInt(&ok);
-    if (ok && carteira == 4)
-        ATitulo->SetCarteira(u"102"_s);
-    else if (ok && carteira == 5)
-        ATitulo->SetCarteira(u"101"_s);
-    else if (ok && carteira == 6)
-        ATitulo->SetCarteira(u"201"_s);
+    static const char16_t* const kCarteiras[] = {u"102", u"101", u"201"}; // of 4, 5 and 6
+    if (ok && carteira >= 4 && carteira <= 6)
+        ATitulo->SetCarteira(QString::fromUtf16(kCarteiras[carteira - 4]));
     const QString nosso = PadLeft(ATitulo->NossoNumero(), 12, u'0').left(12);
     if (VIZeBoleto().Configuracoes().WebService().VersaoDF == u"V1") return nosso;
     return nosso + u' ' + CalcularDigitoVerificador(ATitulo);
@@ -110,9 +96,9 @@ QString TVizeBancoSantander::CodigoOpcaoTitulo(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
+    t.Instrucao1 = t.Instrucao1.trimmed();
+    t.Instrucao2 = t.Instrucao2.trimmed();
     if (Layout240()) {
-        t.Instrucao1 = t.Instrucao1.trimmed();
-        t.Instrucao2 = t.Instrucao2.trimmed();
         QString dias;
         if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
             t.Instrucao1 = u"0"_s;
@@ -128,8 +114,6 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
             throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
         return t.Instrucao1 + dias + t.Instrucao2;
     }
-    t.Instrucao1 = t.Instrucao1.trimmed();
-    t.Instrucao2 = t.Instrucao2.trimmed();
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         const QString dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
         if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06") {
@@ -161,39 +145,15 @@ bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
     return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
-QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"santander", u"kRemessaSantander", TipoOcorrencia, 0);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
-             : u"01"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"kRemessaSantander"))
-        if (int(TextosDados::TColuna(l[1])) == CodOcorrencia) return TextosDados::TColuna(l[0]);
-    return toRemessaRegistrar;
-}
-
+// A type of the CNAB 240 table without the motive has no text; the other types are other motives.
 QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const auto texto = [CodMotivo](QStringView pasta, QStringView tabela) {
-        return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), CodMotivo));
-    };
-    if (VIZeBoleto().LayoutRemessa == c240) {
-        switch (TipoOcorrencia) {
-        case toRetornoComandoRecusado:
-        case toRetornoRegistroRecusado:
-            return texto(u"febraban", u"SantanderRecusa240");
-        case toRetornoLiquidado:
-        case toRetornoLiquidadoEmCartorio:
-        case toRetornoLiquidadoPorConta:
-        case toRetornoLiquidadoSaldoRestante:
-        case toRetornoLiquidadoSemRegistro:
-            return texto(u"santander", u"kMotivosLiquidacao240");
-        default:
-            return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
-        }
+    if (Layout240()) {
+        const TTabelaMotivos& motivos = TextosDados::Motivos(u"santander", u"Motivos240");
+        return motivos.Trata(TipoOcorrencia) ? motivos.Texto(TipoOcorrencia, CodMotivo)
+                                             : CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
     }
-    const QString motivo = texto(u"santander", u"kMotivos400");
+    const QString motivo =
+        QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"santander", u"kMotivos400"), CodMotivo));
     return motivo.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : motivo;
 }
 

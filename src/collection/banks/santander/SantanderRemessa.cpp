@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/santander/BancoSantander.h"
@@ -20,19 +19,6 @@ namespace {
 QString TipoChaveSantander(TVizePIXTipoChave tipo) {
     static const char kCodigos[] = " 41235";
     return QString(QChar::fromLatin1(tipo >= 0 && tipo < 6 ? kCodigos[tipo] : ' '));
-}
-
-QString TxIdSantander(TVizeTitulo* titulo) {
-    TVizeBoletoPIXQRCode* qr = titulo->QrCode();
-    return qr ? qr->txId : QString();
-}
-
-QString FormaCadastramentoSantander(const TVizeCedente& c) {
-    return c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s;
-}
-
-QString TipoDocumentoSantander(const TVizeCedente& c) {
-    return c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
 }
 
 QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) {
@@ -57,13 +43,13 @@ QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
     const QDate hoje = AgoraBoleto().date();
     const QString inscricao = TipoInscricaoCedenteRemessa();
     const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"santander", u"HeaderArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.transmissao", transmissao)
         .Data(u"arquivo.data", hoje)
         .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"santander", u"HeaderLote240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
     lote.Campo(u"lote.versao", fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.transmissao", transmissao)
@@ -81,7 +67,7 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fpQtdRegsLote = registro ? (t.PercentualMulta != 0 ? 4 : 3) + (comPix ? 1 : 0) : 1;
     // The running count keeps files that mix commands or fines numbered 1..n.
     auto segmento = [&](QStringView chave) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"santander", chave), Fontes(ATitulo));
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
         r.Campo(u"lote.sequencia", ++fSequencia240).Campo(u"movimento", comando);
         return r;
     };
@@ -106,18 +92,15 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"conta_cobranca.dv", conta.mid(9, 1))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.caracteristica", CodigoCaracteristicaTitulo(ATitulo))
-        .Campo(u"cadastramento", FormaCadastramentoSantander(c))
-        .Campo(u"titulo.tipo_documento", TipoDocumentoSantander(c))
+        .Campo(u"cadastramento", c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoMora)
         .Campo(u"juros.data",
                moraTruncada > 0 ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s)
         .Campo(u"juros.valor",
                codigoMora == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
         .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
-        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.instrucoes", protesto)
         .Campo(u"baixa.dias",
                t.DataBaixa.isValid() ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2).left(2) : u"00"_s);
@@ -159,7 +142,7 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         TRegistroCNAB y = segmento(u"SegmentoY03");
         y.Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
             .Campo(u"pix.chave", c.PIX.Chave)
-            .Campo(u"pix.txid", TxIdSantander(ATitulo));
+            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString());
         texto += u"\r\n"_s + y.Texto();
     }
     TRegistroCNAB sgm = segmento(u"SegmentoS");
@@ -174,16 +157,16 @@ QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     fSequencia240 = 0;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"santander", u"TrailerLote240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", registros + 2);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"santander", u"TrailerArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", registros + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     FvTotalTitulos = 0;
-    TRegistroCNAB header(DescricoesDados::Registro(u"santander", u"Header400"), Fontes());
+    TRegistroCNAB header(RegistroDaPasta(u"Header400"), Fontes());
     header.Campo(u"cedente.transmissao", Cedente().CodigoTransmissao)
         .Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(Maiusculas(header.Texto()));
@@ -203,7 +186,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     auto sequencia = [&aRemessa] { return qint64(aRemessa.size() + 1); };
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"santander", u"Detalhe400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
         .Campo(u"cedente.transmissao", PadRight(c.CodigoTransmissao.trimmed(), 20, u'0'))
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 12, u'0').right(7))
@@ -221,7 +204,6 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", Desde2000(t.DataDesconto))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
         .Campo(u"conta.final", contaFim)
@@ -230,7 +212,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     aRemessa.append(Maiusculas(detalhe.Texto()));
 
     auto mensagem = [&](int primeira) {
-        TRegistroCNAB registro(DescricoesDados::Registro(u"santander", u"Mensagem400"), Fontes(ATitulo));
+        TRegistroCNAB registro(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
         registro.Campo(u"cedente.transmissao", c.CodigoTransmissao);
         for (int i = 0; i < 3; ++i)
             registro.Campo(u"mensagem."_s + QString::number(i + 1),
@@ -249,14 +231,14 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         const QString tipoPagamento = t.TipoPagamento == tpAceita_Valores_entre_Minimo_Maximo ? u"02"_s
                                       : t.TipoPagamento == tpNao_Aceita_Valor_Divergente      ? u"03"_s
                                                                                               : u"01"_s;
-        TRegistroCNAB pix(DescricoesDados::Registro(u"santander", u"Pix400"), Fontes(ATitulo));
+        TRegistroCNAB pix(RegistroDaPasta(u"Pix400"), Fontes(ATitulo));
         pix.Campo(u"pix.tipo_pagamento", tipoPagamento)
             .Campo(u"pix.parcelas", t.QtdeParcelas)
             .Valor(u"valor.maximo", t.ValorDocumento())
             .Valor(u"valor.minimo", t.ValorDocumento())
             .Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
             .Campo(u"pix.chave", c.PIX.Chave)
-            .Campo(u"pix.txid", TxIdSantander(ATitulo))
+            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString())
             .Campo(u"registro.sequencia", sequencia());
         aRemessa.append(Maiusculas(pix.Texto()));
     }
@@ -265,7 +247,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 // Every record carries its place in the file, so the count is the trailer's own number.
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
     const qint64 registros = ARemessa.size() + 1;
-    TRegistroCNAB trailer(DescricoesDados::Registro(u"santander", u"Trailer400"), Fontes());
+    TRegistroCNAB trailer(RegistroDaPasta(u"Trailer400"), Fontes());
     trailer.Campo(u"arquivo.registros", registros)
         .Valor(u"arquivo.valor", FvTotalTitulos)
         .Campo(u"registro.sequencia", registros);

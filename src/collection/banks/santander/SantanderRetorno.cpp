@@ -27,9 +27,7 @@ void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
     if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
-    TLeitura240 leitura = LeituraDaTabela240();
-    leitura.segmentosU = u"U"_s;
-    LerRetorno240Com(ARetorno, leitura);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {
@@ -108,15 +106,9 @@ void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The generic reader checks the number in the header: give it the one the file carries.
-    const int numero = fpNumero;
+    TGuardaLayout guarda(*this);
     fpNumero = banco;
-    try {
-        LerRetorno400Com(ARetorno, LeituraDaTabela400());
-    } catch (...) {
-        fpNumero = numero;
-        throw;
-    }
-    fpNumero = numero;
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

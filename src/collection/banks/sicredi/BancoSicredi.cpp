@@ -26,10 +26,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
 
 namespace {
 
-bool TemLetraSicredi(const QString& texto) {
-    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
-}
-
 QString PostoSicredi(const QString& agenciaDigito) {
     return PadLeft(OnlyNumber(agenciaDigito), 2, u'0').right(2);
 }
@@ -40,18 +36,10 @@ QString CodigoCedenteSicredi(const QString& codigo) {
 
 } // namespace
 
-TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 10;
-    fpNome = u"Sicredi"_s;
-    fpPasta = u"sicredi"_s;
-    fpNumero = 748;
-    fpTamanhoMaximoNossoNum = 5;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 1;
-    fpCodigosMoraAceitos = u"AB0123"_s;
-    fpCodigosGeracaoAceitos = u"023456789"_s;
-    fpLayoutVersaoArquivo = 81;
-    fpLayoutVersaoLote = 40;
+TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sicredi") {
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 9;
+    fpLeitura400.tamanhoNossoNumero = 9;
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
@@ -61,18 +49,18 @@ QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
     return QString::number(modulo.DigitoFinal);
 }
 
-bool TVizeBancoSicredi::EmissaoCooperativa(TVizeTitulo* ATitulo) const {
-    return Cedente().ResponEmissao == tbBancoEmite && ATitulo->CodigoGeracao().size() == 3;
-}
-
+// The co-operative's own issue gives the whole generation; otherwise it follows the year.
 QString TVizeBancoSicredi::GeracaoNossoNumero(TVizeTitulo* ATitulo) const {
-    if (EmissaoCooperativa(ATitulo)) return ATitulo->CodigoGeracao();
+    if (Cedente().ResponEmissao == tbBancoEmite && ATitulo->CodigoGeracao().size() == 3)
+        return ATitulo->CodigoGeracao();
     return FormatarData(ATitulo->DataDocumento, u"yy"_s) + ATitulo->CodigoGeracao();
 }
 
 QString TVizeBancoSicredi::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString posto = TemLetraSicredi(c.AgenciaDigito) ? u"00"_s : PostoSicredi(c.AgenciaDigito);
+    const bool letra =
+        std::ranges::any_of(c.AgenciaDigito, [](QChar l) { return l.isLetter() && l.unicode() < 128; });
+    const QString posto = letra ? u"00"_s : PostoSicredi(c.AgenciaDigito);
     const QString texto = c.Agencia() + posto + CodigoCedenteSicredi(c.CodigoCedente) +
                           GeracaoNossoNumero(ATitulo) + ATitulo->NossoNumero().right(5);
     return DigitoSicredi(texto);
@@ -158,35 +146,14 @@ const char* ProcurarMotivoSicredi(QStringView tabela, const QString& codigo) {
 }
 
 QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString outros = PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
-    const char* texto = nullptr;
-    switch (tipo) {
-    case toRetornoRegistroConfirmado:
-    case toRetornoRegistroRecusado:
-    case toRetornoInstrucaoRejeitada:
-    case toRetornoAlteracaoDadosRejeitados: {
-        texto = ProcurarMotivoSicredi(u"kRejeicao240", codigo);
-        if (texto) return QString::fromUtf8(texto);
-        bool numerico = false;
-        codigo.toInt(&numerico);
-        return numerico ? outros : QString();
-    }
-    case toRetornoBaixado:
-    case toRetornoBaixadoViaArquivo:
-        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
-        if (!texto) texto = ProcurarMotivoSicredi(u"kBaixa240", codigo);
-        break;
-    case toRetornoLiquidado:
-    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
-        break;
-    case toRetornoDebitoTarifas:
-        texto = ProcurarMotivoSicredi(u"kTarifas240", codigo);
-        break;
-    default:
-        break;
-    }
-    return texto ? QString::fromUtf8(texto) : outros;
+    const std::vector<const char*>* tabelas = TextosDados::LinhaDoTipo(u"sicredi", u"Motivos240", tipo, 0);
+    if (tabelas)
+        for (const QString& tabela : QString::fromUtf8((*tabelas)[1]).split(u','))
+            if (const char* texto = ProcurarMotivoSicredi(tabela, codigo)) return QString::fromUtf8(texto);
+    bool numerico = false;
+    codigo.toInt(&numerico);
+    if (!numerico && tabelas && tabelas->size() > 2) return {};
+    return PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
 }
 
 QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
@@ -226,11 +193,6 @@ const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
 // A code read whose type has no text of its own is told by its number.
 bool TVizeBancoSicredi::CodOcorrenciaConhecido(int CodOcorrencia) {
     return !TabelaOcorrencias()->TextoDoCodigo(CodOcorrencia).isEmpty();
-}
-
-TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sicredi", u"Sicredi.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 QString

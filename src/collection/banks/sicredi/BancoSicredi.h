@@ -18,14 +18,12 @@ public:
     QString
     CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
     QString CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
@@ -55,7 +53,6 @@ protected:
 private:
     // The year and generation byte of the nosso número (three characters).
     QString GeracaoNossoNumero(TVizeTitulo* ATitulo) const;
-    bool EmissaoCooperativa(TVizeTitulo* ATitulo) const;
 };
 
 } // namespace qelt::collection

@@ -1,13 +1,18 @@
-// Unicred do Brasil: identity, check digit, printed nosso número and the codes its
-// details take.
+// Unicred do Brasil: identity, check digit, printed nosso número, the codes its details take,
+// the headers with the 944 name switch, the CNAB 400 detail, the CNAB 240 segments and the
+// hooks of the base readers.
 #include "collection/banks/unicred/BancoUnicredES.h"
-#include "collection/Boleto.h"
-#include "collection/BoletoUtil.h"
-#include "collection/TextosDados.h"
-
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace qelt::collection {
 
@@ -17,38 +22,17 @@ namespace registro_unicred_es {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
 } // namespace registro_unicred_es
 
-TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
-    fpDigito = 8;
-    fpNome = u"UNICRED DO BRASIL"_s;
+TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeES") {
     fTabelas = u"UnicredES"_s;
-    fpNumero = 136;
-    fpTamanhoConta = 10;
-    fpTamanhoCarteira = 2;
-    fpCodParametroMovimento = u"000"_s;
-    fpCodigosMoraAceitos = u"125"_s;
-    fpModuloMultiplicadorFinal = 9;
-    fpLayoutVersaoLote = 44;
-    fpLayoutVersaoArquivo = 85;
-
+    // Its own return positions (the "Brasil" records); the 400 detail has no carteira.
+    fpLeitura240 = LeituraDaTabela240(u"Brasil");
     fpLeitura240.tamanhoNossoNumero = 19;
-    fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
-    // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
-    fpLeitura400.seuNumero = Posicao(u"RetornoBrasil400", u"titulo.seu_numero");
-    fpLeitura400.valorRecebido = Posicao(u"RetornoBrasil400", u"titulo.valor_recebido");
-    fpLeitura400.dataCredito = Posicao(u"RetornoBrasil400", u"credito.data");
-    fpLeitura400.valorDespesaCobranca = Posicao(u"RetornoBrasil400", u"titulo.despesa_cobranca");
-    fpLeitura400.valorIOF = {};
-    fpLeitura400.valorOutrosCreditos = {};
-    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400 = LeituraDaTabela400(u"Brasil");
     fpLeitura400.tamanhoNossoNumero = 17;
 }
 
 QString TVizeBancoUnicredES::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero();
-}
-
-QString TVizeBancoUnicredES::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return DigitoUnicred(ComporBaseNossoNumero(ATitulo), 9);
 }
 
 QString TVizeBancoUnicredES::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -92,6 +76,185 @@ QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
     const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
+}
+
+QString TVizeBancoUnicredES::NomeHeaderUnicred() const {
+    return fpLayoutVersaoLote == 944 ? u"UNICRED"_s : fpNome;
+}
+
+void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
+    fpNome = NomeHeaderUnicred();
+    TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
+}
+
+QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
+    TVizeCedente& c = Cedente();
+    if (c.ContaDigito.size() > 1 && c.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
+        c.DigitoVerificadorAgenciaConta = c.ContaDigito.right(1);
+    const QDateTime agora = AgoraBoleto();
+    const QString tipo = TipoInscricaoCedenteRemessa();
+
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBrasil240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", DigitoAgenciaFormatado())
+        .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
+        .Campo(u"banco.nome", NomeHeaderUnicred())
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBrasil240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", DigitoAgenciaFormatado())
+        .Campo(u"conta.dv", DigitoContaFormatado())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
+    return Linhas({arquivo.Texto(), lote.Texto()});
+}
+
+void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    const QString protesto = CodigoProtestoNegativacao(ATitulo);
+    if (t.MultaValorFixo) t.CodigoMulta = cmValorFixo;
+    const QString codigoMulta = t.PercentualMulta > 0 ? CodigoMultaRemessa(ATitulo) : u"3"_s;
+    const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
+
+    TRegistroCNAB detalhe = DetalheUnicred400(u"DetalheBrasil400", ATitulo, aRemessa.size() + 1);
+    detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"multa.codigo", codigoMulta)
+        .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 10, true))
+        .Campo(u"juros.codigo", std::llround(t.ValorMoraJuros * 10000) == 0
+                                    ? u"5"_s
+                                    : CodigoPorOrdem(t.CodigoMoraJuros, "12534", u'5'))
+        .Campo(u"titulo.caucionada", DefineCaucionada(ATitulo))
+        .Campo(u"titulo.seu_numero_2", t.SeuNumero)
+        .Campo(u"desconto.codigo", t.CodigoDesconto == cdValorFixo ? u"1"_s : u"0"_s)
+        .Campo(u"protesto.codigo", comProtesto ? protesto : u"3"_s)
+        .Campo(u"protesto.dias", comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
+        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Campo(u"titulo.nosso_numero", nosso + digito)
+        .Valor(u"titulo.abatimento", comando == u"04" ? t.ValorAbatimento : 0);
+    aRemessa.append(detalhe.TextoMaiusculo());
+}
+
+QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    TSegmentos240 ajustes;
+    ajustes.numeroDocumento =
+        Cedente().UF == u"SC" ? PadLeft(t.NumeroDocumento.left(10), 15) : t.NumeroDocumento;
+    ajustes.caucionada = DefineCaucionada(ATitulo);
+    ajustes.codigoProtesto = CodigoProtestoNegativacao(ATitulo);
+    ajustes.diasProtesto = u"00"_s;
+    if (ajustes.codigoProtesto == u"1" || ajustes.codigoProtesto == u"2") {
+        if (t.DiasDeProtesto() < 1) throw qelt::Exception(u"Informar a propriedade DiasDeProtesto !"_s);
+        ajustes.diasProtesto = CampoZ(t.DiasDeProtesto(), 2);
+    } else if (ajustes.codigoProtesto == u"4" || ajustes.codigoProtesto == u"5") {
+        if (t.DiasDeNegativacao() < 1) throw qelt::Exception(u"Informar a propriedade DiasDeNegativacao !"_s);
+        ajustes.diasProtesto = CampoZ(t.DiasDeNegativacao(), 2);
+    }
+    ajustes.moraZeradaNoCodigo5 = true;
+    ajustes.multaTruncada = true;
+    return SegmentosUnicred240(ATitulo, ajustes);
+}
+
+QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Ler(ALinha, u"BrasilRetornoT", u"titulo.nosso_numero");
+}
+
+QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
+                                              : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
+}
+
+QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
+                                              : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
+}
+
+QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
+    const bool cpf = Ler(ALinha, u"BrasilRetornoHeader240", u"cedente.tipo_inscricao") == u"1";
+    return Ler(ALinha, u"BrasilRetornoHeader240", cpf ? u"cedente.cpf" : u"cedente.cnpj").toString();
+}
+
+void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    const QString codigo = Ler(ALinha, u"BrasilRetornoT", u"movimento.complemento").trimmed().toString();
+    if (codigo.isEmpty()) return;
+    ATitulo->MotivoRejeicaoComando.append(codigo);
+    ATitulo->DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(codigo));
+}
+
+void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
+    ATitulo->CodigoLiquidacao = Ler(ALinha, u"BrasilRetornoU", u"liquidacao.canal").toString();
+    ATitulo->CodigoLiquidacaoDescricao = QString::fromUtf8(TextosDados::Texto(
+        TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), StrToIntDef(ATitulo->CodigoLiquidacao, -1)));
+    ATitulo->ValorOutrasDespesas = 0;
+}
+
+void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"BrasilRetornoHeader400", chave).toString();
+    };
+    const QString detalhe = ARetorno.value(1);
+    auto campo = [&](QStringView chave) { return Ler(detalhe, u"BrasilRetorno400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    if (StrToInt64Def(cabecalho(u"arquivo.data"), 0) > 0)
+        boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+
+    const QString agencia = campo(u"agencia").left(fpTamanhoAgencia).trimmed();
+    const QString conta = campo(u"conta").trimmed();
+    const bool cpf = campo(u"cedente.tipo_inscricao") == u"01";
+    const QString documento = campo(cpf ? u"cedente.cpf" : u"cedente.cnpj");
+
+    ValidarDadosRetorno(agencia, conta);
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        try {
+            c.SetCNPJCPF(documento);
+        } catch (const EVizeBoleto&) {
+            // a document the beneficiary refuses is not taken
+        }
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = u"0"_s;
+        c.SetConta(conta);
+        c.ContaDigito = campo(u"conta.dv");
+    }
+}
+
+QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                       const TLeitura400&) {
+    return Ler(ALinha, u"BrasilRetorno400", u"titulo.nosso_numero");
+}
+
+void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                               const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    t.SetCarteira(QString()); // the detail carries no carteira
+    const int movimento = StrToIntDef(Ler(ALinha, u"BrasilRetorno400", u"movimento"), 0);
+    static const int kMovimentosRetorno[] = {0, 1, 6, 7, 9, 13, 14};
+    if (std::find(std::begin(kMovimentosRetorno), std::end(kMovimentosRetorno), movimento) ==
+        std::end(kMovimentosRetorno))
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipoRemessa(movimento);
+    // Every pair is kept with its text, so that codes and texts stay side by side.
+    const QStringView motivos = Ler(ALinha, u"BrasilRetorno400", u"motivos");
+    for (int k = 0; k < 4; ++k) {
+        QString par = motivos.mid(2 * k, 2).toString();
+        if (par.trimmed().isEmpty()) par = u"00"_s;
+        t.MotivoRejeicaoComando.append(par);
+        t.DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(par));
+    }
 }
 
 } // namespace qelt::collection

@@ -11,7 +11,6 @@ public:
     explicit TVizeBancoUnicredES(TVizeBanco* AOwner);
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;

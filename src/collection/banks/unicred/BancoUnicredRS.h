@@ -8,7 +8,7 @@ namespace qelt::collection {
 // and the code tables the base readers use. Unicred do Brasil and Unicred SC derive from it.
 class TVizeBancoUnicredRS : public TVizeBancoClass {
 public:
-    explicit TVizeBancoUnicredRS(TVizeBanco* AOwner);
+    explicit TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade = u"IdentidadeRS");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
@@ -52,6 +52,8 @@ protected:
     QString SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes);
     // The fine by its code ("1" a share of the value, "2" a percentage).
     static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
+    // A CNAB 400 detail of the folder with the fields all three layouts take alike.
+    TRegistroCNAB DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo, qint64 sequencia);
     // A discount date of CNAB 400: zeros before 2000.
     static QString DataDescontoUnicred400(const QDate& data);
     // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Ocorrencias" ...).

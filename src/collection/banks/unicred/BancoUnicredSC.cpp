@@ -5,7 +5,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -19,13 +18,7 @@ namespace registro_unicred_sc {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredSC, cobUnicredSC);
 } // namespace registro_unicred_sc
 
-TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
-    fpDigito = 2;
-    fpNome = u"BRADESCO"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 11;
-    fpCodParametroMovimento = u"MX"_s;
-}
+TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeSC") {}
 
 QString TVizeBancoUnicredSC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
@@ -49,23 +42,15 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe = DetalheUnicred400(u"DetalheSC400", ATitulo, aRemessa.size() + 1);
     detalhe.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s)
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
-        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
-        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
-        .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
-        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
-        .Campo(u"mensagem", t.Mensagem.value(0))
-        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
+        .Campo(u"mensagem", t.Mensagem.value(0));
     aRemessa.append(MaiusculasAZ(detalhe.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
