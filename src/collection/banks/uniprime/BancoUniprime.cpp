@@ -150,8 +150,4 @@ void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QStringView TVizeBancoUniprime::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 } // namespace qelt::collection
