@@ -198,9 +198,11 @@ public:
     void ConferirCodigoBarras(const QString& CodigoBarras);
 
     // --- the bank's records as data (its folder's registros.tsv; PastaBanco.cpp) ---
-    // Where a remittance record's fields not set take their values: the bank and the title
-    // (null for a file's header and trailer).
-    TFontesCNAB Fontes(const TVizeTitulo* ATitulo = nullptr) const { return TFontesCNAB(*this, ATitulo); }
+    // Where a remittance record's fields not set take their values: the bank, the title (null
+    // for a file's header and trailer) and the remittance's number (for the records with one).
+    TFontesCNAB Fontes(const TVizeTitulo* ATitulo = nullptr, std::optional<int> NumeroRemessa = {}) const {
+        return TFontesCNAB(*this, ATitulo, NumeroRemessa);
+    }
     // A record of the bank's folder, or FEBRABAN's (and the base's) when the folder has none.
     const TDescricaoRegistro& RegistroDaPasta(QStringView chave) const;
     // The text of the field of that key in a line of the folder's record read (empty when the

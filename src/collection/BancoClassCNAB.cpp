@@ -250,10 +250,8 @@ QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
 void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Data(u"arquivo.data", dataArquivo)
-        .Campo(u"movimento.parametro", fpCodParametroMovimento)
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    registro.Data(u"arquivo.data", dataArquivo).Campo(u"movimento.parametro", fpCodParametroMovimento);
     ARemessa.append(registro.Texto().toUpper());
 }
 
@@ -268,7 +266,7 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 }
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"));
+    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"), Fontes());
     registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -286,32 +284,23 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
     const QString contaBloco = !codigo.isEmpty() ? CampoN(codigo, 14)
                                                  : CampoN(cedente.Conta(), 12) + DigitoContaFormatado() +
                                                        DigitoAgenciaContaFormatado();
-    const QDateTime agora = AgoraBoleto();
     const QString tipoInscricao = TipoInscricaoCedenteRemessa();
     const QString convenio = ConvenioFormatado(20);
     const QString digitoAgencia = DigitoAgenciaFormatado();
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
     arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
         .Campo(u"cedente.convenio", convenio)
         .Campo(u"agencia.dv", digitoAgencia)
         .Campo(u"conta", contaBloco)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"arquivo.densidade", fpDensidadeGravacao)
         .Campo(u"complemento", ComplementoHeaderArquivo240());
 
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", tipoInscricao)
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.tipo_inscricao", tipoInscricao)
         .Campo(u"cedente.convenio", convenio)
         .Campo(u"agencia", cedente.Agencia())
         .Campo(u"agencia.dv", digitoAgencia)
-        .Campo(u"conta", contaBloco)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+        .Campo(u"conta", contaBloco);
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
 

@@ -11,7 +11,7 @@ namespace qelt::collection {
 
 namespace {
 
-enum class TForma { Texto, Digitos, Data, Valor };
+enum class TForma { Texto, Digitos, Numero, Remessa, Data, Valor };
 
 struct TFonte {
     const char16_t* chave;
@@ -28,8 +28,17 @@ using T = const TVizeTitulo*; // null only for the bank's sources
 const TFonte kFontes[] = {
     {u"banco", TForma::Digitos, false, [](B b, T) { return QString::number(b.Numero()); }},
     {u"banco.nome", TForma::Texto, false, [](B b, T) { return b.Nome(); }},
+    {u"arquivo.data", TForma::Data, false, nullptr, [](T) { return AgoraBoleto().date(); }},
+    {u"arquivo.hora", TForma::Texto, false, [](B, T) { return AgoraBoleto().time().toString(u"HHmmss"_qs); }},
+    {u"arquivo.versao", TForma::Numero, false,
+     [](B b, T) { return QString::number(b.LayoutVersaoArquivo()); }},
+    {u"lote.versao", TForma::Numero, false, [](B b, T) { return QString::number(b.LayoutVersaoLote()); }},
+    {u"arquivo.densidade", TForma::Texto, false, [](B b, T) { return b.DensidadeGravacao(); }},
+    {u"remessa.numero", TForma::Remessa, false, nullptr},
     {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
+    {u"cedente.tipo_inscricao", TForma::Numero, false,
+     [](B b, T) { return b.Cedente().TipoInscricao() == pFisica ? u"1"_qs : u"2"_qs; }},
     {u"cedente.codigo", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoCedente; }},
     {u"cedente.convenio", TForma::Texto, false, [](B b, T) { return b.Cedente().Convenio; }},
     {u"agencia", TForma::Digitos, false, [](B b, T) { return b.Cedente().Agencia(); }},
@@ -63,6 +72,14 @@ const TFonte kFontes[] = {
     {u"sacado.email", TForma::Texto, true, [](B, T t) { return t->Sacado.Email; }},
     {u"avalista.nome", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.NomeAvalista; }},
     {u"avalista.documento", TForma::Digitos, true, [](B, T t) { return t->Sacado.SacadoAvalista.CNPJCPF; }},
+    {u"avalista.logradouro", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.Logradouro; }},
+    {u"avalista.numero", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.Numero; }},
+    {u"avalista.complemento", TForma::Texto, true,
+     [](B, T t) { return t->Sacado.SacadoAvalista.Complemento; }},
+    {u"avalista.bairro", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.Bairro; }},
+    {u"avalista.cep", TForma::Digitos, true, [](B, T t) { return t->Sacado.SacadoAvalista.CEP; }},
+    {u"avalista.cidade", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.Cidade; }},
+    {u"avalista.uf", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.UF; }},
 };
 
 } // namespace
@@ -92,6 +109,20 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
                                     .arg(digitos, QStringView(f.chave))
                                     .arg(campo.Largura()));
         return digitos.mid(excesso);
+    }
+    case TForma::Numero:
+    case TForma::Remessa: {
+        if (f.forma == TForma::Remessa && !fNumeroRemessa)
+            throw EVizeBoleto(QStringLiteral("O campo %1 é o número da remessa, e este registro não o tem")
+                                  .arg(QStringView(f.chave)));
+        // a number is written whole, zero-filled as in a numeric field even where the field is text
+        const QString numero =
+            f.forma == TForma::Remessa ? QString::number(*fNumeroRemessa) : f.texto(fBanco, t);
+        if (numero.size() > campo.Largura())
+            throw ERegistroCNAB(QStringLiteral("O valor %1 não cabe no campo %2 (%3 posições)")
+                                    .arg(numero, QStringView(f.chave))
+                                    .arg(campo.Largura()));
+        return numero.rightJustified(campo.Largura(), u'0');
     }
     case TForma::Data: {
         const QDate data = f.data(t);

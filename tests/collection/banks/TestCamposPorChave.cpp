@@ -73,6 +73,93 @@ TEST(CamposPorChave, ValuesByKeyTheRestFromTheTitleOrTheDefault) {
     EXPECT_THROW((void)semTitulo.Texto(), EVizeBoleto);
 }
 
+// A file's header takes its moment, number, versions and the beneficiary's kind by key; the
+// numbers are zero-filled also in a text field, as a number given by key is.
+TEST(CamposPorChave, TheFilesHeaderKeysComeFromTheBankAndTheClock) {
+    const TRelogioFixo relogio;
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoob);
+    PreencherCedentePadrao(boleto);
+    TVizeBancoClass& banco = *boleto.Banco().BancoClass();
+    banco.SetLayoutVersaoArquivo(81);
+    banco.SetLayoutVersaoLote(40);
+    banco.SetDensidadeGravacao(u"01600"_qs);
+    const TRegistrosDados dados("registro\tH\th\t39\n"
+                                "1\t6\tA\tarquivo.data\n"
+                                "7\t14\tB\n"
+                                "15\t20\tN\tarquivo.hora\n"
+                                "21\t25\tA\tremessa.numero\n"
+                                "26\t28\tA\tarquivo.versao\n"
+                                "29\t30\tN\tlote.versao\n"
+                                "31\t35\tA\tarquivo.densidade\n"
+                                "36\t37\tA\tcedente.tipo_inscricao\n"
+                                "38\t39\tB\n",
+                                u"teste"_qs);
+    const TDescricaoRegistro& h = *dados.Registro(u"H"_qs);
+    const auto texto = [&](std::optional<int> numero) {
+        TRegistroCNAB r(h, banco.Fontes(nullptr, numero));
+        return r.Texto();
+    };
+    boleto.Cedente().SetTipoInscricao(pJuridica);
+    EXPECT_EQ(texto(7), u"100325"
+                        u"        "
+                        u"102030"
+                        u"00007"
+                        u"081"
+                        u"40"
+                        u"01600"
+                        u"02"
+                        u"  "_qs);
+    boleto.Cedente().SetTipoInscricao(pFisica);
+    EXPECT_EQ(texto(7).mid(35, 2), u"01"_qs);
+
+    // no number given: the record says which field lacks it; one too long is refused, not cut
+    try {
+        (void)texto(std::nullopt);
+        ADD_FAILURE() << "header written without its number";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(u"remessa.numero")) << e.Message().toStdString();
+    }
+    EXPECT_THROW((void)texto(123456), ERegistroCNAB);
+    banco.SetLayoutVersaoLote(100);
+    EXPECT_THROW((void)texto(7), ERegistroCNAB);
+}
+
+// The guarantor's address by key, its CEP as digits.
+TEST(CamposPorChave, TheGuarantorsAddressComesFromTheTitle) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoob);
+    PreencherCedentePadrao(boleto);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    TituloComAvalista(t);
+    TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
+    a.Logradouro = u"Av Brasil"_qs;
+    a.Numero = u"12"_qs;
+    a.Complemento = u"sl 3"_qs;
+    a.Bairro = u"Luz"_qs;
+    a.CEP = u"01001-000"_qs;
+    a.Cidade = u"Sao Paulo"_qs;
+    a.UF = u"SP"_qs;
+    const TRegistrosDados dados("registro\tA\ta\t39\n"
+                                "1\t9\tA\tavalista.logradouro\n"
+                                "10\t12\tA\tavalista.numero\n"
+                                "13\t16\tA\tavalista.complemento\n"
+                                "17\t19\tA\tavalista.bairro\n"
+                                "20\t27\tN\tavalista.cep\n"
+                                "28\t37\tA\tavalista.cidade\n"
+                                "38\t39\tA\tavalista.uf\n",
+                                u"teste"_qs);
+    const TVizeBancoClass& banco = *boleto.Banco().BancoClass();
+    TRegistroCNAB r(*dados.Registro(u"A"_qs), banco.Fontes(&t));
+    EXPECT_EQ(r.Texto(), u"Av Brasil"
+                         u"12 "
+                         u"sl 3"
+                         u"Luz"
+                         u"01001000"
+                         u"Sao Paulo "
+                         u"SP"_qs);
+}
+
 TEST(CamposPorChave, ATableStatesItsDifferencesByKey) {
     const TRegistrosDados dados("registro\tH\tteste header\t240\tfebraban=HeaderArquivo\n"
                                 "73\t102\tA\tbanco.nome\n"
