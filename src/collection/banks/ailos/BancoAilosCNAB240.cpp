@@ -53,29 +53,18 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     fCountRegR = fCountRegS = fpQtdRegsLote = 0;
     fValorTotalDocs = 0;
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
-    const QString tipo = TipoInscricaoCedenteRemessa();
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
     // Account (12), its digit and the agency/account digit.
     const QString conta = CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
                           PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"agencia.dv", digitoAgencia)
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"),
+                          Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"agencia.dv", digitoAgencia)
         .Campo(u"conta", conta)
-        .Campo(u"cedente.nome", TextoSemAcento(PadRight(c.Nome, 30).toUpper()))
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"agencia.dv", digitoAgencia)
-        .Campo(u"conta", conta)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+        .Campo(u"cedente.nome", TextoSemAcento(PadRight(c.Nome, 30).toUpper()));
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"agencia.dv", digitoAgencia).Campo(u"conta", conta);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -29,10 +29,8 @@ QString EspecieAilos400(const QString& especie) {
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"), Fontes());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"), Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"banco.numero_nome", CampoZ(fpNumero, 3) + fpNome)
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"cedente.convenio", StrToInt64Def(OnlyNumber(c.Convenio), 0));
     ARemessa.append(registro.TextoMaiusculo());
 }
@@ -64,8 +62,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));
-    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
+    detalhe.Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConta(ATitulo))
         .Campo(u"modalidade", StrToInt64Def(c.Modalidade, 0))
         .Campo(u"caracteristica", caracteristica)

@@ -235,21 +235,17 @@ void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
 
 QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
     const auto cedente = [&](TRegistroCNAB& r) -> TRegistroCNAB& {
         return r.Campo(u"cedente.tipo_inscricao", InscricaoAmazonia(c))
             .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
             .Campo(u"agencia.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
             .Campo(u"conta.dv", ZeroSeVazioAmazonia(c.ContaDigito))
-            .Campo(u"cedente.nome", TextoSemAcento(c.Nome))
-            .Campo(u"remessa.numero", NumeroRemessa)
-            .Data(u"arquivo.data", agora.date());
+            .Campo(u"cedente.nome", TextoSemAcento(c.Nome));
     };
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoAmazonia"), Fontes());
-    cedente(arquivo)
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"ambiente", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteAmazonia"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoAmazonia"), Fontes(nullptr, NumeroRemessa));
+    cedente(arquivo).Campo(u"ambiente",
+                           VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteAmazonia"), Fontes(nullptr, NumeroRemessa));
     cedente(lote);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }

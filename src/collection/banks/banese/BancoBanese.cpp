@@ -82,7 +82,7 @@ QString TVizeBancoBanese::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanese400"), Fontes());
-    registro.Campo(u"conta", ContaBanese(Cedente())).Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"conta", ContaBanese(Cedente()));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -93,8 +93,7 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanese400"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"conta", ContaBanese(c))
+    registro.Campo(u"conta", ContaBanese(c))
         .Campo(u"titulo.nosso_numero", t.NossoNumero().right(8) + CalcularDigitoVerificador(ATitulo))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"1"_s : u"0"_s)
         .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100))

@@ -18,21 +18,14 @@ QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
     // Neither a person nor a company: written as a person, the field keeps its width.
     const QString inscricao = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanese240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanese240"), Fontes(nullptr, NumeroRemessa));
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"conta", c.Conta())
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanese240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"conta", c.Conta())
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanese240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"conta", c.Conta());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

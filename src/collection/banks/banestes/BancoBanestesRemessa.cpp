@@ -29,20 +29,12 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencialRegistro = 0;
     fQuantidade = {};
     fTotal = {};
-    const QDateTime agora = AgoraBoleto();
     const QString inscricao = Cedente().TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanestes240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", numero)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"remessa.numero", numero);
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanestes240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"remessa.numero", numero)
-        .Data(u"arquivo.data", agora.date());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"remessa.numero", numero);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -134,7 +126,7 @@ QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
 
 void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanestes400"), Fontes());
-    registro.Campo(u"conta", ContaBanestes400(Cedente())).Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"conta", ContaBanestes400(Cedente()));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -144,8 +136,7 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanestes400"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"conta", ContaBanestes400(c))
+    registro.Campo(u"conta", ContaBanestes400(c))
         .Campo(u"titulo.nosso_numero", t.NossoNumero().left(8) + CalcularDigitoVerificador(ATitulo))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"1"_s : u"0"_s)
         .Valor(u"multa.valor", t.PercentualMulta)

@@ -54,11 +54,10 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
         if (!avalista.isEmpty()) nome = avalista;
     }
     const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"), Fontes());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"), Fontes(nullptr, NumeroRemessa));
     r.Campo(u"cedente.nome", nome)
         .Data(u"arquivo.data", data)
-        .Campo(u"movimento.parametro", fpCodParametroMovimento)
-        .Campo(u"remessa.numero", NumeroRemessa);
+        .Campo(u"movimento.parametro", fpCodParametroMovimento);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

@@ -83,23 +83,19 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString carteira =
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    const QDate hoje = AgoraBoleto().date();
     // The fields both headers carry.
     const auto cabecalho = [&](QStringView chave) {
-        TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(nullptr, NumeroRemessa));
         r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s)
             .Campo(u"cedente.convenio", ConvenioCedente())
             .Campo(u"carteira", carteira)
-            .Campo(u"cedente.modalidade", modalidade)
-            .Campo(u"remessa.numero", NumeroRemessa)
-            .Data(u"arquivo.data", hoje);
+            .Campo(u"cedente.modalidade", modalidade);
         return r;
     };
 
     TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
     arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
         .Campo(u"banco.nome", fpNome.toUpper())
-        .Campo(u"arquivo.hora", AgoraBoleto().time().toString(u"HHmmss"_s))
         .Campo(u"arquivo.versao", versao.arquivo)
         .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
     TRegistroCNAB lote = cabecalho(u"HeaderLote240");

@@ -110,12 +110,10 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     TRegistroCNAB registro(RegistroDaPasta(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
-                           Fontes());
+                           Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"agencia", c.Agencia().right(4))
         .Campo(u"conta", c.Conta().right(8))
-        .Campo(u"cedente.convenio", convenio)
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+        .Campo(u"cedente.convenio", convenio);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -182,8 +180,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const char* especie = CodigoEspecie(u"kEspecies400", t.EspecieDoc);
     TRegistroCNAB registro(RegistroDaPasta(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"),
                            Fontes(&t));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"conta", c.Conta().right(8))
+    registro.Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", convenio.size() == 4 ? CampoN(convenio, 6) : convenio)
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"avalista.indicador", Aparado(a.CNPJCPF).isEmpty() ? u" "_s : u"A"_s)

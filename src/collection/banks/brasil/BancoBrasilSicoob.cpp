@@ -60,12 +60,10 @@ QString TVizeBancoBrasilSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitul
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(RegistroDaPasta(u"SicoobHeader240"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"SicoobHeader240"), Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
         .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
-        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", AgoraBoleto().date());
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper());
     return registro.Texto();
 }
 

@@ -82,12 +82,9 @@ QString TVizeBancoBRB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoBRB::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const QDateTime agora = AgoraBoleto();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBRB"), Fontes());
-    registro.Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"conta.dv", Cedente().ContaDigito.left(1))
-        .Campo(u"arquivo.data", agora.toString(u"yyyyMMdd"_s))
-        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
+    registro.Campo(u"conta.dv", Cedente().ContaDigito.left(1))
+        .Campo(u"arquivo.data", AgoraBoleto().toString(u"yyyyMMdd"_s))
         .Campo(u"arquivo.registros", VIZeBoleto().ListadeBoletos().Count() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

@@ -69,21 +69,13 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;
     fpVlrRegsCobranca = 0;
-    const QDateTime agora = AgoraBoleto();
     // Neither a person nor a company: a blank at its width, so the record keeps 240 characters.
     const auto pessoa = Cedente().TipoInscricao();
     const QString inscricao = pessoa == pFisica ? u"1"_s : pessoa == pJuridica ? u"2"_s : u" "_s;
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBTG"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBTG"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao);
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBTG"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Data(u"arquivo.data", agora.date());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -39,10 +39,9 @@ QString TVizeBancoC6::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"conta", c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    registro.Campo(u"conta",
+                   c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

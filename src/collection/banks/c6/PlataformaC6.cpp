@@ -70,8 +70,7 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
                              (v.parcialSoComDivergente && t.TipoPagamento == tpNao_Aceita_Valor_Divergente);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Detalhe710"), banco.Fontes(&t));
-    registro.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"empresa", v.empresa)
+    registro.Campo(u"empresa", v.empresa)
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(&t))

@@ -68,8 +68,7 @@ TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t, const QStringList& ARem
                            ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
-    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Valor(u"juros.valor", t.ValorMoraJuros)
+    d.Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)

@@ -53,25 +53,14 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
-    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
     const QString codigo = FormatarCodigoBeneficiario(c);
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"cedente.codigo", codigo)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.codigo", codigo)
         .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"cedente.codigo", codigo)
-        .Campo(u"cedente.codigo_curto", CodigoSeteDigitos() ? u"000000"_s : codigo)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.codigo", codigo)
+        .Campo(u"cedente.codigo_curto", CodigoSeteDigitos() ? u"000000"_s : codigo);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -29,12 +29,10 @@ QString DescontoCaixa400(const TVizeTitulo& t) {
 
 void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"agencia.curta", c.Agencia().right(4))
         .Campo(u"cedente.codigo", FormatarCodigoBeneficiario(c))
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"arquivo.versao", CodigoSeteDigitos() ? u"007"_s : QString())
-        .Campo(u"remessa.numero", NumeroRemessa);
+        .Campo(u"arquivo.versao", CodigoSeteDigitos() ? u"007"_s : QString());
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -63,8 +61,6 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     const QString movimento =
         TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", t.OcorrenciaOriginal.Tipo, u"01");
-    // The kinds this layout has no code for are written as a company.
-    const QString inscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
     TRegistroCNAB detalhe = Detalhe400(t, aRemessa);
     detalhe
         .Campo(u"cedente.identificacao", (CodigoSeteDigitos() ? u"000"_s : agencia4) + codigoCedente)
@@ -89,8 +85,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
-        mensagem.Campo(u"cedente.tipo_inscricao", inscricao)
-            .Campo(u"agencia.curta", agencia4)
+        mensagem.Campo(u"agencia.curta", agencia4)
             .Campo(u"cedente.codigo", codigoCedente)
             .Campo(u"titulo.modalidade", modalidade)
             .Campo(u"titulo.nosso_numero", nossoNumero)

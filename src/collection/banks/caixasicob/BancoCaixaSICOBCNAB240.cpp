@@ -32,23 +32,18 @@ QString PessoaSICOB240(TVizePessoa pessoa) {
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
     QStringList registros;
     for (const char16_t* chave : {u"HeaderArquivo240", u"HeaderLote240"}) {
-        TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
-        r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s)
-            .Campo(u"agencia.curta", OnlyNumber(c.Agencia().right(4)))
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(nullptr, NumeroRemessa));
+        r.Campo(u"agencia.curta", OnlyNumber(c.Agencia().right(4)))
             .Campo(u"cedente.codigo.dv", CalcularDVCedente(nullptr, true))
             .Campo(u"agencia.dv", c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
             .Campo(u"conta", c.CodigoCedente.right(8))
             .Campo(u"conta.dv", CalcularDVCedente(nullptr, false))
-            .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(true))
-            .Campo(u"remessa.numero", NumeroRemessa)
-            .Data(u"arquivo.data", agora.date());
+            .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(true));
         if (registros.isEmpty())
-            r.Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-                .Campo(u"arquivo.uso_empresa",
-                       VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+            r.Campo(u"arquivo.uso_empresa",
+                    VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
         registros.append(r.Texto());
     }
     return registros.join(u"\r\n"_s);

@@ -12,10 +12,8 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(nullptr)))
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(nullptr)));
     ARemessa.append(registro.TextoMaiusculo());
 }
 

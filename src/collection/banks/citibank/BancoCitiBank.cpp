@@ -65,15 +65,12 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
     // The base trailer writes these counters; a file left half-built never reaches the next one.
     fpQtdRegsLote = fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
-    const QDateTime agora = AgoraBoleto();
     const QString inscricao = PessoaCitiBank(Cedente().TipoInscricao(), u' ');
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"),
+                          Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao);
     TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao).Data(u"arquivo.data", agora.date());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -35,17 +35,11 @@ QString ProtestoCredisis(const TVizeTitulo& t) {
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = TipoInscricaoCedenteRemessa();
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
         .Campo(u"arquivo.data_hora",
-               FormatarData(agora.date(), u"ddmmyyyy"_s) + agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteCredisis"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+               FormatarData(agora.date(), u"ddmmyyyy"_s) + agora.time().toString(u"HHmmss"_s));
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteCredisis"), Fontes(nullptr, NumeroRemessa));
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

@@ -15,12 +15,10 @@ void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const TVizeCedente& c = Cedente();
     const QString convenio = c.Convenio.trimmed();
     const bool longo = ConvenioLongo();
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderCredisis"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderCredisis"), Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"agencia", c.Agencia().right(4))
         .Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", longo ? u"000000"_s : convenio)
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"cedente.convenio_longo", longo ? CampoN(convenio, 7) : QString());
     ARemessa.append(registro.TextoMaiusculo());
 }
@@ -68,8 +66,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     TRegistroCNAB registro(RegistroDaPasta(longo ? u"DetalheLongoCredisis" : u"DetalheCurtoCredisis"),
                            Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"conta", c.Conta().right(8))
+    registro.Campo(u"conta", c.Conta().right(8))
         .Campo(u"cedente.convenio", c.Convenio.trimmed())
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed())

@@ -87,8 +87,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", t.EspecieDoc.toUpper());
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheDaycoval"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
-        .Campo(u"titulo.nosso_numero", nosso)
+    registro.Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero_v4", fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : QString())
         .Campo(u"titulo.carteira", carteira)
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval",

@@ -119,8 +119,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
-        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+    registro.Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(&t))
         .Campo(u"multa.codigo", tipoMulta)
         .Campo(u"multa.valor", multa)

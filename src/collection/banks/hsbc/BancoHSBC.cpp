@@ -166,9 +166,7 @@ QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
 void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderHSBC400"), Fontes());
-    registro.Campo(u"conta.agencia", AgenciaHSBC(c))
-        .Campo(u"conta.com_dv", ContaDigitoHSBC(c))
-        .Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"conta.agencia", AgenciaHSBC(c)).Campo(u"conta.com_dv", ContaDigitoHSBC(c));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -68,10 +68,8 @@ QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderMercantil400"), Fontes());
-    registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4))
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderMercantil400"), Fontes(nullptr, NumeroRemessa));
+    registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4));
     ARemessa.append(registro.TextoMaiusculo());
 }
 

@@ -63,9 +63,7 @@ QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderNordeste400"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date());
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderNordeste400"), Fontes()).Texto()));
 }
 
 void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

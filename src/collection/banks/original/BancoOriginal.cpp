@@ -91,7 +91,7 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 
 void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderOriginal"), Fontes());
-    registro.Campo(u"cedente.codigo", MontarCodigoBeneficiario()).Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"cedente.codigo", MontarCodigoBeneficiario());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -114,8 +114,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const bool bancoEmite = c.ResponEmissao == tbBancoEmite || c.ResponEmissao == tbBancoReemite;
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheOriginal"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"cedente.codigo", MontarCodigoBeneficiario())
+    registro.Campo(u"cedente.codigo", MontarCodigoBeneficiario())
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
         .Campo(u"multa.codigo", codigoMulta)

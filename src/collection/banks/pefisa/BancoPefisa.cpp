@@ -52,9 +52,8 @@ double TVizeBancoPefisa::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(TextoPefisa(registro.Texto()));
+    ARemessa.append(
+        TextoPefisa(TRegistroCNAB(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
 
 void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -82,14 +82,11 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
 }
 
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes());
-    r.Data(u"arquivo.data", AgoraBoleto().date());
-    ARemessa = QStringList{MaiusculasAZ(r.Texto())};
+    ARemessa = QStringList{MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"Header400"), Fontes()).Texto())};
 }
 
 void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
@@ -100,8 +97,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const char* especie = TextosDados::TextoDoCodigo(u"pine", u"Especies", t.EspecieDoc.trimmed());
 
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
-    d.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"titulo.nosso_numero", MontarNossoNumeroRemessa(ATitulo))
+    d.Campo(u"titulo.nosso_numero", MontarNossoNumeroRemessa(ATitulo))
         .Campo(u"multa.codigo", !multa      ? u"0"_s
                                 : multaFixa ? u"1"_s
                                             : u"2"_s)
@@ -139,10 +135,6 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         TRegistroCNAB r(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
         r.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
             .Campo(u"avalista.endereco", a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento)
-            .Campo(u"avalista.bairro", a.Bairro)
-            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
-            .Campo(u"avalista.cidade", a.Cidade)
-            .Campo(u"avalista.uf", a.UF)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(r.Texto()));
     }

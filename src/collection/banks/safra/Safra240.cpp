@@ -35,20 +35,9 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     FValorCobranca = {};
     FNumeroRemessa = NumeroRemessa;
 
-    const QDateTime agora = AgoraBoleto();
-    const QString tipoInscricao = Cedente().TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date())
-        .Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
+    const TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
     return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
 }
 

@@ -46,25 +46,21 @@ void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
     FQuantidadeTitulosRemessa400 = 0;
     FValorTotalRemessa400 = 0;
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes());
-    r.Campo(u"cedente.codigo", CodigoEmpresa400())
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    r.Campo(u"cedente.codigo", CodigoEmpresa400());
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
 // The detail's fields both layouts fill alike, from the title.
 TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
-    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t, FNumeroRemessa));
+    d.Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", InscricaoPagadorSafra(s))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
-        .Campo(u"remessa.numero", FNumeroRemessa)
         .Campo(u"registro.sequencia", ARemessa.size() + 1);
     return d;
 }
@@ -76,10 +72,9 @@ void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& 
 }
 
 void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"), Fontes());
+    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"), Fontes(nullptr, FNumeroRemessa));
     r.Campo(u"titulos.quantidade", FQuantidadeTitulosRemessa400)
         .Valor(u"titulos.valor", FValorTotalRemessa400)
-        .Campo(u"remessa.numero", FNumeroRemessa)
         .Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }

@@ -40,21 +40,11 @@ QDate Desde2000(const QDate& data) {
 QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     fSequencia240 = 0;
-    const QDate hoje = AgoraBoleto().date();
-    const QString inscricao = TipoInscricaoCedenteRemessa();
     const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"cedente.transmissao", transmissao)
-        .Data(u"arquivo.data", hoje)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"cedente.transmissao", transmissao)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", hoje);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.transmissao", transmissao);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.transmissao", transmissao);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -167,8 +157,7 @@ QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
 void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     FvTotalTitulos = 0;
     TRegistroCNAB header(RegistroDaPasta(u"Header400"), Fontes());
-    header.Campo(u"cedente.transmissao", Cedente().CodigoTransmissao)
-        .Data(u"arquivo.data", AgoraBoleto().date());
+    header.Campo(u"cedente.transmissao", Cedente().CodigoTransmissao);
     ARemessa.append(Maiusculas(header.Texto()));
 }
 

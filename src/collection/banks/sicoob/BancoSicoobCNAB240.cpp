@@ -30,22 +30,14 @@ QString CodigoSicoob240(QStringView codigos, int valor) {
 
 QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     FNumeroSequencialRegistroNoLote = 0;
-    const QDateTime agora = AgoraBoleto();
     const QString inscricao = CodigoSicoob240(u"12", Cedente().TipoInscricao());
     const int versao =
         (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", versao);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"arquivo.versao", versao);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.tipo_inscricao", inscricao);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

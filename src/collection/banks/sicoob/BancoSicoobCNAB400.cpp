@@ -33,10 +33,8 @@ QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
 }
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    registro.Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -51,8 +49,7 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         mensagem += linha.trimmed();
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"conta", OnlyNumber(c.Conta()).right(8))
+    registro.Campo(u"conta", OnlyNumber(c.Conta()).right(8))
         .Campo(u"titulo.seu_numero", t.SeuNumero.trimmed())
         .Campo(u"titulo.nosso_numero", t.NossoNumero() + digito)
         .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))

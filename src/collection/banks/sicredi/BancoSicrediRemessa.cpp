@@ -62,20 +62,12 @@ QString JuntarSicredi(const QStringList& partes) {
 QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     fpQtdRegsLote = 0; // the base trailer counts the lot's records
-    const QDateTime agora = AgoraBoleto();
     const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+        .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
+    lote.Campo(u"cedente.tipo_inscricao", inscricao);
     return (Linhas({arquivo.Texto(), lote.Texto()})).toUpper();
 }
 
@@ -165,9 +157,8 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"arquivo.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s))
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
+    registro.Campo(u"arquivo.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s));
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -281,9 +272,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         TRegistroCNAB registro6 = opcional(u"Avalista400");
         registro6.Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista))
             .Campo(u"avalista.endereco", JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento}))
-            .Campo(u"avalista.cidade", TextoSemAcento(av.Cidade))
-            .Campo(u"avalista.cep", OnlyNumber(av.CEP))
-            .Campo(u"avalista.uf", av.UF);
+            .Campo(u"avalista.cidade", TextoSemAcento(av.Cidade));
         anexar(registro6);
     }
 
@@ -298,12 +287,6 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         TRegistroCNAB registro8 = opcional(u"Pix400");
         anexar(registro8.Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString()));
     }
-}
-
-void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"), Fontes());
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace qelt::collection

@@ -47,8 +47,7 @@ QStringView LerSofisa(const QString& linha, QStringView registro, QStringView ch
 // Sofisa's own records, the same under both arrangements.
 QString HeaderSofisa(const TVizeBancoClass& banco) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"), banco.Fontes());
-    registro.Campo(u"transmissao.codigo", banco.Cedente().CodigoTransmissao)
-        .Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"transmissao.codigo", banco.Cedente().CodigoTransmissao);
     return MaiusculasAZ(registro.Texto());
 }
 

@@ -65,21 +65,9 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsLote = 0;
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
-    const QDateTime agora = AgoraBoleto();
-    const QString tipo = TipoInscricaoCedenteRemessa();
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
-    return Linhas({arquivo.Texto(), lote.Texto()});
+    return Linhas(
+        {TRegistroCNAB(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa)).Texto(),
+         TRegistroCNAB(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa)).Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {

@@ -92,26 +92,15 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     TVizeCedente& c = Cedente();
     if (c.ContaDigito.size() > 1 && c.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
         c.DigitoVerificadorAgenciaConta = c.ContaDigito.right(1);
-    const QDateTime agora = AgoraBoleto();
-    const QString tipo = TipoInscricaoCedenteRemessa();
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBrasil240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"agencia.dv", DigitoAgenciaFormatado())
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBrasil240"), Fontes(nullptr, NumeroRemessa));
+    arquivo.Campo(u"agencia.dv", DigitoAgenciaFormatado())
         .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
-        .Campo(u"banco.nome", NomeHeaderUnicred())
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBrasil240"), Fontes());
+        .Campo(u"banco.nome", NomeHeaderUnicred());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBrasil240"), Fontes(nullptr, NumeroRemessa));
     lote.Campo(u"lote.versao", fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote)
-        .Campo(u"cedente.tipo_inscricao", tipo)
         .Campo(u"agencia.dv", DigitoAgenciaFormatado())
-        .Campo(u"conta.dv", DigitoContaFormatado())
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
+        .Campo(u"conta.dv", DigitoContaFormatado());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 

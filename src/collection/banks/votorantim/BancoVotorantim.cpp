@@ -47,9 +47,8 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderVotorantim"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(registro.TextoMaiusculo());
+    ARemessa.append(
+        TRegistroCNAB(RegistroDaPasta(u"HeaderVotorantim"), Fontes(nullptr, NumeroRemessa)).TextoMaiusculo());
 }
 
 void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -58,8 +57,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const TVizeSacado& s = t.Sacado;
     const char* especie = TextosDados::TextoDoCodigo(u"votorantim", u"Especies", t.EspecieDoc.trimmed());
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheVotorantim"), Fontes(ATitulo));
-    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+    registro.Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"votorantim", u"kMovimentosVotorantim",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.documento", t.NumeroDocumento)
