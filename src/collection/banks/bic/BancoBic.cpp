@@ -60,17 +60,7 @@ QString DoisDigitosBic(const QString& valor) {
 
 } // namespace
 
-TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    // Return files come from Bic Banco itself: the component must take them too.
-    fpNumeroCorrespondente = 320;
-    fpPasta = u"bic"_s;
-}
+TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"bic") {}
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +
@@ -195,11 +185,6 @@ QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcor
     QString texto;
     if (MotivosBic().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
     return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"bic", u"Bic.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

@@ -19,23 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradesco, cobBradesco);
 
-TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"BRADESCO"_s;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = u"06250"_s;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = u"MX"_s;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"bradesco"_s;
-}
+TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoClass(AOwner, pasta, identidade) {}
 
 bool TVizeBancoBradesco::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;

@@ -9,7 +9,8 @@ namespace qelt::collection {
 // BOCOM BBM derive from it.
 class TVizeBancoBradesco : public TVizeBancoClass {
 public:
-    explicit TVizeBancoBradesco(TVizeBanco* AOwner);
+    explicit TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta = u"bradesco",
+                                QStringView identidade = u"Identidade");
 
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;

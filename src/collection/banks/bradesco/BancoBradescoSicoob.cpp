@@ -49,17 +49,8 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
 
 } // namespace
 
-TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpNumeroCorrespondente = 756;
-    fpPasta = u"bradesco"_s;
-}
+TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"bradesco", u"IdentidadeSicoob") {}
 
 unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;

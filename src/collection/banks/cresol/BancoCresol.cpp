@@ -33,15 +33,7 @@ QString EmissaoCresol240(TVizeResponEmissao r) {
 
 } // namespace
 
-TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner) {
-    fpNome = u"Cresol"_s;
-    fpNumero = 133;
-    fpDigito = 3;
-    fpCodigosMoraAceitos = u"012"_s;
-    fpNumeroCorrespondente = 0;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-}
+TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner, u"IdentidadeCresol") {}
 
 unsigned TVizeBancoCresol::VariantesCNAB() const {
     return vcTodas;

@@ -34,17 +34,8 @@ QString EspecieCresolSCRS(const QString& especie) {
 
 } // namespace
 
-TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpNumeroCorrespondente = 133;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"cresol"_s;
-}
+TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoClass(AOwner, u"cresol", identidade) {}
 
 bool TVizeBancoCresolSCRS::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;

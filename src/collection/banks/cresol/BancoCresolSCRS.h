@@ -7,7 +7,7 @@ namespace qelt::collection {
 // CNAB 240 remittances are refused; CNAB 240 returns go through the generic reader.
 class TVizeBancoCresolSCRS : public TVizeBancoClass {
 public:
-    explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner);
+    explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -34,23 +34,8 @@ const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, cons
 
 } // namespace
 
-TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"MONEYPLUS"_s;
-    fpNumero = 274;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = u"06250"_s;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = u"MX"_s;
-    FDigitosSequencialArquivoRemessa = 7;
-    fpPasta = u"moneyplus"_s;
-}
+TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner)
+    : TVizeBancoClass(AOwner, u"moneyplus") {}
 
 QString TVizeBancoBradescoMoneyPlus::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();

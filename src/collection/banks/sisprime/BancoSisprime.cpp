@@ -32,15 +32,7 @@ QString EspecieSisprime(const QString& especie) {
 
 } // namespace
 
-TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 1;
-    fpNome = u"SISPRIME"_s;
-    fpNumero = 84;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"sisprime"_s;
-}
+TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sisprime") {}
 
 QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
