@@ -60,7 +60,8 @@ QString DoisDigitosBic(const QString& valor) {
 
 } // namespace
 
-TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"bic") {}
+TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner)
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", true, u"01"_s) {}
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +
@@ -167,18 +168,6 @@ void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
-}
-
-TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, true);
-}
-
-QString TVizeBancoBic::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, true, u"01"_s);
-}
-
-QString TVizeBancoBic::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), true);
 }
 
 QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -19,12 +19,67 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradesco, cobBradesco);
 
-TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
-    : TVizeBancoClass(AOwner, pasta, identidade) {}
+TVizeBancoOcorrenciasBradesco::TVizeBancoOcorrenciasBradesco(TVizeBanco* AOwner, QStringView pasta,
+                                                             QStringView identidade, bool avalista43)
+    : TVizeBancoClass(AOwner, pasta, identidade), fAvalista43(avalista43) {}
 
-bool TVizeBancoBradesco::Layout240() const {
+bool TVizeBancoOcorrenciasBradesco::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
+
+TVizeTipoOcorrencia TVizeBancoOcorrenciasBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
+                                                               CodOcorrencia, toTipoOcorrenciaNenhum);
+    return tipo != toTipoOcorrenciaNenhum
+               ? tipo
+               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoOcorrenciasBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(
+        u"bradesco", Layout240() ? u"k240" : u"k400", TipoOcorrencia,
+        TextosDados::CodigoDaLinha(u"bradesco", u"kComum", TipoOcorrencia, u"02"));
+}
+
+QString TVizeBancoOcorrenciasBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool c240 = Layout240();
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    const char* avalista = c240 && fAvalista43
+                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
+                               : nullptr;
+    if (avalista) return QString::fromUtf8(avalista);
+    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
+    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
+}
+
+// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
+TVizeBancoCorrespondenteBradesco::TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta,
+                                                                   QStringView identidade, bool com29,
+                                                                   QString padrao)
+    : TVizeBancoClass(AOwner, pasta, identidade), fCom29(com29), fPadrao(std::move(padrao)) {}
+
+TVizeTipoOcorrencia TVizeBancoCorrespondenteBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+    if (CodOcorrencia == 99) return toRetornoRegistroRecusado;
+    if (CodOcorrencia == 29 && !fCom29) return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString codigo =
+        TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", TipoOcorrencia, fPadrao);
+    return codigo == u"29" && !fCom29 ? fPadrao : codigo;
+}
+
+QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    return codigo == 29 && !fCom29
+               ? QString()
+               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
+}
+
+TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoOcorrenciasBradesco(AOwner, pasta, identidade, false) {}
 
 QString TVizeBancoBradesco::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
@@ -165,18 +220,6 @@ void TVizeBancoBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     if (!avalista.isEmpty()) aRemessa.append(avalista);
 }
 
-QString TVizeBancoBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240());
-}
-
-TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
-}
-
-QString TVizeBancoBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
-}
-
 QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     return CodMotivoRejeicaoToDescricao(TipoOcorrencia, CampoZ(CodMotivo, 2));
 }
@@ -187,10 +230,6 @@ QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     if (TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos").Buscar(TipoOcorrencia, CodMotivo, texto))
         return texto;
     return CodMotivo + u" - Outros Motivos"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
 }
 
 QString TVizeBancoBradesco::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -222,60 +261,8 @@ void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QSt
 
 namespace qelt::collection::OcorrenciasBradesco {
 
-// The layout's part first, then the common one.
-TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
-    const TVizeTipoOcorrencia tipo =
-        TextosDados::TipoDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo, toTipoOcorrenciaNenhum);
-    return tipo != toTipoOcorrenciaNenhum
-               ? tipo
-               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", codigo, toRetornoOutrasOcorrencias);
-}
-
-QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
-    return TextosDados::CodigoDaLinha(u"bradesco", c240 ? u"k240" : u"k400", tipo,
-                                      TextosDados::CodigoDaLinha(u"bradesco", u"kComum", tipo, u"02"));
-}
-
-QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
-    const int codigo = Codigo(tipo, c240).toInt();
-    const char* avalista = c240 && avalista43
-                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
-                               : nullptr;
-    if (avalista) return QString::fromUtf8(avalista);
-    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
-    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
-}
-
-TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011) {
-    return TextosDados::TipoDoCodigo(u"bradesco", comandos1011 ? u"TiposRemessa1011" : u"TiposRemessa",
-                                     codigo, toRemessaRegistrar);
-}
-
 QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
     return TextosDados::CodigoDoTipo(u"bradesco", c240 ? u"Comandos240" : u"Comandos400", tipo, u"01");
 }
 
 } // namespace qelt::collection::OcorrenciasBradesco
-
-// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
-namespace qelt::collection::OcorrenciasCorrespondente {
-
-TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
-    if (codigo == 99) return toRetornoRegistroRecusado;
-    if (codigo == 29 && !com29) return toRetornoOutrasOcorrencias;
-    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
-    const QString codigo = TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", tipo, padrao);
-    return codigo == u"29" && !com29 ? padrao : codigo;
-}
-
-QString DescricaoCodigo(int codigo, bool com29) {
-    return codigo == 29 && !com29
-               ? QString()
-               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
-}
-
-} // namespace qelt::collection::OcorrenciasCorrespondente

@@ -50,7 +50,7 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
 } // namespace
 
 TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
-    : TVizeBancoClass(AOwner, u"bradesco", u"IdentidadeSicoob") {}
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s) {}
 
 unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;
@@ -220,18 +220,6 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         const QString credito = ler(u"credito.data");
         if (StrToIntDef(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
     }
-}
-
-TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, false);
-}
-
-QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, false);
-}
-
-QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), false);
 }
 
 QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -1,18 +1,15 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Sicoob titles (756) registered and paid through Bradesco (237): Bradesco's bar code with
 // a nosso número of year, convênio and number, CNAB 400 remittance and return.
-class TVizeBancoBradescoSICOOB : public TVizeBancoClass {
+class TVizeBancoBradescoSICOOB : public TVizeBancoCorrespondenteBradesco {
 public:
     explicit TVizeBancoBradescoSICOOB(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;

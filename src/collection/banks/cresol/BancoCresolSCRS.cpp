@@ -35,11 +35,7 @@ QString EspecieCresolSCRS(const QString& especie) {
 } // namespace
 
 TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
-    : TVizeBancoClass(AOwner, u"cresol", identidade) {}
-
-bool TVizeBancoCresolSCRS::Layout240() const {
-    return VIZeBoleto().LayoutRemessa == c240;
-}
+    : TVizeBancoOcorrenciasBradesco(AOwner, u"cresol", identidade, true) {}
 
 unsigned TVizeBancoCresolSCRS::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
@@ -237,18 +233,6 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     }
 }
 
-TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
-}
-
-QString TVizeBancoCresolSCRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
-}
-
-QString TVizeBancoCresolSCRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240(), true);
-}
-
 QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            const QString& CodMotivo) {
     const TTabelaMotivosTexto& motivos = TTabelaMotivosTexto::Dados(u"cresol", u"Motivos");
@@ -268,10 +252,6 @@ QString TVizeBancoCresolSCRS::MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo
             .Buscar(tipo, QString::number(codigo), texto))
         return texto;
     return PadLeft(QString::number(codigo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia, true);
 }
 
 } // namespace qelt::collection

@@ -1,22 +1,18 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Cresol (133) through Bradesco's numbering and CNAB 400 (bank 237, correspondent 133).
 // CNAB 240 remittances are refused; CNAB 240 returns go through the generic reader.
-class TVizeBancoCresolSCRS : public TVizeBancoClass {
+class TVizeBancoCresolSCRS : public TVizeBancoOcorrenciasBradesco {
 public:
     explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     // MoneyPlus's and Sisprime's motive text of an integer code (Sisprime: 27 in place of 76
     // among the confirmations); without one, the code in two digits and " - Outros Motivos".
     static QString MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime);
@@ -31,7 +27,6 @@ public:
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
 protected:
-    bool Layout240() const;
     // The nosso número and digit of the remittance records.
     void NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
 };

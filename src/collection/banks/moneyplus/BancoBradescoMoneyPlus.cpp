@@ -35,7 +35,7 @@ const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, cons
 } // namespace
 
 TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner)
-    : TVizeBancoClass(AOwner, u"moneyplus") {}
+    : TVizeBancoOcorrenciasBradesco(AOwner, u"moneyplus", u"Identidade", true) {}
 
 QString TVizeBancoBradescoMoneyPlus::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
@@ -165,29 +165,9 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
     return Linhas({p, q.Texto(), r.Texto()});
 }
 
-TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
-}
-
 QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                   int CodMotivo) {
     return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, false);
-}
-
-TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
 }
 
 } // namespace qelt::collection

@@ -32,7 +32,8 @@ QString EspecieSisprime(const QString& especie) {
 
 } // namespace
 
-TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sisprime") {}
+TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner)
+    : TVizeBancoOcorrenciasBradesco(AOwner, u"sisprime", u"Identidade", true) {}
 
 QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
@@ -203,24 +204,8 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     }
 }
 
-TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoSisprime::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoSisprime::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
-}
-
 QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, true);
-}
-
-TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
 }
 
 } // namespace qelt::collection
