@@ -171,9 +171,7 @@ void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
 }
 
 QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto;
-    if (MotivosBic().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+    return MotivosBic().TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

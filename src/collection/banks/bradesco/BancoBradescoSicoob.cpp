@@ -224,9 +224,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
 
 QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                int CodMotivo) {
-    QString texto;
-    if (MotivosSicoobBradesco().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+    return MotivosSicoobBradesco().TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

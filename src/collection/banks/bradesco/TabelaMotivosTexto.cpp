@@ -66,6 +66,13 @@ bool TTabelaMotivosTexto::Buscar(TVizeTipoOcorrencia tipo, const QString& codigo
     return false;
 }
 
+QString TTabelaMotivosTexto::TextoOuOutros(TVizeTipoOcorrencia tipo, int codigo) const {
+    QString texto;
+    const QString numero = QString::number(codigo);
+    return Buscar(tipo, numero, texto) ? texto
+                                       : PadLeft(numero, 2, u'0') + QStringLiteral(" - Outros Motivos");
+}
+
 TTabelaMotivosTexto::TGrupo& TTabelaMotivosTexto::Grupo(TVizeTipoOcorrencia tipo) {
     for (TGrupo& g : fGrupos) {
         auto it = std::ranges::find(g.tipos, tipo);

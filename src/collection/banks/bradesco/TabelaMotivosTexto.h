@@ -33,6 +33,9 @@ public:
     bool Trata(TVizeTipoOcorrencia tipo) const;
     // The text of the code in the type's group; false when the group (or the code) is missing.
     bool Buscar(TVizeTipoOcorrencia tipo, const QString& codigo, QString& texto) const;
+    // The text of a number in the type's group; without one, the number in two digits and
+    // " - Outros Motivos".
+    QString TextoOuOutros(TVizeTipoOcorrencia tipo, int codigo) const;
 
     // Editing, for tables made from another's.
     TGrupo& Grupo(TVizeTipoOcorrencia tipo); // a new group when the type has none

@@ -245,13 +245,4 @@ QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
            (outros ? u" - Outros Motivos"_s : u" - Motivos não identificados"_s);
 }
 
-// MoneyPlus's and Sisprime's motive texts (Bradesco's groups, worded for the payer as "sacado").
-QString TVizeBancoCresolSCRS::MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime) {
-    QString texto;
-    if (TTabelaMotivosTexto::Dados(u"cresol", sisprime ? u"MotivosSisprime" : u"MotivosMoneyPlus")
-            .Buscar(tipo, QString::number(codigo), texto))
-        return texto;
-    return PadLeft(QString::number(codigo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
 } // namespace qelt::collection

@@ -13,9 +13,6 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    // MoneyPlus's and Sisprime's motive text of an integer code (Sisprime: 27 in place of 76
-    // among the confirmations); without one, the code in two digits and " - Outros Motivos".
-    static QString MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime);
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

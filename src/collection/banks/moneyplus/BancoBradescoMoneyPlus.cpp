@@ -11,7 +11,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/cresol/BancoCresolSCRS.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -167,7 +167,8 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
 
 QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                   int CodMotivo) {
-    return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, false);
+    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosMoneyPlus")
+        .TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection
