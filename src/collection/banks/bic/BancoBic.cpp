@@ -84,16 +84,11 @@ QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBic::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta = c.Conta().size() > 7 ? c.Conta().right(7) : c.Conta();
-    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
-                               PadLeft(ATitulo->Carteira(), 2, u'0') + ModalidadeBic(c) +
-                               CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(ATitulo->Carteira(), 2, u'0') +
+           ModalidadeBic(c) + CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
 }
 
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

@@ -69,14 +69,10 @@ QString TVizeBancoBradescoSICOOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return MontarBaseNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre =
-        NumeracaoBradesco::CampoLivre({Cedente().Agencia(), PadLeft(OnlyNumber(ATitulo->Carteira()), 2, u'0'),
-                                       MontarCampoNossoNumero(ATitulo), Cedente().Conta()});
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+QString TVizeBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre({Cedente().Agencia(),
+                                          PadLeft(OnlyNumber(ATitulo->Carteira()), 2, u'0'),
+                                          MontarCampoNossoNumero(ATitulo), Cedente().Conta()});
 }
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

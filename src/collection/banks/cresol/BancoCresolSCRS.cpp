@@ -54,14 +54,9 @@ QString TVizeBancoCresolSCRS::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
-QString TVizeBancoCresolSCRS::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre =
-        NumeracaoBradesco::CampoLivre({CampoZ(StrToInt64Def(Cedente().Agencia(), 0), 4), ATitulo->Carteira(),
-                                       ATitulo->NossoNumero(), Cedente().Conta()});
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+QString TVizeBancoCresolSCRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre({CampoZ(StrToInt64Def(Cedente().Agencia(), 0), 4),
+                                          ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
 }
 
 QString TVizeBancoCresolSCRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -43,12 +43,9 @@ QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(11 - resto);
 }
 
-QString TVizeBancoRendimento::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString codigo = u"6339"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) +
-                           CampoN(OnlyNumber(Cedente().Agencia()), fpTamanhoAgencia) + ATitulo->Carteira() +
-                           ATitulo->NossoNumero() + CampoN(Cedente().Conta().right(7), 7) + u'0';
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+QString TVizeBancoRendimento::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return CampoN(OnlyNumber(Cedente().Agencia()), fpTamanhoAgencia) + ATitulo->Carteira() +
+           ATitulo->NossoNumero() + CampoN(Cedente().Conta().right(7), 7) + u'0';
 }
 
 QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

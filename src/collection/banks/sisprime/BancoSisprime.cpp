@@ -39,12 +39,9 @@ QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
-QString TVizeBancoSisprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre = NumeracaoBradesco::CampoLivre(
+QString TVizeBancoSisprime::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre(
         {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-    const QString codigo = u"0849"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
 QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
