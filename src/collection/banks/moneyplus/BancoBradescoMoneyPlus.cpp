@@ -19,21 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoMoneyPlus, cobMoneyPlus);
 
-namespace {
-
-struct TEspecieMoneyPlus {
-    const char* sigla;
-    const char* codigo;
-};
-
-const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, const QString& especie) {
-    for (const auto& e : t)
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
-    return nullptr;
-}
-
-} // namespace
-
 TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner)
     : TVizeBancoOcorrenciasBradesco(AOwner, u"moneyplus", u"Identidade", true) {}
 
@@ -47,20 +32,13 @@ QString TVizeBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TVizeTitulo* A
 }
 
 QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    const QString& e = ATitulo->EspecieDoc;
-    if (VIZeBoleto().LayoutRemessa == c240) {
-        const char* c = BuscarEspecieMoneyPlus(
-            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies240MoneyPlus"), e);
-        return c ? QString::fromLatin1(c) : u"99"_s;
-    }
-    if (fpLayoutVersaoArquivo == 2) {
-        const char* c = BuscarEspecieMoneyPlus(
-            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspeciesV2MoneyPlus"), e);
-        return c ? QString::fromLatin1(c) : e;
-    }
-    const char* c = BuscarEspecieMoneyPlus(
-        TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies400MoneyPlus"), e);
-    return c ? QString::fromLatin1(c) : QString();
+    // CNAB 240 and version 2 take the common codes; the other versions the bank's, none for another species.
+    if (VIZeBoleto().LayoutRemessa == c240 || fpLayoutVersaoArquivo == 2)
+        return TVizeBancoClass::DefineEspecieDoc(ATitulo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"moneyplus", u"Especies400"))
+        if (ATitulo->EspecieDoc.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(l[1]);
+    return {};
 }
 
 QString TVizeBancoBradescoMoneyPlus::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
