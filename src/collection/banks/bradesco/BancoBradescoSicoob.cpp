@@ -165,29 +165,17 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     c.ContaDigito = cabecalho(u"conta.dv");
 
     const int motivos = Posicao(u"SicoobRetorno400", u"motivos").pos;
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        auto ler = [&](QStringView chave) { return Ler(linha, u"SicoobRetorno400", chave).toString(); };
-        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
-        DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
-        if (codigo == 19) {
-            const QString motivo = ler(u"motivo.instrucao");
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
+    RetornoBradesco::LerDetalhes400(
+        *this, ARetorno, u"SicoobRetorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
+            DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
+            if (codigo == 19)
+                return RetornoBradesco::RespostaProtesto(
+                    t, Ler(linha, u"SicoobRetorno400", u"motivo.instrucao").toString());
+            const bool sempre =
+                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
             for (int k = 0; k < 5; ++k) {
                 const QString texto = Copy(linha, motivos + 2 * k, 2);
                 const int motivo = InteiroEstrito(texto); // blanks stop the file as well
-                const bool sempre =
-                    codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
                 if (k == 0 && !sempre && motivo == 0) {
                     t.MotivoRejeicaoComando.append(u"00"_s);
                     t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
@@ -197,25 +185,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
                         CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
                 }
             }
-        }
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        const QString vencimento = ler(u"titulo.vencimento");
-        if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(valor(u"titulo.valor"));
-        t.ValorIOF = valor(u"titulo.iof");
-        t.ValorAbatimento = valor(u"titulo.abatimento");
-        t.ValorDesconto = valor(u"titulo.desconto");
-        t.ValorRecebido = valor(u"titulo.valor_recebido");
-        t.ValorMoraJuros = valor(u"titulo.juros");
-        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
-        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
-        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
-        t.SetCarteira(ler(u"titulo.carteira"));
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        const QString credito = ler(u"credito.data");
-        if (StrToIntDef(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
-    }
+        });
 }
 
 QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -175,27 +175,14 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
         c.ContaDigito = digitoConta;
     }
 
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        const auto ler = [&](QStringView chave) { return detalhe(linha, chave); };
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        if (codigo == 19) {
-            const QString motivo = ler(u"protesto.resposta");
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
+    RetornoBradesco::LerDetalhes400(
+        *this, ARetorno, u"Retorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            if (codigo == 19)
+                return RetornoBradesco::RespostaProtesto(t, detalhe(linha, u"protesto.resposta"));
             const bool sempre =
                 codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            const QString motivos = ler(u"motivos");
+            const QString motivos = detalhe(linha, u"motivos");
             for (int k = 0; k < 5; ++k) {
                 const QString motivo = motivos.mid(2 * k, 2);
                 const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
@@ -208,24 +195,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
                         CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
                 }
             }
-        }
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        const QString vencimento = ler(u"titulo.vencimento");
-        if (vencimento.left(2) != u"00") t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(ValorCentavos(ler(u"titulo.valor")));
-        t.ValorIOF = ValorCentavos(ler(u"titulo.iof"));
-        t.ValorAbatimento = ValorCentavos(ler(u"titulo.abatimento"));
-        t.ValorDesconto = ValorCentavos(ler(u"titulo.desconto"));
-        t.ValorRecebido = ValorCentavos(ler(u"titulo.valor_recebido"));
-        t.ValorMoraJuros = ValorCentavos(ler(u"titulo.juros"));
-        t.ValorOutrosCreditos = ValorCentavos(ler(u"titulo.outros_creditos"));
-        t.ValorDespesaCobranca = ValorCentavos(ler(u"titulo.despesa_cobranca"));
-        t.ValorOutrasDespesas = ValorCentavos(ler(u"titulo.outras_despesas"));
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        t.SetCarteira(ler(u"titulo.carteira"));
-        const QString credito = ler(u"credito.data");
-        if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
-    }
+        });
 }
 
 QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -178,12 +178,9 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     TVizeTitulo& t = *ATitulo;
     auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
     const int codigo = estrito(Ler(ALinha, u"Retorno400", u"ocorrencia").toString());
-    if (codigo == 19) {
-        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        return;
-    }
+    if (codigo == 19)
+        return RetornoBradesco::RespostaProtesto(t,
+                                                 Ler(ALinha, u"Retorno400", u"protesto.aceite").toString());
     const bool sempre =
         codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
     const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
