@@ -164,27 +164,14 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     c.SetConta(conta);
     c.ContaDigito = cabecalho(u"conta.dv");
 
-    const int motivos = Posicao(u"SicoobRetorno400", u"motivos").pos;
     RetornoBradesco::LerDetalhes400(
         *this, ARetorno, u"SicoobRetorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
             DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
             if (codigo == 19)
                 return RetornoBradesco::RespostaProtesto(
                     t, Ler(linha, u"SicoobRetorno400", u"motivo.instrucao").toString());
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            for (int k = 0; k < 5; ++k) {
-                const QString texto = Copy(linha, motivos + 2 * k, 2);
-                const int motivo = InteiroEstrito(texto); // blanks stop the file as well
-                if (k == 0 && !sempre && motivo == 0) {
-                    t.MotivoRejeicaoComando.append(u"00"_s);
-                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-                } else if (k == 0 || motivo != 0) {
-                    t.MotivoRejeicaoComando.append(texto);
-                    t.DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-                }
-            }
+            RetornoBradesco::Motivos400(*this, t, codigo,
+                                        Ler(linha, u"SicoobRetorno400", u"motivos").toString(), false);
         });
 }
 

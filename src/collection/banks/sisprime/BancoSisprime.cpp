@@ -181,21 +181,7 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     if (codigo == 19)
         return RetornoBradesco::RespostaProtesto(t,
                                                  Ler(ALinha, u"Retorno400", u"protesto.aceite").toString());
-    const bool sempre =
-        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
-    for (int k = 0; k < 5; ++k) {
-        const QString texto = motivos.mid(2 * k, 2);
-        const int motivo = estrito(texto);
-        if (k == 0 && !sempre && motivo == 0) {
-            t.MotivoRejeicaoComando.append(u"00"_s);
-            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-        } else if (k == 0 || motivo != 0) {
-            t.MotivoRejeicaoComando.append(texto);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-        }
-    }
+    RetornoBradesco::Motivos400(*this, t, codigo, Ler(ALinha, u"Retorno400", u"motivos").toString(), true);
 }
 
 QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
