@@ -20,15 +20,28 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradesco, cobBradesco);
 
-TVizeBancoOcorrenciasBradesco::TVizeBancoOcorrenciasBradesco(TVizeBanco* AOwner, QStringView pasta,
-                                                             QStringView identidade, bool avalista43)
+TVizeBancoFamiliaBradesco::TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta,
+                                                     QStringView identidade, bool avalista43)
     : TVizeBancoClass(AOwner, pasta, identidade), fAvalista43(avalista43) {}
 
-bool TVizeBancoOcorrenciasBradesco::Layout240() const {
+bool TVizeBancoFamiliaBradesco::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
-TVizeTipoOcorrencia TVizeBancoOcorrenciasBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+QString TVizeBancoFamiliaBradesco::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
+}
+
+QString TVizeBancoFamiliaBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre(
+        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
+}
+
+QString TVizeBancoFamiliaBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+TVizeTipoOcorrencia TVizeBancoFamiliaBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
                                                                CodOcorrencia, toTipoOcorrenciaNenhum);
     return tipo != toTipoOcorrenciaNenhum
@@ -36,13 +49,13 @@ TVizeTipoOcorrencia TVizeBancoOcorrenciasBradesco::CodOcorrenciaToTipo(int CodOc
                : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", CodOcorrencia, toRetornoOutrasOcorrencias);
 }
 
-QString TVizeBancoOcorrenciasBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::CodigoDaLinha(
         u"bradesco", Layout240() ? u"k240" : u"k400", TipoOcorrencia,
         TextosDados::CodigoDaLinha(u"bradesco", u"kComum", TipoOcorrencia, u"02"));
 }
 
-QString TVizeBancoOcorrenciasBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const bool c240 = Layout240();
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
     const char* avalista = c240 && fAvalista43
@@ -80,16 +93,7 @@ QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToDescricao(TVizeTipoOco
 }
 
 TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
-    : TVizeBancoOcorrenciasBradesco(AOwner, pasta, identidade, false) {}
-
-QString TVizeBancoBradesco::DigitoFinalModulo() {
-    return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
-}
-
-QString TVizeBancoBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return NumeracaoBradesco::CampoLivre(
-        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-}
+    : TVizeBancoFamiliaBradesco(AOwner, pasta, identidade, false) {}
 
 void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
                                                    QString& ADigito) {
@@ -106,10 +110,6 @@ void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString
     }
     ANossoNumero = nosso;
     ADigito = nosso.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
 double TVizeBancoBradesco::ValorMoraJurosDiario(TVizeTitulo* ATitulo) {

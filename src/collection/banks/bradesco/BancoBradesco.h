@@ -5,14 +5,18 @@
 
 namespace qelt::collection {
 
-// A layout on Bradesco's return occurrences: the layout's part of the table first, then the
-// common part. avalista43: code 43 of CNAB 240 speaks of the guarantor (Sacador/Avalista)
-// rather than the final beneficiary, as the Cresol family (MoneyPlus, Sisprime) words it.
-class TVizeBancoOcorrenciasBradesco : public TVizeBancoClass {
+// A layout on Bradesco's numbering ("P" for a nosso número's remainder 1, the free field of
+// agency, carteira, nosso número and account, "carteira/nosso número-digit") and return
+// occurrences: the layout's part of the table first, then the common part. avalista43: code 43 of CNAB 240
+// speaks of the guarantor (Sacador/Avalista) rather than the final beneficiary, as the Cresol family
+// (MoneyPlus, Sisprime) words it.
+class TVizeBancoFamiliaBradesco : public TVizeBancoClass {
 public:
-    TVizeBancoOcorrenciasBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade,
-                                  bool avalista43);
+    TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade, bool avalista43);
 
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
@@ -45,13 +49,11 @@ private:
 // code's free field, the CNAB 400 detail with its message and guarantor records, the CNAB 240
 // segments P, Q and R, and the generic readers with Bradesco's tables. Athena, QI SCD, UY3 and
 // BOCOM BBM derive from it.
-class TVizeBancoBradesco : public TVizeBancoOcorrenciasBradesco {
+class TVizeBancoBradesco : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta = u"bradesco",
                                 QStringView identidade = u"Identidade");
 
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     void NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     // The readers hand numeric motives to the integer form: Bradesco describes both alike.
@@ -59,7 +61,6 @@ public:
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno400(QStringList& ARetorno) override;
@@ -70,7 +71,7 @@ public:
     // The type-7 record of a title with a guarantor (empty without one).
     QString MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa);
     double ValorMoraJurosDiario(TVizeTitulo* ATitulo);
-    double PercentualMultaRemessa(TVizeTitulo* ATitulo);
+    static double PercentualMultaRemessa(TVizeTitulo* ATitulo);
     // Segment P as the bank writes it, under the bank's number; the layouts on Bradesco's
     // numbering write the same one under theirs.
     static QString SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero, qint64 sequencia);

@@ -11,7 +11,6 @@
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -130,12 +129,6 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     m.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"registro.sequencia", antes + 2);
     aRemessa.append(MaiusculasAZ(m.Texto()));
-}
-
-void TVizeBancoBradescoSICOOB::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {

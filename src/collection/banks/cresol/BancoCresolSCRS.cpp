@@ -35,7 +35,7 @@ QString EspecieCresolSCRS(const QString& especie) {
 } // namespace
 
 TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
-    : TVizeBancoOcorrenciasBradesco(AOwner, u"cresol", identidade, true) {}
+    : TVizeBancoFamiliaBradesco(AOwner, u"cresol", identidade, true) {}
 
 unsigned TVizeBancoCresolSCRS::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
@@ -57,10 +57,6 @@ QString TVizeBancoCresolSCRS::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 QString TVizeBancoCresolSCRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::CampoLivre({CampoZ(StrToInt64Def(Cedente().Agencia(), 0), 4),
                                           ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-}
-
-QString TVizeBancoCresolSCRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoCresolSCRS::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -98,15 +94,13 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroRemessaCresol(ATitulo, nosso, digito);
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate desconto = t.DataDesconto;
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
 
     TRegistroCNAB d(DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"), Fontes(ATitulo));
     d.Campo(u"titulo.carteira", carteira)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"multa.percentual", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 100))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"boleto.emissao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
@@ -115,8 +109,7 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao",
-               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();

@@ -5,7 +5,7 @@ namespace qelt::collection {
 
 // Cresol (133) through Bradesco's numbering and CNAB 400 (bank 237, correspondent 133).
 // CNAB 240 remittances are refused; CNAB 240 returns go through the generic reader.
-class TVizeBancoCresolSCRS : public TVizeBancoOcorrenciasBradesco {
+class TVizeBancoCresolSCRS : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
@@ -14,7 +14,6 @@ public:
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

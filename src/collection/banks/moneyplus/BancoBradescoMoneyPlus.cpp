@@ -20,16 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoMoneyPlus, cobMoneyPlus);
 
 TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner)
-    : TVizeBancoOcorrenciasBradesco(AOwner, u"moneyplus", u"Identidade", true) {}
-
-QString TVizeBancoBradescoMoneyPlus::DigitoFinalModulo() {
-    return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
-}
-
-QString TVizeBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return NumeracaoBradesco::CampoLivre(
-        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-}
+    : TVizeBancoFamiliaBradesco(AOwner, u"moneyplus", u"Identidade", true) {}
 
 QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     // CNAB 240 and version 2 take the common codes; the other versions the bank's, none for another species.
@@ -39,10 +30,6 @@ QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
         if (ATitulo->EspecieDoc.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(l[1]);
     return {};
-}
-
-QString TVizeBancoBradescoMoneyPlus::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoBradescoMoneyPlus::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -60,8 +47,6 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
     const bool v2 = versao == 2;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate desconto = t.DataDesconto;
     const QString fim = v2 ? (t.Mensagem.isEmpty() ? QString() : t.Mensagem.value(0))
                            : CodigoInscricaoAvalista(ATitulo) + CampoN(OnlyNumber(a.CNPJCPF), 14) +
@@ -72,7 +57,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
         .Campo(u"conta.dv", c.ContaDigito.trimmed())
         .Campo(u"debito.banco", v2 ? u"274"_s : u"000"_s)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"multa.percentual", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 100))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)

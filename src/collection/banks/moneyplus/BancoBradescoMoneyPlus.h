@@ -5,14 +5,11 @@ namespace qelt::collection {
 
 // MoneyPlus (274) on Bradesco numbering: CNAB 400 in three variants chosen by the layout
 // version (2, 3 or standard), CNAB 240 segments P, Q and R, the generic readers.
-class TVizeBancoBradescoMoneyPlus : public TVizeBancoOcorrenciasBradesco {
+class TVizeBancoBradescoMoneyPlus : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner);
 
     // Bradesco's numbering and bar code
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     // code tables: Bradesco's occurrences and commands, the Cresol family's motives
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;

@@ -2,6 +2,7 @@
 // return.
 #include "collection/banks/rendimento/BancoRendimento.h"
 #include "collection/TextosDados.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -70,8 +71,6 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
@@ -81,7 +80,7 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     registro.Campo(u"tipo_inscricao", inscricao)
         .Campo(u"sacado.tipo_inscricao", inscricao)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.valor", RoundHalfEven(multa * 10000))
+        .Campo(u"multa.valor", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 10000))
         .Campo(u"titulo.caracteristica", t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s)
         .Campo(u"movimento", ComandoRendimento(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", EspecieRendimento(t.EspecieDoc))
