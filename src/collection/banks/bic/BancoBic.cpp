@@ -20,15 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBic, cobBicBanco);
 
 namespace {
 
-QString ComandoBic(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bic", u"ComandoBic", tipo, u"01");
-}
-
-QString EspecieBic(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"bic", u"kEspeciesBic", especie.trimmed());
-    return codigo ? QString::fromLatin1(codigo) : especie;
-}
-
 // Bradesco's motive texts with Bic's codes and wording.
 const TTabelaMotivosTexto& MotivosBic() {
     static const TTabelaMotivosTexto tabela([] {
@@ -109,7 +100,8 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     if (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty()) digito = u"0"_s;
     const QString nosso = t.NossoNumero() + digito;
     const QString carteira = PadLeft(t.Carteira().trimmed(), 2, u'0');
-    const QString comando = ComandoBic(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"bic", u"ComandoBic", t.OcorrenciaOriginal.Tipo, u"01");
     QString instrucoes, dias = u"  "_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         instrucoes = u"0700"_s;
@@ -129,7 +121,8 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.carteira", carteira == u"09" ? u"4"_s : carteira.right(1))
         .Campo(u"movimento", comando)
-        .Campo(u"titulo.especie", EspecieBic(t.EspecieDoc))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"bic", u"kEspeciesBic", t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())

@@ -6,7 +6,6 @@
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"
@@ -264,6 +263,11 @@ namespace qelt::collection::OcorrenciasBradesco {
 
 QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
     return TextosDados::CodigoDoTipo(u"bradesco", c240 ? u"Comandos240" : u"Comandos400", tipo, u"01");
+}
+
+QString Especie(QStringView pasta, QStringView tabela, const QString& especie, const QString& padrao) {
+    const char* codigo = TextosDados::TextoDoCodigo(pasta, tabela, especie);
+    return codigo ? QString::fromUtf8(codigo) : padrao;
 }
 
 } // namespace qelt::collection::OcorrenciasBradesco

@@ -81,10 +81,12 @@ public:
 
 } // namespace qelt::collection
 
-// Bradesco's movement code of a remittance type, by layout.
 namespace qelt::collection::OcorrenciasBradesco {
 
+// Bradesco's movement code of a remittance type, by layout.
 QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240);
+// The code of a species in the folder's table of rows "<species> <code>"; padrao when none.
+QString Especie(QStringView pasta, QStringView tabela, const QString& especie, const QString& padrao);
 
 } // namespace qelt::collection::OcorrenciasBradesco
 

@@ -6,10 +6,8 @@
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -21,15 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoSICOOB, cobBradescoSICOOB);
 
 namespace {
-
-QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"ComandoSicoobBradesco", tipo, u"01");
-}
-
-QString EspecieSicoobBradesco(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"bradesco", u"EspeciesSicoob", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
 
 QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
     return pessoa == pFisica ? u"01"_s : (pessoa == pJuridica ? u"02"_s : u"00"_s);
@@ -90,7 +79,8 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const QString digito = (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty())
                                ? u"0"_s
                                : CalcularDigitoVerificador(ATitulo);
-    const QString comando = ComandoSicoobBradesco(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"bradesco", u"ComandoSicoobBradesco", t.OcorrenciaOriginal.Tipo, u"01");
     QString instrucoes;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
         instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
@@ -110,7 +100,8 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"emissao_boleto", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
         .Campo(u"movimento", comando)
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", EspecieSicoobBradesco(t.EspecieDoc))
+        .Campo(u"titulo.especie", OcorrenciasBradesco::Especie(u"bradesco", u"EspeciesSicoob",
+                                                               t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())

@@ -7,7 +7,6 @@
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -19,20 +18,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoCresolSCRS, cobBancoCresolSCRS);
-
-namespace {
-
-QString ComandoCresolSCRS(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresolSCRS", tipo, u"01");
-}
-
-QString EspecieCresolSCRS(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"EspeciesSCRS", e);
-    return codigo ? QString::fromUtf8(codigo) : e;
-}
-
-} // namespace
 
 TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
     : TVizeBancoFamiliaBradesco(AOwner, u"cresol", identidade, true) {}
@@ -104,8 +89,11 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"boleto.emissao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieCresolSCRS(t.EspecieDoc))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresolSCRS", t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"cresol", u"EspeciesSCRS", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)

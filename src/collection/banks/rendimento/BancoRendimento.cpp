@@ -16,21 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 
-namespace {
-
-// Bradesco's CNAB 400 commands.
-QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
-}
-
-QString EspecieRendimento(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"rendimento", u"kEspeciesRendimento", e);
-    return codigo ? QString::fromLatin1(codigo) : e;
-}
-
-} // namespace
-
 TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"rendimento") {}
 
 QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -82,8 +67,10 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 10000))
         .Campo(u"titulo.caracteristica", t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoRendimento(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieRendimento(t.EspecieDoc))
+        .Campo(u"movimento", OcorrenciasBradesco::CodigoRemessa(t.OcorrenciaOriginal.Tipo, false))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"rendimento", u"kEspeciesRendimento", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)

@@ -1,6 +1,5 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -16,21 +15,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
-
-namespace {
-
-// Bradesco's CNAB 400 commands.
-QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
-}
-
-QString EspecieSisprime(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"sisprime", u"kEspeciesSisprime", e);
-    return codigo ? QString::fromLatin1(codigo) : e;
-}
-
-} // namespace
 
 TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner)
     : TVizeBancoFamiliaBradesco(AOwner, u"sisprime", u"Identidade", true) {}
@@ -103,8 +87,10 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"emissao.responsavel", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoSisprime(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieSisprime(t.EspecieDoc))
+        .Campo(u"movimento", OcorrenciasBradesco::CodigoRemessa(t.OcorrenciaOriginal.Tipo, false))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"sisprime", u"kEspeciesSisprime", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
