@@ -40,6 +40,19 @@ QString TVizeBancoFamiliaBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) 
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
+void TVizeBancoFamiliaBradesco::NossoNumeroRemessa400(TVizeTitulo* ATitulo, QString& ANossoNumero,
+                                                      QString& ADigito) {
+    const QString nosso = ATitulo->NossoNumero();
+    if (nosso.isEmpty() ||
+        (Cedente().ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nosso), 0) == 0)) {
+        ANossoNumero = QString(11, u'0');
+        ADigito = u"0"_s;
+    } else {
+        ANossoNumero = nosso;
+        ADigito = CalcularDigitoVerificador(ATitulo);
+    }
+}
+
 TVizeTipoOcorrencia TVizeBancoFamiliaBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
                                                                CodOcorrencia, toTipoOcorrenciaNenhum);
@@ -164,7 +177,6 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
         .Campo(u"juros.por_dia", RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100))
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro)
         .Campo(u"sacado.mensagem", s.Mensagem)

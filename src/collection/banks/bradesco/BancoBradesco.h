@@ -23,6 +23,9 @@ public:
 
 protected:
     bool Layout240() const;
+    // The nosso número and digit of a CNAB 400 detail: eleven zeros and "0" without a number, or
+    // when the bank issues the boleto and the number is all zeros.
+    void NossoNumeroRemessa400(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
 
 private:
     bool fAvalista43;

@@ -50,21 +50,6 @@ QString TVizeBancoCresolSCRS::MontarCampoCodigoCedente(TVizeTitulo*) {
            c.ContaDigito;
 }
 
-void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero,
-                                                    QString& ADigito) {
-    const QString nosso = ATitulo->NossoNumero();
-    if (nosso.isEmpty()) {
-        ANossoNumero = QString(11, u'0');
-        ADigito = u"0"_s;
-    } else if (Cedente().ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nosso), 0) == 0) {
-        ANossoNumero = QString(11, u'0');
-        ADigito = u"0"_s;
-    } else {
-        ANossoNumero = nosso;
-        ADigito = CalcularDigitoVerificador(ATitulo);
-    }
-}
-
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"), Fontes());
@@ -78,7 +63,7 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
-    NossoNumeroRemessaCresol(ATitulo, nosso, digito);
+    NossoNumeroRemessa400(ATitulo, nosso, digito);
     const QDate desconto = t.DataDesconto;
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
 
@@ -96,7 +81,6 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                                             t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

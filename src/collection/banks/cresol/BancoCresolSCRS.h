@@ -21,10 +21,6 @@ public:
     unsigned VariantesCNAB() const override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-
-protected:
-    // The nosso número and digit of the remittance records.
-    void NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
 };
 
 } // namespace qelt::collection

@@ -73,7 +73,6 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                                             t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

@@ -67,17 +67,9 @@ QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
 
 void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString nossoTitulo = t.NossoNumero();
-    QString nosso = nossoTitulo, digito;
-    if (c.ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nossoTitulo), 0) == 0) {
-        nosso = QString(11, u'0');
-        digito = u"0"_s;
-    } else {
-        digito = CalcularDigitoVerificador(ATitulo);
-    }
-    if (nossoTitulo.isEmpty()) digito = u"0"_s;
+    QString nosso, digito;
+    NossoNumeroRemessa400(ATitulo, nosso, digito);
     const QDate desconto = t.DataDesconto;
 
     TRegistroCNAB d(RegistroDaPasta(u"DetalheSisprime400"), Fontes(ATitulo));
@@ -94,7 +86,6 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
