@@ -134,11 +134,6 @@ void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QStringView TVizeBancoSisprime::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
