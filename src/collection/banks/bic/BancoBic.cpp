@@ -52,7 +52,7 @@ QString DoisDigitosBic(const QString& valor) {
 } // namespace
 
 TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner)
-    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", true, u"01"_s) {}
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", true, u"01"_s, MotivosBic) {}
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +
@@ -153,10 +153,6 @@ void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
-}
-
-QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return MotivosBic().TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

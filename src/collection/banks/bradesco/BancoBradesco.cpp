@@ -1,5 +1,5 @@
-// Bradesco: identity, nosso número and its digit, free field, printed fields, the CNAB 400
-// records and the return adjustments.
+// The Bradesco family's numbering and occurrence tables, the CNAB 400 returns its layouts read
+// themselves, and Bradesco's own CNAB 400 records and return adjustments.
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
@@ -81,8 +81,15 @@ QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia
 // Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
 TVizeBancoCorrespondenteBradesco::TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta,
                                                                    QStringView identidade, bool com29,
-                                                                   QString padrao)
-    : TVizeBancoClass(AOwner, pasta, identidade), fCom29(com29), fPadrao(std::move(padrao)) {}
+                                                                   QString padrao,
+                                                                   const TTabelaMotivosTexto& (*motivos)())
+    : TVizeBancoClass(AOwner, pasta, identidade), fCom29(com29), fPadrao(std::move(padrao)),
+      fMotivos(motivos) {}
+
+QString TVizeBancoCorrespondenteBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                                       int CodMotivo) {
+    return fMotivos().TextoOuOutros(TipoOcorrencia, CodMotivo);
+}
 
 TVizeTipoOcorrencia TVizeBancoCorrespondenteBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 99) return toRetornoRegistroRecusado;

@@ -5,6 +5,8 @@
 
 namespace qelt::collection {
 
+class TTabelaMotivosTexto;
+
 // A layout on Bradesco's numbering ("P" for a nosso número's remainder 1, the free field of
 // agency, carteira, nosso número and account, "carteira/nosso número-digit") and return
 // occurrences: the layout's part of the table first, then the common part. avalista43: code 43 of CNAB 240
@@ -33,19 +35,23 @@ private:
 
 // A layout that addresses Bradesco boletos to another bank (Bic Banco, the Sicoob
 // correspondent): 26 CNAB 400 codes, 27 with 29 (payer occurrences), and 99 read as a refused
-// entry; padrao is the code of a type the table does not have.
+// entry; padrao is the code of a type the table does not have. Motives are the texts of the
+// layout's table (Bradesco's, edited), "NN - Outros Motivos" for a code it lacks.
 class TVizeBancoCorrespondenteBradesco : public TVizeBancoClass {
 public:
     TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade,
-                                     bool com29, QString padrao);
+                                     bool com29, QString padrao, const TTabelaMotivosTexto& (*motivos)());
 
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
 private:
     bool fCom29;
     QString fPadrao;
+    const TTabelaMotivosTexto& (*fMotivos)();
 };
 
 // Bradesco (237): nosso número with its modulo-11 digit ("P" for remainder 1), the bar

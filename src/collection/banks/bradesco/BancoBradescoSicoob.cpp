@@ -38,7 +38,8 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
 } // namespace
 
 TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
-    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s) {}
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s,
+                                       MotivosSicoobBradesco) {}
 
 unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;
@@ -156,11 +157,6 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
             RetornoBradesco::Motivos400(*this, t, codigo,
                                         Ler(linha, u"SicoobRetorno400", u"motivos").toString(), false);
         });
-}
-
-QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                               int CodMotivo) {
-    return MotivosSicoobBradesco().TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

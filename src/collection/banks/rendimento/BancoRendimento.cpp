@@ -1,5 +1,4 @@
-// Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
-// return.
+// Banco Rendimento: nosso número, bar code, motive texts, CNAB 400 records and return.
 #include "collection/banks/rendimento/BancoRendimento.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
