@@ -53,6 +53,40 @@ void TVizeBancoFamiliaBradesco::NossoNumeroRemessa400(TVizeTitulo* ATitulo, QStr
     }
 }
 
+void TVizeBancoFamiliaBradesco::LerCedenteRetorno400(const QStringList& ARetorno, const QString& convenio,
+                                                     bool comCodigo) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString primeira = ARetorno.value(1);
+    const auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    const QString conta = detalhe(u"cedente.conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 11;
+    ValidarDadosRetorno(agencia, conta);
+    TVizeCedente& c = Cedente();
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(convenio, 20))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (!boleto.LeCedenteRetorno) return;
+    try {
+        c.SetCNPJCPF(detalhe(cpf ? u"cedente.cpf" : u"cedente.documento"));
+    } catch (const qelt::Exception&) {
+        // a document the beneficiary refuses is not taken
+    }
+    if (comCodigo) c.CodigoCedente = codigoEmpresa;
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = u"0"_s;
+    c.SetConta(conta);
+    c.ContaDigito = detalhe(u"cedente.conta.dv");
+}
+
 TVizeTipoOcorrencia TVizeBancoFamiliaBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
                                                                CodOcorrencia, toTipoOcorrenciaNenhum);

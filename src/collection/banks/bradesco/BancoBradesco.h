@@ -28,6 +28,11 @@ protected:
     // The nosso número and digit of a CNAB 400 detail: eleven zeros and "0" without a number, or
     // when the bank issues the boleto and the number is all zeros.
     void NossoNumeroRemessa400(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
+    // The header of a cooperative's CNAB 400 return (Sisprime, Cresol SCRS) and its first detail:
+    // the file's number and dates, the beneficiary's agency and account checked, and its company
+    // code against `convenio`; the beneficiary's data when the file's is taken, with that code
+    // when `comCodigo`.
+    void LerCedenteRetorno400(const QStringList& ARetorno, const QString& convenio, bool comCodigo);
 
 private:
     bool fAvalista43;

@@ -101,44 +101,12 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
 void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const auto cabecalho = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumero)
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    const QString nome = cabecalho(u"cedente.nome").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
-    const QString primeira = ARetorno.value(1);
+    LerCedenteRetorno400(ARetorno, OnlyNumber(Cedente().Convenio), false);
     const auto detalhe = [this](const QString& linha, QStringView chave) {
         return Ler(linha, u"Retorno400", chave).toString();
     };
-    const QString agencia =
-        Copy(primeira, Posicao(u"Retorno400", u"agencia").pos, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString conta =
-        Copy(primeira, Posicao(u"Retorno400", u"conta").pos, fpAOwner->TamanhoConta()).trimmed();
-    const QString digitoConta = detalhe(primeira, u"conta.dv");
-    const bool cpf = StrToIntDef(detalhe(primeira, u"cedente.tipo_inscricao"), 0) == 11;
-    const QString documento = detalhe(primeira, cpf ? u"cedente.cpf" : u"cedente.cnpj");
-    ValidarDadosRetorno(agencia, conta);
-    TVizeCedente& c = Cedente();
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(OnlyNumber(c.Convenio), 20))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const qelt::Exception&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
-    }
 
     RetornoBradesco::LerDetalhes400(
         *this, ARetorno, u"Retorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
