@@ -9,9 +9,9 @@ class TTabelaMotivosTexto;
 
 // A layout on Bradesco's numbering ("P" for a nosso número's remainder 1, the free field of
 // agency, carteira, nosso número and account, "carteira/nosso número-digit") and return
-// occurrences: the layout's part of the table first, then the common part. avalista43: code 43 of CNAB 240
-// speaks of the guarantor (Sacador/Avalista) rather than the final beneficiary, as the Cresol family
-// (MoneyPlus, Sisprime) words it.
+// occurrences: the layout's part of the table first, then the common part. avalista43: code
+// 43 of CNAB 240 speaks of the guarantor (Sacador/Avalista) rather than the final
+// beneficiary, as the Cresol family (Cresol, MoneyPlus, Sisprime) words it.
 class TVizeBancoFamiliaBradesco : public TVizeBancoClass {
 public:
     TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade, bool avalista43);

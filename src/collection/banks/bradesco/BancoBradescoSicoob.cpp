@@ -41,10 +41,6 @@ TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
     : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s,
                                        MotivosSicoobBradesco) {}
 
-unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
-}
-
 QString TVizeBancoBradescoSICOOB::MontarBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString ano = ATitulo->DataDocumento.isValid() ? ATitulo->DataDocumento.toString(u"yy"_s) : u"00"_s;
     return ano + PadLeft(Cedente().Convenio, 3, u'0') + ATitulo->NossoNumero();

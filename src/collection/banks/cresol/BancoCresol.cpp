@@ -29,10 +29,6 @@ QString EmissaoCresol240(TVizeResponEmissao r) {
 
 TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner, u"IdentidadeCresol") {}
 
-unsigned TVizeBancoCresol::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->PercentualMulta > 0 ? u"2"_s : u"1"_s;
 }

@@ -22,10 +22,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresolSCRS, cobBancoCresolSCRS);
 TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
     : TVizeBancoFamiliaBradesco(AOwner, u"cresol", identidade, true) {}
 
-unsigned TVizeBancoCresolSCRS::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
 QString TVizeBancoCresolSCRS::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"CNAB 240 não implementado para esse Banco!"_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);

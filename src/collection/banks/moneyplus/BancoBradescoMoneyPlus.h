@@ -9,9 +9,8 @@ class TVizeBancoBradescoMoneyPlus : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner);
 
-    // Bradesco's numbering and bar code
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // code tables: Bradesco's occurrences and commands, the Cresol family's motives
+    // the Cresol family's motive texts
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
