@@ -297,7 +297,6 @@ void TVizeBancoBradesco::LerRetorno400(QStringList& ARetorno) {
 }
 
 void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) {
-    TVizeBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
     if (!ATitulo) return;
     // Bradesco's own record, also for the layouts on it that keep their records elsewhere.
     const TDescricaoRegistro& pix = DescricoesDados::Registro(u"bradesco", u"RetornoPix400");
