@@ -16,15 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
 
-TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"abc"_s;
-    fpDigito = 2;
-    fpNome = u"ABC Brasil"_s;
-    fpNumero = 246;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 3;
+TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"abc") {
     fpLeitura240.segmentosU = u"U"_s;
 }
 

@@ -29,21 +29,9 @@ bool DataPosterior(const QDate& data, const QDate& vencimento) {
 
 } // namespace
 
-TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 8;
-    fpNome = u"Banrisul"_s;
-    fpNumero = 41;
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 1;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 20;
-    fpCodigosMoraAceitos = u"0123"_s;
-    fpPasta = u"banrisul"_s;
+TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banrisul") {
     fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
     fpLeitura240.segmentosU = u"U"_s;
-    fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
 }
 

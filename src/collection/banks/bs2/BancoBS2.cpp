@@ -18,18 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
-TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner) {
-    fpPasta = u"bs2"_s;
-    fpDigito = 6;
-    fpNome = u"Banco Bs2"_s;
-    fpNumero = 218;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = u"012"_s;
-    fpLayoutVersaoArquivo = 1;
-}
+TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"bs2") {}
 
 QString TVizeBancoBS2::GetLocalPagamento() {
     return u"Pagável em qualquer banco, mesmo após vencimento"_s;

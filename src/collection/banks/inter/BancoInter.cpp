@@ -21,17 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoInter, cobBancoInter);
 
-TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner) {
-    fpPasta = u"inter"_s;
-    fpDigito = 9;
-    fpNome = u"INTER"_s;
-    fpNumero = 77;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = u"012"_s;
-}
+TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"inter") {}
 
 QString TVizeBancoInter::GetLocalPagamento() {
     return u"Pagavel em qualquer banco até o vencimento."_s;

@@ -31,24 +31,8 @@ struct TEspecieItau {
 
 } // namespace
 
-TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"itau"_s;
-    fpNumero = 341;
-    fpDigito = 7;
-    fpNome = u"BANCO ITAU SA"_s;
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 3;
-    fpTamanhoNumeroDocumento = 10;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 30;
-    fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorInicial = 1;
-    fpModuloMultiplicadorFinal = 2;
-    fpModuloMultiplicadorAtual = 2;
-    fpCodigosMoraAceitos = u"123590919305"_s;
-}
+TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoClass(AOwner, pasta, identidade) {}
 
 QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     fpModulo.FormulaDigito = frModulo10;

@@ -8,7 +8,8 @@ namespace qelt::collection {
 // CNAB 400 reader (the CNAB 240 return is the generic one).
 class TVizeBancoItau : public TVizeBancoClass {
 public:
-    explicit TVizeBancoItau(TVizeBanco* AOwner);
+    explicit TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta = u"itau",
+                            QStringView identidade = u"Identidade");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
