@@ -104,11 +104,6 @@ QString TVizeBanrisul::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return u"0419"_s + dv + corpo.mid(4);
 }
 
-TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"banrisul", u"Banrisul.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
-}
-
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();

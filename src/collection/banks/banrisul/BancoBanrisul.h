@@ -13,7 +13,6 @@ public:
     // strict-integer message. Banese and BRB use the same routine.
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
 
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

@@ -112,10 +112,6 @@ QString TVizeBancoInterBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     return CampoZ(CodMotivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
 }
 
-TVizeTipoOcorrencia TVizeBancoInterBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
-}
-
 // Refused also when the bank's layout is called directly, not only through the declared variants.
 QString TVizeBancoInterBS2::GerarRegistroHeader240(int) {
     throw qelt::Exception(u"Não permitido para o layout deste banco."_s);

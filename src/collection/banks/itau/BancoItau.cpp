@@ -195,16 +195,6 @@ QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
                                        4);
 }
 
-TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"itau", u"kCodigosRemessaItau", CodOcorrencia, toRemessaRegistrar);
-}
-
-QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(
-        u"itau", VIZeBoleto().LayoutRemessa == c240 ? u"kMovimentos240Itau" : u"kMovimentos400Itau",
-        TipoOcorrencia, u"01");
-}
-
 QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {
     const QString codigo = CodLiquidacao.trimmed();
     for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"kLiquidacoesItau"))
