@@ -20,7 +20,7 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     // Numbers the segments of the whole list (its "*****" placeholders) and closes the lot.
@@ -40,10 +40,6 @@ protected:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    const TTabelaOcorrencias& Ocorrencias() const;
-    static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
-    static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
-    static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);
     bool LayoutNovo() const { return fpLayoutVersaoArquivo >= 103; }
 
     // Kept per layout object and reset at each header, so two remittances built side by
