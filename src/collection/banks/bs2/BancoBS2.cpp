@@ -2,7 +2,6 @@
 // records and return.
 #include "collection/banks/bs2/BancoBS2.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
