@@ -105,7 +105,6 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         .Campo(u"carteira.modalidade", modalidade)
         .Campo(u"movimento", CodigoMovimento400(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", CodigoEspecie400(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", diasProtesto > 0 ? u"00"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)

@@ -149,7 +149,6 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Campo(u"juros.codigo", t.CodigoMora().trimmed())

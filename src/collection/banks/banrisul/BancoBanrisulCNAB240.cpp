@@ -114,7 +114,6 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"boleto.emissao", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
         .Campo(u"boleto.distribuicao",
                novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Data(u"titulo.emissao", t.DataProcessamento.date())
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", dataJuros)

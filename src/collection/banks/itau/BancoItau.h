@@ -63,7 +63,7 @@ protected:
 
 private:
     void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
-                               const QString& aceite, const QString& inscricaoSacado);
+                               const QString& inscricaoSacado);
 };
 
 } // namespace qelt::collection

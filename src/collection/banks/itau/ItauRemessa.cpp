@@ -1,5 +1,7 @@
-// Itaú CNAB 400 remittance: header, the ordinary detail (record 1 with the fine, PIX and
+// Itaú remittances. CNAB 400: header, the ordinary detail (record 1 with the fine, PIX and
 // e-mail records 2, 3 and 5) or the direct-collection detail (61 with its messages, 62).
+// CNAB 240: segments P, Q and, with a second or third discount or a fine, R; the headers and
+// trailers are the layout base's with Itaú's hooks.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -52,7 +54,6 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
     const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString aceite = CodigoAceiteAN(ATitulo);
     const QString especie = DefineEspecieDoc(ATitulo);
     const QString dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
     const QString dataDesconto = DefineDataDesconto(ATitulo, u"ddmmyy"_s);
@@ -81,7 +82,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const QString diasProtesto = DiasProtestoEscritos(ATitulo);
 
     if (CarteiraDoTipo(t.Carteira().trimmed(), "direta")) {
-        GerarDetalheDireta400(ATitulo, aRemessa, especie, aceite, inscricaoSacado);
+        GerarDetalheDireta400(ATitulo, aRemessa, especie, inscricaoSacado);
         return;
     }
 
@@ -91,7 +92,6 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", aceite)
         .Campo(u"instrucao.1", i1)
         .Campo(u"instrucao.2", i2)
         .Valor(u"juros.valor", t.ValorMoraJuros)
@@ -147,8 +147,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
 }
 
 void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa,
-                                           const QString& especie, const QString& aceite,
-                                           const QString& inscricaoSacado) {
+                                           const QString& especie, const QString& inscricaoSacado) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
@@ -156,7 +155,6 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
     direta.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
         .Campo(u"titulo.nosso_numero.dv", MontarCampoNossoNumero(ATitulo).right(1))
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", aceite)
         .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
         .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
@@ -164,6 +162,64 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
     aRemessa.append(Maiusculas(direta.Texto()));
     const QString mensagens = MontaInstrucoesCNAB400(ATitulo, sequencia);
     if (!mensagens.isEmpty()) aRemessa.append(Maiusculas(mensagens));
+}
+
+QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    ++fpQtdRegsCobranca;
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+
+    const QString especie = DefineEspecieDoc(ATitulo);
+    const QString protesto = CodigoProtestoNegativacao(ATitulo);
+    DefinirDataProtestoNegativacao(ATitulo);
+    const QString dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s);
+    const QString dataDesconto = DefineDataDesconto(ATitulo, u"ddmmyyyy"_s);
+    const QString inscricaoSacado = CodigoInscricaoSacado(ATitulo);
+    const QString inscricaoAvalista = CodigoInscricaoAvalista(ATitulo);
+    fpVlrRegsCobranca += t.ValorDocumento();
+    // Each segment of the title: its place in the lot and the title's command.
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
+        return r;
+    };
+
+    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento();
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"juros.data", dataMora)
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", protesto)
+        .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u"0"_s)
+        .Campo(u"baixa.dias", baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2) : u"00"_s);
+
+    const TVizeSacado& s = t.Sacado;
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"avalista.tipo_inscricao", inscricaoAvalista);
+
+    QString texto = Linhas({p.Texto(), q.Texto()});
+    const bool movimentoComR = movimento == u"01" || movimento == u"49" || movimento == u"31";
+    if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {
+        const bool multa = t.PercentualMulta > 0;
+        TRegistroCNAB r = segmento(u"SegmentoR");
+        r.Data(u"desconto2.data", t.ValorDesconto2 > 0 ? t.DataDesconto2 : QDate())
+            .Valor(u"desconto2.valor", t.ValorDesconto2)
+            .Data(u"desconto3.data", t.ValorDesconto3 > 0 ? t.DataDesconto3 : QDate())
+            .Valor(u"desconto3.valor", t.ValorDesconto3)
+            .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+            // A fine without a date writes zeros, never the zero date as a day.
+            .Data(u"multa.data", multa ? t.DataMulta : QDate())
+            .Valor(u"multa.valor", multa ? t.PercentualMulta : 0);
+        texto += u"\r\n"_s + r.Texto();
+    }
+    return texto;
 }
 
 } // namespace qelt::collection
