@@ -34,21 +34,19 @@ QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, 
     return MaiusculasAZ(registro.Texto());
 }
 
+namespace {
+
+// A guarantor with a document has the type 5 record and the "03"/"04" kinds.
 bool TemAvalista(const TVizeTitulo& titulo) {
     return !titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
 }
 
-QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", tipo, u"01");
-}
-
+// The especie's code (exact case); any other especie unchanged.
 QString CodigoEspecie400(const QString& especie) {
     for (const TCodigoTexto& e : TextosDados::Textos(u"abc", u"Especies400"))
         if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
-
-namespace {
 
 // The payer's or guarantor's street, number and complement; only the street loses its accents.
 QString EnderecoABC(const QString& logradouro, const QString& numero, const QString& complemento) {
@@ -60,6 +58,23 @@ qint64 DiasDeProtestoABC(const TVizeTitulo& t) {
     if (t.DataProtesto().isValid() && t.Vencimento().isValid())
         return t.Vencimento().daysTo(t.DataProtesto());
     return 0;
+}
+
+// A field of the platform's records read: the abc folder's, whichever bank reads the file.
+const TCampoCNAB& CampoABC(QStringView registro, QStringView chave) {
+    const TCampoCNAB* campo = DescricoesDados::Registro(u"abc", registro).Campo(chave);
+    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(registro, chave));
+    return *campo;
+}
+
+QStringView LerABC(QStringView linha, QStringView registro, QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(registro, chave);
+    return campo.de > 0 ? linha.mid(campo.de - 1, campo.Largura()) : QStringView();
+}
+
+TPosicao PosicaoABC(QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(u"Retorno400", chave);
+    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
 }
 
 } // namespace
@@ -103,7 +118,8 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         .Campo(u"multa.valor", multa)
         .Campo(u"multa.dias", multa > 0 ? u"01"_s : u"00"_s)
         .Campo(u"carteira.modalidade", modalidade)
-        .Campo(u"movimento", CodigoMovimento400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", CodigoEspecie400(t.EspecieDoc))
         .Campo(u"instrucao.1", diasProtesto > 0 ? u"00"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
@@ -159,27 +175,6 @@ void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
         remessa.append(registro.Campo(u"registro.sequencia", qint64(remessa.size() + 1)).Texto());
     }
 }
-
-namespace {
-
-// A field of the platform's records read: the abc folder's, whichever bank reads the file.
-const TCampoCNAB& CampoABC(QStringView registro, QStringView chave) {
-    const TCampoCNAB* campo = DescricoesDados::Registro(u"abc", registro).Campo(chave);
-    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(registro, chave));
-    return *campo;
-}
-
-QStringView LerABC(QStringView linha, QStringView registro, QStringView chave) {
-    const TCampoCNAB& campo = CampoABC(registro, chave);
-    return campo.de > 0 ? linha.mid(campo.de - 1, campo.Largura()) : QStringView();
-}
-
-TPosicao PosicaoABC(QStringView chave) {
-    const TCampoCNAB& campo = CampoABC(u"Retorno400", chave);
-    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
-}
-
-} // namespace
 
 TLeitura400 Leitura400() {
     TLeitura400 leitura;
