@@ -131,7 +131,6 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
                             : c.ResponEmissao == tbBancoReemite ? u"04"_s
                                                                 : u"08"_s;
     const auto seMaior = [](double valor, int n) { return valor > 0 ? CampoValor(valor, n) : CampoB(n); };
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const qint64 diasMora =
         DataPosterior(t.DataMoraJuros, vencimento) ? vencimento.daysTo(t.DataMoraJuros) : 0;
     const QDate prazo = protesto ? t.DataProtesto() : baixa ? t.DataBaixa : QDate();
@@ -157,7 +156,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"desconto.valor", seMaior(t.ValorDesconto, 13))
         .Campo(u"titulo.iof", seMaior(t.ValorIOF, 13))
         .Campo(u"titulo.abatimento", seMaior(t.ValorAbatimento, 13))
-        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"multa.percentual", multa)
         .Campo(u"juros.dias", diasMora)

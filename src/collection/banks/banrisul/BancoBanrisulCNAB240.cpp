@@ -12,20 +12,13 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString InscricaoBanrisul240(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : tipo == pJuridica ? u"2"_s : u"9"_s;
-}
-
-} // namespace
-
 QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     FiQtdSegmentoR = 0; // a remittance left half-built must not count in the next one
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const bool novo = LayoutNovo();
-    const QString inscricao = InscricaoBanrisul240(c.TipoInscricao());
+    const QString inscricao =
+        c.TipoInscricao() == pFisica ? u"1"_s : (c.TipoInscricao() == pJuridica ? u"2"_s : u"9"_s);
     const QString convenio = OnlyNumber(c.Convenio);
 
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanrisul240"), Fontes());

@@ -81,7 +81,6 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u" "_s;
     const QString especie = t.EspecieDoc.toUpper();
     const QString codigoEspecie = especie == u"DM" ? u"0"_s : especie == u"DS" ? u"6"_s : u"9"_s;
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBS2"), Fontes(ATitulo));
     registro.Campo(u"avalista.tipo_inscricao", tipoAvalista)
@@ -98,7 +97,7 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"multa.percentual_versao1", versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
         .Campo(u"abatimento_ou_limite", versao2 ? CampoValor(t.ValorAbatimento, 13)
                                                 : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
-        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.logradouro", TextoSemAcento(s.Logradouro))
         .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))

@@ -150,9 +150,6 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
     }
     const QString dataDesconto = t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : QString();
-    const QString inscricaoSacado = t.Sacado.Pessoa == pFisica     ? u"01"_s
-                                    : t.Sacado.Pessoa == pJuridica ? u"02"_s
-                                                                   : u"99"_s;
     const QString especie = t.EspecieDoc == u"DM" ? u"01"_s : t.EspecieDoc;
     int diasLimite = 0;
     if (t.DataLimitePagto.isValid() && t.Vencimento().isValid() && t.DataLimitePagto >= t.Vencimento()) {
@@ -191,7 +188,7 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"desconto.codigo", DescontoInter(t.TipoDesconto))
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"desconto.data", dataDesconto)
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.endereco",
                JuntarEndereco({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF}))
