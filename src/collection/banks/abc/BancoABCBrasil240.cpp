@@ -6,6 +6,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/BancoABCBrasil.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
@@ -155,17 +156,9 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                 : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
-    const TVizeListadeNFes& notas = t.ListaDadosNFe();
-    if (notas.Count() > 0) {
+    if (t.ListaDadosNFe().Count() > 0) {
         TRegistroCNAB y = segmento(u"SegmentoY");
-        for (int k = 0; k < 2; ++k) {
-            const TVizeDadosNFe* nfe = k < notas.Count() ? &*notas[k] : nullptr;
-            const QString chave = QStringLiteral("nfe.%1.").arg(k + 1);
-            y.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
-                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
-                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
-                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString(44, u'0'));
-        }
+        PlataformaABC::CamposNFe(y, t, 0, 2, QString(44, u'0'));
         segmentos << y.Texto();
     }
     return segmentos.join(u"\r\n"_s);

@@ -160,19 +160,23 @@ QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
 }
 
 void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
-    const TVizeListadeNFes& notas = t.ListaDadosNFe();
-    const int quantidade = int(notas.Count());
-    for (int inicio = 0; inicio < quantidade; inicio += 3) {
+    for (int inicio = 0; inicio < t.ListaDadosNFe().Count(); inicio += 3) {
         TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"NFe400"));
-        for (int k = inicio; k < inicio + 3; ++k) {
-            const TVizeDadosNFe* nfe = k < quantidade ? &*notas[k] : nullptr;
-            const QString chave = QStringLiteral("nfe.%1.").arg(k - inicio + 1);
-            registro.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
-                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
-                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
-                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString());
-        }
+        CamposNFe(registro, t, inicio, 3);
         remessa.append(registro.Campo(u"registro.sequencia", qint64(remessa.size() + 1)).Texto());
+    }
+}
+
+void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, int quantas,
+               const QString& chaveAusente) {
+    const TVizeListadeNFes& notas = titulo.ListaDadosNFe();
+    for (int k = inicio; k < inicio + quantas; ++k) {
+        const TVizeDadosNFe* nfe = k < notas.Count() ? &*notas[k] : nullptr;
+        const QString chave = QStringLiteral("nfe.%1.").arg(k - inicio + 1);
+        registro.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
+            .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
+            .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
+            .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : chaveAusente);
     }
 }
 

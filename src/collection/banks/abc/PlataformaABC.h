@@ -7,6 +7,7 @@
 // the same collection platform (Industrial do Brasil, Fibra): header, type 1 detail, type 5
 // guarantor, type 2 message and type 4 NF-e records, and the return detail.
 namespace qelt::collection {
+class TRegistroCNAB;
 class TVizeBancoClass;
 class TVizeTitulo;
 } // namespace qelt::collection
@@ -28,6 +29,10 @@ QString BeneficiarioFinal400(const TVizeTitulo& titulo, const QString& tipoInscr
 QString Mensagem400(const QStringList& linhas, qint64 sequencia);
 // Appends the type 4 records of the title's NF-e documents, three to a record, as built.
 void AcrescentarNFe400(const TVizeTitulo& titulo, QStringList& remessa);
+// The number, amount, issue date and key of the title's NF-e from `inicio` into the fields
+// "nfe.1." to "nfe.<quantas>."; one past the last is blank with `chaveAusente` as its key.
+void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, int quantas,
+               const QString& chaveAusente = {});
 
 // Positions of the return detail, for the engine's CNAB 400 reader.
 TLeitura400 Leitura400();
