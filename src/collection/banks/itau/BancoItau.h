@@ -62,8 +62,7 @@ protected:
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 
 private:
-    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
-                               const QString& inscricaoSacado);
+    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa);
 };
 
 } // namespace qelt::collection

@@ -53,16 +53,8 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
-    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString especie = DefineEspecieDoc(ATitulo);
     const QString dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
-    const QString dataDesconto = DefineDataDesconto(ATitulo, u"ddmmyy"_s);
     const QString inscricaoEmpresa = CodigoInscricaoEmpresa(ATitulo);
-    const QString documentoEmpresa = (inscricaoEmpresa == u"3" || inscricaoEmpresa == u"4")
-                                         ? OnlyNumber(a.CNPJCPF)
-                                         : OnlyNumber(c.CNPJCPF());
-    const QString inscricaoSacado = CodigoInscricaoSacado(ATitulo);
-    const QString inscricaoAvalista = CodigoInscricaoAvalista(ATitulo);
     MontarInstrucoesProtesto400(ATitulo);
     DefinirDataProtestoNegativacao(ATitulo);
 
@@ -79,28 +71,28 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         sacador = CampoA(texto.left(30), 30) + CampoB(4) + dataMora;
     else
         sacador = CampoA(a.NomeAvalista, 30) + CampoB(4) + dataMora;
-    const QString diasProtesto = DiasProtestoEscritos(ATitulo);
 
     if (CarteiraDoTipo(t.Carteira().trimmed(), "direta")) {
-        GerarDetalheDireta400(ATitulo, aRemessa, especie, inscricaoSacado);
+        GerarDetalheDireta400(ATitulo, aRemessa);
         return;
     }
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", inscricaoEmpresa)
-        .Campo(u"cedente.documento", documentoEmpresa)
+        .Campo(u"cedente.documento",
+               OnlyNumber(inscricaoEmpresa == u"3" || inscricaoEmpresa == u"4" ? a.CNPJCPF : c.CNPJCPF()))
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
-        .Campo(u"movimento", movimento)
-        .Campo(u"titulo.especie", especie)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucao.1", i1)
         .Campo(u"instrucao.2", i2)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"sacador", sacador)
-        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(Maiusculas(detalhe.Texto()));
 
@@ -131,7 +123,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         const auto [data2, valor2] = desconto(t.ValorDesconto2, t.DataDesconto2);
         const auto [data3, valor3] = desconto(t.ValorDesconto3, t.DataDesconto3);
         TRegistroCNAB email(RegistroDaPasta(u"Email400"), Fontes(ATitulo));
-        email.Campo(u"avalista.tipo_inscricao", inscricaoAvalista)
+        email.Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo))
             .Campo(u"avalista.endereco", EnderecoItau400(a.Logradouro, a.Numero, a.Complemento))
             .Campo(u"avalista.bairro", a.Bairro)
             .Campo(u"avalista.cep", OnlyNumber(a.CEP))
@@ -146,16 +138,15 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
 }
 
-void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa,
-                                           const QString& especie, const QString& inscricaoSacado) {
+void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
     TRegistroCNAB direta(RegistroDaPasta(u"Direta400"), Fontes(ATitulo));
     direta.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
         .Campo(u"titulo.nosso_numero.dv", MontarCampoNossoNumero(ATitulo).right(1))
-        .Campo(u"titulo.especie", especie)
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
         .Campo(u"registro.sequencia", qint64(sequencia));
