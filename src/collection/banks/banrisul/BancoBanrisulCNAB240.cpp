@@ -65,27 +65,15 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
     }
 
-    QString codigoJuros = u"0"_s;
-    QDate dataJuros;
-    qint64 juros = 0;
-    const qint64 valorJuros = RoundHalfEven(t.ValorMoraJuros * 100);
-    if (!novo) {
-        if (t.DataMoraJuros.isValid()) {
-            codigoJuros = u"1"_s;
-            dataJuros = t.DataMoraJuros;
-            juros = valorJuros;
-        }
-    } else {
-        codigoJuros = u"3"_s;
-        const int codigoMora = StrToIntDef(t.CodigoMora().trimmed(), 0);
-        if (c.CaracTitulo != tcDescontada && t.ValorMoraJuros > 0 && (codigoMora == 1 || codigoMora == 2)) {
-            if (codigoMora == 2 && t.ValorMoraJuros > 99.99)
-                throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
-            codigoJuros = QString::number(codigoMora);
-            dataJuros = t.DataMoraJuros;
-            juros = valorJuros;
-        }
-    }
+    // The old layout has interest from its date on; the new one by the title's code, 1 or 2.
+    const int codigoMora = StrToIntDef(t.CodigoMora().trimmed(), 0);
+    const bool juros =
+        novo ? c.CaracTitulo != tcDescontada && t.ValorMoraJuros > 0 && (codigoMora == 1 || codigoMora == 2)
+             : t.DataMoraJuros.isValid();
+    if (novo && juros && codigoMora == 2 && t.ValorMoraJuros > 99.99)
+        throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
+    const QString codigoJuros =
+        juros ? (novo ? QString::number(codigoMora) : u"1"_s) : (novo ? u"3"_s : u"0"_s);
 
     const bool desconto = t.ValorDesconto > 0;
     const int carteira = c.CaracTitulo == tcVinculada    ? 2
@@ -109,8 +97,8 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s)
         .Data(u"titulo.emissao", t.DataProcessamento.date())
         .Campo(u"juros.codigo", codigoJuros)
-        .Data(u"juros.data", dataJuros)
-        .Campo(u"juros.valor", juros)
+        .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
+        .Campo(u"juros.valor", juros ? RoundHalfEven(t.ValorMoraJuros * 100) : qint64(0))
         .Campo(u"desconto.codigo", desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Campo(u"desconto.valor", desconto ? CampoValor(t.ValorDesconto, 15) : QString())
