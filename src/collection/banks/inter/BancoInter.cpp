@@ -143,12 +143,8 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
 
-    QString codigoMora = u"0"_s, valorMora = u"0"_s, dataMora;
-    if (t.ValorMoraJuros > 0) {
-        codigoMora = t.CodigoMoraJuros == cjValorDia ? u"1"_s : u"2"_s;
-        valorMora = QString::number(RoundHalfEven(t.ValorMoraJuros * 100));
-        dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
-    }
+    const bool mora = t.ValorMoraJuros > 0, moraDiaria = mora && t.CodigoMoraJuros == cjValorDia;
+    const qint64 centavosMora = mora ? RoundHalfEven(t.ValorMoraJuros * 100) : 0;
     const QString dataDesconto = t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : QString();
     const QString especie = t.EspecieDoc == u"DM" ? u"01"_s : t.EspecieDoc;
     int diasLimite = 0;
@@ -181,10 +177,10 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"pagamento.dias_limite", diasLimite)
         .Campo(u"titulo.especie", especie)
-        .Campo(u"juros.codigo", codigoMora)
-        .Campo(u"juros.valor", codigoMora == u"1" ? valorMora : u"0"_s)
-        .Campo(u"juros.percentual", codigoMora == u"2" ? valorMora : u"0"_s)
-        .Campo(u"juros.data", dataMora)
+        .Campo(u"juros.codigo", !mora ? u"0"_s : (moraDiaria ? u"1"_s : u"2"_s))
+        .Campo(u"juros.valor", moraDiaria ? centavosMora : 0)
+        .Campo(u"juros.percentual", moraDiaria ? 0 : centavosMora)
+        .Campo(u"juros.data", mora ? DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s) : QString())
         .Campo(u"desconto.codigo", DescontoInter(t.TipoDesconto))
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"desconto.data", dataDesconto)
