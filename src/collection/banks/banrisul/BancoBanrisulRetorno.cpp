@@ -10,21 +10,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Five two-character motives from pos; only a blank one is none.
-void LerMotivosBanrisul(TVizeBanrisul& banco, const QString& ALinha, TVizeTitulo* ATitulo, int pos) {
-    for (int i = 0; i < 5; ++i) {
-        const QString codigo = Copy(ALinha, pos + 2 * i, 2);
-        if (codigo.isEmpty() || codigo == u"  ") continue;
-        ATitulo->MotivoRejeicaoComando.append(codigo);
-        ATitulo->DescricaoMotivoRejeicaoComando.append(
-            banco.CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, codigo.trimmed()));
-    }
-}
-
-} // namespace
-
 void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
@@ -60,7 +45,15 @@ QStringView TVizeBanrisul::NossoNumeroRetorno400(const QString& ALinha, TVizeTit
 void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     const int ocorrencia = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
     if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;
-    LerMotivosBanrisul(*this, ALinha, ATitulo, Posicao(u"Retorno400", u"motivos").pos);
+    // Only a blank motive is none: "00" is one.
+    const int motivos = Posicao(u"Retorno400", u"motivos").pos;
+    for (int i = 0; i < 5; ++i) {
+        const QString codigo = Copy(ALinha, motivos + 2 * i, 2);
+        if (codigo.isEmpty() || codigo == u"  ") continue;
+        ATitulo->MotivoRejeicaoComando.append(codigo);
+        ATitulo->DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, codigo.trimmed()));
+    }
 }
 
 void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
@@ -126,7 +119,7 @@ void TVizeBanrisul::DefineRejeicaoComplementoRetorno(const QString& ALinha, TViz
                            : t.Sacado.Pessoa == pFisica ? u"sacado.cpf"
                                                         : u"sacado.documento");
     t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed();
-    LerMotivosBanrisul(*this, ALinha, ATitulo, Posicao(u"RetornoT", u"motivos").pos);
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
 }
 
 } // namespace qelt::collection
