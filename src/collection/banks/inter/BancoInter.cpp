@@ -145,23 +145,15 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 
     const bool mora = t.ValorMoraJuros > 0, moraDiaria = mora && t.CodigoMoraJuros == cjValorDia;
     const qint64 centavosMora = mora ? RoundHalfEven(t.ValorMoraJuros * 100) : 0;
-    const QString dataDesconto = t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : QString();
-    const QString especie = t.EspecieDoc == u"DM" ? u"01"_s : t.EspecieDoc;
     int diasLimite = 0;
     if (t.DataLimitePagto.isValid() && t.Vencimento().isValid() && t.DataLimitePagto >= t.Vencimento()) {
         const qint64 dias = t.Vencimento().daysTo(t.DataLimitePagto);
         if (dias == 30 || dias == 60) diasLimite = int(dias);
     }
-    const QString mensagem = t.Mensagem.join(u' ').left(70);
-
-    QString digito;
-    if (t.Carteira().trimmed() == u"112") {
-        t.SetNossoNumero(u"0"_s);
-        digito = u"0"_s;
-    } else {
-        digito = CalcularDigitoVerificador(ATitulo);
-    }
-    const QString nossoNumero = CampoN(t.NossoNumero() + digito, 11);
+    // Carteira 112's number is the bank's to give: the title's is written as zero.
+    const bool doBanco = t.Carteira().trimmed() == u"112";
+    if (doBanco) t.SetNossoNumero(u"0"_s);
+    const QString digito = doBanco ? u"0"_s : CalcularDigitoVerificador(ATitulo);
 
     const bool multa = t.PercentualMulta > 0;
     const qint64 multaCentavos = RoundHalfEven(t.PercentualMulta * 100);
@@ -174,21 +166,21 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"multa.percentual", t.MultaValorFixo ? 0 : multaCentavos)
         .Campo(u"multa.data",
                multa && t.DataMulta.isValid() ? FormatarData(t.DataMulta, u"ddmmyy"_s) : QString())
-        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.nosso_numero", CampoN(t.NossoNumero() + digito, 11))
         .Campo(u"pagamento.dias_limite", diasLimite)
-        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.especie", t.EspecieDoc == u"DM" ? u"01"_s : t.EspecieDoc)
         .Campo(u"juros.codigo", !mora ? u"0"_s : (moraDiaria ? u"1"_s : u"2"_s))
         .Campo(u"juros.valor", moraDiaria ? centavosMora : 0)
         .Campo(u"juros.percentual", moraDiaria ? 0 : centavosMora)
         .Campo(u"juros.data", mora ? DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s) : QString())
         .Campo(u"desconto.codigo", DescontoInter(t.TipoDesconto))
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.data", t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : QString())
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.endereco",
                JuntarEndereco({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF}))
-        .Campo(u"mensagem", mensagem)
+        .Campo(u"mensagem", t.Mensagem.join(u' ').left(70))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
