@@ -116,13 +116,10 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(u"0"_s);
     const bool protesto = DataPosterior(t.DataProtesto(), vencimento);
     const bool baixa = DataPosterior(t.DataBaixa, vencimento);
-    if (protesto) {
-        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"09"_s;
-    } else if (baixa) {
-        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"15"_s;
-    } else {
+    if (!protesto && !baixa)
         t.Instrucao1 = u"23"_s;
-    }
+    else if (t.Instrucao1.trimmed().isEmpty())
+        t.Instrucao1 = protesto ? u"09"_s : u"15"_s;
     if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
 
     const QString carteira = c.CaracTitulo == tcVinculada ? u"C"_s
@@ -137,14 +134,12 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QDate prazo = protesto ? t.DataProtesto() : baixa ? t.DataBaixa : QDate();
     const QString diasProtesto =
         prazo.isValid() ? PadLeft(QString::number(vencimento.daysTo(prazo)), 2, u'0') : CampoB(2);
-    const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
-    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanrisul400"), Fontes(ATitulo));
     registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c))
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", CalculaDigitosChaveASBACE(t.NossoNumero()))
-        .Campo(u"mensagem", mensagem)
+        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
         .Campo(u"titulo.carteira", carteira)
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
@@ -159,7 +154,8 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.abatimento", seMaior(t.ValorAbatimento, 13))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"multa.percentual", multa)
+        .Campo(u"multa.percentual",
+               t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3))
         .Campo(u"juros.dias", diasMora)
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
