@@ -42,20 +42,19 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString nome = MaiusculasAZ(TextoSemAcento(c.Nome));
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"conta.convenio", c.Convenio)
-        .Campo(u"cedente.nome", nome)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"conta.convenio", c.Convenio)
-        .Campo(u"cedente.nome", nome)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
-    return Linhas({arquivo.Texto(), lote.Texto()});
+    // The file's and the lot's headers name the beneficiary and the file alike.
+    const auto cabecalho = [&](QStringView chave) {
+        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes());
+        registro.Campo(u"cedente.tipo_inscricao", tipo)
+            .Campo(u"conta.convenio", c.Convenio)
+            .Campo(u"cedente.nome", nome)
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", agora.date());
+        return registro;
+    };
+    TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
+    arquivo.Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s));
+    return Linhas({arquivo.Texto(), cabecalho(u"HeaderLote240").Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
