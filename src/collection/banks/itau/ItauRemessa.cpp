@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Street, number and complement as one address field.
-TPartes EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
+TPartes EnderecoItau(const QString& logradouro, const QString& numero, const QString& complemento) {
     return Juntos(logradouro, u" ", numero, u" ", complemento);
 }
 
@@ -90,7 +90,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"sacador", sacador)
         .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
@@ -124,7 +124,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         const auto [data3, valor3] = desconto(t.ValorDesconto3, t.DataDesconto3);
         TRegistroCNAB email(RegistroDaPasta(u"Email400"), Fontes(ATitulo));
         email.Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo))
-            .Campo(u"avalista.endereco", EnderecoItau400(a.Logradouro, a.Numero, a.Complemento))
+            .Campo(u"avalista.endereco", EnderecoItau(a.Logradouro, a.Numero, a.Complemento))
             .Campo(u"avalista.bairro", a.Bairro)
             .Campo(u"avalista.cep", OnlyNumber(a.CEP))
             .Campo(u"avalista.cidade", a.Cidade)
@@ -147,7 +147,7 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
         .Campo(u"titulo.nosso_numero.dv", MontarCampoNossoNumero(ATitulo).right(1))
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
-        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
         .Campo(u"registro.sequencia", qint64(sequencia));
     aRemessa.append(Maiusculas(direta.Texto()));
@@ -160,13 +160,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     ++fpQtdRegsCobranca;
     const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
 
-    const QString especie = DefineEspecieDoc(ATitulo);
-    const QString protesto = CodigoProtestoNegativacao(ATitulo);
     DefinirDataProtestoNegativacao(ATitulo);
-    const QString dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s);
-    const QString dataDesconto = DefineDataDesconto(ATitulo, u"ddmmyyyy"_s);
-    const QString inscricaoSacado = CodigoInscricaoSacado(ATitulo);
-    const QString inscricaoAvalista = CodigoInscricaoAvalista(ATitulo);
     fpVlrRegsCobranca += t.ValorDocumento();
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
@@ -179,21 +173,21 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p = segmento(u"SegmentoP");
     p.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
-        .Campo(u"titulo.especie", especie)
-        .Campo(u"juros.data", dataMora)
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
-        .Campo(u"protesto.codigo", protesto)
+        .Campo(u"protesto.codigo", CodigoProtestoNegativacao(ATitulo))
         .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
         .Campo(u"baixa.codigo", baixa ? u"1"_s : u"0"_s)
         .Campo(u"baixa.dias", baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2) : u"00"_s);
 
     const TVizeSacado& s = t.Sacado;
     TRegistroCNAB q = segmento(u"SegmentoQ");
-    q.Campo(u"sacado.tipo_inscricao", inscricaoSacado)
-        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
-        .Campo(u"avalista.tipo_inscricao", inscricaoAvalista);
+    q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
 
     QString texto = Linhas({p.Texto(), q.Texto()});
     const bool movimentoComR = movimento == u"01" || movimento == u"49" || movimento == u"31";
