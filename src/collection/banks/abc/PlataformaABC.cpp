@@ -84,14 +84,9 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
-    QString tipoInscricao, documento;
-    if (TemAvalista(t)) {
-        tipoInscricao = a.Pessoa == pFisica ? u"03"_s : u"04"_s;
-        documento = OnlyNumber(a.CNPJCPF);
-    } else {
-        tipoInscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
-        documento = OnlyNumber(c.CNPJCPF());
-    }
+    // The company is the guarantor when there is one (kinds 03 and 04), else the beneficiary.
+    const bool avalista = TemAvalista(t);
+    const bool fisica = avalista ? a.Pessoa == pFisica : c.TipoInscricao() == pFisica;
 
     QString codigoMulta = u"0"_s;
     qint64 multa = 0;
@@ -109,8 +104,8 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
     const qint64 diasProtesto = DiasDeProtestoABC(t);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"), banco.Fontes(&t));
-    registro.Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Campo(u"cedente.documento", documento)
+    registro.Campo(u"cedente.tipo_inscricao", CampoZ((avalista ? 3 : 1) + (fisica ? 0 : 1), 2))
+        .Campo(u"cedente.documento", OnlyNumber(avalista ? a.CNPJCPF : c.CNPJCPF()))
         .Campo(u"cedente.codigo", codigoEmpresa)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(&t))
