@@ -12,10 +12,10 @@ public:
     // The two ASBACE check digits of a key of digits; a non-digit stops with the
     // strict-integer message. Banese and BRB use the same routine.
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
 
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
