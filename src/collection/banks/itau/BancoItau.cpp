@@ -77,11 +77,10 @@ QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
 QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     const bool cnab240 = VIZeBoleto().LayoutRemessa == c240;
     const QString especie = cnab240 ? ATitulo->EspecieDoc : ATitulo->EspecieDoc.trimmed();
+    const Qt::CaseSensitivity caixa = cnab240 ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (const TEspecieItau& e :
          TextosDados::Tabela<TEspecieItau>(u"itau", cnab240 ? u"kEspeciesItau240" : u"kEspeciesItau400"))
-        if (especie.compare(QLatin1StringView(e.sigla), cnab240 ? Qt::CaseInsensitive : Qt::CaseSensitive) ==
-            0)
-            return QString::fromLatin1(e.codigo);
+        if (especie.compare(QLatin1StringView(e.sigla), caixa) == 0) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }
 
@@ -174,14 +173,15 @@ const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
 }
 
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const auto* l =
-        LinhaItau(VIZeBoleto(), 2, [&](const auto& l) { return int(TColuna(l[0])) == CodOcorrencia; });
+    const auto* l = LinhaItau(VIZeBoleto(), 2,
+                              [&](const auto& linha) { return int(TColuna(linha[0])) == CodOcorrencia; });
     return l ? TColuna((*l)[1]) : toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = LinhaItau(
-        VIZeBoleto(), 3, [&](const auto& l) { return TVizeTipoOcorrencia(TColuna(l[1])) == TipoOcorrencia; });
+    const auto* l = LinhaItau(VIZeBoleto(), 3, [&](const auto& linha) {
+        return TVizeTipoOcorrencia(TColuna(linha[1])) == TipoOcorrencia;
+    });
     return l ? CampoZ(int(TColuna((*l)[0])), 2) : u"02"_s;
 }
 
