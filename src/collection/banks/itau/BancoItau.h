@@ -8,7 +8,8 @@ namespace qelt::collection {
 // CNAB 400 reader (the CNAB 240 return is the generic one).
 class TVizeBancoItau : public TVizeBancoClass {
 public:
-    explicit TVizeBancoItau(TVizeBanco* AOwner);
+    explicit TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta = u"itau",
+                            QStringView identidade = u"Identidade");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -28,8 +29,6 @@ public:
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -63,8 +62,7 @@ protected:
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 
 private:
-    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
-                               const QString& aceite, const QString& inscricaoSacado);
+    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa);
 };
 
 } // namespace qelt::collection
