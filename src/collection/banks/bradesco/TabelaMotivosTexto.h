@@ -22,7 +22,6 @@ public:
         std::vector<TMotivoTexto> motivos;
     };
 
-    TTabelaMotivosTexto() = default;
     explicit TTabelaMotivosTexto(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
 
     // The folder's motive table of rows "<types, comma-separated> <code> <text>" (consecutive

@@ -132,28 +132,9 @@ int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
 }
 
-QString TVizeBancoItau::ConvenioFormatado(int Tamanho) {
-    return CampoB(Tamanho);
-}
-
-QString TVizeBancoItau::DigitoAgenciaFormatado() {
-    return u" "_s;
-}
-
-QString TVizeBancoItau::DigitoContaFormatado() {
-    return u" "_s;
-}
-
 QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
     return PadLeft(Cedente().ContaDigito, 1, u'0');
 }
-
-QString TVizeBancoItau::ComplementoHeaderArquivo240() {
-    return CampoB(54) + u"000"_s + CampoB(12);
-}
-
-// The agency digit is not part of Itaú's records.
-void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);

@@ -1,5 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
+#include "collection/BoletoUtil.h"
 
 namespace qelt::collection {
 
@@ -18,12 +19,13 @@ public:
     QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    QString ConvenioFormatado(int Tamanho) override;
-    QString DigitoAgenciaFormatado() override;
-    QString DigitoContaFormatado() override;
+    QString ConvenioFormatado(int Tamanho) override { return CampoB(Tamanho); }
+    QString DigitoAgenciaFormatado() override { return QStringLiteral(" "); }
+    QString DigitoContaFormatado() override { return QStringLiteral(" "); }
     QString DigitoAgenciaContaFormatado() override;
-    QString ComplementoHeaderArquivo240() override;
-    void EhObrigatorioAgenciaDV() override;
+    QString ComplementoHeaderArquivo240() override { return CampoB(54) + QStringLiteral("000") + CampoB(12); }
+    // The agency digit is not part of Itaú's records.
+    void EhObrigatorioAgenciaDV() override {}
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
