@@ -165,6 +165,12 @@ void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString
     ADigito = nosso.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
 }
 
+TRegistroCNAB& TVizeBancoBradesco::ComNossoNumero(TRegistroCNAB& r, TVizeTitulo* ATitulo) {
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    return r.Campo(u"titulo.nosso_numero", nosso).Campo(u"titulo.nosso_numero.dv", digito);
+}
+
 double TVizeBancoBradesco::ValorMoraJurosDiario(TVizeTitulo* ATitulo) {
     const double v = ATitulo->ValorMoraJuros;
     switch (ATitulo->CodigoMoraJuros) {
@@ -190,8 +196,6 @@ double TVizeBancoBradesco::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
 QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString avalistaOuMensagem;
@@ -209,8 +213,6 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"conta.dv", QString(c.ContaDigito).remove(u' '))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.percentual", RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100))
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
         .Campo(u"emissao_boleto", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
@@ -224,7 +226,7 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"avalista_ou_mensagem", avalistaOuMensagem)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     if (comNFe) r.Campo(u"nfe.chave", t.ListaDadosNFe()[0]->ChaveNFe);
-    return MaiusculasAZ(r.Texto());
+    return MaiusculasAZ(ComNossoNumero(r, ATitulo).Texto());
 }
 
 QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -232,8 +234,6 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     for (QString& linha : t.Mensagem)
         linha = TextoSemAcento(linha).toUpper();
     if (t.Mensagem.size() < 2) return {};
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
         r.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
@@ -242,27 +242,21 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
         .Data(u"desconto3.data", t.DataDesconto3)
         .Valor(u"desconto3.valor", t.ValorDesconto3)
         .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"registro.sequencia", nRegistro + 1);
-    return r.Texto();
+    return ComNossoNumero(r, ATitulo).Texto();
 }
 
 QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa) {
     const TVizeSacadoAvalista& a = ATitulo->Sacado.SacadoAvalista;
     if (a.NomeAvalista.isEmpty()) return {};
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"), Fontes(ATitulo));
     r.Campo(u"avalista.endereco", (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed())
         .Campo(u"avalista.cep", OnlyNumber(a.CEP))
         .Campo(u"avalista.cidade", a.Cidade)
         .Campo(u"avalista.uf", a.UF)
         .Campo(u"conta", Cedente().Conta())
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
-    return MaiusculasAZ(r.Texto());
+    return MaiusculasAZ(ComNossoNumero(r, ATitulo).Texto());
 }
 
 void TVizeBancoBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -91,6 +91,10 @@ public:
     static QString SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero, qint64 sequencia);
     // An amount in 15 digits, zeros when there is none.
     static QString ValorOuZeros(double valor);
+
+private:
+    // The record's nosso número and digit as the remittance writes them.
+    TRegistroCNAB& ComNossoNumero(TRegistroCNAB& r, TVizeTitulo* ATitulo);
 };
 
 } // namespace qelt::collection
