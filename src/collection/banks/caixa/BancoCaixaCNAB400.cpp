@@ -43,9 +43,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const TVizeCedente& c = Cedente();
     // The carteira is checked before the title is touched: nothing is written for it.
     const QString modalidade = DefineModalidade(ATitulo);
-    const QString nossoNumero = DefineModalidadeCarteira(t.Carteira(), ATitulo) == 11
-                                    ? QString(15, u'0')
-                                    : MontarNossoNumeroCompleto(ATitulo).mid(2);
+    const QString nossoNumero =
+        modalidade == u"11" ? QString(15, u'0') : MontarNossoNumeroCompleto(ATitulo).mid(2);
 
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
