@@ -40,8 +40,6 @@ QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
 
 } // namespace
 
-// --- both layouts ---
-
 void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FQuantidadeTitulosRemessa400 = 0;
     FValorTotalRemessa400 = 0;
@@ -53,7 +51,6 @@ void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-// The detail's fields both layouts fill alike, from the title.
 TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
@@ -84,8 +81,6 @@ void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-// --- Banco Safra ---
-
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
@@ -95,7 +90,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 
     TRegistroCNAB d = Detalhe400(t, aRemessa);
     d.Campo(u"cedente.codigo", CodigoEmpresa400())
-        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
         .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
         .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
         .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
@@ -154,8 +149,6 @@ void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     ATitulo->DescricaoMotivoRejeicaoComando.append(
         CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
 }
-
-// --- Safra via Bradesco ---
 
 QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
     return Cedente().CodigoCedente;
