@@ -13,16 +13,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The kinds of discount without a code of their own go as a fixed amount.
+// The codes follow the kinds' order, 2 to 6; the kinds without a code of their own go as a
+// fixed amount.
 QString DescontoCaixa400(const TVizeTitulo& t) {
     if (t.ValorDesconto <= 0) return u"0"_s;
     const TVizeTipoDesconto d = t.TipoDesconto;
-    return d == tdPercentualAteDataInformada              ? u"2"_s
-           : d == tdValorAntecipacaoDiaCorrido            ? u"3"_s
-           : d == tdValorAntecipacaoDiaUtil               ? u"4"_s
-           : d == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
-           : d == tdPercentualSobreValorNominalDiaUtil    ? u"6"_s
-                                                          : u"1"_s;
+    return d >= tdPercentualAteDataInformada && d <= tdPercentualSobreValorNominalDiaUtil ? QString::number(d)
+                                                                                          : u"1"_s;
 }
 
 } // namespace
