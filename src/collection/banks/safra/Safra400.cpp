@@ -29,13 +29,11 @@ QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool 
     return PadLeft(especie, 2, u' ');
 }
 
-// The kinds of discount without a code of the bank go as none.
+// The codes follow the kinds' order, 1 to 5 but 4; the kinds without a code of the bank go as none.
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
-    return tipo == tdValorFixoAteDataInformada               ? u"1"_s
-           : tipo == tdPercentualAteDataInformada            ? u"2"_s
-           : tipo == tdValorAntecipacaoDiaCorrido            ? u"3"_s
-           : tipo == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
-                                                             : u"0"_s;
+    const bool codigo =
+        tipo >= tdValorFixoAteDataInformada && tipo <= tdPercentualSobreValorNominalDiaCorrido;
+    return codigo && tipo != tdValorAntecipacaoDiaUtil ? QString::number(tipo) : u"0"_s;
 }
 
 } // namespace
