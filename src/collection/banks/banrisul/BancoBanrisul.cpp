@@ -26,15 +26,6 @@ bool DataPosterior(const QDate& data, const QDate& vencimento) {
     return data.isValid() && data > vencimento;
 }
 
-int RestoModulo11(const QString& Texto, int PesoMaximo) {
-    int soma = 0, peso = 2;
-    for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
-        soma += InteiroEstrito(Texto.at(i)) * peso;
-        peso = peso >= PesoMaximo ? 2 : peso + 1;
-    }
-    return soma % 11;
-}
-
 int PrimeiroDigitoASBACE(const QString& Texto) {
     int soma = 0, peso = 2;
     for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
@@ -51,7 +42,11 @@ int SegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito) {
     // D1 is the rightmost digit (weight 2), so at most one new try is ever needed; the
     // bound only guards the loop.
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
-        const int resto = RestoModulo11(Texto + QString::number(PrimeiroDigito), 7);
+        const QString chave = Texto + QString::number(PrimeiroDigito);
+        int soma = 0, peso = 2;
+        for (qsizetype i = chave.size() - 1; i >= 0; --i, peso = peso == 7 ? 2 : peso + 1)
+            soma += InteiroEstrito(chave.at(i)) * peso;
+        const int resto = soma % 11;
         if (resto == 0) return 0;
         if (resto > 1) return 11 - resto;
         PrimeiroDigito = (PrimeiroDigito + 1) % 10;

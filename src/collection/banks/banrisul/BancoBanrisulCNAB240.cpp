@@ -57,13 +57,10 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (novo && t.CodigoNegativacao == cnNaoProtestar) protesto = u"300"_s;
 
     // A blank code (the one this writer leaves) counts as none, so a title can be written again.
-    if (!t.Instrucao2.trimmed().isEmpty()) {
-        const QString baixa = t.Instrucao2.trimmed();
-        if (baixa != u"0" && baixa != u"1" && baixa != u"2")
-            throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
-    } else {
+    if (const QString baixa = t.Instrucao2.trimmed(); baixa.isEmpty())
         t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
-    }
+    else if (baixa != u"0" && baixa != u"1" && baixa != u"2")
+        throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
 
     // The old layout has interest from its date on; the new one by the title's code, 1 or 2.
     const int codigoMora = StrToIntDef(t.CodigoMora().trimmed(), 0);
@@ -76,10 +73,8 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         juros ? (novo ? QString::number(codigoMora) : u"1"_s) : (novo ? u"3"_s : u"0"_s);
 
     const bool desconto = t.ValorDesconto > 0;
-    const int carteira = c.CaracTitulo == tcVinculada    ? 2
-                         : c.CaracTitulo == tcCaucionada ? 3
-                         : c.CaracTitulo == tcDescontada ? 4
-                                                         : 1;
+    // Simple, linked, pledged and discounted are 1 to 4; any other goes as simple.
+    const int carteira = c.CaracTitulo <= tcDescontada ? c.CaracTitulo + 1 : 1;
     const QString contrato = !novo                           ? u"0"_s
                              : c.CaracTitulo == tcSimples    ? u"805076"_s
                              : c.CaracTitulo == tcDescontada ? u"603015"_s
