@@ -38,23 +38,18 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     fpTotalCobranca = {};
 
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString nome = MaiusculasAZ(TextoSemAcento(c.Nome));
 
     // The file's and the lot's headers name the beneficiary and the file alike.
     const auto cabecalho = [&](QStringView chave) {
-        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes());
+        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes(nullptr, NumeroRemessa));
         registro.Campo(u"cedente.tipo_inscricao", tipo)
             .Campo(u"conta.convenio", c.Convenio)
-            .Campo(u"cedente.nome", nome)
-            .Campo(u"remessa.numero", NumeroRemessa)
-            .Data(u"arquivo.data", agora.date());
+            .Campo(u"cedente.nome", nome);
         return registro;
     };
-    TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
-    arquivo.Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s));
-    return Linhas({arquivo.Texto(), cabecalho(u"HeaderLote240").Texto()});
+    return Linhas({cabecalho(u"HeaderArquivo240").Texto(), cabecalho(u"HeaderLote240").Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {

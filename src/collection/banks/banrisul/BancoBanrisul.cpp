@@ -98,7 +98,7 @@ void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanrisul400"), Fontes());
-    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c)).Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -15,28 +15,20 @@ using namespace Qt::Literals::StringLiterals;
 QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     FiQtdSegmentoR = 0; // a remittance left half-built must not count in the next one
     const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
     const bool novo = LayoutNovo();
     const QString inscricao =
         c.TipoInscricao() == pFisica ? u"1"_s : (c.TipoInscricao() == pJuridica ? u"2"_s : u"9"_s);
     const QString convenio = OnlyNumber(c.Convenio);
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanrisul240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanrisul240"), Fontes(nullptr, NumeroRemessa));
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.convenio", convenio)
-        .Campo(u"banco.nome", fpNome.toUpper())
-        .Campo(u"arquivo.data", agora.toString(u"ddMMyyyy"_s))
-        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanrisul240"), Fontes());
+        .Campo(u"banco.nome", fpNome.toUpper());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanrisul240"), Fontes(nullptr, NumeroRemessa));
     lote.Campo(u"preenchimento", novo ? u"  "_s : u"00"_s)
-        .Campo(u"lote.versao", fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.convenio", convenio)
         .Campo(u"cedente.nome", novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date())
         .Campo(u"credito.data", novo ? CampoB(8) : u"00000000"_s);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }

@@ -84,11 +84,8 @@ QString TVizeBancoBic::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(RegistroDaPasta(u"HeaderBic400"), Fontes());
-    r.Campo(u"transmissao.codigo", c.CodigoTransmissao)
-        .Campo(u"cedente.modalidade", c.Modalidade)
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB r(RegistroDaPasta(u"HeaderBic400"), Fontes(nullptr, NumeroRemessa));
+    r.Campo(u"transmissao.codigo", c.CodigoTransmissao).Campo(u"cedente.modalidade", c.Modalidade);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

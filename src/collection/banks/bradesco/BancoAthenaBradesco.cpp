@@ -11,10 +11,9 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
 
 void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"), Fontes());
-    r.Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"movimento.parametro", fpCodParametroMovimento)
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"),
+                    Fontes(nullptr, NumeroRemessa));
+    r.Campo(u"movimento.parametro", fpCodParametroMovimento);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

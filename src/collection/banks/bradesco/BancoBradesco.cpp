@@ -251,9 +251,6 @@ QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, cons
     if (a.NomeAvalista.isEmpty()) return {};
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"), Fontes(ATitulo));
     r.Campo(u"avalista.endereco", (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed())
-        .Campo(u"avalista.cep", OnlyNumber(a.CEP))
-        .Campo(u"avalista.cidade", a.Cidade)
-        .Campo(u"avalista.uf", a.UF)
         .Campo(u"conta", Cedente().Conta())
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     return MaiusculasAZ(ComNossoNumero(r, ATitulo).Texto());

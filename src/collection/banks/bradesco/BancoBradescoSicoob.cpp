@@ -62,11 +62,9 @@ QString TVizeBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"), Fontes());
-    r.Campo(u"agencia_e_dv", c.Agencia() + c.AgenciaDigito)
-        .Campo(u"banco", fpNumeroCorrespondente)
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"),
+                    Fontes(nullptr, NumeroRemessa));
+    r.Campo(u"agencia_e_dv", c.Agencia() + c.AgenciaDigito).Campo(u"banco", fpNumeroCorrespondente);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

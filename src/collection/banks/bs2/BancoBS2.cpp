@@ -60,12 +60,8 @@ QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
 }
 
 void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBS2"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"arquivo.densidade", fpDensidadeGravacao)
-        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
-        .Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(
+        MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderBS2"), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
 
 void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

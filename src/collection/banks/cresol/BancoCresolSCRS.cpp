@@ -47,11 +47,9 @@ QString TVizeBancoCresolSCRS::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"), Fontes());
-    r.Campo(u"cedente.nome", c.Nome.left(30))
-        .Data(u"arquivo.data", AgoraBoleto().date())
-        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"),
+                    Fontes(nullptr, NumeroRemessa));
+    r.Campo(u"cedente.nome", Cedente().Nome.left(30));
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

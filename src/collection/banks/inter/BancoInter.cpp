@@ -134,9 +134,8 @@ QString DescontoInter(TVizeTipoDesconto tipo) {
 } // namespace
 
 void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderInter"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(
+        MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderInter"), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
 
 void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -190,10 +189,6 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         tipo3.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
             .Campo(u"avalista.nome", TextoSemAcento(a.NomeAvalista))
             .Campo(u"avalista.endereco", JuntarEndereco({a.Logradouro, a.Numero, a.Complemento}))
-            .Campo(u"avalista.bairro", a.Bairro)
-            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
-            .Campo(u"avalista.cidade", a.Cidade)
-            .Campo(u"avalista.uf", a.UF)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(tipo3.Texto()));
     }

@@ -34,7 +34,7 @@ QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
 
 void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"conta", Cedente().Conta()).Data(u"arquivo.data", AgoraBoleto().date());
+    registro.Campo(u"conta", Cedente().Conta());
     ARemessa.append(Maiusculas(registro.Texto()));
 }
 
@@ -125,10 +125,6 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         TRegistroCNAB email(RegistroDaPasta(u"Email400"), Fontes(ATitulo));
         email.Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo))
             .Campo(u"avalista.endereco", EnderecoItau(a.Logradouro, a.Numero, a.Complemento))
-            .Campo(u"avalista.bairro", a.Bairro)
-            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
-            .Campo(u"avalista.cidade", a.Cidade)
-            .Campo(u"avalista.uf", a.UF)
             .Campo(u"desconto2.data", data2)
             .Campo(u"desconto2.valor", valor2)
             .Campo(u"desconto3.data", data3)

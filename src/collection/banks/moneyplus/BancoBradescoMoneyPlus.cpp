@@ -90,9 +90,6 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
         // City and state take 20 and 2 positions, so the record keeps its 400.
         TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"AvalistaMoneyPlus400"), Fontes(ATitulo));
         r.Campo(u"avalista.endereco", a.Logradouro)
-            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
-            .Campo(u"avalista.cidade", a.Cidade)
-            .Campo(u"avalista.uf", a.UF)
             .Campo(u"conta", c.Conta())
             .Campo(u"titulo.nosso_numero", t.NossoNumero())
             .Campo(u"titulo.nosso_numero.dv", digito)

@@ -46,9 +46,7 @@ QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
 }
 
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderRendimento"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date());
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    ARemessa.append(MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderRendimento"), Fontes()).Texto()));
 }
 
 void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -24,9 +24,8 @@ QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB r(RegistroDaPasta(u"HeaderSisprime400"), Fontes());
-    r.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(MaiusculasAZ(r.Texto()));
+    ARemessa.append(MaiusculasAZ(
+        TRegistroCNAB(RegistroDaPasta(u"HeaderSisprime400"), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
 
 QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
