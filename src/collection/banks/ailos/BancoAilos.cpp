@@ -1,5 +1,3 @@
-// Ailos: identity, the 17-digit nosso número and its digit, bar code free field and the
-// printed fields.
 #include "collection/banks/ailos/BancoAilos.h"
 #include "collection/TextosDados.h"
 
@@ -66,7 +64,7 @@ int TVizeBancoAilos::CalcularTamMaximoNossoNumero(const QString&, const QString&
     return 17;
 }
 
-QString TVizeBancoAilos::MontarNossoNumeroComConta(TVizeTitulo* ATitulo) {
+QString TVizeBancoAilos::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta = PadLeft(QString::number(InteiroDigitosAilos(c.Conta() + c.ContaDigito)), 8, u'0');
     const QString sequencia = PadLeft(QString::number(InteiroDigitosAilos(ATitulo->NossoNumero())), 9, u'0');
@@ -74,7 +72,7 @@ QString TVizeBancoAilos::MontarNossoNumeroComConta(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoAilos::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString numero = MontarNossoNumeroComConta(ATitulo);
+    const QString numero = MontarCampoNossoNumero(ATitulo);
     int soma = 0;
     int peso = 9;
     for (qsizetype i = numero.size() - 1; i >= 0; --i) {
@@ -83,10 +81,6 @@ QString TVizeBancoAilos::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     }
     const int resto = soma % 11;
     return QString::number(resto < 10 ? resto : 1);
-}
-
-QString TVizeBancoAilos::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return MontarNossoNumeroComConta(ATitulo);
 }
 
 QString TVizeBancoAilos::MontarCampoCodigoCedente(TVizeTitulo*) {

@@ -23,6 +23,7 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -30,11 +31,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-
-    // Account with its digit (8) and sequence (9); either without a digit is refused.
-    QString MontarNossoNumeroComConta(TVizeTitulo* ATitulo);
-    // The protest or negativation date and days of the title about to be written.
-    void DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -47,8 +43,6 @@ private:
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
     double fValorTotalDocs = 0;
-    QDate fDataProtestoNegativacao;
-    QString fDiasProtestoNegativacao;
     int fCountRegR = 0;
     int fCountRegS = 0;
 };

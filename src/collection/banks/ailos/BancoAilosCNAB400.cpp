@@ -1,5 +1,3 @@
-// Ailos CNAB 400: header, detail "7" with its optional fine record "5", trailer, and the
-// reader's hooks.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -66,7 +64,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
-        .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConta(ATitulo))
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
         .Campo(u"modalidade", StrToInt64Def(c.Modalidade, 0))
         .Campo(u"caracteristica", caracteristica)
         .Campo(u"movimento", movimento)

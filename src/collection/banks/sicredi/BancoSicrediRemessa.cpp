@@ -1,6 +1,3 @@
-// Sicredi remittances: CNAB 240 with one lot of P, Q, R and, with a PIX key, Y-04 per title;
-// CNAB 400 with the header, detail "1" and its optional records 2, 5E, 6, 7 and the PIX record 8,
-// and the trailer.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -10,6 +7,7 @@
 #include "collection/banks/sicredi/BancoSicredi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -39,14 +37,10 @@ QString DoisDigitosSicredi(qint64 valor) {
 }
 
 // "06" and the days when the date is at least three days after the due date.
-void InstrucaoDiasSicredi(const QDate& vencimento, const QDate& data, QString& instrucao, QString& dias) {
-    if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3)) {
-        instrucao = u"06"_s;
-        dias = DoisDigitosSicredi(vencimento.daysTo(data));
-    } else {
-        instrucao = u"00"_s;
-        dias = u"00"_s;
-    }
+std::pair<QString, QString> InstrucaoDiasSicredi(const QDate& vencimento, const QDate& data) {
+    if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3))
+        return {u"06"_s, DoisDigitosSicredi(vencimento.daysTo(data))};
+    return {u"00"_s, u"00"_s};
 }
 
 QString DataDescontoSicredi(const QDate& data) {
@@ -204,9 +198,9 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     double multa = t.PercentualMulta;
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
 
-    QString instrucaoProtesto, diasProtesto, instrucaoNegativacao, diasNegativacao;
-    InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto(), instrucaoProtesto, diasProtesto);
-    InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
+    const auto [instrucaoProtesto, diasProtesto] = InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto());
+    const auto [instrucaoNegativacao, diasNegativacao] =
+        InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao());
 
     // The unregistered detail (C) has no instruction, acceptance, protest or guarantor fields.
     TRegistroCNAB registro(RegistroDaPasta(registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));

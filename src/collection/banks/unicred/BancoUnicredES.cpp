@@ -1,6 +1,3 @@
-// Unicred do Brasil: identity, check digit, printed nosso número, the codes its details take,
-// the headers with the 944 name switch, the CNAB 400 detail, the CNAB 240 segments and the
-// hooks of the base readers.
 #include "collection/banks/unicred/BancoUnicredES.h"
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"

@@ -1,4 +1,3 @@
-// Unicred SC: identity, the free field of the bank it presents and its CNAB 400 detail.
 #include "collection/banks/unicred/BancoUnicredSC.h"
 
 #include "collection/Banco.h"
