@@ -13,9 +13,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_ailos {
 QELT_REGISTRAR_BANCO(TVizeBancoAilos, cobBancoCECRED, cobBancoAilos);
-} // namespace registro_ailos
 
 namespace {
 

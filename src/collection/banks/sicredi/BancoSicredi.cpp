@@ -18,9 +18,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_sicredi {
 QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
-} // namespace registro_sicredi
 
 namespace {
 

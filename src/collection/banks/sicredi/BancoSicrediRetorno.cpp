@@ -11,6 +11,19 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A document whose check digits fail (seen in the bank's own samples) must not cost the
+// titles of the file: the beneficiary keeps the one it had.
+void DocumentoSicredi(TVizeCedente& c, const QString& documento) {
+    try {
+        c.SetCNPJCPF(documento);
+    } catch (const EVizeBoleto&) {
+    }
+}
+
+} // namespace
+
 void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     const TVizeBoleto& boleto = VIZeBoleto();
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
@@ -35,14 +48,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
     ValidarDadosRetorno(agencia, codigo, QString(), true);
     c.Nome = campo(u"cedente.nome").trimmed();
-    // A document whose check digits fail (seen in the bank's own samples) must not cost
-    // the titles of the file: the beneficiary keeps the one it had.
-    if (!documento.startsWith(u"0000000000"_s)) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-        }
-    }
+    if (!documento.startsWith(u"0000000000"_s)) DocumentoSicredi(c, documento);
     c.CodigoCedente = codigo;
     c.SetAgencia(agencia);
     c.AgenciaDigito = OnlyNumber(campo(u"agencia.dv"));
@@ -134,11 +140,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
             documento = documento.mid(3, 11);
             c.SetTipoInscricao(pFisica);
         }
-        // As in the CNAB 240 reader, a document whose digits fail keeps the one the beneficiary had.
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-        }
+        DocumentoSicredi(c, documento);
     }
     c.CodigoCedente = codigo;
 }

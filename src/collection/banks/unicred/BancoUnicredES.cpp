@@ -15,9 +15,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_es {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
-} // namespace registro_unicred_es
 
 TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeES") {
     fTabelas = u"UnicredES"_s;

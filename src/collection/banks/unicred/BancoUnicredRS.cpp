@@ -14,9 +14,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_rs {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
-} // namespace registro_unicred_rs
 
 TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade)
     : TVizeBancoClass(AOwner, u"unicred", identidade) {}

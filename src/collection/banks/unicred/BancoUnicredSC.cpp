@@ -13,9 +13,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_sc {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredSC, cobUnicredSC);
-} // namespace registro_unicred_sc
 
 TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeSC") {}
 
