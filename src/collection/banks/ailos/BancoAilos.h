@@ -39,7 +39,6 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
 
 private:
-    // The table of the boleto's layout.
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
     double fValorTotalDocs = 0;

@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
-}
-
 // tbBancoPreEmite: the bank prints, the beneficiary hands out.
 QString EmissaoAilos240(TVizeResponEmissao e) {
     static const char16_t* const kCodigos[] = {u"22", u"11", u"41", u"52", u"12"};
@@ -67,7 +63,8 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
 
     const QString nosso = MontarCampoNossoNumero(ATitulo);
-    const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", t.OcorrenciaOriginal.Tipo, u"01");
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
 

@@ -26,11 +26,6 @@ QString EmissaoSicredi240(TVizeResponEmissao emissao) {
                                                                                     : u"11");
 }
 
-QString EspecieSicredi400(const QString& especie) {
-    const char* letra = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", especie.trimmed());
-    return letra ? QString::fromLatin1(letra) : u"A"_s;
-}
-
 // Two-digit fields (days, instalments) hold at most 99.
 QString DoisDigitosSicredi(qint64 valor) {
     return CampoZ(std::clamp<qint64>(valor, 0, 99), 2);
@@ -202,6 +197,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     const auto [instrucaoNegativacao, diasNegativacao] =
         InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao());
 
+    const char* especie = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", t.EspecieDoc.trimmed());
     // The unregistered detail (C) has no instruction, acceptance, protest or guarantor fields.
     TRegistroCNAB registro(RegistroDaPasta(registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));
     if (registrada) {
@@ -237,7 +233,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         .Campo(u"multa.valor", RoundHalfEven(multa * 100))
         .Campo(u"movimento", comando)
         .Campo(u"titulo.seu_numero", seuNumero)
-        .Campo(u"titulo.especie", EspecieSicredi400(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"A"_s)
         .Campo(u"juros.valor", RoundHalfEven(jurosDia * 100))
         .Campo(u"desconto.data", DataDescontoSicredi(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s)
