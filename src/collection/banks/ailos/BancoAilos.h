@@ -3,10 +3,7 @@
 
 namespace qelt::collection {
 
-// Ailos (085), the co-operative system formerly known by the Cecred name: the 17-digit
-// nosso número (account and sequence), its check digit, the bar code and printed fields,
-// CNAB 400 and CNAB 240 remittances (with protest and negativation data, segments R and
-// S) and their returns.
+// Ailos (085), the co-operative system formerly known by the Cecred name.
 class TVizeBancoAilos : public TVizeBancoClass {
 public:
     explicit TVizeBancoAilos(TVizeBanco* AOwner);

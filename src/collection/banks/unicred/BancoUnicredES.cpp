@@ -73,13 +73,9 @@ QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, i
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
 }
 
-QString TVizeBancoUnicredES::NomeHeaderUnicred() const {
-    return fpLayoutVersaoLote == 944 ? u"UNICRED"_s : fpNome;
-}
-
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
-    fpNome = NomeHeaderUnicred();
+    if (fpLayoutVersaoLote == 944) fpNome = u"UNICRED"_s; // both headers' name for lot version 944
     TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
 }
 
@@ -94,7 +90,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)
         .Campo(u"agencia.dv", DigitoAgenciaFormatado())
         .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
-        .Campo(u"banco.nome", NomeHeaderUnicred())
+        .Campo(u"banco.nome", fpLayoutVersaoLote == 944 ? u"UNICRED"_s : fpNome)
         .Data(u"arquivo.data", agora.date())
         .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
         .Campo(u"remessa.numero", NumeroRemessa)
