@@ -26,11 +26,6 @@ qint64 InteiroDigitosAilos(const QString& texto) {
     return valor;
 }
 
-// Lenient: 0 when the digits do not make a number.
-qint64 InteiroOuZeroAilos(const QString& texto) {
-    return StrToInt64Def(OnlyNumber(texto), 0);
-}
-
 } // namespace
 
 TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"ailos") {
@@ -91,9 +86,11 @@ QString TVizeBancoAilos::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    return PadLeft(QString::number(InteiroOuZeroAilos(c.Convenio)), 6, u'0') +
-           PadLeft(QString::number(InteiroOuZeroAilos(c.Conta() + c.ContaDigito)), 8, u'0') +
-           PadLeft(QString::number(InteiroOuZeroAilos(ATitulo->NossoNumero())), 9, u'0') +
+    // Lenient: 0 when the digits do not make a number.
+    const auto numero = [](const QString& texto, int tamanho) {
+        return PadLeft(QString::number(StrToInt64Def(OnlyNumber(texto), 0)), tamanho, u'0');
+    };
+    return numero(c.Convenio, 6) + numero(c.Conta() + c.ContaDigito, 8) + numero(ATitulo->NossoNumero(), 9) +
            PadRight(ATitulo->Carteira(), fpTamanhoCarteira, u'0');
 }
 
