@@ -3,7 +3,6 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"

@@ -4,7 +4,6 @@
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"

@@ -1,6 +1,5 @@
 // Santander returns: the frame's CNAB 240 and CNAB 400 readers with Santander's positions,
 // its beneficiary header, payer, occurrences with motives and the PIX segment Y.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"

@@ -132,9 +132,6 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {
     TLeitura240 l = LeituraDaTabela240();
     l.segmentosU = u"U"_s;

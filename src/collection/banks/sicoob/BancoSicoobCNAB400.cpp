@@ -64,9 +64,6 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-// ---------------------------------------------------------------------------------------
-// Return
-
 void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
     if (!header.startsWith(u"02RETORNO"_s))
