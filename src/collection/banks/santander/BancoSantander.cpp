@@ -115,12 +115,8 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     }
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         const QString dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-        if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06") {
-            if (!t.Instrucao1.isEmpty())
-                t.Instrucao2 = u"06"_s;
-            else
-                t.Instrucao1 = u"06"_s;
-        }
+        if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06")
+            (t.Instrucao1.isEmpty() ? t.Instrucao1 : t.Instrucao2) = u"06"_s;
         return dias;
     }
     return u"00"_s;

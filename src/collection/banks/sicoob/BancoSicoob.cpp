@@ -50,13 +50,8 @@ QString TVizeBancoSicoob::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 
 int TVizeBancoSicoob::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
     const int carteira = StrToIntDef(Carteira, 0);
-    int tamanho = 7;
-    if (carteira == 1)
-        tamanho = fpLayoutVersaoArquivo == 810 ? 8 : 7;
-    else if (carteira == 9)
-        tamanho = 9;
-    fpTamanhoMaximoNossoNum = tamanho;
-    return tamanho;
+    fpTamanhoMaximoNossoNum = carteira == 9 ? 9 : carteira == 1 && fpLayoutVersaoArquivo == 810 ? 8 : 7;
+    return fpTamanhoMaximoNossoNum;
 }
 
 QString TVizeBancoSicoob::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
