@@ -9,12 +9,12 @@ class TVizeBancoBrasilSICOOB : public TVizeBancoClass {
 public:
     explicit TVizeBancoBrasilSICOOB(TVizeBanco* AOwner);
 
-    // numbering and bar code
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override {
+        return MontarNossoNumeroComConvenio(ATitulo);
+    }
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // code tables, from the folder's textos.tsv
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
@@ -35,7 +35,6 @@ public:
 protected:
     int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     int fSequencia = 0; // records of the current file's lot
