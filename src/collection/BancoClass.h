@@ -244,6 +244,12 @@ protected:
                                               const TLeitura400& leitura);
     // Motive codes as numbers (a bank may file letters under numbers).
     virtual int NumeroMotivoRetorno(const QString& codigo);
+    // A return's motive code and its text, appended to the title's.
+    static void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, const QString& descricao);
+    // The code with CodMotivoRejeicaoToDescricao's text for the title's occurrence: of the
+    // motive's number, or of the code as read.
+    void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, int numero);
+    void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo);
     // Segments that are neither T nor read as U (W, Y ...): nothing in the base.
     virtual bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.

@@ -227,9 +227,7 @@ void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
         const QString motivo =
             Ler(ALinha, convenio7 ? u"Retorno400Convenio7" : u"Retorno400", u"motivo").toString();
         const int numero = convenio7 ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+        AdicionarMotivo(t, motivo, numero);
     }
 }
 

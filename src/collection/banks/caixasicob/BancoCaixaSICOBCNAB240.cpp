@@ -165,9 +165,7 @@ QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& AL
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString motivo = Ler(ALinha, u"RetornoT", u"motivo").toString();
     if (motivo.trimmed() == u"00") return;
-    ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+    AdicionarMotivo(*ATitulo, motivo, StrToIntDef(motivo, 0));
 }
 
 } // namespace qelt::collection

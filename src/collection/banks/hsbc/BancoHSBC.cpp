@@ -60,11 +60,6 @@ QString ContaDigitoHSBC(const TVizeCedente& c) {
 // The variant of the CNAB 400 reader that reads a CNR file.
 constexpr int kArquivoCNR = 1;
 
-void AdicionarMotivoHSBC(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
-    titulo.MotivoRejeicaoComando.append(codigo);
-    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
 // A two-character code where blanks read "00"; anything else must be a number.
 int CodigoEstritoHSBC(QString& codigo) {
     if (codigo.trimmed().isEmpty()) codigo = u"00"_s;
@@ -302,10 +297,9 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
     TVizeTitulo& t = *ATitulo;
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = CodigoEstritoHSBC(ocorrencia);
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (codigo == 19) {
         const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.resposta").toString();
-        AdicionarMotivoHSBC(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 15, 17};
@@ -315,9 +309,9 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
         QString motivo = Copy(ALinha, motivos + 2 * k, 2);
         const int valor = CodigoEstritoHSBC(motivo);
         if (k == 0 && !sempre && valor == 0)
-            AdicionarMotivoHSBC(t, u"00"_s, u"Sem Motivo"_s);
+            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
         else if ((k == 0 && sempre) || valor != 0)
-            AdicionarMotivoHSBC(t, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
+            AdicionarMotivo(t, motivo, valor);
     }
 }
 

@@ -220,9 +220,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
                 const QString motivo = motivos.mid(2 * k, 2);
                 const int numero = StrToIntDef(motivo, 0);
                 if (numero <= 0) continue;
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+                AdicionarMotivo(t, motivo, numero);
             }
         }
     }

@@ -83,9 +83,7 @@ void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrenc
         const QString motivo = motivos.mid(2 * k, 2).toString();
         const int valor = StrToIntDef(motivo, 0);
         if (valor <= 0) continue;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
+        AdicionarMotivo(t, motivo, valor);
     }
 }
 
@@ -160,9 +158,7 @@ void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
         for (int k = 0; k < 3; ++k) {
             const QString motivo = motivos.mid(3 * k, 3).toString();
             if (motivo == u"   ") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            AdicionarMotivo(t, motivo, StrToIntDef(motivo, 0));
         }
     }
 }

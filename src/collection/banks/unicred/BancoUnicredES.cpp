@@ -185,8 +185,7 @@ QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
 void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString codigo = Ler(ALinha, u"BrasilRetornoT", u"movimento.complemento").trimmed().toString();
     if (codigo.isEmpty()) return;
-    ATitulo->MotivoRejeicaoComando.append(codigo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(codigo));
+    AdicionarMotivo(*ATitulo, codigo, CodComplementoMovimento(codigo));
 }
 
 void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -252,8 +251,7 @@ void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     for (int k = 0; k < 4; ++k) {
         QString par = motivos.mid(2 * k, 2).toString();
         if (par.trimmed().isEmpty()) par = u"00"_s;
-        t.MotivoRejeicaoComando.append(par);
-        t.DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(par));
+        AdicionarMotivo(t, par, CodComplementoMovimento(par));
     }
 }
 

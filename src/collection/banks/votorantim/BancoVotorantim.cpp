@@ -121,9 +121,7 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
         for (int k = 0; k < 8; k += 2) {
             const QString motivo = motivos.mid(k, 2);
             if (motivo == u"00") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            AdicionarMotivo(t, motivo, StrToIntDef(motivo, 0));
         }
     }
     const QString especie = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
