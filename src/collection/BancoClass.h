@@ -27,7 +27,7 @@ public:
     // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
-    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos.
+    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -135,7 +135,8 @@ public:
     // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
     //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
     //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
-    //                        treats but without a text is "NN - Outros Motivos"
+    //                        treats but without a text is "NN - Outros Motivos" (NN in
+    //                        motivo.digitos digits)
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
@@ -309,6 +310,7 @@ protected:
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     int FDigitosSequencialArquivoRemessa = 2;
+    int fpDigitosMotivo = 2; // of a motive without a text
 };
 
 } // namespace qelt::collection

@@ -130,12 +130,4 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
     t.EspecieDoc = sigla.isEmpty() ? especie : sigla;
 }
 
-QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                           int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"votorantim", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
-}
-
 } // namespace qelt::collection
