@@ -105,6 +105,8 @@ public:
     // The occurrence date of a segment U as its eight characters "ddmmyyyy" (a view of the line
     // or of text that lives as long as the bank's reading).
     virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
+    // Seu número and document number where the folder's RetornoT places them
+    // (titulo.seu_numero, titulo.numero_documento), else at 106 and 59.
     virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
     virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);

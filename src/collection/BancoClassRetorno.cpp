@@ -274,13 +274,15 @@ QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
 }
 
 QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
-    return TrechoRetorno(ALinha, 106, 25);
+    const TPosicao& p = Leitura240().seuNumero;
+    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{106, 25});
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Copy(ALinha, 19, 14));
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return TrechoRetorno(ALinha, 59, fpTamanhoNumeroDocumento);
+    const TPosicao& p = Leitura240().numeroDocumento;
+    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{59, fpTamanhoNumeroDocumento});
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {

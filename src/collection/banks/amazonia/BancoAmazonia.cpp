@@ -180,7 +180,10 @@ void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
     TLeitura400 l = LeituraDaTabela400();
     l.variante = convenio7 ? 7 : 6;
     l.tiposDetalhe = convenio7 ? u"71"_s : u"1"_s;
-    if (convenio7) l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
+    if (convenio7) {
+        l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
+        l.nossoNumero = Posicao(u"Retorno400Convenio7", u"titulo.nosso_numero");
+    }
     l.tamanhoNossoNumero = convenio7 ? 20 : 11;
     LerRetorno400Com(ARetorno, l);
 }
@@ -205,12 +208,6 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
         c.CodigoCedente = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.codigo");
         c.Convenio = c.CodigoCedente;
     }
-}
-
-QStringView TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400Convenio7" : u"Retorno400",
-               u"titulo.nosso_numero");
 }
 
 void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -27,7 +27,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.
     QString MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo);
@@ -35,7 +34,6 @@ public:
 protected:
     int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     int fSequencia = 0; // records of the current file's lot

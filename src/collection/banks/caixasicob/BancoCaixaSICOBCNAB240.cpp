@@ -153,10 +153,6 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
                              cabecalho(u"conta.dv"), false);
 }
 
-QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
-}
-
 QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
     const QStringView data = Ler(ALinha, u"RetornoU", u"ocorrencia.data");
     return StrToInt64Def(data, 0) == 0 ? u"00000000" : data;

@@ -136,11 +136,6 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"CurtoRetorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;

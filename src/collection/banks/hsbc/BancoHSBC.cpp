@@ -235,6 +235,7 @@ void TVizeBancoHSBC::LerRetorno400(QStringList& ARetorno) {
     if (Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR") {
         l.variante = kArquivoCNR;
         l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
+        l.nossoNumero = Posicao(u"RetornoCNR400", u"titulo.nosso_numero");
         l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
     }
     LerRetorno400Com(ARetorno, l);
@@ -285,12 +286,6 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     c.SetConta(conta);
     c.ContaDigito = cabecalho(u"conta.dv");
     c.SetTipoInscricao(tipoInscricao == 11 ? pFisica : pJuridica);
-}
-
-QStringView TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                  const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == kArquivoCNR ? u"RetornoCNR400" : u"Retorno400",
-               u"titulo.nosso_numero");
 }
 
 void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

@@ -55,8 +55,6 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     auto campo = [&ALinha, this](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
     // Back to the remittance width after every detail, whatever the complete-number option read.
     fpTamanhoMaximoNossoNum = 12;
-    t.NumeroDocumento = campo(u"titulo.numero_documento");
-    t.SeuNumero = campo(u"titulo.seu_numero");
     const bool cpf = campo(u"sacado.tipo_inscricao") == u"1";
     t.Sacado.Pessoa = cpf ? pFisica : pJuridica;
     t.Sacado.CNPJCPF = campo(cpf ? u"sacado.cpf" : u"sacado.documento").trimmed();

@@ -163,15 +163,6 @@ QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return SegmentosUnicred240(ATitulo, ajustes);
 }
 
-QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"BrasilRetornoT", u"titulo.nosso_numero");
-}
-
-QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
-                                              : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
-}
-
 QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
     return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
@@ -230,11 +221,6 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
         c.SetConta(conta);
         c.ContaDigito = campo(u"conta.dv");
     }
-}
-
-QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                       const TLeitura400&) {
-    return Ler(ALinha, u"BrasilRetorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
