@@ -43,6 +43,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"mora.casas", &TVizeBancoClass::fpCasasDecimaisMoraJuros},
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
+        {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -207,7 +208,7 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
     if (tabela.isEmpty()) return {};
     const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);
-    if (!motivos.Trata(TipoOcorrencia)) return {};
+    if (!fpMotivoTodos && !motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, fpDigitosMotivo) + u" - Outros Motivos"_s : texto;
 }

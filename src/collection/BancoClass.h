@@ -27,7 +27,8 @@ public:
     // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
-    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos.
+    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
+    // motivo.todos.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -138,7 +139,7 @@ public:
     //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
     //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
     //                        treats but without a text is "NN - Outros Motivos" (NN in
-    //                        motivo.digitos digits)
+    //                        motivo.digitos digits; of any type when motivo.todos is 1)
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
@@ -313,6 +314,7 @@ protected:
     double fpVlrRegsCobranca = 0;
     int FDigitosSequencialArquivoRemessa = 2;
     int fpDigitosMotivo = 2; // of a motive without a text
+    int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
 };
 
 } // namespace qelt::collection

@@ -232,11 +232,6 @@ const TTabelaOcorrencias* TVizeBancoPine::TabelaOcorrencias() const {
                                      toTipoOcorrenciaNenhum);
 }
 
-QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"pine", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
 // --- Pine through Bradesco ---
 
 TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner)
