@@ -16,15 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
 
-TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"abc"_s;
-    fpDigito = 2;
-    fpNome = u"ABC Brasil"_s;
-    fpNumero = 246;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 3;
+TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"abc") {
     fpLeitura240.segmentosU = u"U"_s;
 }
 
@@ -89,15 +81,14 @@ void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
 }
 
-// The code tables are data in the folder's "textos.tsv", CNAB 240 stating its differences.
+// CNAB 240's code tables state only where they differ from CNAB 400's.
 TVizeTipoOcorrencia TVizeBancoABCBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"abc", VIZeBoleto().LayoutRemessa == c240 ? u"Tipos240" : u"Tipos400",
-                                     CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TextosDados::TipoDoCodigo(fpPasta, TabelaDaPasta(u"Tipos"), CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoABCBrasil::CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const {
-    return TextosDados::CodigoDoTipo(
-        u"abc", VIZeBoleto().LayoutRemessa == c240 ? u"Codigos240" : u"Codigos400", TipoOcorrencia, u"");
+    return TextosDados::CodigoDoTipo(fpPasta, TabelaDaPasta(u"Codigos"), TipoOcorrencia, u"");
 }
 
 QString TVizeBancoABCBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {

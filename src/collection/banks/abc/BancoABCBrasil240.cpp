@@ -6,6 +6,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/BancoABCBrasil.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
@@ -41,20 +42,19 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString nome = MaiusculasAZ(TextoSemAcento(c.Nome));
 
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"conta.convenio", c.Convenio)
-        .Campo(u"cedente.nome", nome)
-        .Data(u"arquivo.data", agora.date())
-        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
-        .Campo(u"remessa.numero", NumeroRemessa);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", tipo)
-        .Campo(u"conta.convenio", c.Convenio)
-        .Campo(u"cedente.nome", nome)
-        .Campo(u"remessa.numero", NumeroRemessa)
-        .Data(u"arquivo.data", agora.date());
-    return Linhas({arquivo.Texto(), lote.Texto()});
+    // The file's and the lot's headers name the beneficiary and the file alike.
+    const auto cabecalho = [&](QStringView chave) {
+        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes());
+        registro.Campo(u"cedente.tipo_inscricao", tipo)
+            .Campo(u"conta.convenio", c.Convenio)
+            .Campo(u"cedente.nome", nome)
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", agora.date());
+        return registro;
+    };
+    TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
+    arquivo.Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s));
+    return Linhas({arquivo.Texto(), cabecalho(u"HeaderLote240").Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -155,17 +155,9 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                 : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
-    const TVizeListadeNFes& notas = t.ListaDadosNFe();
-    if (notas.Count() > 0) {
+    if (t.ListaDadosNFe().Count() > 0) {
         TRegistroCNAB y = segmento(u"SegmentoY");
-        for (int k = 0; k < 2; ++k) {
-            const TVizeDadosNFe* nfe = k < notas.Count() ? &*notas[k] : nullptr;
-            const QString chave = QStringLiteral("nfe.%1.").arg(k + 1);
-            y.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
-                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
-                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
-                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString(44, u'0'));
-        }
+        PlataformaABC::CamposNFe(y, t, 0, 2, QString(44, u'0'));
         segmentos << y.Texto();
     }
     return segmentos.join(u"\r\n"_s);

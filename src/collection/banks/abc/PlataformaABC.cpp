@@ -34,21 +34,19 @@ QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, 
     return MaiusculasAZ(registro.Texto());
 }
 
+namespace {
+
+// A guarantor with a document has the type 5 record and the "03"/"04" kinds.
 bool TemAvalista(const TVizeTitulo& titulo) {
     return !titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
 }
 
-QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", tipo, u"01");
-}
-
+// The especie's code (exact case); any other especie unchanged.
 QString CodigoEspecie400(const QString& especie) {
     for (const TCodigoTexto& e : TextosDados::Textos(u"abc", u"Especies400"))
         if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
-
-namespace {
 
 // The payer's or guarantor's street, number and complement; only the street loses its accents.
 QString EnderecoABC(const QString& logradouro, const QString& numero, const QString& complemento) {
@@ -62,6 +60,23 @@ qint64 DiasDeProtestoABC(const TVizeTitulo& t) {
     return 0;
 }
 
+// A field of the platform's records read: the abc folder's, whichever bank reads the file.
+const TCampoCNAB& CampoABC(QStringView registro, QStringView chave) {
+    const TCampoCNAB* campo = DescricoesDados::Registro(u"abc", registro).Campo(chave);
+    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(registro, chave));
+    return *campo;
+}
+
+QStringView LerABC(QStringView linha, QStringView registro, QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(registro, chave);
+    return campo.de > 0 ? linha.mid(campo.de - 1, campo.Largura()) : QStringView();
+}
+
+TPosicao PosicaoABC(QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(u"Retorno400", chave);
+    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
+}
+
 } // namespace
 
 QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigoEmpresa, qint64 sequencia) {
@@ -69,14 +84,9 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
-    QString tipoInscricao, documento;
-    if (TemAvalista(t)) {
-        tipoInscricao = a.Pessoa == pFisica ? u"03"_s : u"04"_s;
-        documento = OnlyNumber(a.CNPJCPF);
-    } else {
-        tipoInscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
-        documento = OnlyNumber(c.CNPJCPF());
-    }
+    // The company is the guarantor when there is one (kinds 03 and 04), else the beneficiary.
+    const bool avalista = TemAvalista(t);
+    const bool fisica = avalista ? a.Pessoa == pFisica : c.TipoInscricao() == pFisica;
 
     QString codigoMulta = u"0"_s;
     qint64 multa = 0;
@@ -94,8 +104,8 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
     const qint64 diasProtesto = DiasDeProtestoABC(t);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"), banco.Fontes(&t));
-    registro.Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Campo(u"cedente.documento", documento)
+    registro.Campo(u"cedente.tipo_inscricao", CampoZ((avalista ? 3 : 1) + (fisica ? 0 : 1), 2))
+        .Campo(u"cedente.documento", OnlyNumber(avalista ? a.CNPJCPF : c.CNPJCPF()))
         .Campo(u"cedente.codigo", codigoEmpresa)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(&t))
@@ -103,9 +113,9 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         .Campo(u"multa.valor", multa)
         .Campo(u"multa.dias", multa > 0 ? u"01"_s : u"00"_s)
         .Campo(u"carteira.modalidade", modalidade)
-        .Campo(u"movimento", CodigoMovimento400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", CodigoEspecie400(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", diasProtesto > 0 ? u"00"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
@@ -145,42 +155,25 @@ QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
 }
 
 void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
-    const TVizeListadeNFes& notas = t.ListaDadosNFe();
-    const int quantidade = int(notas.Count());
-    for (int inicio = 0; inicio < quantidade; inicio += 3) {
+    for (int inicio = 0; inicio < t.ListaDadosNFe().Count(); inicio += 3) {
         TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"NFe400"));
-        for (int k = inicio; k < inicio + 3; ++k) {
-            const TVizeDadosNFe* nfe = k < quantidade ? &*notas[k] : nullptr;
-            const QString chave = QStringLiteral("nfe.%1.").arg(k - inicio + 1);
-            registro.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
-                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
-                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
-                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString());
-        }
+        CamposNFe(registro, t, inicio, 3);
         remessa.append(registro.Campo(u"registro.sequencia", qint64(remessa.size() + 1)).Texto());
     }
 }
 
-namespace {
-
-// A field of the platform's records read: the abc folder's, whichever bank reads the file.
-const TCampoCNAB& CampoABC(QStringView registro, QStringView chave) {
-    const TCampoCNAB* campo = DescricoesDados::Registro(u"abc", registro).Campo(chave);
-    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(registro, chave));
-    return *campo;
+void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, int quantas,
+               const QString& chaveAusente) {
+    const TVizeListadeNFes& notas = titulo.ListaDadosNFe();
+    for (int k = inicio; k < inicio + quantas; ++k) {
+        const TVizeDadosNFe* nfe = k < notas.Count() ? &*notas[k] : nullptr;
+        const QString chave = QStringLiteral("nfe.%1.").arg(k - inicio + 1);
+        registro.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
+            .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
+            .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
+            .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : chaveAusente);
+    }
 }
-
-QStringView LerABC(QStringView linha, QStringView registro, QStringView chave) {
-    const TCampoCNAB& campo = CampoABC(registro, chave);
-    return campo.de > 0 ? linha.mid(campo.de - 1, campo.Largura()) : QStringView();
-}
-
-TPosicao PosicaoABC(QStringView chave) {
-    const TCampoCNAB& campo = CampoABC(u"Retorno400", chave);
-    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
-}
-
-} // namespace
 
 TLeitura400 Leitura400() {
     TLeitura400 leitura;

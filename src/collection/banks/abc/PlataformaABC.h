@@ -7,6 +7,7 @@
 // the same collection platform (Industrial do Brasil, Fibra): header, type 1 detail, type 5
 // guarantor, type 2 message and type 4 NF-e records, and the return detail.
 namespace qelt::collection {
+class TRegistroCNAB;
 class TVizeBancoClass;
 class TVizeTitulo;
 } // namespace qelt::collection
@@ -22,18 +23,16 @@ QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, 
 // The type 1 detail (upper-cased) with the company code at 18-37 and the bank at 140-142.
 QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& titulo, const QString& codigoEmpresa,
                    qint64 sequencia);
-// Whether the title's guarantor has a document (the type 5 record and the "03"/"04" kinds).
-bool TemAvalista(const TVizeTitulo& titulo);
 // The type 5 record (upper-cased) with the guarantor's inscription kind as given.
 QString BeneficiarioFinal400(const TVizeTitulo& titulo, const QString& tipoInscricao, qint64 sequencia);
 // The type 2 record (upper-cased) of the first five lines; empty when their text is empty.
 QString Mensagem400(const QStringList& linhas, qint64 sequencia);
 // Appends the type 4 records of the title's NF-e documents, three to a record, as built.
 void AcrescentarNFe400(const TVizeTitulo& titulo, QStringList& remessa);
-// The command code of the CNAB 400 detail.
-QString CodigoMovimento400(TVizeTipoOcorrencia tipo);
-// The especie code (exact case); any other especie unchanged.
-QString CodigoEspecie400(const QString& especie);
+// The number, amount, issue date and key of the title's NF-e from `inicio` into the fields
+// "nfe.1." to "nfe.<quantas>."; one past the last is blank with `chaveAusente` as its key.
+void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, int quantas,
+               const QString& chaveAusente = {});
 
 // Positions of the return detail, for the engine's CNAB 400 reader.
 TLeitura400 Leitura400();

@@ -1,6 +1,5 @@
 // Banrisul: identity, ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/banrisul/BancoBanrisul.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -27,36 +26,7 @@ bool DataPosterior(const QDate& data, const QDate& vencimento) {
     return data.isValid() && data > vencimento;
 }
 
-} // namespace
-
-TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 8;
-    fpNome = u"Banrisul"_s;
-    fpNumero = 41;
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 1;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 20;
-    fpCodigosMoraAceitos = u"0123"_s;
-    fpPasta = u"banrisul"_s;
-    fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
-    fpLeitura240.segmentosU = u"U"_s;
-    fpOrientacoesBanco.clear();
-    fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
-}
-
-int TVizeBanrisul::CalcularRestoModulo11(const QString& Texto, int PesoMaximo) {
-    int soma = 0, peso = 2;
-    for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
-        soma += InteiroEstrito(Texto.at(i)) * peso;
-        peso = peso >= PesoMaximo ? 2 : peso + 1;
-    }
-    return soma % 11;
-}
-
-int TVizeBanrisul::CalcularPrimeiroDigitoASBACE(const QString& Texto) {
+int PrimeiroDigitoASBACE(const QString& Texto) {
     int soma = 0, peso = 2;
     for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
         int produto = InteiroEstrito(Texto.at(i)) * peso;
@@ -68,11 +38,15 @@ int TVizeBanrisul::CalcularPrimeiroDigitoASBACE(const QString& Texto) {
     return resto == 0 ? 0 : 10 - resto;
 }
 
-int TVizeBanrisul::CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito) {
+int SegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito) {
     // D1 is the rightmost digit (weight 2), so at most one new try is ever needed; the
     // bound only guards the loop.
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
-        const int resto = CalcularRestoModulo11(Texto + QString::number(PrimeiroDigito), 7);
+        const QString chave = Texto + QString::number(PrimeiroDigito);
+        int soma = 0, peso = 2;
+        for (qsizetype i = chave.size() - 1; i >= 0; --i, peso = peso == 7 ? 2 : peso + 1)
+            soma += InteiroEstrito(chave.at(i)) * peso;
+        const int resto = soma % 11;
         if (resto == 0) return 0;
         if (resto > 1) return 11 - resto;
         PrimeiroDigito = (PrimeiroDigito + 1) % 10;
@@ -80,9 +54,18 @@ int TVizeBanrisul::CalcularSegundoDigitoASBACE(const QString& Texto, int& Primei
     return 0;
 }
 
+} // namespace
+
+TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banrisul") {
+    fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.motivoZeroConta = true;
+    fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
+}
+
 QString TVizeBanrisul::CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito) {
-    int d1 = CalcularPrimeiroDigitoASBACE(ChaveASBACESemDigito);
-    const int d2 = CalcularSegundoDigitoASBACE(ChaveASBACESemDigito, d1);
+    int d1 = PrimeiroDigitoASBACE(ChaveASBACESemDigito);
+    const int d2 = SegundoDigitoASBACE(ChaveASBACESemDigito, d1);
     return QString::number(d1) + QString::number(d2);
 }
 
@@ -99,32 +82,22 @@ QString TVizeBanrisul::MontarCampoCodigoCedente(TVizeTitulo*) {
     return texto + u'/' + c.CodigoCedente.mid(0, 7) + u'-' + c.CodigoCedente.mid(7, 2);
 }
 
-QString TVizeBanrisul::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+// The bank's code is its first seven digits, without the two check digits a longer one carries.
+QString TVizeBanrisul::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString codigo =
         (LayoutNovo() && c.CodigoCedente.size() == 13) ? c.CodigoCedente.mid(4, 9) : c.CodigoCedente;
     const QString chave = (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) + u'1' +
                           PadLeft(c.Agencia().trimmed().left(4), 4, u'0') +
-                          PadLeft(OnlyNumber(codigo), 7, u'0') + PadLeft(ATitulo->NossoNumero(), 8, u'0') +
-                          u"40"_s;
-    const QString campoLivre = chave + CalculaDigitosChaveASBACE(chave);
-    const QString corpo = u"0419"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                          CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    QString dv = DigitoGeralCodigoBarras(corpo);
-    const int valorDv = StrToIntDef(dv, 0);
-    if (valorDv < 1 || valorDv > 9) dv = u"1"_s;
-    return u"0419"_s + dv + corpo.mid(4);
-}
-
-TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"banrisul", u"Banrisul.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
+                          PadLeft(OnlyNumber(codigo).left(7), 7, u'0') +
+                          PadLeft(ATitulo->NossoNumero(), 8, u'0') + u"40"_s;
+    return chave + CalculaDigitosChaveASBACE(chave);
 }
 
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanrisul400"), Fontes());
     registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c)).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -138,13 +111,10 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(u"0"_s);
     const bool protesto = DataPosterior(t.DataProtesto(), vencimento);
     const bool baixa = DataPosterior(t.DataBaixa, vencimento);
-    if (protesto) {
-        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"09"_s;
-    } else if (baixa) {
-        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"15"_s;
-    } else {
+    if (!protesto && !baixa)
         t.Instrucao1 = u"23"_s;
-    }
+    else if (t.Instrucao1.trimmed().isEmpty())
+        t.Instrucao1 = protesto ? u"09"_s : u"15"_s;
     if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
 
     const QString carteira = c.CaracTitulo == tcVinculada ? u"C"_s
@@ -154,25 +124,21 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
                             : c.ResponEmissao == tbBancoReemite ? u"04"_s
                                                                 : u"08"_s;
     const auto seMaior = [](double valor, int n) { return valor > 0 ? CampoValor(valor, n) : CampoB(n); };
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const qint64 diasMora =
         DataPosterior(t.DataMoraJuros, vencimento) ? vencimento.daysTo(t.DataMoraJuros) : 0;
     const QDate prazo = protesto ? t.DataProtesto() : baixa ? t.DataBaixa : QDate();
     const QString diasProtesto =
         prazo.isValid() ? PadLeft(QString::number(vencimento.daysTo(prazo)), 2, u'0') : CampoB(2);
-    const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
-    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanrisul400"), Fontes(ATitulo));
     registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c))
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"titulo.nosso_numero.dv", CalculaDigitosChaveASBACE(t.NossoNumero()))
-        .Campo(u"mensagem", mensagem)
+        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
         .Campo(u"titulo.carteira", carteira)
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Campo(u"juros.codigo", t.CodigoMora().trimmed())
@@ -181,9 +147,10 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"desconto.valor", seMaior(t.ValorDesconto, 13))
         .Campo(u"titulo.iof", seMaior(t.ValorIOF, 13))
         .Campo(u"titulo.abatimento", seMaior(t.ValorAbatimento, 13))
-        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"multa.percentual", multa)
+        .Campo(u"multa.percentual",
+               t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3))
         .Campo(u"juros.dias", diasMora)
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
@@ -192,26 +159,21 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
 }
 
 void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400"));
+    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBanrisul400"));
     registro.Valor(u"titulos.valor", fTotalTitulosRemessa400)
         .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias& TVizeBanrisul::Ocorrencias() const {
-    if (VIZeBoleto().LayoutRemessa == c240)
-        return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
-                                        toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
-    return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
-}
-
 const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {
-    return &Ocorrencias();
+    if (VIZeBoleto().LayoutRemessa == c240)
+        return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
+                                         toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
+    return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
 }
 
 QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString texto = Ocorrencias().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    const QString texto = TabelaOcorrencias()->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
     if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;
     return texto;
 }

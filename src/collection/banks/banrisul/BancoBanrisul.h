@@ -12,8 +12,8 @@ public:
     // The two ASBACE check digits of a key of digits; a non-digit stops with the
     // strict-integer message. Banese and BRB use the same routine.
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
 
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
@@ -21,7 +21,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     // Numbers the segments of the whole list (its "*****" placeholders) and closes the lot.
@@ -39,10 +38,6 @@ protected:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    const TTabelaOcorrencias& Ocorrencias() const;
-    static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
-    static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
-    static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);
     bool LayoutNovo() const { return fpLayoutVersaoArquivo >= 103; }
 
     // Kept per layout object and reset at each header, so two remittances built side by

@@ -1,6 +1,5 @@
 // Banrisul CNAB 240: file and lot headers, segments P, Q and R, the trailer pass that
-// numbers every segment of the lot, and the return through the common reader.
-#include "collection/DescricoesDados.h"
+// numbers every segment of the lot.
 #include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
@@ -13,23 +12,16 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString InscricaoBanrisul240(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : tipo == pJuridica ? u"2"_s : u"9"_s;
-}
-
-} // namespace
-
 QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     FiQtdSegmentoR = 0; // a remittance left half-built must not count in the next one
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const bool novo = LayoutNovo();
-    const QString inscricao = InscricaoBanrisul240(c.TipoInscricao());
+    const QString inscricao =
+        c.TipoInscricao() == pFisica ? u"1"_s : (c.TipoInscricao() == pJuridica ? u"2"_s : u"9"_s);
     const QString convenio = OnlyNumber(c.Convenio);
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanrisul240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.convenio", convenio)
         .Campo(u"banco.nome", fpNome.toUpper())
@@ -37,7 +29,7 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
         .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
         .Campo(u"remessa.numero", NumeroRemessa)
         .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanrisul240"), Fontes());
     lote.Campo(u"preenchimento", novo ? u"  "_s : u"00"_s)
         .Campo(u"lote.versao", fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", inscricao)
@@ -65,41 +57,24 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (novo && t.CodigoNegativacao == cnNaoProtestar) protesto = u"300"_s;
 
     // A blank code (the one this writer leaves) counts as none, so a title can be written again.
-    if (!t.Instrucao2.trimmed().isEmpty()) {
-        const QString baixa = t.Instrucao2.trimmed();
-        if (baixa != u"0" && baixa != u"1" && baixa != u"2")
-            throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
-    } else {
+    if (const QString baixa = t.Instrucao2.trimmed(); baixa.isEmpty())
         t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
-    }
+    else if (baixa != u"0" && baixa != u"1" && baixa != u"2")
+        throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
 
-    QString codigoJuros = u"0"_s;
-    QDate dataJuros;
-    qint64 juros = 0;
-    const qint64 valorJuros = RoundHalfEven(t.ValorMoraJuros * 100);
-    if (!novo) {
-        if (t.DataMoraJuros.isValid()) {
-            codigoJuros = u"1"_s;
-            dataJuros = t.DataMoraJuros;
-            juros = valorJuros;
-        }
-    } else {
-        codigoJuros = u"3"_s;
-        const int codigoMora = StrToIntDef(t.CodigoMora().trimmed(), 0);
-        if (c.CaracTitulo != tcDescontada && t.ValorMoraJuros > 0 && (codigoMora == 1 || codigoMora == 2)) {
-            if (codigoMora == 2 && t.ValorMoraJuros > 99.99)
-                throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
-            codigoJuros = QString::number(codigoMora);
-            dataJuros = t.DataMoraJuros;
-            juros = valorJuros;
-        }
-    }
+    // The old layout has interest from its date on; the new one by the title's code, 1 or 2.
+    const int codigoMora = StrToIntDef(t.CodigoMora().trimmed(), 0);
+    const bool juros =
+        novo ? c.CaracTitulo != tcDescontada && t.ValorMoraJuros > 0 && (codigoMora == 1 || codigoMora == 2)
+             : t.DataMoraJuros.isValid();
+    if (novo && juros && codigoMora == 2 && t.ValorMoraJuros > 99.99)
+        throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
+    const QString codigoJuros =
+        juros ? (novo ? QString::number(codigoMora) : u"1"_s) : (novo ? u"3"_s : u"0"_s);
 
     const bool desconto = t.ValorDesconto > 0;
-    const int carteira = c.CaracTitulo == tcVinculada    ? 2
-                         : c.CaracTitulo == tcCaucionada ? 3
-                         : c.CaracTitulo == tcDescontada ? 4
-                                                         : 1;
+    // Simple, linked, pledged and discounted are 1 to 4; any other goes as simple.
+    const int carteira = c.CaracTitulo <= tcDescontada ? c.CaracTitulo + 1 : 1;
     const QString contrato = !novo                           ? u"0"_s
                              : c.CaracTitulo == tcSimples    ? u"805076"_s
                              : c.CaracTitulo == tcDescontada ? u"603015"_s
@@ -107,7 +82,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString comando =
         TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", t.OcorrenciaOriginal.Tipo, u"01");
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"), Fontes(ATitulo));
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoPBanrisul"), Fontes(ATitulo));
     p.Campo(u"movimento", comando)
         .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
         .Campo(u"titulo.carteira", carteira)
@@ -115,11 +90,10 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"boleto.emissao", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
         .Campo(u"boleto.distribuicao",
                novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Data(u"titulo.emissao", t.DataProcessamento.date())
         .Campo(u"juros.codigo", codigoJuros)
-        .Data(u"juros.data", dataJuros)
-        .Campo(u"juros.valor", juros)
+        .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
+        .Campo(u"juros.valor", juros ? RoundHalfEven(t.ValorMoraJuros * 100) : qint64(0))
         .Campo(u"desconto.codigo", desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Campo(u"desconto.valor", desconto ? CampoValor(t.ValorDesconto, 15) : QString())
@@ -133,7 +107,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     // Payers that are neither a person nor a company get a blank kind.
     const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u" "_s;
-    TRegistroCNAB q(DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"), Fontes(ATitulo));
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQBanrisul"), Fontes(ATitulo));
     q.Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", tipoSacado)
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
@@ -145,7 +119,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         const QString final =
             novo ? CampoB(20) + QString(16, u'0') + u' ' + QString(12, u'0') + u"  0"_s + CampoB(9)
                  : QString(28, u'0') + CampoB(33);
-        TRegistroCNAB r(DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"), Fontes(ATitulo));
+        TRegistroCNAB r(RegistroDaPasta(u"SegmentoRBanrisul"), Fontes(ATitulo));
         r.Campo(u"movimento", comando)
             .Campo(u"multa.codigo", t.MultaValorFixo ? u"1"_s : u"2"_s)
             .Data(u"multa.data", t.DataMulta)
@@ -178,7 +152,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
         item = registros.join(u"\r\n"_s);
     }
     const int itens = int(ARemessa.size());
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanrisul240"), Fontes());
     lote.Campo(u"lote.registros", qint64(2 * itens + FiQtdSegmentoR))
         .Campo(u"simples.titulos", qint64(itens - 1))
         .Campo(u"simples.valor", totalCentavos)
@@ -187,81 +161,6 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
     arquivo.Campo(u"arquivo.registros", qint64(2 * itens + FiQtdSegmentoR + 2));
     FiQtdSegmentoR = 0;
     return Linhas({lote.Texto(), arquivo.Texto()});
-}
-
-// --- return ---
-
-void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    const QString banco = fpNome.toUpper();
-    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
-        throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
-                              banco);
-    try {
-        LerRetorno240Com(ARetorno, LeituraDaTabela240());
-    } catch (const qelt::Exception&) {
-        throw qelt::Exception(u"Não foi possível realizar a leitura do arquivo de retorno \""_s +
-                              boleto.NomeArqRetorno + u"\" do(a) "_s + banco);
-    }
-}
-
-void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const QString lote = ARetorno.value(1);
-    const auto doLote = [&](QStringView chave) {
-        return Ler(lote, u"RetornoHeaderLote240", chave).trimmed().toString();
-    };
-    const QString documento = OnlyNumber(doLote(u"cedente.documento"));
-    const QString agencia = doLote(u"agencia");
-    const QString conta = doLote(u"conta");
-    boleto.DataCreditoLanc = DataDDMMYYYY(doLote(u"credito.data"));
-    ValidarDadosRetorno(agencia, conta, documento, false);
-    c.Nome = Ler(header, u"RetornoHeader240", u"cedente.nome").trimmed().toString();
-    c.SetTipoInscricao(StrToIntDef(Ler(header, u"RetornoHeader240", u"cedente.tipo_inscricao"), 0) == 1
-                           ? pFisica
-                           : pJuridica);
-    c.SetCNPJCPF(documento);
-    c.Convenio = doLote(u"cedente.convenio");
-    c.SetAgencia(agencia);
-    c.AgenciaDigito = doLote(u"agencia.dv");
-    c.SetConta(conta);
-    c.ContaDigito = doLote(u"conta.dv");
-}
-
-QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, Posicao(u"RetornoT", u"titulo.nosso_numero").pos, fpTamanhoMaximoNossoNum)
-        .trimmed();
-}
-
-QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento").trimmed();
-}
-
-QStringView TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
-    const QStringView seuNumero = Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
-    return seuNumero.trimmed().isEmpty() ? NumeroDocumentoRetorno240(ALinha) : seuNumero;
-}
-
-void TVizeBanrisul::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    TVizeTitulo& t = *ATitulo;
-    const auto ler = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
-    if (ler(u"ocorrencia") == u"AB") t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(999);
-    const QString pessoa = ler(u"sacado.tipo_inscricao");
-    t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
-    t.Sacado.CNPJCPF = ler(t.Sacado.Pessoa == pJuridica ? u"sacado.cnpj"
-                           : t.Sacado.Pessoa == pFisica ? u"sacado.cpf"
-                                                        : u"sacado.documento");
-    t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed();
-    const int motivos = Posicao(u"RetornoT", u"motivos").pos;
-    for (int i = 0; i < 5; ++i) {
-        const QString codigo = Copy(ALinha, motivos + 2 * i, 2);
-        if (codigo.isEmpty() || codigo == u"  ") continue;
-        t.MotivoRejeicaoComando.append(codigo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo.trimmed()));
-    }
 }
 
 } // namespace qelt::collection

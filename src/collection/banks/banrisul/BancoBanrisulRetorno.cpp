@@ -1,4 +1,4 @@
-// Banrisul: the CNAB 400 return through the common reader.
+// Banrisul: the CNAB 400 and CNAB 240 returns through the common readers.
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Boleto.h"
@@ -41,6 +41,7 @@ void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
 void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     const int ocorrencia = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
     if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;
+    // Only a blank motive is none: "00" is one.
     const int motivos = Posicao(u"Retorno400", u"motivos").pos;
     for (int i = 0; i < 5; ++i) {
         const QString codigo = Copy(ALinha, motivos + 2 * i, 2);
@@ -49,6 +50,72 @@ void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATi
         ATitulo->DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, codigo.trimmed()));
     }
+}
+
+void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    const QString banco = fpNome.toUpper();
+    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
+        throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
+                              banco);
+    try {
+        LerRetorno240Com(ARetorno, LeituraDaTabela240());
+    } catch (const qelt::Exception&) {
+        throw qelt::Exception(u"Não foi possível realizar a leitura do arquivo de retorno \""_s +
+                              boleto.NomeArqRetorno + u"\" do(a) "_s + banco);
+    }
+}
+
+void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString lote = ARetorno.value(1);
+    const auto doLote = [&](QStringView chave) {
+        return Ler(lote, u"RetornoHeaderLote240", chave).trimmed().toString();
+    };
+    const QString documento = OnlyNumber(doLote(u"cedente.documento"));
+    const QString agencia = doLote(u"agencia");
+    const QString conta = doLote(u"conta");
+    boleto.DataCreditoLanc = DataDDMMYYYY(doLote(u"credito.data"));
+    ValidarDadosRetorno(agencia, conta, documento, false);
+    c.Nome = Ler(header, u"RetornoHeader240", u"cedente.nome").trimmed().toString();
+    c.SetTipoInscricao(StrToIntDef(Ler(header, u"RetornoHeader240", u"cedente.tipo_inscricao"), 0) == 1
+                           ? pFisica
+                           : pJuridica);
+    c.SetCNPJCPF(documento);
+    c.Convenio = doLote(u"cedente.convenio");
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = doLote(u"agencia.dv");
+    c.SetConta(conta);
+    c.ContaDigito = doLote(u"conta.dv");
+}
+
+QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, Posicao(u"RetornoT", u"titulo.nosso_numero").pos, fpTamanhoMaximoNossoNum)
+        .trimmed();
+}
+
+QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento").trimmed();
+}
+
+QStringView TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
+    const QStringView seuNumero = Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
+    return seuNumero.trimmed().isEmpty() ? NumeroDocumentoRetorno240(ALinha) : seuNumero;
+}
+
+void TVizeBanrisul::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const auto ler = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
+    if (ler(u"ocorrencia") == u"AB") t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(999);
+    const QString pessoa = ler(u"sacado.tipo_inscricao");
+    t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
+    t.Sacado.CNPJCPF = ler(t.Sacado.Pessoa == pJuridica ? u"sacado.cnpj"
+                           : t.Sacado.Pessoa == pFisica ? u"sacado.cpf"
+                                                        : u"sacado.documento");
+    t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed();
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
 }
 
 } // namespace qelt::collection

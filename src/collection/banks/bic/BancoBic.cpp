@@ -20,15 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBic, cobBicBanco);
 
 namespace {
 
-QString ComandoBic(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bic", u"ComandoBic", tipo, u"01");
-}
-
-QString EspecieBic(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"bic", u"kEspeciesBic", especie.trimmed());
-    return codigo ? QString::fromLatin1(codigo) : especie;
-}
-
 // Bradesco's motive texts with Bic's codes and wording.
 const TTabelaMotivosTexto& MotivosBic() {
     static const TTabelaMotivosTexto tabela([] {
@@ -60,17 +51,8 @@ QString DoisDigitosBic(const QString& valor) {
 
 } // namespace
 
-TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    // Return files come from Bic Banco itself: the component must take them too.
-    fpNumeroCorrespondente = 320;
-    fpPasta = u"bic"_s;
-}
+TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner)
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", true, u"01"_s, MotivosBic) {}
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +
@@ -93,16 +75,11 @@ QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBic::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta = c.Conta().size() > 7 ? c.Conta().right(7) : c.Conta();
-    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
-                               PadLeft(ATitulo->Carteira(), 2, u'0') + ModalidadeBic(c) +
-                               CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(ATitulo->Carteira(), 2, u'0') +
+           ModalidadeBic(c) + CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
 }
 
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -123,7 +100,8 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     if (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty()) digito = u"0"_s;
     const QString nosso = t.NossoNumero() + digito;
     const QString carteira = PadLeft(t.Carteira().trimmed(), 2, u'0');
-    const QString comando = ComandoBic(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"bic", u"ComandoBic", t.OcorrenciaOriginal.Tipo, u"01");
     QString instrucoes, dias = u"  "_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         instrucoes = u"0700"_s;
@@ -143,14 +121,12 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.carteira", carteira == u"09" ? u"4"_s : carteira.right(1))
         .Campo(u"movimento", comando)
-        .Campo(u"titulo.especie", EspecieBic(t.EspecieDoc))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"bic", u"kEspeciesBic", t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, s.Numero))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"3"_s)
         .Data(u"multa.data", t.Vencimento().addDays(1))
@@ -177,29 +153,6 @@ void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
-}
-
-TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, true);
-}
-
-QString TVizeBancoBic::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, true, u"01"_s);
-}
-
-QString TVizeBancoBic::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), true);
-}
-
-QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto;
-    if (MotivosBic().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"bic", u"Bic.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

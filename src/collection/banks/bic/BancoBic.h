@@ -1,26 +1,20 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Bic Banco: Bradesco boletos (237) whose CNAB 400 remittance goes to Bic Banco (320).
-class TVizeBancoBic : public TVizeBancoClass {
+class TVizeBancoBic : public TVizeBancoCorrespondenteBradesco {
 public:
     explicit TVizeBancoBic(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    // CNAB 400 remittances; CNAB 240 returns still go through the generic reader.
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
+    // CNAB 400 remittances; CNAB 240 returns still go through the generic reader.
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
     // The digit written after the nosso número in the remittance (modality and number).

@@ -1,14 +1,14 @@
-// Bradesco: identity, nosso número and its digit, free field, printed fields, the CNAB 400
-// records and the return adjustments.
+// The Bradesco family's numbering and occurrence tables, the CNAB 400 returns its layouts read
+// themselves, and Bradesco's own CNAB 400 records and return adjustments.
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -19,36 +19,134 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradesco, cobBradesco);
 
-TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 237;
-    fpDigito = 2;
-    fpNome = u"BRADESCO"_s;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = u"06250"_s;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = u"MX"_s;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"bradesco"_s;
-}
+TVizeBancoFamiliaBradesco::TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta,
+                                                     QStringView identidade, bool avalista43)
+    : TVizeBancoClass(AOwner, pasta, identidade), fAvalista43(avalista43) {}
 
-bool TVizeBancoBradesco::Layout240() const {
+bool TVizeBancoFamiliaBradesco::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
-QString TVizeBancoBradesco::DigitoFinalModulo() {
+QString TVizeBancoFamiliaBradesco::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
 }
 
-QString TVizeBancoBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoFamiliaBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::CampoLivre(
         {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
 }
+
+QString TVizeBancoFamiliaBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+void TVizeBancoFamiliaBradesco::NossoNumeroRemessa400(TVizeTitulo* ATitulo, QString& ANossoNumero,
+                                                      QString& ADigito) {
+    const QString nosso = ATitulo->NossoNumero();
+    if (nosso.isEmpty() ||
+        (Cedente().ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nosso), 0) == 0)) {
+        ANossoNumero = QString(11, u'0');
+        ADigito = u"0"_s;
+    } else {
+        ANossoNumero = nosso;
+        ADigito = CalcularDigitoVerificador(ATitulo);
+    }
+}
+
+void TVizeBancoFamiliaBradesco::LerCedenteRetorno400(const QStringList& ARetorno, const QString& convenio,
+                                                     bool comCodigo) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString primeira = ARetorno.value(1);
+    const auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    const QString conta = detalhe(u"cedente.conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 11;
+    ValidarDadosRetorno(agencia, conta);
+    TVizeCedente& c = Cedente();
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(convenio, 20))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (!boleto.LeCedenteRetorno) return;
+    try {
+        c.SetCNPJCPF(detalhe(cpf ? u"cedente.cpf" : u"cedente.documento"));
+    } catch (const qelt::Exception&) {
+        // a document the beneficiary refuses is not taken
+    }
+    if (comCodigo) c.CodigoCedente = codigoEmpresa;
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = u"0"_s;
+    c.SetConta(conta);
+    c.ContaDigito = detalhe(u"cedente.conta.dv");
+}
+
+TVizeTipoOcorrencia TVizeBancoFamiliaBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
+                                                               CodOcorrencia, toTipoOcorrenciaNenhum);
+    return tipo != toTipoOcorrenciaNenhum
+               ? tipo
+               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(
+        u"bradesco", Layout240() ? u"k240" : u"k400", TipoOcorrencia,
+        TextosDados::CodigoDaLinha(u"bradesco", u"kComum", TipoOcorrencia, u"02"));
+}
+
+QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool c240 = Layout240();
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    const char* avalista = c240 && fAvalista43
+                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
+                               : nullptr;
+    if (avalista) return QString::fromUtf8(avalista);
+    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
+    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
+}
+
+// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
+TVizeBancoCorrespondenteBradesco::TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta,
+                                                                   QStringView identidade, bool com29,
+                                                                   QString padrao,
+                                                                   const TTabelaMotivosTexto& (*motivos)())
+    : TVizeBancoClass(AOwner, pasta, identidade), fCom29(com29), fPadrao(std::move(padrao)),
+      fMotivos(motivos) {}
+
+QString TVizeBancoCorrespondenteBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                                       int CodMotivo) {
+    return fMotivos().TextoOuOutros(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoCorrespondenteBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+    if (CodOcorrencia == 99) return toRetornoRegistroRecusado;
+    if (CodOcorrencia == 29 && !fCom29) return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString codigo =
+        TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", TipoOcorrencia, fPadrao);
+    return codigo == u"29" && !fCom29 ? fPadrao : codigo;
+}
+
+QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    return codigo == 29 && !fCom29
+               ? QString()
+               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
+}
+
+TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoFamiliaBradesco(AOwner, pasta, identidade, false) {}
 
 void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
                                                    QString& ADigito) {
@@ -67,8 +165,10 @@ void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString
     ADigito = nosso.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+TRegistroCNAB& TVizeBancoBradesco::ComNossoNumero(TRegistroCNAB& r, TVizeTitulo* ATitulo) {
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    return r.Campo(u"titulo.nosso_numero", nosso).Campo(u"titulo.nosso_numero.dv", digito);
 }
 
 double TVizeBancoBradesco::ValorMoraJurosDiario(TVizeTitulo* ATitulo) {
@@ -96,8 +196,6 @@ double TVizeBancoBradesco::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
 QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString avalistaOuMensagem;
@@ -115,8 +213,6 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"conta.dv", QString(c.ContaDigito).remove(u' '))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.percentual", RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100))
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
         .Campo(u"emissao_boleto", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
@@ -124,14 +220,13 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
         .Campo(u"juros.por_dia", RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100))
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro)
         .Campo(u"sacado.mensagem", s.Mensagem)
         .Campo(u"avalista_ou_mensagem", avalistaOuMensagem)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     if (comNFe) r.Campo(u"nfe.chave", t.ListaDadosNFe()[0]->ChaveNFe);
-    return MaiusculasAZ(r.Texto());
+    return MaiusculasAZ(ComNossoNumero(r, ATitulo).Texto());
 }
 
 QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -139,8 +234,6 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     for (QString& linha : t.Mensagem)
         linha = TextoSemAcento(linha).toUpper();
     if (t.Mensagem.size() < 2) return {};
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
         r.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
@@ -149,27 +242,21 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
         .Data(u"desconto3.data", t.DataDesconto3)
         .Valor(u"desconto3.valor", t.ValorDesconto3)
         .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"registro.sequencia", nRegistro + 1);
-    return r.Texto();
+    return ComNossoNumero(r, ATitulo).Texto();
 }
 
 QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa) {
     const TVizeSacadoAvalista& a = ATitulo->Sacado.SacadoAvalista;
     if (a.NomeAvalista.isEmpty()) return {};
-    QString nosso, digito;
-    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"), Fontes(ATitulo));
     r.Campo(u"avalista.endereco", (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed())
         .Campo(u"avalista.cep", OnlyNumber(a.CEP))
         .Campo(u"avalista.cidade", a.Cidade)
         .Campo(u"avalista.uf", a.UF)
         .Campo(u"conta", Cedente().Conta())
-        .Campo(u"titulo.nosso_numero", nosso)
-        .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
-    return MaiusculasAZ(r.Texto());
+    return MaiusculasAZ(ComNossoNumero(r, ATitulo).Texto());
 }
 
 void TVizeBancoBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -178,18 +265,6 @@ void TVizeBancoBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     if (!mensagens.isEmpty()) aRemessa.append(MaiusculasAZ(mensagens));
     const QString avalista = MontarRegistroAvalista400(ATitulo, aRemessa);
     if (!avalista.isEmpty()) aRemessa.append(avalista);
-}
-
-QString TVizeBancoBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240());
-}
-
-TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
-}
-
-QString TVizeBancoBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
 }
 
 QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
@@ -204,10 +279,6 @@ QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     return CodMotivo + u" - Outros Motivos"_s;
 }
 
-TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
 QString TVizeBancoBradesco::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, Layout240());
 }
@@ -220,7 +291,6 @@ void TVizeBancoBradesco::LerRetorno400(QStringList& ARetorno) {
 }
 
 void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) {
-    TVizeBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
     if (!ATitulo) return;
     // Bradesco's own record, also for the layouts on it that keep their records elsewhere.
     const TDescricaoRegistro& pix = DescricoesDados::Registro(u"bradesco", u"RetornoPix400");
@@ -237,60 +307,75 @@ void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QSt
 
 namespace qelt::collection::OcorrenciasBradesco {
 
-// The layout's part first, then the common one.
-TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
-    const TVizeTipoOcorrencia tipo =
-        TextosDados::TipoDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo, toTipoOcorrenciaNenhum);
-    return tipo != toTipoOcorrenciaNenhum
-               ? tipo
-               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", codigo, toRetornoOutrasOcorrencias);
-}
-
-QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
-    return TextosDados::CodigoDaLinha(u"bradesco", c240 ? u"k240" : u"k400", tipo,
-                                      TextosDados::CodigoDaLinha(u"bradesco", u"kComum", tipo, u"02"));
-}
-
-QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
-    const int codigo = Codigo(tipo, c240).toInt();
-    const char* avalista = c240 && avalista43
-                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
-                               : nullptr;
-    if (avalista) return QString::fromUtf8(avalista);
-    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
-    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
-}
-
-TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011) {
-    return TextosDados::TipoDoCodigo(u"bradesco", comandos1011 ? u"TiposRemessa1011" : u"TiposRemessa",
-                                     codigo, toRemessaRegistrar);
-}
-
 QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
     return TextosDados::CodigoDoTipo(u"bradesco", c240 ? u"Comandos240" : u"Comandos400", tipo, u"01");
 }
 
+QString Especie(QStringView pasta, QStringView tabela, const QString& especie, const QString& padrao) {
+    const char* codigo = TextosDados::TextoDoCodigo(pasta, tabela, especie);
+    return codigo ? QString::fromUtf8(codigo) : padrao;
+}
+
 } // namespace qelt::collection::OcorrenciasBradesco
 
-// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
-namespace qelt::collection::OcorrenciasCorrespondente {
+namespace qelt::collection::RetornoBradesco {
 
-TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
-    if (codigo == 99) return toRetornoRegistroRecusado;
-    if (codigo == 29 && !com29) return toRetornoOutrasOcorrencias;
-    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo,
-                                     toRetornoOutrasOcorrencias);
+void RespostaProtesto(TVizeTitulo& t, const QString& resposta) {
+    t.MotivoRejeicaoComando.append(resposta);
+    t.DescricaoMotivoRejeicaoComando.append(resposta == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
 }
 
-QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
-    const QString codigo = TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", tipo, padrao);
-    return codigo == u"29" && !com29 ? padrao : codigo;
+void Motivos400(TVizeBancoClass& banco, TVizeTitulo& t, int codigo, const QString& motivos,
+                bool brancosZero) {
+    const bool sempre =
+        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+    for (int k = 0; k < 5; ++k) {
+        const QString texto = motivos.mid(2 * k, 2);
+        const int motivo = brancosZero && texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto);
+        if (k == 0 && !sempre && motivo == 0) {
+            t.MotivoRejeicaoComando.append(u"00"_s);
+            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+        } else if (k == 0 || motivo != 0) {
+            t.MotivoRejeicaoComando.append(texto);
+            t.DescricaoMotivoRejeicaoComando.append(
+                banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        }
+    }
 }
 
-QString DescricaoCodigo(int codigo, bool com29) {
-    return codigo == 29 && !com29
-               ? QString()
-               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
+void LerDetalhes400(TVizeBancoClass& banco, const QStringList& ARetorno, QStringView registro,
+                    const std::function<void(TVizeTitulo&, int codigo, const QString& linha)>& ocorrencia) {
+    TVizeBoleto& boleto = banco.VIZeBoleto();
+    boleto.ListadeBoletos().Clear();
+    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
+        const QString& linha = ARetorno[i];
+        if (!linha.startsWith(u'1')) {
+            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
+            continue;
+        }
+        const auto ler = [&](QStringView chave) { return banco.Ler(linha, registro, chave).toString(); };
+        const auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.SeuNumero = ler(u"titulo.seu_numero");
+        t.NumeroDocumento = ler(u"titulo.numero_documento");
+        ocorrencia(t, StrToIntDef(ler(u"ocorrencia"), 0), linha);
+        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
+        const QString vencimento = ler(u"titulo.vencimento");
+        if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorRecebido = valor(u"titulo.valor_recebido");
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
+        t.SetCarteira(ler(u"titulo.carteira"));
+        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
+        const QString credito = ler(u"credito.data");
+        if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
+    }
 }
 
-} // namespace qelt::collection::OcorrenciasCorrespondente
+} // namespace qelt::collection::RetornoBradesco

@@ -1,30 +1,80 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <functional>
+
 namespace qelt::collection {
+
+class TTabelaMotivosTexto;
+
+// A layout on Bradesco's numbering ("P" for a nosso número's remainder 1, the free field of
+// agency, carteira, nosso número and account, "carteira/nosso número-digit") and return
+// occurrences: the layout's part of the table first, then the common part. avalista43: code
+// 43 of CNAB 240 speaks of the guarantor (Sacador/Avalista) rather than the final
+// beneficiary, as the Cresol family (Cresol, MoneyPlus, Sisprime) words it.
+class TVizeBancoFamiliaBradesco : public TVizeBancoClass {
+public:
+    TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade, bool avalista43);
+
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+
+protected:
+    bool Layout240() const;
+    // The nosso número and digit of a CNAB 400 detail: eleven zeros and "0" without a number, or
+    // when the bank issues the boleto and the number is all zeros.
+    void NossoNumeroRemessa400(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
+    // The header of a cooperative's CNAB 400 return (Sisprime, Cresol SCRS) and its first detail:
+    // the file's number and dates, the beneficiary's agency and account checked, and its company
+    // code against `convenio`; the beneficiary's data when the file's is taken, with that code
+    // when `comCodigo`.
+    void LerCedenteRetorno400(const QStringList& ARetorno, const QString& convenio, bool comCodigo);
+
+private:
+    bool fAvalista43;
+};
+
+// A layout that addresses Bradesco boletos to another bank (Bic Banco, the Sicoob
+// correspondent): 26 CNAB 400 codes, 27 with 29 (payer occurrences), and 99 read as a refused
+// entry; padrao is the code of a type the table does not have. Motives are the texts of the
+// layout's table (Bradesco's, edited), "NN - Outros Motivos" for a code it lacks.
+class TVizeBancoCorrespondenteBradesco : public TVizeBancoClass {
+public:
+    TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade,
+                                     bool com29, QString padrao, const TTabelaMotivosTexto& (*motivos)());
+
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+
+private:
+    bool fCom29;
+    QString fPadrao;
+    const TTabelaMotivosTexto& (*fMotivos)();
+};
 
 // Bradesco (237): nosso número with its modulo-11 digit ("P" for remainder 1), the bar
 // code's free field, the CNAB 400 detail with its message and guarantor records, the CNAB 240
 // segments P, Q and R, and the generic readers with Bradesco's tables. Athena, QI SCD, UY3 and
 // BOCOM BBM derive from it.
-class TVizeBancoBradesco : public TVizeBancoClass {
+class TVizeBancoBradesco : public TVizeBancoFamiliaBradesco {
 public:
-    explicit TVizeBancoBradesco(TVizeBanco* AOwner);
+    explicit TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta = u"bradesco",
+                                QStringView identidade = u"Identidade");
 
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     void NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     // The readers hand numeric motives to the integer form: Bradesco describes both alike.
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno400(QStringList& ARetorno) override;
@@ -35,50 +85,43 @@ public:
     // The type-7 record of a title with a guarantor (empty without one).
     QString MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa);
     double ValorMoraJurosDiario(TVizeTitulo* ATitulo);
-    double PercentualMultaRemessa(TVizeTitulo* ATitulo);
+    static double PercentualMultaRemessa(TVizeTitulo* ATitulo);
     // Segment P as the bank writes it, under the bank's number; the layouts on Bradesco's
     // numbering write the same one under theirs.
     static QString SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero, qint64 sequencia);
     // An amount in 15 digits, zeros when there is none.
     static QString ValorOuZeros(double valor);
 
-protected:
-    bool Layout240() const;
+private:
+    // The record's nosso número and digit as the remittance writes them.
+    TRegistroCNAB& ComNossoNumero(TRegistroCNAB& r, TVizeTitulo* ATitulo);
 };
 
 } // namespace qelt::collection
 
-// Bradesco's return occurrences, remittance commands and their texts: a CNAB 240 part, a
-// CNAB 400 part and a common part consulted when the layout's part has no row. The Cresol
-// SCRS family uses the same rows.
 namespace qelt::collection::OcorrenciasBradesco {
 
-// The type of a return code: the layout's part first, then the common part;
-// toRetornoOutrasOcorrencias when neither has it.
-TVizeTipoOcorrencia Tipo(int codigo, bool c240);
-// The two-digit code of a type, by the same order; "02" when no part has it.
-QString Codigo(TVizeTipoOcorrencia tipo, bool c240);
-// The text of the type's code: the layout's texts, then the common ones; empty when none.
-// avalista43: code 43 of CNAB 240 speaks of the guarantor (Sacador/Avalista) rather than
-// the final beneficiary, as the Cresol SCRS family words it.
-QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43 = false);
-// The remittance type of a command code (02 to 69, anything else toRemessaRegistrar).
-// comandos1011: codes 10 and 11 are the protest cancellations (Cresol SCRS) instead of 18 and 19.
-TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011 = false);
 // Bradesco's movement code of a remittance type, by layout.
 QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240);
+// The code of a species in the folder's table of rows "<species> <code>"; padrao when none.
+QString Especie(QStringView pasta, QStringView tabela, const QString& especie, const QString& padrao);
 
 } // namespace qelt::collection::OcorrenciasBradesco
 
-// The CNAB 400 occurrence table of the layouts that address Bradesco boletos to another bank
-// (Bic Banco, the Sicoob correspondent): 26 codes, 27 with 29 (payer occurrences), and 99
-// read as a refused entry.
-namespace qelt::collection::OcorrenciasCorrespondente {
+// The CNAB 400 returns that the layouts on Bradesco's numbering read themselves.
+namespace qelt::collection::RetornoBradesco {
 
-TVizeTipoOcorrencia Tipo(int codigo, bool com29);
-// padrao for a type the table does not have.
-QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao = QStringLiteral("02"));
-// The text of the code; empty for "01" and for codes outside the table.
-QString DescricaoCodigo(int codigo, bool com29);
+// The answer to a protest instruction (occurrence 19) as the title's motive: "A" accepted,
+// anything else dropped.
+void RespostaProtesto(TVizeTitulo& t, const QString& resposta);
+// The five numeric motives of a detail (two characters each), described for the title's
+// occurrence; a first one of zero is "Sem Motivo" but for occurrences 02, 06, 09, 10, 15 and 17.
+// Blanks are zero when `brancosZero`; otherwise, as any code that is no number, they stop the file.
+void Motivos400(TVizeBancoClass& banco, TVizeTitulo& t, int codigo, const QString& motivos, bool brancosZero);
+// Every detail line ("1") of the file into a new title, each field of the bank's record
+// `registro` read by key; `ocorrencia` gives the title its occurrence of the line's code and
+// its motives. Any other line is one not read.
+void LerDetalhes400(TVizeBancoClass& banco, const QStringList& ARetorno, QStringView registro,
+                    const std::function<void(TVizeTitulo&, int codigo, const QString& linha)>& ocorrencia);
 
-} // namespace qelt::collection::OcorrenciasCorrespondente
+} // namespace qelt::collection::RetornoBradesco

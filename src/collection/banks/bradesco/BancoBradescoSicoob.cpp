@@ -6,12 +6,9 @@
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -22,15 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoSICOOB, cobBradescoSICOOB);
 
 namespace {
-
-QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"ComandoSicoobBradesco", tipo, u"01");
-}
-
-QString EspecieSicoobBradesco(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"bradesco", u"EspeciesSicoob", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
 
 QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
     return pessoa == pFisica ? u"01"_s : (pessoa == pJuridica ? u"02"_s : u"00"_s);
@@ -49,21 +37,9 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
 
 } // namespace
 
-TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpNumeroCorrespondente = 756;
-    fpPasta = u"bradesco"_s;
-}
-
-unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
-}
+TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s,
+                                       MotivosSicoobBradesco) {}
 
 QString TVizeBancoBradescoSICOOB::MontarBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString ano = ATitulo->DataDocumento.isValid() ? ATitulo->DataDocumento.toString(u"yy"_s) : u"00"_s;
@@ -78,14 +54,10 @@ QString TVizeBancoBradescoSICOOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return MontarBaseNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre =
-        NumeracaoBradesco::CampoLivre({Cedente().Agencia(), PadLeft(OnlyNumber(ATitulo->Carteira()), 2, u'0'),
-                                       MontarCampoNossoNumero(ATitulo), Cedente().Conta()});
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+QString TVizeBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre({Cedente().Agencia(),
+                                          PadLeft(OnlyNumber(ATitulo->Carteira()), 2, u'0'),
+                                          MontarCampoNossoNumero(ATitulo), Cedente().Conta()});
 }
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -104,7 +76,8 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const QString digito = (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty())
                                ? u"0"_s
                                : CalcularDigitoVerificador(ATitulo);
-    const QString comando = ComandoSicoobBradesco(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"bradesco", u"ComandoSicoobBradesco", t.OcorrenciaOriginal.Tipo, u"01");
     QString instrucoes;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
         instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
@@ -124,11 +97,11 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"emissao_boleto", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
         .Campo(u"movimento", comando)
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", EspecieSicoobBradesco(t.EspecieDoc))
+        .Campo(u"titulo.especie", OcorrenciasBradesco::Especie(u"bradesco", u"EspeciesSicoob",
+                                                               t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", InscricaoSicoobBradesco(s.Pessoa))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
@@ -143,12 +116,6 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     m.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"registro.sequencia", antes + 2);
     aRemessa.append(MaiusculasAZ(m.Texto()));
-}
-
-void TVizeBancoBradescoSICOOB::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
@@ -177,77 +144,15 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     c.SetConta(conta);
     c.ContaDigito = cabecalho(u"conta.dv");
 
-    const int motivos = Posicao(u"SicoobRetorno400", u"motivos").pos;
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        auto ler = [&](QStringView chave) { return Ler(linha, u"SicoobRetorno400", chave).toString(); };
-        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
-        DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
-        if (codigo == 19) {
-            const QString motivo = ler(u"motivo.instrucao");
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
-            for (int k = 0; k < 5; ++k) {
-                const QString texto = Copy(linha, motivos + 2 * k, 2);
-                const int motivo = InteiroEstrito(texto); // blanks stop the file as well
-                const bool sempre =
-                    codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-                if (k == 0 && !sempre && motivo == 0) {
-                    t.MotivoRejeicaoComando.append(u"00"_s);
-                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-                } else if (k == 0 || motivo != 0) {
-                    t.MotivoRejeicaoComando.append(texto);
-                    t.DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-                }
-            }
-        }
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        const QString vencimento = ler(u"titulo.vencimento");
-        if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(valor(u"titulo.valor"));
-        t.ValorIOF = valor(u"titulo.iof");
-        t.ValorAbatimento = valor(u"titulo.abatimento");
-        t.ValorDesconto = valor(u"titulo.desconto");
-        t.ValorRecebido = valor(u"titulo.valor_recebido");
-        t.ValorMoraJuros = valor(u"titulo.juros");
-        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
-        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
-        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
-        t.SetCarteira(ler(u"titulo.carteira"));
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        const QString credito = ler(u"credito.data");
-        if (StrToIntDef(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
-    }
-}
-
-TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, false);
-}
-
-QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, false);
-}
-
-QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), false);
-}
-
-QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                               int CodMotivo) {
-    QString texto;
-    if (MotivosSicoobBradesco().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+    RetornoBradesco::LerDetalhes400(
+        *this, ARetorno, u"SicoobRetorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
+            DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
+            if (codigo == 19)
+                return RetornoBradesco::RespostaProtesto(
+                    t, Ler(linha, u"SicoobRetorno400", u"motivo.instrucao").toString());
+            RetornoBradesco::Motivos400(*this, t, codigo,
+                                        Ler(linha, u"SicoobRetorno400", u"motivos").toString(), false);
+        });
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

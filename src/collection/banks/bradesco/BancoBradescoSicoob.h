@@ -1,29 +1,23 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Sicoob titles (756) registered and paid through Bradesco (237): Bradesco's bar code with
 // a nosso número of year, convênio and number, CNAB 400 remittance and return.
-class TVizeBancoBradescoSICOOB : public TVizeBancoClass {
+class TVizeBancoBradescoSICOOB : public TVizeBancoCorrespondenteBradesco {
 public:
     explicit TVizeBancoBradescoSICOOB(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Year of the document date, convênio (3) and nosso número.

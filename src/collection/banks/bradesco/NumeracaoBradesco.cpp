@@ -4,18 +4,14 @@
 
 namespace qelt::collection::NumeracaoBradesco {
 
-int RestoNossoNumero(const QString& base) {
+QString DigitoNossoNumero(const QString& base) {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = base.size() - 1; i >= 0; --i) {
         soma += qMax(0, base[i].digitValue()) * peso;
         peso = peso == 7 ? 2 : peso + 1;
     }
-    return soma % 11;
-}
-
-QString DigitoNossoNumero(const QString& base) {
-    const int resto = RestoNossoNumero(base);
+    const int resto = soma % 11;
     if (resto == 1) return QStringLiteral("P");
     if (resto == 0) return QStringLiteral("0");
     return QString::number(11 - resto);

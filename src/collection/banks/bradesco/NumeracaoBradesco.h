@@ -10,9 +10,6 @@ namespace qelt::collection::NumeracaoBradesco {
 // layout weighs: carteira + nosso número for Bradesco, with other prefixes elsewhere.
 QString DigitoNossoNumero(const QString& base);
 
-// The remainder of base by 11 with those weights (tests and layouts that read it).
-int RestoNossoNumero(const QString& base);
-
 // How a layout hands its values to the free field.
 struct TCampoLivre {
     QString agencia;     // its digits, zero-filled (or cut) to 4

@@ -10,7 +10,10 @@
 
 namespace qelt::collection {
 
-int TTabelaMotivosTexto::NumeroDoCodigo(const QString& codigo) {
+namespace {
+
+// The number a code stands for, or -1 when it is not a number.
+int NumeroDoCodigo(const QString& codigo) {
     const QString t = codigo.trimmed();
     if (t.isEmpty()) return -1;
     for (const QChar c : t)
@@ -18,11 +21,23 @@ int TTabelaMotivosTexto::NumeroDoCodigo(const QString& codigo) {
     return int(StrToInt64Def(t, -1));
 }
 
-bool TTabelaMotivosTexto::MesmoCodigo(const QString& a, const QString& b) {
+bool MesmoCodigo(const QString& a, const QString& b) {
     const int na = NumeroDoCodigo(a), nb = NumeroDoCodigo(b);
     if (na >= 0 || nb >= 0) return na == nb;
     return a.trimmed() == b.trimmed();
 }
+
+// The rows of a motive table, "<type> <code> <text>"; raises on a row of another form.
+const std::vector<std::vector<const char*>>& LinhasMotivos(QStringView pasta, QStringView tabela) {
+    const std::vector<std::vector<const char*>>& linhas = TextosDados::Linhas(pasta, tabela);
+    for (const std::vector<const char*>& l : linhas)
+        if (l.size() != 3)
+            throw EVizeBoleto(
+                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+    return linhas;
+}
+
+} // namespace
 
 const TTabelaMotivosTexto& TTabelaMotivosTexto::Dados(QStringView pasta, QStringView tabela) {
     static std::mutex guarda;
@@ -33,10 +48,7 @@ const TTabelaMotivosTexto& TTabelaMotivosTexto::Dados(QStringView pasta, QString
     if (it != lidas.end()) return it->second;
     std::vector<TGrupo> grupos;
     const char* anteriores = nullptr;
-    for (const std::vector<const char*>& l : TextosDados::Linhas(pasta, tabela)) {
-        if (l.size() != 3)
-            throw EVizeBoleto(
-                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+    for (const std::vector<const char*>& l : LinhasMotivos(pasta, tabela)) {
         if (!anteriores || qstrcmp(anteriores, l[0]) != 0) {
             TGrupo& grupo = grupos.emplace_back();
             for (const QByteArray& tipo : QByteArray(l[0]).split(','))
@@ -66,6 +78,13 @@ bool TTabelaMotivosTexto::Buscar(TVizeTipoOcorrencia tipo, const QString& codigo
     return false;
 }
 
+QString TTabelaMotivosTexto::TextoOuOutros(TVizeTipoOcorrencia tipo, int codigo) const {
+    QString texto;
+    const QString numero = QString::number(codigo);
+    return Buscar(tipo, numero, texto) ? texto
+                                       : PadLeft(numero, 2, u'0') + QStringLiteral(" - Outros Motivos");
+}
+
 TTabelaMotivosTexto::TGrupo& TTabelaMotivosTexto::Grupo(TVizeTipoOcorrencia tipo) {
     for (TGrupo& g : fGrupos) {
         auto it = std::ranges::find(g.tipos, tipo);
@@ -81,22 +100,16 @@ TTabelaMotivosTexto::TGrupo& TTabelaMotivosTexto::Grupo(TVizeTipoOcorrencia tipo
     return fGrupos.back();
 }
 
-void TTabelaMotivosTexto::Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto) {
-    TGrupo& g = Grupo(tipo);
-    for (TMotivoTexto& m : g.motivos)
-        if (MesmoCodigo(m.codigo, codigo)) {
-            m.texto = texto;
-            return;
-        }
-    g.motivos.push_back({codigo, texto});
-}
-
 void TTabelaMotivosTexto::DefinirDados(QStringView pasta, QStringView tabela) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(pasta, tabela)) {
-        if (l.size() != 3)
-            throw EVizeBoleto(
-                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
-        Definir(TextosDados::TColuna(l[0]), QString::fromUtf8(l[1]), QString::fromUtf8(l[2]));
+    for (const std::vector<const char*>& l : LinhasMotivos(pasta, tabela)) {
+        TGrupo& g = Grupo(TextosDados::TColuna(l[0]));
+        const QString codigo = QString::fromUtf8(l[1]), texto = QString::fromUtf8(l[2]);
+        const auto m = std::ranges::find_if(
+            g.motivos, [&](const TMotivoTexto& m) { return MesmoCodigo(m.codigo, codigo); });
+        if (m != g.motivos.end())
+            m->texto = texto;
+        else
+            g.motivos.push_back({codigo, texto});
     }
 }
 

@@ -22,7 +22,6 @@ public:
         std::vector<TMotivoTexto> motivos;
     };
 
-    TTabelaMotivosTexto() = default;
     explicit TTabelaMotivosTexto(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
 
     // The folder's motive table of rows "<types, comma-separated> <code> <text>" (consecutive
@@ -33,20 +32,19 @@ public:
     bool Trata(TVizeTipoOcorrencia tipo) const;
     // The text of the code in the type's group; false when the group (or the code) is missing.
     bool Buscar(TVizeTipoOcorrencia tipo, const QString& codigo, QString& texto) const;
+    // The text of a number in the type's group; without one, the number in two digits and
+    // " - Outros Motivos".
+    QString TextoOuOutros(TVizeTipoOcorrencia tipo, int codigo) const;
 
     // Editing, for tables made from another's.
     TGrupo& Grupo(TVizeTipoOcorrencia tipo); // a new group when the type has none
-    void Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto);
-    // Definir for each row "<type> <code> <text>" of the folder's table.
+    // Each row "<type> <code> <text>" of the folder's table: the code's text in the type's group,
+    // a new code added.
     void DefinirDados(QStringView pasta, QStringView tabela);
     // For each row "<type> <codes, comma-separated>" of the folder's table, keeps only those
     // codes of the type's group; a row "<type> -" drops the type's group.
     void ManterDados(QStringView pasta, QStringView tabela);
     void RemoverGrupo(TVizeTipoOcorrencia tipo);
-
-    // The number a code stands for, or -1 when it is not a number.
-    static int NumeroDoCodigo(const QString& codigo);
-    static bool MesmoCodigo(const QString& a, const QString& b);
 
 private:
     std::vector<TGrupo> fGrupos;

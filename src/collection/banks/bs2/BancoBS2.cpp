@@ -2,7 +2,6 @@
 // records and return.
 #include "collection/banks/bs2/BancoBS2.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -18,18 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
-TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner) {
-    fpPasta = u"bs2"_s;
-    fpDigito = 6;
-    fpNome = u"Banco Bs2"_s;
-    fpNumero = 218;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = u"012"_s;
-    fpLayoutVersaoArquivo = 1;
-}
+TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"bs2") {}
 
 QString TVizeBancoBS2::GetLocalPagamento() {
     return u"Pagável em qualquer banco, mesmo após vencimento"_s;
@@ -93,7 +81,6 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u" "_s;
     const QString especie = t.EspecieDoc.toUpper();
     const QString codigoEspecie = especie == u"DM" ? u"0"_s : especie == u"DS" ? u"6"_s : u"9"_s;
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBS2"), Fontes(ATitulo));
     registro.Campo(u"avalista.tipo_inscricao", tipoAvalista)
@@ -105,14 +92,12 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"movimento", t.OcorrenciaOriginal.Tipo == toRemessaBaixar ? u"09"_s : u"01"_s)
         .Campo(u"boleto.emissao", versao2 ? (c.ResponEmissao == tbCliEmite ? u"N"_s : u"M"_s) : u"0"_s)
         .Campo(u"titulo.especie", codigoEspecie)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"multa.percentual_versao1", versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
         .Campo(u"abatimento_ou_limite", versao2 ? CampoValor(t.ValorAbatimento, 13)
                                                 : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
-        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.logradouro", TextoSemAcento(s.Logradouro))
         .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))

@@ -101,13 +101,9 @@ bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
 }
 
 QString TVizeCaixaEconomica::DefineModalidade(TVizeTitulo* ATitulo) {
-    return QString::number(DefineModalidadeCarteira(ATitulo->Carteira(), ATitulo));
-}
-
-int TVizeCaixaEconomica::DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo) {
     const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
-    if (ACarteira == u"RG") return cedenteEmite ? 14 : 11;
-    if (ACarteira == u"SR") return cedenteEmite ? 24 : 21;
+    if (ATitulo->Carteira() == u"RG") return cedenteEmite ? u"14"_s : u"11"_s;
+    if (ATitulo->Carteira() == u"SR") return cedenteEmite ? u"24"_s : u"21"_s;
     throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s);
 }
 

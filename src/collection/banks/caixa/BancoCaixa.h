@@ -72,12 +72,9 @@ public:
     QString CalcularDVCedente(TVizeTitulo* ATitulo);
     QString CodigoLiquidacao_Descricao(int CodLiquidacao);
     QString DefineModalidade(TVizeTitulo* ATitulo);
-    int DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo);
     QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
     QString FormatarCodigoBeneficiario(const TVizeCedente& ACedente);
     QString ModalidadeToCarteira(int AModalidade);
-    QString MontarMensagemSegmentoR(TVizeTitulo* ATitulo);
-    QString MontarMensagemSegmentoS(TVizeTitulo* ATitulo);
     // The beneficiary code of 7 digits (file versions 7, or 107 with lot version 67) or of 6.
     bool CodigoSeteDigitos() const;
 

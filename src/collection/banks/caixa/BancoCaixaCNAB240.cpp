@@ -39,14 +39,6 @@ QString LinhasMensagemCaixa(const QStringList& mensagem, int de, int ate) {
 
 } // namespace
 
-QString TVizeCaixaEconomica::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    return LinhasMensagemCaixa(ATitulo->Mensagem, 0, 2);
-}
-
-QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    return LinhasMensagemCaixa(ATitulo->Mensagem, 2, 7);
-}
-
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;
@@ -140,13 +132,13 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                              : t.DataMulta.isValid() ? t.DataMulta
                                                      : vencimento.addDays(1))
         .Valor(u"multa.valor", qMax(t.PercentualMulta, 0.0))
-        .Campo(u"mensagens", MontarMensagemSegmentoR(ATitulo));
+        .Campo(u"mensagens", LinhasMensagemCaixa(t.Mensagem, 0, 2));
     acrescentar(r);
 
     if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB e = segmento(u"SegmentoS");
         e.Campo(u"impressao.tipo", t.Verso ? u"2"_s : u"3"_s)
-            .Campo(u"mensagens", MontarMensagemSegmentoS(ATitulo));
+            .Campo(u"mensagens", LinhasMensagemCaixa(t.Mensagem, 2, 7));
         acrescentar(e);
     }
     return segmentos.join(u"\r\n"_s);

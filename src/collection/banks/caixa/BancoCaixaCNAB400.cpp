@@ -13,16 +13,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The kinds of discount without a code of their own go as a fixed amount.
+// The codes follow the kinds' order, 2 to 6; the kinds without a code of their own go as a
+// fixed amount.
 QString DescontoCaixa400(const TVizeTitulo& t) {
     if (t.ValorDesconto <= 0) return u"0"_s;
     const TVizeTipoDesconto d = t.TipoDesconto;
-    return d == tdPercentualAteDataInformada              ? u"2"_s
-           : d == tdValorAntecipacaoDiaCorrido            ? u"3"_s
-           : d == tdValorAntecipacaoDiaUtil               ? u"4"_s
-           : d == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
-           : d == tdPercentualSobreValorNominalDiaUtil    ? u"6"_s
-                                                          : u"1"_s;
+    return d >= tdPercentualAteDataInformada && d <= tdPercentualSobreValorNominalDiaUtil ? QString::number(d)
+                                                                                          : u"1"_s;
 }
 
 } // namespace
@@ -43,9 +40,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const TVizeCedente& c = Cedente();
     // The carteira is checked before the title is touched: nothing is written for it.
     const QString modalidade = DefineModalidade(ATitulo);
-    const QString nossoNumero = DefineModalidadeCarteira(t.Carteira(), ATitulo) == 11
-                                    ? QString(15, u'0')
-                                    : MontarNossoNumeroCompleto(ATitulo).mid(2);
+    const QString nossoNumero =
+        modalidade == u"11" ? QString(15, u'0') : MontarNossoNumeroCompleto(ATitulo).mid(2);
 
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;

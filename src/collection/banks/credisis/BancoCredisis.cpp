@@ -134,15 +134,4 @@ QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
         .Texto(TipoOcorrencia, CodMotivo);
 }
 
-QString TVizeBancoCredisis::CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const {
-    return TextosDados::CodigoDoTipo(u"credisis", EhCNAB240() ? u"Movimento240" : u"Movimento400",
-                                     TipoOcorrencia, u"01");
-}
-
-// A species without a code of the layout goes as written.
-QString TVizeBancoCredisis::CodigoEspecie(QStringView tabela, const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"credisis", tabela, especie);
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
 } // namespace qelt::collection

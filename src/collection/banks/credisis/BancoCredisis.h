@@ -33,10 +33,6 @@ public:
     QString MontarNossoNumeroConvenio(TVizeTitulo* ATitulo);
     // Modulo 11 with weights 2 to 9; remainder 0 gives 1 and 1 gives 0.
     QString DigitoModulo11(const QString& ADigitos);
-    // The movement code of the remittance for the layout in use.
-    QString CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const;
-    // The species code of the layout's table (Especies240 or Especies400).
-    static QString CodigoEspecie(QStringView tabela, const QString& especie);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

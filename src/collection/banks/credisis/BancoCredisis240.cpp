@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/credisis/BancoCredisis.h"
 
 namespace qelt::collection {
@@ -54,8 +55,8 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const int k = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
-    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    t.EspecieDoc = CodigoEspecie(u"Especies240", t.EspecieDoc);
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    t.EspecieDoc = OcorrenciasBradesco::Especie(u"credisis", u"Especies240", t.EspecieDoc, t.EspecieDoc);
     const QString nossoNumero = MontarCampoNossoNumero(ATitulo);
     const auto segmento = [&](const char16_t* chave, int n) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/credisis/BancoCredisis.h"
 
 namespace qelt::collection {
@@ -74,8 +75,9 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed())
         .Campo(u"titulo.caracteristica", caracteristica)
-        .Campo(u"movimento", CodigoMovimento(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", CodigoEspecie(u"Especies400", t.EspecieDoc))
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"credisis", u"Especies400", t.EspecieDoc, t.EspecieDoc))
         .Campo(u"instrucao", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)

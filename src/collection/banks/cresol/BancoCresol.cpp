@@ -3,7 +3,6 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -18,11 +17,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
 
 namespace {
 
-QString EspecieCresol240(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"Especies240", especie);
-    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
-}
-
 // Pre-printed by the bank: the bank issues it.
 QString EmissaoCresol240(TVizeResponEmissao r) {
     return r == tbBancoEmite || r == tbBancoPreEmite ? u"1"_s
@@ -33,19 +27,7 @@ QString EmissaoCresol240(TVizeResponEmissao r) {
 
 } // namespace
 
-TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner) {
-    fpNome = u"Cresol"_s;
-    fpNumero = 133;
-    fpDigito = 3;
-    fpCodigosMoraAceitos = u"012"_s;
-    fpNumeroCorrespondente = 0;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-}
-
-unsigned TVizeBancoCresol::VariantesCNAB() const {
-    return vcTodas;
-}
+TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner, u"IdentidadeCresol") {}
 
 QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->PercentualMulta > 0 ? u"2"_s : u"1"_s;
@@ -123,7 +105,8 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.carteira", t.Carteira().left(1))
         .Campo(u"boleto.emissao", EmissaoCresol240(c.ResponEmissao))
         .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-        .Campo(u"titulo.especie", EspecieCresol240(t.EspecieDoc))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"cresol", u"Especies240", t.EspecieDoc, u"99"_s))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
         .Data(u"juros.data", mora ? t.DataMoraJuros : QDate())

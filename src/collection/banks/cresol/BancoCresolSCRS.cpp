@@ -7,7 +7,6 @@
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -20,39 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoCresolSCRS, cobBancoCresolSCRS);
 
-namespace {
-
-QString ComandoCresolSCRS(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresolSCRS", tipo, u"01");
-}
-
-QString EspecieCresolSCRS(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"EspeciesSCRS", e);
-    return codigo ? QString::fromUtf8(codigo) : e;
-}
-
-} // namespace
-
-TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"Bradesco"_s;
-    fpNumero = 237;
-    fpNumeroCorrespondente = 133;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"cresol"_s;
-}
-
-bool TVizeBancoCresolSCRS::Layout240() const {
-    return VIZeBoleto().LayoutRemessa == c240;
-}
-
-unsigned TVizeBancoCresolSCRS::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
+TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade)
+    : TVizeBancoFamiliaBradesco(AOwner, u"cresol", identidade, true) {}
 
 QString TVizeBancoCresolSCRS::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"CNAB 240 não implementado para esse Banco!"_s
@@ -67,39 +35,15 @@ QString TVizeBancoCresolSCRS::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
-QString TVizeBancoCresolSCRS::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre =
-        NumeracaoBradesco::CampoLivre({CampoZ(StrToInt64Def(Cedente().Agencia(), 0), 4), ATitulo->Carteira(),
-                                       ATitulo->NossoNumero(), Cedente().Conta()});
-    const QString codigo = QString::number(fpNumero) + u'9' +
-                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
-}
-
-QString TVizeBancoCresolSCRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+QString TVizeBancoCresolSCRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre({CampoZ(StrToInt64Def(Cedente().Agencia(), 0), 4),
+                                          ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
 }
 
 QString TVizeBancoCresolSCRS::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
     return CampoZ(StrToInt64Def(c.Agencia(), 0), 4) + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' +
            c.ContaDigito;
-}
-
-void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero,
-                                                    QString& ADigito) {
-    const QString nosso = ATitulo->NossoNumero();
-    if (nosso.isEmpty()) {
-        ANossoNumero = QString(11, u'0');
-        ADigito = u"0"_s;
-    } else if (Cedente().ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nosso), 0) == 0) {
-        ANossoNumero = QString(11, u'0');
-        ADigito = u"0"_s;
-    } else {
-        ANossoNumero = nosso;
-        ADigito = CalcularDigitoVerificador(ATitulo);
-    }
 }
 
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -115,26 +59,25 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
-    NossoNumeroRemessaCresol(ATitulo, nosso, digito);
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
+    NossoNumeroRemessa400(ATitulo, nosso, digito);
     const QDate desconto = t.DataDesconto;
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
 
     TRegistroCNAB d(DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"), Fontes(ATitulo));
     d.Campo(u"titulo.carteira", carteira)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"multa.percentual", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 100))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"boleto.emissao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieCresolSCRS(t.EspecieDoc))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresolSCRS", t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"cresol", u"EspeciesSCRS", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao",
-               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
@@ -154,66 +97,21 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
 void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const auto cabecalho = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumero)
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    const QString nome = cabecalho(u"cedente.nome").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
-    const QString primeira = ARetorno.value(1);
+    LerCedenteRetorno400(ARetorno, OnlyNumber(Cedente().Convenio), false);
     const auto detalhe = [this](const QString& linha, QStringView chave) {
         return Ler(linha, u"Retorno400", chave).toString();
     };
-    const QString agencia =
-        Copy(primeira, Posicao(u"Retorno400", u"agencia").pos, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString conta =
-        Copy(primeira, Posicao(u"Retorno400", u"conta").pos, fpAOwner->TamanhoConta()).trimmed();
-    const QString digitoConta = detalhe(primeira, u"conta.dv");
-    const bool cpf = StrToIntDef(detalhe(primeira, u"cedente.tipo_inscricao"), 0) == 11;
-    const QString documento = detalhe(primeira, cpf ? u"cedente.cpf" : u"cedente.cnpj");
-    ValidarDadosRetorno(agencia, conta);
-    TVizeCedente& c = Cedente();
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(OnlyNumber(c.Convenio), 20))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const qelt::Exception&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = digitoConta;
-    }
 
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        const auto ler = [&](QStringView chave) { return detalhe(linha, chave); };
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        if (codigo == 19) {
-            const QString motivo = ler(u"protesto.resposta");
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
+    RetornoBradesco::LerDetalhes400(
+        *this, ARetorno, u"Retorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            if (codigo == 19)
+                return RetornoBradesco::RespostaProtesto(t, detalhe(linha, u"protesto.resposta"));
             const bool sempre =
                 codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            const QString motivos = ler(u"motivos");
+            const QString motivos = detalhe(linha, u"motivos");
             for (int k = 0; k < 5; ++k) {
                 const QString motivo = motivos.mid(2 * k, 2);
                 const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
@@ -226,36 +124,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
                         CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
                 }
             }
-        }
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        const QString vencimento = ler(u"titulo.vencimento");
-        if (vencimento.left(2) != u"00") t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(ValorCentavos(ler(u"titulo.valor")));
-        t.ValorIOF = ValorCentavos(ler(u"titulo.iof"));
-        t.ValorAbatimento = ValorCentavos(ler(u"titulo.abatimento"));
-        t.ValorDesconto = ValorCentavos(ler(u"titulo.desconto"));
-        t.ValorRecebido = ValorCentavos(ler(u"titulo.valor_recebido"));
-        t.ValorMoraJuros = ValorCentavos(ler(u"titulo.juros"));
-        t.ValorOutrosCreditos = ValorCentavos(ler(u"titulo.outros_creditos"));
-        t.ValorDespesaCobranca = ValorCentavos(ler(u"titulo.despesa_cobranca"));
-        t.ValorOutrasDespesas = ValorCentavos(ler(u"titulo.outras_despesas"));
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        t.SetCarteira(ler(u"titulo.carteira"));
-        const QString credito = ler(u"credito.data");
-        if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
-    }
-}
-
-TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
-}
-
-QString TVizeBancoCresolSCRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
-}
-
-QString TVizeBancoCresolSCRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240(), true);
+        });
 }
 
 QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -268,19 +137,6 @@ QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
                         TipoOcorrencia != toRetornoExclusaoNegativacaoRejeitada;
     return PadLeft(CodMotivo, 2, u'0') +
            (outros ? u" - Outros Motivos"_s : u" - Motivos não identificados"_s);
-}
-
-// MoneyPlus's and Sisprime's motive texts (Bradesco's groups, worded for the payer as "sacado").
-QString TVizeBancoCresolSCRS::MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime) {
-    QString texto;
-    if (TTabelaMotivosTexto::Dados(u"cresol", sisprime ? u"MotivosSisprime" : u"MotivosMoneyPlus")
-            .Buscar(tipo, QString::number(codigo), texto))
-        return texto;
-    return PadLeft(QString::number(codigo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia, true);
 }
 
 } // namespace qelt::collection

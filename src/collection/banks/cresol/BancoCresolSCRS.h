@@ -1,39 +1,26 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Cresol (133) through Bradesco's numbering and CNAB 400 (bank 237, correspondent 133).
 // CNAB 240 remittances are refused; CNAB 240 returns go through the generic reader.
-class TVizeBancoCresolSCRS : public TVizeBancoClass {
+class TVizeBancoCresolSCRS : public TVizeBancoFamiliaBradesco {
 public:
-    explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner);
+    explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    // MoneyPlus's and Sisprime's motive text of an integer code (Sisprime: 27 in place of 76
-    // among the confirmations); without one, the code in two digits and " - Outros Motivos".
-    static QString MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime);
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-
-protected:
-    bool Layout240() const;
-    // The nosso número and digit of the remittance records.
-    void NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
 };
 
 } // namespace qelt::collection

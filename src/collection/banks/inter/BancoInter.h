@@ -16,7 +16,6 @@ public:
     // A code its group does not hold, and any occurrence without a group, give the code in two
     // digits and " - Outros Motivos".
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
 
@@ -33,7 +32,7 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;

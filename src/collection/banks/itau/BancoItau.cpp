@@ -29,26 +29,21 @@ struct TEspecieItau {
     const char* codigo;
 };
 
+using TextosDados::TColuna;
+
+// The first row of the occurrence table that the layout's bit in that column admits and that serves.
+template <class F>
+const std::vector<const char*>* LinhaItau(const TVizeBoleto& boleto, int coluna, const F& serve) {
+    const int layout = boleto.LayoutRemessa == c240 ? 2 : 1;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
+        if (serve(l) && (int(TColuna(l[coluna])) & layout)) return &l;
+    return nullptr;
+}
+
 } // namespace
 
-TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"itau"_s;
-    fpNumero = 341;
-    fpDigito = 7;
-    fpNome = u"BANCO ITAU SA"_s;
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 3;
-    fpTamanhoNumeroDocumento = 10;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 30;
-    fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorInicial = 1;
-    fpModuloMultiplicadorFinal = 2;
-    fpModuloMultiplicadorAtual = 2;
-    fpCodigosMoraAceitos = u"123590919305"_s;
-}
+TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoClass(AOwner, pasta, identidade) {}
 
 QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     fpModulo.FormulaDigito = frModulo10;
@@ -78,16 +73,14 @@ QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
+// CNAB 240 compares the species as given, letter case aside; CNAB 400 without its blanks.
 QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau240"))
-            if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-                return QString::fromLatin1(e.codigo);
-        return u"99"_s;
-    }
-    const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau400"))
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    const bool cnab240 = VIZeBoleto().LayoutRemessa == c240;
+    const QString especie = cnab240 ? ATitulo->EspecieDoc : ATitulo->EspecieDoc.trimmed();
+    const Qt::CaseSensitivity caixa = cnab240 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (const TEspecieItau& e :
+         TextosDados::Tabela<TEspecieItau>(u"itau", cnab240 ? u"kEspeciesItau240" : u"kEspeciesItau400"))
+        if (especie.compare(QLatin1StringView(e.sigla), caixa) == 0) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }
 
@@ -139,28 +132,9 @@ int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
 }
 
-QString TVizeBancoItau::ConvenioFormatado(int Tamanho) {
-    return CampoB(Tamanho);
-}
-
-QString TVizeBancoItau::DigitoAgenciaFormatado() {
-    return u" "_s;
-}
-
-QString TVizeBancoItau::DigitoContaFormatado() {
-    return u" "_s;
-}
-
 QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
     return PadLeft(Cedente().ContaDigito, 1, u'0');
 }
-
-QString TVizeBancoItau::ComplementoHeaderArquivo240() {
-    return CampoB(54) + u"000"_s + CampoB(12);
-}
-
-// The agency digit is not part of Itaú's records.
-void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
@@ -168,57 +142,33 @@ QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
     return PadLeft(QString::number(CodMotivo), 2, u'0') + QStringLiteral(" - Outros Motivos");
 }
 
-namespace {
-
-// The layout bit of the occurrence table's columns.
-int LayoutItau(const TVizeBoleto& boleto) {
-    return boleto.LayoutRemessa == c240 ? 2 : 1;
-}
-
-} // namespace
-
 // The code tables are data in the folder's "textos.tsv".
 const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
     static const std::vector<TOcorrenciaCodigo> codigos = [] {
         std::vector<TOcorrenciaCodigo> v;
         for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
-            if (int(TextosDados::TColuna(l[3])) & 1)
-                v.push_back({TextosDados::TColuna(l[1]), TextosDados::TColuna(l[0])});
+            if (int(TColuna(l[3])) & 1) v.push_back({TColuna(l[1]), TColuna(l[0])});
         return v;
     }();
     return codigos;
 }
 
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const int layout = LayoutItau(VIZeBoleto());
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
-        if (int(TextosDados::TColuna(l[0])) == CodOcorrencia && (int(TextosDados::TColuna(l[2])) & layout))
-            return TextosDados::TColuna(l[1]);
-    return toRetornoOutrasOcorrencias;
+    const auto* l = LinhaItau(VIZeBoleto(), 2,
+                              [&](const auto& linha) { return int(TColuna(linha[0])) == CodOcorrencia; });
+    return l ? TColuna((*l)[1]) : toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int layout = LayoutItau(VIZeBoleto());
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
-            (int(TextosDados::TColuna(l[3])) & layout))
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return u"02"_s;
+    const auto* l = LinhaItau(VIZeBoleto(), 3, [&](const auto& linha) {
+        return TVizeTipoOcorrencia(TColuna(linha[1])) == TipoOcorrencia;
+    });
+    return l ? CampoZ(int(TColuna((*l)[0])), 2) : u"02"_s;
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::ColunaDoCodigo(u"itau", u"Ocorrencias", TipoOcorrenciaToCod(TipoOcorrencia).toInt(),
                                        4);
-}
-
-TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"itau", u"kCodigosRemessaItau", CodOcorrencia, toRemessaRegistrar);
-}
-
-QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(
-        u"itau", VIZeBoleto().LayoutRemessa == c240 ? u"kMovimentos240Itau" : u"kMovimentos400Itau",
-        TipoOcorrencia, u"01");
 }
 
 QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
+#include "collection/BoletoUtil.h"
 
 namespace qelt::collection {
 
@@ -8,7 +9,8 @@ namespace qelt::collection {
 // CNAB 400 reader (the CNAB 240 return is the generic one).
 class TVizeBancoItau : public TVizeBancoClass {
 public:
-    explicit TVizeBancoItau(TVizeBanco* AOwner);
+    explicit TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta = u"itau",
+                            QStringView identidade = u"Identidade");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -17,19 +19,18 @@ public:
     QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    QString ConvenioFormatado(int Tamanho) override;
-    QString DigitoAgenciaFormatado() override;
-    QString DigitoContaFormatado() override;
+    QString ConvenioFormatado(int Tamanho) override { return CampoB(Tamanho); }
+    QString DigitoAgenciaFormatado() override { return QStringLiteral(" "); }
+    QString DigitoContaFormatado() override { return QStringLiteral(" "); }
     QString DigitoAgenciaContaFormatado() override;
-    QString ComplementoHeaderArquivo240() override;
-    void EhObrigatorioAgenciaDV() override;
+    QString ComplementoHeaderArquivo240() override { return CampoB(54) + QStringLiteral("000") + CampoB(12); }
+    // The agency digit is not part of Itaú's records.
+    void EhObrigatorioAgenciaDV() override {}
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -63,8 +64,7 @@ protected:
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 
 private:
-    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
-                               const QString& aceite, const QString& inscricaoSacado);
+    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa);
 };
 
 } // namespace qelt::collection

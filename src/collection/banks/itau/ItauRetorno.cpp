@@ -11,15 +11,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-void MotivoItau(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
-    titulo->MotivoRejeicaoComando.append(codigo);
-    titulo->DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
-} // namespace
-
 void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
@@ -56,19 +47,17 @@ void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
     t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(t.CodigoLiquidacao);
     if (StrToIntDef(ler(u"baixa.data"), 0) != 0) t.DataBaixa = DataDDMMYY(ler(u"baixa.data"));
 
+    // An allegation or an instruction cancelled or refused has one motive of its own; others four.
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
-        tipo == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {
-        const QString motivo = ler(u"motivo.instrucao").toString();
-        const int valor = StrToIntDef(motivo, 0);
-        if (valor != 0) MotivoItau(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
-        return;
-    }
-    const QStringView motivos = ler(u"motivos");
-    for (int k = 0; k < 4; ++k) {
-        const QString motivo = motivos.mid(2 * k, 2).toString();
-        const int valor = StrToIntDef(motivo, 0);
-        if (valor != 0) MotivoItau(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
+    const bool unico = tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
+                       tipo == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente;
+    const QStringView motivos = ler(unico ? u"motivo.instrucao" : u"motivos");
+    for (int k = 0; k < (unico ? 1 : 4); ++k) {
+        const QString motivo = (unico ? motivos : motivos.mid(2 * k, 2)).toString();
+        if (const int valor = StrToIntDef(motivo, 0); valor != 0) {
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, valor));
+        }
     }
 }
 

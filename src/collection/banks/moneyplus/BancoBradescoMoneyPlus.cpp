@@ -11,7 +11,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/cresol/BancoCresolSCRS.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -19,67 +19,17 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoMoneyPlus, cobMoneyPlus);
 
-namespace {
-
-struct TEspecieMoneyPlus {
-    const char* sigla;
-    const char* codigo;
-};
-
-const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, const QString& especie) {
-    for (const auto& e : t)
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
-    return nullptr;
-}
-
-} // namespace
-
-TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 7;
-    fpNome = u"MONEYPLUS"_s;
-    fpNumero = 274;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = u"06250"_s;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = u"MX"_s;
-    FDigitosSequencialArquivoRemessa = 7;
-    fpPasta = u"moneyplus"_s;
-}
-
-QString TVizeBancoBradescoMoneyPlus::DigitoFinalModulo() {
-    return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
-}
-
-QString TVizeBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return NumeracaoBradesco::CampoLivre(
-        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-}
+TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner)
+    : TVizeBancoFamiliaBradesco(AOwner, u"moneyplus", u"Identidade", true) {}
 
 QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    const QString& e = ATitulo->EspecieDoc;
-    if (VIZeBoleto().LayoutRemessa == c240) {
-        const char* c = BuscarEspecieMoneyPlus(
-            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies240MoneyPlus"), e);
-        return c ? QString::fromLatin1(c) : u"99"_s;
-    }
-    if (fpLayoutVersaoArquivo == 2) {
-        const char* c = BuscarEspecieMoneyPlus(
-            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspeciesV2MoneyPlus"), e);
-        return c ? QString::fromLatin1(c) : e;
-    }
-    const char* c = BuscarEspecieMoneyPlus(
-        TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies400MoneyPlus"), e);
-    return c ? QString::fromLatin1(c) : QString();
-}
-
-QString TVizeBancoBradescoMoneyPlus::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+    // CNAB 240 and version 2 take the common codes; the other versions the bank's, none for another species.
+    if (VIZeBoleto().LayoutRemessa == c240 || fpLayoutVersaoArquivo == 2)
+        return TVizeBancoClass::DefineEspecieDoc(ATitulo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"moneyplus", u"Especies400"))
+        if (ATitulo->EspecieDoc.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(l[1]);
+    return {};
 }
 
 QString TVizeBancoBradescoMoneyPlus::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -97,8 +47,6 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
     const bool v2 = versao == 2;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate desconto = t.DataDesconto;
     const QString fim = v2 ? (t.Mensagem.isEmpty() ? QString() : t.Mensagem.value(0))
                            : CodigoInscricaoAvalista(ATitulo) + CampoN(OnlyNumber(a.CNPJCPF), 14) +
@@ -109,7 +57,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
         .Campo(u"conta.dv", c.ContaDigito.trimmed())
         .Campo(u"debito.banco", v2 ? u"274"_s : u"000"_s)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"multa.percentual", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 100))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
@@ -120,7 +68,6 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
         .Campo(u"instrucoes", v2 ? u"    "_s : MontarInstrucoesProtesto400(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"sacado.mensagem", s.Mensagem)
@@ -180,29 +127,10 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
     return Linhas({p, q.Texto(), r.Texto()});
 }
 
-TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
-}
-
 QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                   int CodMotivo) {
-    return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, false);
-}
-
-TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
-QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosMoneyPlus")
+        .TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -1,27 +1,18 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // MoneyPlus (274) on Bradesco numbering: CNAB 400 in three variants chosen by the layout
 // version (2, 3 or standard), CNAB 240 segments P, Q and R, the generic readers.
-class TVizeBancoBradescoMoneyPlus : public TVizeBancoClass {
+class TVizeBancoBradescoMoneyPlus : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner);
 
-    // Bradesco's numbering and bar code
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // code tables: Bradesco's occurrences and commands, the Cresol family's motives
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    // the Cresol family's motive texts
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     // the remittance's details (headers and trailers are the base's)
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

@@ -1,7 +1,7 @@
-// Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
-// return.
+// Banco Rendimento: nosso número, bar code, motive texts, CNAB 400 records and return.
 #include "collection/banks/rendimento/BancoRendimento.h"
 #include "collection/TextosDados.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -14,21 +14,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
-
-namespace {
-
-// Bradesco's CNAB 400 commands.
-QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
-}
-
-QString EspecieRendimento(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"rendimento", u"kEspeciesRendimento", e);
-    return codigo ? QString::fromLatin1(codigo) : e;
-}
-
-} // namespace
 
 TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"rendimento") {}
 
@@ -43,12 +28,9 @@ QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(11 - resto);
 }
 
-QString TVizeBancoRendimento::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString codigo = u"6339"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) +
-                           CampoN(OnlyNumber(Cedente().Agencia()), fpTamanhoAgencia) + ATitulo->Carteira() +
-                           ATitulo->NossoNumero() + CampoN(Cedente().Conta().right(7), 7) + u'0';
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+QString TVizeBancoRendimento::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return CampoN(OnlyNumber(Cedente().Agencia()), fpTamanhoAgencia) + ATitulo->Carteira() +
+           ATitulo->NossoNumero() + CampoN(Cedente().Conta().right(7), 7) + u'0';
 }
 
 QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -73,8 +55,6 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
-    double multa = t.PercentualMulta;
-    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
@@ -84,13 +64,14 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     registro.Campo(u"tipo_inscricao", inscricao)
         .Campo(u"sacado.tipo_inscricao", inscricao)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-        .Campo(u"multa.valor", RoundHalfEven(multa * 10000))
+        .Campo(u"multa.valor", RoundHalfEven(TVizeBancoBradesco::PercentualMultaRemessa(ATitulo) * 10000))
         .Campo(u"titulo.caracteristica", t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoRendimento(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieRendimento(t.EspecieDoc))
+        .Campo(u"movimento", OcorrenciasBradesco::CodigoRemessa(t.OcorrenciaOriginal.Tipo, false))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"rendimento", u"kEspeciesRendimento", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

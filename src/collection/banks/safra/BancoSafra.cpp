@@ -129,6 +129,13 @@ QString MotivoMisturadoSafra(const char* texto) {
     return saida;
 }
 
+// The motive's code and text, in the bank's wording or mixed case; "Outros Motivos" without one.
+QString MotivoSafra(int CodMotivo, const QString& separador, bool misturado) {
+    const char* t = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
+    if (!t) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
+    return CampoZ(CodMotivo, 3) + separador + (misturado ? MotivoMisturadoSafra(t) : QString::fromUtf8(t));
+}
+
 } // namespace
 
 const TTabelaOcorrencias* TVizeSafra400::TabelaOcorrencias() const {
@@ -145,19 +152,13 @@ QString TVizeSafra400::Movimento400(TVizeTipoOcorrencia tipo) const {
 
 QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     if (TipoOcorrencia != toRetornoRegistroRecusado) return {};
-    const char* texto = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
-    if (!texto) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
-    return CampoZ(CodMotivo, 3) + (CodMotivo <= 12 ? u"-"_s : u" - "_s) + QString::fromUtf8(texto);
+    return MotivoSafra(CodMotivo, CodMotivo <= 12 ? u"-"_s : u" - "_s, false);
 }
-
-// --- Safra via Bradesco ---
 
 QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
     if (CodMotivo == 115) // the bank's own wording of this one
         return u"115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"_s;
-    const char* texto = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
-    if (!texto) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
-    return CampoZ(CodMotivo, 3) + u'-' + MotivoMisturadoSafra(texto);
+    return MotivoSafra(CodMotivo, u"-"_s, true);
 }
 
 } // namespace qelt::collection

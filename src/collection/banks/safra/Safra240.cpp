@@ -64,15 +64,12 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     // Simple, linked, pledged and discounted collection are counted apart; the others go as
     // simple and are not counted.
-    static const TVizeCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada};
-    static const char16_t kCodigos[] = u"1534";
     QString caracteristica = u"1"_s;
-    for (std::size_t i = 0; i < std::size(kCaracteristicas); ++i)
-        if (c.CaracTitulo == kCaracteristicas[i]) {
-            caracteristica = QChar(kCodigos[i]);
-            ++FQuantidadeCobranca[i];
-            FValorCobranca[i] += t.ValorDocumento();
-        }
+    if (c.CaracTitulo >= tcSimples && c.CaracTitulo <= tcDescontada) {
+        caracteristica = QChar(u"1534"[c.CaracTitulo]);
+        ++FQuantidadeCobranca[c.CaracTitulo];
+        FValorCobranca[c.CaracTitulo] += t.ValorDocumento();
+    }
 
     const bool comJuros = t.ValorMoraJuros > 0;
     const QString codigoJuros = !comJuros                  ? u"3"_s
@@ -142,13 +139,12 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
-    static const char16_t* const kCaracteristicas[] = {u"simples", u"vinculada", u"caucionada",
-                                                       u"descontada"};
+    const QString tipos[] = {u"simples"_s, u"vinculada"_s, u"caucionada"_s, u"descontada"_s};
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", FSequencia + 2);
     for (std::size_t i = 0; i < FQuantidadeCobranca.size(); ++i)
-        lote.Campo(QString::fromUtf16(kCaracteristicas[i]) + u".titulos"_s, FQuantidadeCobranca[i])
-            .Valor(QString::fromUtf16(kCaracteristicas[i]) + u".valor"_s, FValorCobranca[i]);
+        lote.Campo(tipos[i] + u".titulos"_s, FQuantidadeCobranca[i])
+            .Valor(tipos[i] + u".valor"_s, FValorCobranca[i]);
     TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", FSequencia + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});

@@ -29,18 +29,14 @@ QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool 
     return PadLeft(especie, 2, u' ');
 }
 
-// The kinds of discount without a code of the bank go as none.
+// The codes follow the kinds' order, 1 to 5 but 4; the kinds without a code of the bank go as none.
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
-    return tipo == tdValorFixoAteDataInformada               ? u"1"_s
-           : tipo == tdPercentualAteDataInformada            ? u"2"_s
-           : tipo == tdValorAntecipacaoDiaCorrido            ? u"3"_s
-           : tipo == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
-                                                             : u"0"_s;
+    const bool codigo =
+        tipo >= tdValorFixoAteDataInformada && tipo <= tdPercentualSobreValorNominalDiaCorrido;
+    return codigo && tipo != tdValorAntecipacaoDiaUtil ? QString::number(tipo) : u"0"_s;
 }
 
 } // namespace
-
-// --- both layouts ---
 
 void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FQuantidadeTitulosRemessa400 = 0;
@@ -53,7 +49,6 @@ void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-// The detail's fields both layouts fill alike, from the title.
 TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
@@ -84,8 +79,6 @@ void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-// --- Banco Safra ---
-
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
@@ -95,7 +88,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 
     TRegistroCNAB d = Detalhe400(t, aRemessa);
     d.Campo(u"cedente.codigo", CodigoEmpresa400())
-        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
         .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
         .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
         .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
@@ -153,8 +146,6 @@ void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     AdicionarMotivo(*ATitulo, motivo,
                     CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
 }
-
-// --- Safra via Bradesco ---
 
 QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
     return Cedente().CodigoCedente;

@@ -1,6 +1,5 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -9,7 +8,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/cresol/BancoCresolSCRS.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -17,45 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
 
-namespace {
-
-// Bradesco's CNAB 400 commands.
-QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
-}
-
-QString EspecieSisprime(const QString& especie) {
-    const QString e = especie.trimmed();
-    const char* codigo = TextosDados::TextoDoCodigo(u"sisprime", u"kEspeciesSisprime", e);
-    return codigo ? QString::fromLatin1(codigo) : e;
-}
-
-} // namespace
-
-TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 1;
-    fpNome = u"SISPRIME"_s;
-    fpNumero = 84;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"sisprime"_s;
-}
+TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner)
+    : TVizeBancoFamiliaBradesco(AOwner, u"sisprime", u"Identidade", true) {}
 
 QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
-}
-
-QString TVizeBancoSisprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre = NumeracaoBradesco::CampoLivre(
-        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-    const QString codigo = u"0849"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
-}
-
-QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -102,17 +67,9 @@ QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
 
 void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString nossoTitulo = t.NossoNumero();
-    QString nosso = nossoTitulo, digito;
-    if (c.ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nossoTitulo), 0) == 0) {
-        nosso = QString(11, u'0');
-        digito = u"0"_s;
-    } else {
-        digito = CalcularDigitoVerificador(ATitulo);
-    }
-    if (nossoTitulo.isEmpty()) digito = u"0"_s;
+    QString nosso, digito;
+    NossoNumeroRemessa400(ATitulo, nosso, digito);
     const QDate desconto = t.DataDesconto;
 
     TRegistroCNAB d(RegistroDaPasta(u"DetalheSisprime400"), Fontes(ATitulo));
@@ -122,15 +79,14 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Campo(u"emissao.responsavel", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-        .Campo(u"movimento", ComandoSisprime(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieSisprime(t.EspecieDoc))
+        .Campo(u"movimento", OcorrenciasBradesco::CodigoRemessa(t.OcorrenciaOriginal.Tipo, false))
+        .Campo(u"titulo.especie",
+               OcorrenciasBradesco::Especie(u"sisprime", u"kEspeciesSisprime", t.EspecieDoc.trimmed(),
+                                            t.EspecieDoc.trimmed()))
         .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
@@ -145,37 +101,7 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    auto cabecalho = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    const QString primeira = ARetorno.value(1);
-    auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
-    const QString agencia = detalhe(u"cedente.agencia").trimmed();
-    const QString conta = detalhe(u"cedente.conta").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
-    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 11;
-    ValidarDadosRetorno(agencia, conta);
-    TVizeCedente& c = Cedente();
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.Convenio, 20))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(detalhe(cpf ? u"cedente.cpf" : u"cedente.documento"));
-        } catch (const qelt::Exception&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.CodigoCedente = codigoEmpresa;
-        c.Nome = cabecalho(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = detalhe(u"cedente.conta.dv");
-    }
+    LerCedenteRetorno400(ARetorno, Cedente().Convenio, true);
 }
 
 void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
@@ -183,47 +109,14 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     TVizeTitulo& t = *ATitulo;
     auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
     const int codigo = estrito(Ler(ALinha, u"Retorno400", u"ocorrencia").toString());
-    if (codigo == 19) {
-        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        return;
-    }
-    const bool sempre =
-        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
-    for (int k = 0; k < 5; ++k) {
-        const QString texto = motivos.mid(2 * k, 2);
-        const int motivo = estrito(texto);
-        if (k == 0 && !sempre && motivo == 0) {
-            t.MotivoRejeicaoComando.append(u"00"_s);
-            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-        } else if (k == 0 || motivo != 0) {
-            t.MotivoRejeicaoComando.append(texto);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-        }
-    }
-}
-
-TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoSisprime::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QString TVizeBancoSisprime::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
+    if (codigo == 19)
+        return RetornoBradesco::RespostaProtesto(t,
+                                                 Ler(ALinha, u"Retorno400", u"protesto.aceite").toString());
+    RetornoBradesco::Motivos400(*this, t, codigo, Ler(ALinha, u"Retorno400", u"motivos").toString(), true);
 }
 
 QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, true);
-}
-
-TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
+    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosSisprime").TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -1,24 +1,18 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 
 namespace qelt::collection {
 
 // Sisprime (84), also Uniprime Norte PR: Bradesco-style numbering and CNAB 400, the Cresol
 // SCRS occurrence tables. CNAB 240 remittances are refused; CNAB 240 returns go through the
 // generic reader.
-class TVizeBancoSisprime : public TVizeBancoClass {
+class TVizeBancoSisprime : public TVizeBancoFamiliaBradesco {
 public:
     explicit TVizeBancoSisprime(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }

@@ -65,6 +65,26 @@ TEST(Banrisul, PublishedBarCodes) {
     }
 }
 
+// A code with its two check digits, or the new layout's agency and code, keeps only the
+// seven digits of the code in the key: the bar code stays 44 digits.
+TEST(Banrisul, BarCodeKeyTakesTheCodeWithoutItsCheckDigits) {
+    for (const auto& [versao, codigo] :
+         {std::pair{40, "9000150"}, {40, "900015046"}, {103, "1102900015046"}}) {
+        TVizeBoleto boleto;
+        PrepararBanrisul(boleto);
+        boleto.Banco().SetLayoutVersaoArquivo(versao);
+        boleto.Cedente().SetAgencia(u"1102"_qs);
+        boleto.Cedente().CodigoCedente = QString::fromLatin1(codigo);
+        boleto.Cedente().ResponEmissao = tbCliEmite;
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.SetNossoNumero(u"22832563"_qs);
+        t.SetVencimento(QDate(2000, 7, 4));
+        t.SetValorDocumento(550.00);
+        EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t), u"04198100100000550002111029000150228325634059")
+            << codigo;
+    }
+}
+
 TEST(Banrisul, PrintedFields) {
     TVizeBoleto boleto;
     PrepararBanrisul(boleto);

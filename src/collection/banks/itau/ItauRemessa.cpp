@@ -1,5 +1,7 @@
-// Itaú CNAB 400 remittance: header, the ordinary detail (record 1 with the fine, PIX and
+// Itaú remittances. CNAB 400: header, the ordinary detail (record 1 with the fine, PIX and
 // e-mail records 2, 3 and 5) or the direct-collection detail (61 with its messages, 62).
+// CNAB 240: segments P, Q and, with a second or third discount or a fine, R; the headers and
+// trailers are the layout base's with Itaú's hooks.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -13,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Street, number and complement as one address field.
-TPartes EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
+TPartes EnderecoItau(const QString& logradouro, const QString& numero, const QString& complemento) {
     return Juntos(logradouro, u" ", numero, u" ", complemento);
 }
 
@@ -51,17 +53,8 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
-    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString aceite = CodigoAceiteAN(ATitulo);
-    const QString especie = DefineEspecieDoc(ATitulo);
     const QString dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
-    const QString dataDesconto = DefineDataDesconto(ATitulo, u"ddmmyy"_s);
     const QString inscricaoEmpresa = CodigoInscricaoEmpresa(ATitulo);
-    const QString documentoEmpresa = (inscricaoEmpresa == u"3" || inscricaoEmpresa == u"4")
-                                         ? OnlyNumber(a.CNPJCPF)
-                                         : OnlyNumber(c.CNPJCPF());
-    const QString inscricaoSacado = CodigoInscricaoSacado(ATitulo);
-    const QString inscricaoAvalista = CodigoInscricaoAvalista(ATitulo);
     MontarInstrucoesProtesto400(ATitulo);
     DefinirDataProtestoNegativacao(ATitulo);
 
@@ -78,29 +71,28 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         sacador = CampoA(texto.left(30), 30) + CampoB(4) + dataMora;
     else
         sacador = CampoA(a.NomeAvalista, 30) + CampoB(4) + dataMora;
-    const QString diasProtesto = DiasProtestoEscritos(ATitulo);
 
     if (CarteiraDoTipo(t.Carteira().trimmed(), "direta")) {
-        GerarDetalheDireta400(ATitulo, aRemessa, especie, aceite, inscricaoSacado);
+        GerarDetalheDireta400(ATitulo, aRemessa);
         return;
     }
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", inscricaoEmpresa)
-        .Campo(u"cedente.documento", documentoEmpresa)
+        .Campo(u"cedente.documento",
+               OnlyNumber(inscricaoEmpresa == u"3" || inscricaoEmpresa == u"4" ? a.CNPJCPF : c.CNPJCPF()))
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
-        .Campo(u"movimento", movimento)
-        .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", aceite)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucao.1", i1)
         .Campo(u"instrucao.2", i2)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
-        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"sacador", sacador)
-        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(Maiusculas(detalhe.Texto()));
 
@@ -131,8 +123,8 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         const auto [data2, valor2] = desconto(t.ValorDesconto2, t.DataDesconto2);
         const auto [data3, valor3] = desconto(t.ValorDesconto3, t.DataDesconto3);
         TRegistroCNAB email(RegistroDaPasta(u"Email400"), Fontes(ATitulo));
-        email.Campo(u"avalista.tipo_inscricao", inscricaoAvalista)
-            .Campo(u"avalista.endereco", EnderecoItau400(a.Logradouro, a.Numero, a.Complemento))
+        email.Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo))
+            .Campo(u"avalista.endereco", EnderecoItau(a.Logradouro, a.Numero, a.Complemento))
             .Campo(u"avalista.bairro", a.Bairro)
             .Campo(u"avalista.cep", OnlyNumber(a.CEP))
             .Campo(u"avalista.cidade", a.Cidade)
@@ -146,24 +138,73 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
 }
 
-void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa,
-                                           const QString& especie, const QString& aceite,
-                                           const QString& inscricaoSacado) {
+void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
     TRegistroCNAB direta(RegistroDaPasta(u"Direta400"), Fontes(ATitulo));
     direta.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
         .Campo(u"titulo.nosso_numero.dv", MontarCampoNossoNumero(ATitulo).right(1))
-        .Campo(u"titulo.especie", especie)
-        .Campo(u"titulo.aceite", aceite)
-        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
-        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
         .Campo(u"registro.sequencia", qint64(sequencia));
     aRemessa.append(Maiusculas(direta.Texto()));
     const QString mensagens = MontaInstrucoesCNAB400(ATitulo, sequencia);
     if (!mensagens.isEmpty()) aRemessa.append(Maiusculas(mensagens));
+}
+
+QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    ++fpQtdRegsCobranca;
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+
+    DefinirDataProtestoNegativacao(ATitulo);
+    fpVlrRegsCobranca += t.ValorDocumento();
+    // Each segment of the title: its place in the lot and the title's command.
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
+        return r;
+    };
+
+    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento();
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", CodigoProtestoNegativacao(ATitulo))
+        .Campo(u"protesto.dias", DiasProtestoEscritos(ATitulo))
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u"0"_s)
+        .Campo(u"baixa.dias", baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2) : u"00"_s);
+
+    const TVizeSacado& s = t.Sacado;
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", EnderecoItau(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
+
+    QString texto = Linhas({p.Texto(), q.Texto()});
+    const bool movimentoComR = movimento == u"01" || movimento == u"49" || movimento == u"31";
+    if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {
+        const bool multa = t.PercentualMulta > 0;
+        TRegistroCNAB r = segmento(u"SegmentoR");
+        r.Data(u"desconto2.data", t.ValorDesconto2 > 0 ? t.DataDesconto2 : QDate())
+            .Valor(u"desconto2.valor", t.ValorDesconto2)
+            .Data(u"desconto3.data", t.ValorDesconto3 > 0 ? t.DataDesconto3 : QDate())
+            .Valor(u"desconto3.valor", t.ValorDesconto3)
+            .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+            // A fine without a date writes zeros, never the zero date as a day.
+            .Data(u"multa.data", multa ? t.DataMulta : QDate())
+            .Valor(u"multa.valor", multa ? t.PercentualMulta : 0);
+        texto += u"\r\n"_s + r.Texto();
+    }
+    return texto;
 }
 
 } // namespace qelt::collection
