@@ -1,5 +1,3 @@
-// Ailos: identity, the 17-digit nosso número and its digit, bar code free field and the
-// printed fields.
 #include "collection/banks/ailos/BancoAilos.h"
 #include "collection/TextosDados.h"
 
@@ -15,9 +13,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_ailos {
 QELT_REGISTRAR_BANCO(TVizeBancoAilos, cobBancoCECRED, cobBancoAilos);
-} // namespace registro_ailos
 
 namespace {
 
@@ -28,11 +24,6 @@ qint64 InteiroDigitosAilos(const QString& texto) {
     const qint64 valor = OnlyNumber(texto).toLongLong(&ok);
     if (!ok) throw qelt::Exception(u"'%1' não é um número inteiro válido"_s.arg(OnlyNumber(texto)));
     return valor;
-}
-
-// Lenient: 0 when the digits do not make a number.
-qint64 InteiroOuZeroAilos(const QString& texto) {
-    return StrToInt64Def(OnlyNumber(texto), 0);
 }
 
 } // namespace
@@ -66,7 +57,7 @@ int TVizeBancoAilos::CalcularTamMaximoNossoNumero(const QString&, const QString&
     return 17;
 }
 
-QString TVizeBancoAilos::MontarNossoNumeroComConta(TVizeTitulo* ATitulo) {
+QString TVizeBancoAilos::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta = PadLeft(QString::number(InteiroDigitosAilos(c.Conta() + c.ContaDigito)), 8, u'0');
     const QString sequencia = PadLeft(QString::number(InteiroDigitosAilos(ATitulo->NossoNumero())), 9, u'0');
@@ -74,7 +65,7 @@ QString TVizeBancoAilos::MontarNossoNumeroComConta(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoAilos::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString numero = MontarNossoNumeroComConta(ATitulo);
+    const QString numero = MontarCampoNossoNumero(ATitulo);
     int soma = 0;
     int peso = 9;
     for (qsizetype i = numero.size() - 1; i >= 0; --i) {
@@ -83,10 +74,6 @@ QString TVizeBancoAilos::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     }
     const int resto = soma % 11;
     return QString::number(resto < 10 ? resto : 1);
-}
-
-QString TVizeBancoAilos::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return MontarNossoNumeroComConta(ATitulo);
 }
 
 QString TVizeBancoAilos::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -99,9 +86,11 @@ QString TVizeBancoAilos::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    return PadLeft(QString::number(InteiroOuZeroAilos(c.Convenio)), 6, u'0') +
-           PadLeft(QString::number(InteiroOuZeroAilos(c.Conta() + c.ContaDigito)), 8, u'0') +
-           PadLeft(QString::number(InteiroOuZeroAilos(ATitulo->NossoNumero())), 9, u'0') +
+    // Lenient: 0 when the digits do not make a number.
+    const auto numero = [](const QString& texto, int tamanho) {
+        return PadLeft(QString::number(StrToInt64Def(OnlyNumber(texto), 0)), tamanho, u'0');
+    };
+    return numero(c.Convenio, 6) + numero(c.Conta() + c.ContaDigito, 8) + numero(ATitulo->NossoNumero(), 9) +
            PadRight(ATitulo->Carteira(), fpTamanhoCarteira, u'0');
 }
 

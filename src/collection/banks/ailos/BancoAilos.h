@@ -3,10 +3,7 @@
 
 namespace qelt::collection {
 
-// Ailos (085), the co-operative system formerly known by the Cecred name: the 17-digit
-// nosso número (account and sequence), its check digit, the bar code and printed fields,
-// CNAB 400 and CNAB 240 remittances (with protest and negativation data, segments R and
-// S) and their returns.
+// Ailos (085), the co-operative system formerly known by the Cecred name.
 class TVizeBancoAilos : public TVizeBancoClass {
 public:
     explicit TVizeBancoAilos(TVizeBanco* AOwner);
@@ -23,6 +20,7 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -31,11 +29,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 
-    // Account with its digit (8) and sequence (9); either without a digit is refused.
-    QString MontarNossoNumeroComConta(TVizeTitulo* ATitulo);
-    // The protest or negativation date and days of the title about to be written.
-    void DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo);
-
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
@@ -43,12 +36,9 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
 
 private:
-    // The table of the boleto's layout.
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
     double fValorTotalDocs = 0;
-    QDate fDataProtestoNegativacao;
-    QString fDiasProtestoNegativacao;
     int fCountRegR = 0;
     int fCountRegS = 0;
 };

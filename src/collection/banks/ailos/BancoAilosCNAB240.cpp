@@ -1,5 +1,3 @@
-// Ailos CNAB 240: protest and negativation data, the headers, segments P, Q, R and S with
-// their counters, the trailers, and the reader's hooks.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -16,17 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
-}
-
 // tbBancoPreEmite: the bank prints, the beneficiary hands out.
 QString EmissaoAilos240(TVizeResponEmissao e) {
-    return e == tbBancoEmite        ? u"11"_s
-           : e == tbBancoReemite    ? u"41"_s
-           : e == tbBancoNaoReemite ? u"52"_s
-           : e == tbBancoPreEmite   ? u"12"_s
-                                    : u"22"_s;
+    static const char16_t* const kCodigos[] = {u"22", u"11", u"41", u"52", u"12"};
+    return QString::fromUtf16(e >= tbCliEmite && e <= tbBancoPreEmite ? kCodigos[e] : u"22");
 }
 
 int CarteiraAilos240(TVizeCaracTitulo c) {
@@ -34,19 +25,6 @@ int CarteiraAilos240(TVizeCaracTitulo c) {
 }
 
 } // namespace
-
-void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
-    const QString codigo = CodigoProtestoNegativacao(ATitulo);
-    if (codigo == u"1") {
-        fDataProtestoNegativacao = ATitulo->DataProtesto();
-        fDiasProtestoNegativacao = QString::number(ATitulo->DiasDeProtesto());
-    } else if (codigo == u"2") {
-        fDataProtestoNegativacao = ATitulo->DataNegativacao();
-        fDiasProtestoNegativacao = QString::number(ATitulo->DiasDeNegativacao());
-    } else {
-        fDataProtestoNegativacao = QDate();
-    }
-}
 
 QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     // Every file counts its own segments and adds up its own total.
@@ -84,8 +62,9 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
 
-    const QString nosso = MontarNossoNumeroComConta(ATitulo);
-    const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
+    const QString nosso = MontarCampoNossoNumero(ATitulo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", t.OcorrenciaOriginal.Tipo, u"01");
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
 
@@ -94,11 +73,11 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                 : juros && t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
                                                                              : u"3"_s;
     const QString codigoProtesto = CodigoProtestoNegativacao(ATitulo);
-    DefinirPrazoProtestoNegativacao(ATitulo);
-    const QString diasProtesto =
-        fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > t.Vencimento()
-            ? fDiasProtestoNegativacao
-            : u"00"_s;
+    const bool protesto = codigoProtesto == u"1";
+    const QDate prazo = protesto ? t.DataProtesto() : codigoProtesto == u"2" ? t.DataNegativacao() : QDate();
+    const QString diasProtesto = prazo.isValid() && prazo > t.Vencimento()
+                                     ? QString::number(protesto ? t.DiasDeProtesto() : t.DiasDeNegativacao())
+                                     : u"00"_s;
 
     fValorTotalDocs += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));

@@ -1,5 +1,3 @@
-// Ailos CNAB 400: header, detail "7" with its optional fine record "5", trailer, and the
-// reader's hooks.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -13,19 +11,6 @@
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString MovimentoAilos400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos400", tipo, u"01");
-}
-
-QString EspecieAilos400(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"ailos", u"Especies400", especie);
-    return codigo ? QString::fromUtf8(codigo) : u"00"_s;
-}
-
-} // namespace
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
@@ -43,7 +28,8 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const TVizeSacado& s = t.Sacado;
     const qsizetype linhas = aRemessa.size();
 
-    const QString movimento = MovimentoAilos400(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos400", t.OcorrenciaOriginal.Tipo, u"01");
     QString instrucao = u"00"_s;
     QString diasProtesto = u"  "_s;
     if ((movimento == u"01" || movimento == u"09") && t.DataProtesto().isValid() &&
@@ -63,14 +49,15 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                                        : CampoB(5);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
+    const char* especie = TextosDados::TextoDoCodigo(u"ailos", u"Especies400", t.EspecieDoc);
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
-        .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConta(ATitulo))
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
         .Campo(u"modalidade", StrToInt64Def(c.Modalidade, 0))
         .Campo(u"caracteristica", caracteristica)
         .Campo(u"movimento", movimento)
-        .Campo(u"titulo.especie", EspecieAilos400(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : u"00"_s)
         .Campo(u"instrucao.1", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"sacado.tipo_inscricao", tipoPagador)

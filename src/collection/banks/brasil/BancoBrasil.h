@@ -49,14 +49,12 @@ public:
     static char16_t DigitoNossoNumero(QStringView Completo);
     // The code of a kind's abbreviation (in any case) in the folder's table; null when none.
     static const char* CodigoEspecie(QStringView tabela, const QString& especie);
-    // Whether the texts hold nothing but blanks.
     static bool SoBrancos(const QStringList& Textos);
     // The title's nosso número as NossoNumero() gives it, asking the bank only when all zeros.
     static QString NossoNumeroDaRemessa(TVizeTitulo& ATitulo);
 
 protected:
     bool EhAPI() const;
-    // The beneficiary's convênio without surrounding blanks.
     QString ConvenioCedente() const;
 
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

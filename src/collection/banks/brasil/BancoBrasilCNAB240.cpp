@@ -1,6 +1,5 @@
 // Banco do Brasil CNAB 240 remittance: file and lot headers, segments P, Q, R (and S
 // for titles sent by e-mail), lot and file trailers.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -82,15 +81,13 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
     const QString carteira =
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
-    const QString modalidade = QString(c.Modalidade).remove(u' ');
     const QDate hoje = AgoraBoleto().date();
-    // The fields both headers carry.
     const auto cabecalho = [&](QStringView chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
         r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s)
             .Campo(u"cedente.convenio", ConvenioCedente())
             .Campo(u"carteira", carteira)
-            .Campo(u"cedente.modalidade", modalidade)
+            .Campo(u"cedente.modalidade", QString(c.Modalidade).remove(u' '))
             .Campo(u"remessa.numero", NumeroRemessa)
             .Data(u"arquivo.data", hoje);
         return r;

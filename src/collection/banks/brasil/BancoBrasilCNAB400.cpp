@@ -1,6 +1,5 @@
 // Banco do Brasil CNAB 400 remittance: header, detail of type 1 (convênio up to 6
 // digits) or 7 (7-digit convênio), fine record, negativação record and trailer.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"

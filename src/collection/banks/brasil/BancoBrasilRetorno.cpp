@@ -1,6 +1,5 @@
 // Banco do Brasil return files on the engine's readers: CNAB 240 (segments T and U) and
 // CNAB 400 (convênio of up to 6 digits, detail "1"; 7-digit convênio, detail "7").
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"

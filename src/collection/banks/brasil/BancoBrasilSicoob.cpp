@@ -3,7 +3,6 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -39,10 +38,6 @@ QString TVizeBancoBrasilSICOOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo) 
     }
     const int resto = soma % 11;
     return resto == 10 ? u"0"_s : QString::number(resto);
-}
-
-QString TVizeBancoBrasilSICOOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    return MontarNossoNumeroComConvenio(ATitulo);
 }
 
 QString TVizeBancoBrasilSICOOB::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -122,10 +117,8 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     return registro.Texto();
 }
 
-// The correspondent's positions are its own records read, not Banco do Brasil's (the motives'
-// also where the reader's hook takes them).
+// The correspondent's positions are its own records read, not Banco do Brasil's.
 void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
-    fpLeitura240.motivos = Posicao(u"SicoobRetornoT", u"motivos").pos;
     LerRetorno240Com(ARetorno, LeituraDaTabela240(u"Sicoob"));
 }
 

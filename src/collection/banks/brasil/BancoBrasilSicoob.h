@@ -9,12 +9,12 @@ class TVizeBancoBrasilSICOOB : public TVizeBancoClass {
 public:
     explicit TVizeBancoBrasilSICOOB(TVizeBanco* AOwner);
 
-    // numbering and bar code
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override {
+        return MontarNossoNumeroComConvenio(ATitulo);
+    }
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // code tables, from the folder's textos.tsv
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;

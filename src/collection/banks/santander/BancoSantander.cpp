@@ -4,7 +4,6 @@
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -116,12 +115,8 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     }
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         const QString dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-        if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06") {
-            if (!t.Instrucao1.isEmpty())
-                t.Instrucao2 = u"06"_s;
-            else
-                t.Instrucao1 = u"06"_s;
-        }
+        if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06")
+            (t.Instrucao1.isEmpty() ? t.Instrucao1 : t.Instrucao2) = u"06"_s;
         return dias;
     }
     return u"00"_s;

@@ -33,8 +33,6 @@ public:
     void LerRetorno240(QStringList& ARetorno) override;
 
     static QString CodEspecieDocToTipo(const QString& CodEspecie);
-    void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
-                                    TVizeTitulo* ATitulo);
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;

@@ -1,6 +1,5 @@
 // Santander remittances: CNAB 240 (headers, segments P, Q, R, Y, S, trailers) and CNAB 400
 // (header, detail 1, messages 2, PIX 8, trailer).
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"

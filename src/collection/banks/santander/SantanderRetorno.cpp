@@ -1,6 +1,5 @@
 // Santander returns: the frame's CNAB 240 and CNAB 400 readers with Santander's positions,
 // its beneficiary header, payer, occurrences with motives and the PIX segment Y.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -59,15 +58,9 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     t.Sacado.Pessoa = cpf ? pFisica : pJuridica;
     t.Sacado.CNPJCPF = campo(cpf ? u"sacado.cpf" : u"sacado.documento").trimmed();
     t.Sacado.NomeSacado = campo(u"sacado.nome").trimmed();
+    // The type comes from the layout's table; codes outside both lists stay "other occurrences".
     t.OcorrenciaOriginal.Tipo = toRetornoOutrasOcorrencias;
-    DefineOcorrenciaRetorno240(campo(u"ocorrencia"), ALinha, ATitulo);
-}
-
-// The type comes from the layout's table; codes outside both lists stay "other occurrences".
-void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
-                                                     TVizeTitulo* ATitulo) {
-    TVizeTitulo& t = *ATitulo;
-    const QString& cod = ACodOcorrencia;
+    const QString cod = campo(u"ocorrencia");
     static const QStringList kComMotivos{u"03"_s, u"06"_s, u"09"_s, u"17"_s, u"26"_s, u"30"_s};
     static const QStringList kSemMotivos{u"02"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"04"_s, u"05"_s,
                                          u"19"_s, u"20"_s, u"23"_s, u"24"_s, u"25"_s, u"27"_s, u"28"_s,

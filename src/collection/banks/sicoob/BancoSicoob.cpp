@@ -4,7 +4,6 @@
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -51,13 +50,8 @@ QString TVizeBancoSicoob::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 
 int TVizeBancoSicoob::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
     const int carteira = StrToIntDef(Carteira, 0);
-    int tamanho = 7;
-    if (carteira == 1)
-        tamanho = fpLayoutVersaoArquivo == 810 ? 8 : 7;
-    else if (carteira == 9)
-        tamanho = 9;
-    fpTamanhoMaximoNossoNum = tamanho;
-    return tamanho;
+    fpTamanhoMaximoNossoNum = carteira == 9 ? 9 : carteira == 1 && fpLayoutVersaoArquivo == 810 ? 8 : 7;
+    return fpTamanhoMaximoNossoNum;
 }
 
 QString TVizeBancoSicoob::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -88,20 +82,22 @@ QString TVizeBancoSicoob::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     return PadLeft(carteira, 1, u'0') + PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + cauda;
 }
 
-// The code tables are data in the folder's "textos.tsv" (the same for CNAB 240 and 400).
-TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sicoob", u"kCodigoParaTipoSicoob", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
+// Compared exactly: "DM " is not "DM".
+QString TVizeBancoSicoob::Especie(QStringView tabela, const QString& especie, const QString& outra) {
+    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", tabela))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
+    return outra;
 }
 
-QString TVizeBancoSicoob::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob")
-        .Codigo(TipoOcorrencia);
+// The code tables are the same for CNAB 240 and 400.
+const TTabelaOcorrencias* TVizeBancoSicoob::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob", 2,
+                                     toRetornoOutrasOcorrencias, u"kCodigoParaTipoSicoob");
 }
 
-QString TVizeBancoSicoob::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob")
-        .TextoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+// A code is told as its type only where that type's code is the code read.
+bool TVizeBancoSicoob::CodOcorrenciaConhecido(int CodOcorrencia) {
+    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
 } // namespace qelt::collection

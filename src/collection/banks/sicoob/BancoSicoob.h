@@ -16,9 +16,8 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -47,6 +46,8 @@ protected:
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
+    // The code of the kind in the table; outra when it has none.
+    static QString Especie(QStringView tabela, const QString& especie, const QString& outra);
     // The nosso número read from a return: 8 characters (mode 810) or 7 (mode 81), with
     // the layout version set to that mode while the file is read (until the guard ends).
     [[nodiscard]] QScopeGuard<std::function<void()>> VersaoDeLeitura();

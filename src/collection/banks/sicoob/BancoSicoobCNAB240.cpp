@@ -13,13 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Compared exactly: "DM " is not "DM".
-QString EspecieSicoob240(const QString& especie) {
-    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies240"))
-        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
-    return u"99"_s;
-}
-
 // The code of an enumerated value, one character a value in the enum's order; a value
 // without a code of its own is written blank, at the field's width.
 QString CodigoSicoob240(QStringView codigos, int valor) {
@@ -95,7 +88,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed())
         .Campo(u"boleto.emissao", CodigoSicoob240(u"2134", c.ResponEmissao))
         .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
-        .Campo(u"titulo.especie", EspecieSicoob240(t.EspecieDoc))
+        .Campo(u"titulo.especie", Especie(u"Especies240", t.EspecieDoc, u"99"_s))
         .Campo(u"juros.codigo", t.CodigoMora())
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", t.CodigoMora() != u"0" ? t.ValorMoraJuros : 0)
@@ -138,9 +131,6 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
     arquivo.Campo(u"arquivo.registros", titulos * 4 + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
-
-// ---------------------------------------------------------------------------------------
-// Return
 
 void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {
     TLeitura240 l = LeituraDaTabela240();

@@ -10,21 +10,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob400", tipo, u"01");
-}
-
-QString EspecieSicoob400(const QString& especieDoc) {
-    const QString especie = especieDoc.trimmed();
-    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies400"))
-        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
-    return especie;
-}
-
-} // namespace
-
 QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
     const int anterior =
         std::exchange(fpLayoutVersaoArquivo,
@@ -58,11 +43,12 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))
         .Campo(u"boleto.emissao", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed())
-        .Campo(u"movimento", ComandoSicoob400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.trimmed())
         .Campo(u"cobradora.agencia", OnlyNumber(c.Agencia()))
         .Campo(u"cobradora.agencia.dv", c.AgenciaDigito)
-        .Campo(u"titulo.especie", EspecieSicoob400(t.EspecieDoc))
+        .Campo(u"titulo.especie", Especie(u"Especies400", t.EspecieDoc.trimmed(), t.EspecieDoc.trimmed()))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"1"_s : u"0"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
@@ -77,9 +63,6 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
-
-// ---------------------------------------------------------------------------------------
-// Return
 
 void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);

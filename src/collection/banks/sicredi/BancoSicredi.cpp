@@ -1,5 +1,3 @@
-// Sicredi: identity, nosso número and its digit, bar code free field, printed fields and
-// the remittance file names.
 #include "collection/banks/sicredi/BancoSicredi.h"
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
@@ -20,9 +18,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_sicredi {
 QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
-} // namespace registro_sicredi
 
 namespace {
 

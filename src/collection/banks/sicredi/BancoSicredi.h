@@ -3,8 +3,7 @@
 
 namespace qelt::collection {
 
-// Sicredi (748): the co-operative network's nosso número (yy/bnnnnn-d), bar code,
-// remittance file names and occurrence tables.
+// Sicredi (748): the co-operative network, nosso número yy/bnnnnn-d.
 class TVizeBancoSicredi : public TVizeBancoClass {
 public:
     explicit TVizeBancoSicredi(TVizeBanco* AOwner);

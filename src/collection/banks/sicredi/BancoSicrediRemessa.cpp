@@ -1,6 +1,3 @@
-// Sicredi remittances: CNAB 240 with one lot of P, Q, R and, with a PIX key, Y-04 per title;
-// CNAB 400 with the header, detail "1" and its optional records 2, 5E, 6, 7 and the PIX record 8,
-// and the trailer.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -10,6 +7,7 @@
 #include "collection/banks/sicredi/BancoSicredi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -28,25 +26,16 @@ QString EmissaoSicredi240(TVizeResponEmissao emissao) {
                                                                                     : u"11");
 }
 
-QString EspecieSicredi400(const QString& especie) {
-    const char* letra = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", especie.trimmed());
-    return letra ? QString::fromLatin1(letra) : u"A"_s;
-}
-
 // Two-digit fields (days, instalments) hold at most 99.
 QString DoisDigitosSicredi(qint64 valor) {
     return CampoZ(std::clamp<qint64>(valor, 0, 99), 2);
 }
 
 // "06" and the days when the date is at least three days after the due date.
-void InstrucaoDiasSicredi(const QDate& vencimento, const QDate& data, QString& instrucao, QString& dias) {
-    if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3)) {
-        instrucao = u"06"_s;
-        dias = DoisDigitosSicredi(vencimento.daysTo(data));
-    } else {
-        instrucao = u"00"_s;
-        dias = u"00"_s;
-    }
+std::pair<QString, QString> InstrucaoDiasSicredi(const QDate& vencimento, const QDate& data) {
+    if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3))
+        return {u"06"_s, DoisDigitosSicredi(vencimento.daysTo(data))};
+    return {u"00"_s, u"00"_s};
 }
 
 QString DataDescontoSicredi(const QDate& data) {
@@ -204,10 +193,11 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     double multa = t.PercentualMulta;
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
 
-    QString instrucaoProtesto, diasProtesto, instrucaoNegativacao, diasNegativacao;
-    InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto(), instrucaoProtesto, diasProtesto);
-    InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
+    const auto [instrucaoProtesto, diasProtesto] = InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto());
+    const auto [instrucaoNegativacao, diasNegativacao] =
+        InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao());
 
+    const char* especie = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", t.EspecieDoc.trimmed());
     // The unregistered detail (C) has no instruction, acceptance, protest or guarantor fields.
     TRegistroCNAB registro(RegistroDaPasta(registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));
     if (registrada) {
@@ -243,7 +233,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         .Campo(u"multa.valor", RoundHalfEven(multa * 100))
         .Campo(u"movimento", comando)
         .Campo(u"titulo.seu_numero", seuNumero)
-        .Campo(u"titulo.especie", EspecieSicredi400(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"A"_s)
         .Campo(u"juros.valor", RoundHalfEven(jurosDia * 100))
         .Campo(u"desconto.data", DataDescontoSicredi(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s)

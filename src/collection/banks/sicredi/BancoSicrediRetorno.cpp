@@ -1,5 +1,3 @@
-// Sicredi returns: the engine's CNAB 240 T/U loop and CNAB 400 loop with this bank's headers,
-// nosso número, payer, carteira-dependent fields and motives, and the PIX segment Y and line 8.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
@@ -12,6 +10,19 @@
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A document whose check digits fail (seen in the bank's own samples) must not cost the
+// titles of the file: the beneficiary keeps the one it had.
+void DocumentoSicredi(TVizeCedente& c, const QString& documento) {
+    try {
+        c.SetCNPJCPF(documento);
+    } catch (const EVizeBoleto&) {
+    }
+}
+
+} // namespace
 
 void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     const TVizeBoleto& boleto = VIZeBoleto();
@@ -37,14 +48,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
     ValidarDadosRetorno(agencia, codigo, QString(), true);
     c.Nome = campo(u"cedente.nome").trimmed();
-    // A document whose check digits fail (seen in the bank's own samples) must not cost
-    // the titles of the file: the beneficiary keeps the one it had.
-    if (!documento.startsWith(u"0000000000"_s)) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-        }
-    }
+    if (!documento.startsWith(u"0000000000"_s)) DocumentoSicredi(c, documento);
     c.CodigoCedente = codigo;
     c.SetAgencia(agencia);
     c.AgenciaDigito = OnlyNumber(campo(u"agencia.dv"));
@@ -106,14 +110,6 @@ bool CarteiraRegistradaSicredi(const QString& carteira) {
     return carteira == u"1" || carteira == u"A";
 }
 
-QDate DataAAAAMMDDSicredi(const QString& texto) {
-    return QDate::fromString(texto, u"yyyyMMdd"_s);
-}
-
-double ValorSicredi400(QStringView texto) {
-    return StrToInt64Def(texto, 0) / 100.0;
-}
-
 QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
     if (letra.isEmpty()) return u"OS"_s;
     for (const std::vector<const char*>& l : TextosDados::Linhas(u"sicredi", u"Especies400"))
@@ -135,7 +131,8 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
     if (!boleto.LeCedenteRetorno && codigo != OnlyNumber(c.CodigoCedente))
         throw qelt::Exception(u"Agencia\\Conta do arquivo inválido"_s);
     boleto.NumeroArquivo = StrToIntDef(Ler(header, u"RetornoHeader400", u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataAAAAMMDDSicredi(Ler(header, u"RetornoHeader400", u"arquivo.data").toString());
+    boleto.DataArquivo =
+        QDate::fromString(Ler(header, u"RetornoHeader400", u"arquivo.data").toString(), u"yyyyMMdd"_s);
 
     c.SetTipoInscricao(pJuridica);
     if (!documento.startsWith(u"0000000000"_s)) {
@@ -143,11 +140,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
             documento = documento.mid(3, 11);
             c.SetTipoInscricao(pFisica);
         }
-        // As in the CNAB 240 reader, a document whose digits fail keeps the one the beneficiary had.
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-        }
+        DocumentoSicredi(c, documento);
     }
     c.CodigoCedente = codigo;
 }
@@ -168,11 +161,11 @@ void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo*
         const QDate vencimento = DataDDMMYY(campo(u"registrada.vencimento").toString());
         if (vencimento.isValid()) t.SetVencimento(vencimento);
         t.EspecieDoc = EspecieLidaSicredi(campo(u"registrada.especie").trimmed().toString(), t.EspecieDoc);
-        t.ValorDespesaCobranca = ValorSicredi400(campo(u"registrada.despesa_cobranca"));
-        t.ValorOutrasDespesas = ValorSicredi400(campo(u"registrada.outras_despesas"));
+        t.ValorDespesaCobranca = StrToInt64Def(campo(u"registrada.despesa_cobranca"), 0) / 100.0;
+        t.ValorOutrasDespesas = StrToInt64Def(campo(u"registrada.outras_despesas"), 0) / 100.0;
     }
     const QString credito = campo(u"credito.data_aaaammdd").toString();
-    if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataAAAAMMDDSicredi(credito);
+    if (StrToInt64Def(credito, 0) != 0) t.DataCredito = QDate::fromString(credito, u"yyyyMMdd"_s);
 
     if (StrToIntDef(campo(u"ocorrencia"), 0) == 19) {
         const QString resposta = campo(u"instrucao.resposta").toString();

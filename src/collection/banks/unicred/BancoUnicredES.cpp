@@ -1,6 +1,3 @@
-// Unicred do Brasil: identity, check digit, printed nosso número, the codes its details take,
-// the headers with the 944 name switch, the CNAB 400 detail, the CNAB 240 segments and the
-// hooks of the base readers.
 #include "collection/banks/unicred/BancoUnicredES.h"
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -18,9 +15,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_es {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
-} // namespace registro_unicred_es
 
 TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeES") {
     fTabelas = u"UnicredES"_s;
@@ -78,13 +73,9 @@ QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, i
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
 }
 
-QString TVizeBancoUnicredES::NomeHeaderUnicred() const {
-    return fpLayoutVersaoLote == 944 ? u"UNICRED"_s : fpNome;
-}
-
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
-    fpNome = NomeHeaderUnicred();
+    if (fpLayoutVersaoLote == 944) fpNome = u"UNICRED"_s; // both headers' name for lot version 944
     TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
 }
 
@@ -99,7 +90,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)
         .Campo(u"agencia.dv", DigitoAgenciaFormatado())
         .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
-        .Campo(u"banco.nome", NomeHeaderUnicred())
+        .Campo(u"banco.nome", fpLayoutVersaoLote == 944 ? u"UNICRED"_s : fpNome)
         .Data(u"arquivo.data", agora.date())
         .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
         .Campo(u"remessa.numero", NumeroRemessa)

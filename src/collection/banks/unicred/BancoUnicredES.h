@@ -3,9 +3,8 @@
 
 namespace qelt::collection {
 
-// Unicred do Brasil (136): Unicred RS's free field and remainder rule, with its own check
-// digit input (the number alone, weights 2 to 9), printed nosso número, headers, details,
-// CNAB 400 reader, CNAB 240 read positions and code tables.
+// Unicred do Brasil (136): Unicred RS's free field and remainder rule; its check digit
+// takes the number alone.
 class TVizeBancoUnicredES : public TVizeBancoUnicredRS {
 public:
     explicit TVizeBancoUnicredES(TVizeBanco* AOwner);
@@ -34,10 +33,6 @@ protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    // The name both headers write: "UNICRED" for lot version 944.
-    QString NomeHeaderUnicred() const;
 };
 
 } // namespace qelt::collection

@@ -1,6 +1,3 @@
-// Unicred RS: identity, nosso número check digit, free field, printed nosso número, the code
-// tables, and its remittances: the CNAB 400 detail (with the base message record) and the
-// CNAB 240 segments P, Q and R, with the codes they take.
 #include "collection/banks/unicred/BancoUnicredRS.h"
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,9 +14,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_rs {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
-} // namespace registro_unicred_rs
 
 TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade)
     : TVizeBancoClass(AOwner, u"unicred", identidade) {}

@@ -3,9 +3,7 @@
 
 namespace qelt::collection {
 
-// Unicred RS (091): nosso número check digit over carteira and number, the bar code free
-// field, the printed nosso número, its CNAB 400 detail, its CNAB 240 segments P, Q and R,
-// and the code tables the base readers use. Unicred do Brasil and Unicred SC derive from it.
+// Unicred RS (091), from which Unicred do Brasil and Unicred SC derive.
 class TVizeBancoUnicredRS : public TVizeBancoClass {
 public:
     explicit TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade = u"IdentidadeRS");

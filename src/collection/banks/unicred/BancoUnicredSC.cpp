@@ -1,4 +1,3 @@
-// Unicred SC: identity, the free field of the bank it presents and its CNAB 400 detail.
 #include "collection/banks/unicred/BancoUnicredSC.h"
 
 #include "collection/Banco.h"
@@ -14,9 +13,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace registro_unicred_sc {
 QELT_REGISTRAR_BANCO(TVizeBancoUnicredSC, cobUnicredSC);
-} // namespace registro_unicred_sc
 
 TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner, u"IdentidadeSC") {}
 
