@@ -42,6 +42,8 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"modulo.atual", &TVizeBancoClass::fpModuloMultiplicadorAtual},
         {"mora.casas", &TVizeBancoClass::fpCasasDecimaisMoraJuros},
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
+        {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
+        {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -206,9 +208,9 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
     if (tabela.isEmpty()) return {};
     const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);
-    if (!motivos.Trata(TipoOcorrencia)) return {};
+    if (!fpMotivoTodos && !motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
+    return texto.isEmpty() ? CampoZ(CodMotivo, fpDigitosMotivo) + u" - Outros Motivos"_s : texto;
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
     return {};

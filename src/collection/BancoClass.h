@@ -27,7 +27,8 @@ public:
     // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
-    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos.
+    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
+    // motivo.todos.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -105,6 +106,8 @@ public:
     // The occurrence date of a segment U as its eight characters "ddmmyyyy" (a view of the line
     // or of text that lives as long as the bank's reading).
     virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
+    // Seu número and document number where the folder's RetornoT places them
+    // (titulo.seu_numero, titulo.numero_documento), else at 106 and 59.
     virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
     virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);
@@ -135,7 +138,8 @@ public:
     // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
     //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
     //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
-    //                        treats but without a text is "NN - Outros Motivos"
+    //                        treats but without a text is "NN - Outros Motivos" (NN in
+    //                        motivo.digitos digits; of any type when motivo.todos is 1)
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
@@ -246,6 +250,12 @@ protected:
                                               const TLeitura400& leitura);
     // Motive codes as numbers (a bank may file letters under numbers).
     virtual int NumeroMotivoRetorno(const QString& codigo);
+    // A return's motive code and its text, appended to the title's.
+    static void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, const QString& descricao);
+    // The code with CodMotivoRejeicaoToDescricao's text for the title's occurrence: of the
+    // motive's number, or of the code as read.
+    void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, int numero);
+    void AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo);
     // Segments that are neither T nor read as U (W, Y ...): nothing in the base.
     virtual bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.
@@ -305,6 +315,8 @@ protected:
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     int FDigitosSequencialArquivoRemessa = 2;
+    int fpDigitosMotivo = 2; // of a motive without a text
+    int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
 };
 
 } // namespace qelt::collection

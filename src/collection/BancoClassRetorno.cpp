@@ -215,11 +215,6 @@ private:
     const int fAno = AnoAtual();
 };
 
-void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
-    titulo->MotivoRejeicaoComando.append(codigo);
-    titulo->DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
 } // namespace
 
 #if defined(__GNUC__)
@@ -279,17 +274,30 @@ QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
 }
 
 QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
-    return TrechoRetorno(ALinha, 106, 25);
+    const TPosicao& p = Leitura240().seuNumero;
+    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{106, 25});
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Copy(ALinha, 19, 14));
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return TrechoRetorno(ALinha, 59, fpTamanhoNumeroDocumento);
+    const TPosicao& p = Leitura240().numeroDocumento;
+    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{59, fpTamanhoNumeroDocumento});
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
     return StrToIntDef(codigo, 0);
+}
+
+void TVizeBancoClass::AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
+    titulo.MotivoRejeicaoComando.append(codigo);
+    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
+}
+void TVizeBancoClass::AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo, int numero) {
+    AdicionarMotivo(titulo, codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, numero));
+}
+void TVizeBancoClass::AdicionarMotivo(TVizeTitulo& titulo, const QString& codigo) {
+    AdicionarMotivo(titulo, codigo, CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo));
 }
 
 void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -301,9 +309,7 @@ void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TV
         const QStringView trecho = lido.trimmed();
         if (trecho.isEmpty() || (!zeroConta && trecho == u"00")) continue;
         const QString codigo = Copy(ALinha, pos, 2);
-        AdicionarMotivoRetorno(
-            ATitulo, codigo,
-            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
+        AdicionarMotivo(*ATitulo, codigo, NumeroMotivoRetorno(codigo));
     }
 }
 
@@ -409,7 +415,7 @@ void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ti
     const TVizeTipoOcorrencia tipo = titulo->OcorrenciaOriginal.Tipo;
     if (codOcorrencia == 19) {
         const QString motivo = Copy(linha, 295, 1);
-        AdicionarMotivoRetorno(titulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        AdicionarMotivo(*titulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempreComMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
@@ -425,11 +431,11 @@ void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ti
             const bool sempre =
                 std::ranges::find(kSempreComMotivo, codOcorrencia) != std::end(kSempreComMotivo);
             if (sempre || !zero)
-                AdicionarMotivoRetorno(titulo, motivo, descricao);
+                AdicionarMotivo(*titulo, motivo, descricao);
             else
-                AdicionarMotivoRetorno(titulo, u"00"_s, u"Sem Motivo"_s);
+                AdicionarMotivo(*titulo, u"00"_s, u"Sem Motivo"_s);
         } else if (!zero) {
-            AdicionarMotivoRetorno(titulo, motivo, descricao);
+            AdicionarMotivo(*titulo, motivo, descricao);
         }
     }
 }
@@ -443,8 +449,7 @@ void TVizeBancoClass::LerMotivosRecusa400(const QString& ALinha, TVizeTitulo* AT
     const QString nenhum(largura, u'0');
     for (int pos : posicoes) {
         const QString motivo = Copy(ALinha, pos, largura);
-        if (motivo != nenhum)
-            AdicionarMotivoRetorno(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
+        if (motivo != nenhum) AdicionarMotivo(*ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
     }
 }
 

@@ -54,7 +54,9 @@ struct TLeitura240 {
     TPosicao valorOutrasDespesas{108, 15};
     TPosicao valorOutrosCreditos{123, 15};
     TPosicao dataCredito{146, 8};
-    TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
+    TPosicao nossoNumero{};     // none: DefineNossoNumeroRetorno's place
+    TPosicao seuNumero{};       // none: 106, 25 characters
+    TPosicao numeroDocumento{}; // none: 59, TamanhoNumeroDocumento characters
     // Segments other than T read as U ("*": every other one, as the generic reader does).
     QString segmentosU = QStringLiteral("*");
     // The nosso-número width while a file is read (0: unchanged).

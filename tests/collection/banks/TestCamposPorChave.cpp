@@ -394,3 +394,39 @@ TEST(CamposPorChave, ABanksIdentityAndCodeTablesAreItsFolders) {
         }
     }
 }
+
+namespace {
+
+// A bank of no folder whose reader's positions a test sets.
+struct TBancoLeitura : TVizeBancoClass {
+    TBancoLeitura() : TVizeBancoClass(nullptr) {}
+    using TVizeBancoClass::fpLeitura240;
+};
+
+} // namespace
+
+// Seu número and the document number are read where the folder's segment T places them, and
+// where the base always read them when it does not.
+TEST(CamposPorChave, SegmentTPlacesSeuNumeroAndDocumentByKey) {
+    QString linha(240, u' ');
+    linha.replace(58, 15, u"DOCUMENTO000015"_qs);
+    linha.replace(105, 25, u"SEU-NUMERO-DE-25-POSICOES"_qs);
+    TBancoLeitura banco;
+    EXPECT_EQ(banco.SeuNumeroRetorno240(linha), u"SEU-NUMERO-DE-25-POSICOES");
+    EXPECT_EQ(banco.NumeroDocumentoRetorno240(linha), u"DOCUMENTO000015");
+    banco.fpLeitura240.seuNumero = {59, 11};
+    banco.fpLeitura240.numeroDocumento = {106, 10};
+    EXPECT_EQ(banco.SeuNumeroRetorno240(linha), u"DOCUMENTO00");
+    EXPECT_EQ(banco.NumeroDocumentoRetorno240(linha), u"SEU-NUMERO");
+
+    // a folder's keys are its reader's positions; a folder without them keeps the base's
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobCaixaSicob);
+    const TLeitura240 sicob = boleto.Banco().BancoClass()->LeituraDaTabela240();
+    EXPECT_EQ(sicob.seuNumero.pos, 59);
+    EXPECT_EQ(sicob.seuNumero.tamanho, 11);
+    EXPECT_EQ(sicob.numeroDocumento.pos, 106);
+    EXPECT_EQ(sicob.numeroDocumento.tamanho, 25);
+    boleto.Banco().SetTipoCobranca(cobBancoob);
+    EXPECT_FALSE(boleto.Banco().BancoClass()->LeituraDaTabela240().numeroDocumento.Lida());
+}

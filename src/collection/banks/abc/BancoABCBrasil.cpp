@@ -70,12 +70,6 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }
 
-QStringView TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                       const TLeitura400&) {
-    return QStringView(ALinha).mid(Posicao(u"Retorno400", u"titulo.nosso_numero").pos - 1,
-                                   fpTamanhoMaximoNossoNum);
-}
-
 void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);

@@ -193,10 +193,6 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetCNPJCPF(OnlyNumber(ler(u"cedente.documento")).right(14));
 }
 
-QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
-}
-
 // Called by the reader at the end of every segment T: the payer and the motives.
 void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
@@ -210,8 +206,7 @@ void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoTituloDDARecusadoCIP) {
         const QString motivo = ler(u"motivo.cip").toString();
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(motivo);
+        AdicionarMotivo(t, motivo, motivo);
         return;
     }
     // An occurrence the tables give no code has no motive texts: the motive is kept with
@@ -222,9 +217,8 @@ void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha
         const QString motivo = motivos.mid(2 * k, 2).toString();
         const QString aparado = motivo.trimmed();
         if (aparado.isEmpty() || aparado == u"00") continue;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            codigoOcorrencia.isEmpty() ? QString() : MotivoDoCodigo(codigoOcorrencia, motivo));
+        AdicionarMotivo(t, motivo,
+                        codigoOcorrencia.isEmpty() ? QString() : MotivoDoCodigo(codigoOcorrencia, motivo));
     }
 }
 

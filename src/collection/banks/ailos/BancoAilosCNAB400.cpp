@@ -102,9 +102,7 @@ void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     // A blank motive is no motive; anything else must be a number.
     if (codigo >= 2 && codigo <= 10 && !motivo.trimmed().isEmpty()) {
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
+        AdicionarMotivo(t, motivo, InteiroEstrito(motivo));
     }
     static const int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
     if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), codigo) != std::end(kLiquidacoes)) {

@@ -125,9 +125,4 @@ void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
 
-QString TVizeBancoAlfa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"alfa", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
 } // namespace qelt::collection

@@ -180,7 +180,10 @@ void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
     TLeitura400 l = LeituraDaTabela400();
     l.variante = convenio7 ? 7 : 6;
     l.tiposDetalhe = convenio7 ? u"71"_s : u"1"_s;
-    if (convenio7) l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
+    if (convenio7) {
+        l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
+        l.nossoNumero = Posicao(u"Retorno400Convenio7", u"titulo.nosso_numero");
+    }
     l.tamanhoNossoNumero = convenio7 ? 20 : 11;
     LerRetorno400Com(ARetorno, l);
 }
@@ -207,12 +210,6 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QStringView TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400Convenio7" : u"Retorno400",
-               u"titulo.nosso_numero");
-}
-
 void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
@@ -227,9 +224,7 @@ void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
         const QString motivo =
             Ler(ALinha, convenio7 ? u"Retorno400Convenio7" : u"Retorno400", u"motivo").toString();
         const int numero = convenio7 ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+        AdicionarMotivo(t, motivo, numero);
     }
 }
 

@@ -84,10 +84,6 @@ QStringView TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
     return Ler(ALinha, u"RetornoT", u"titulo.seu_numero").trimmed();
 }
 
-QStringView TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
-}
-
 void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const auto campo = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };

@@ -72,9 +72,7 @@ void TVizeBancoBanestes::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     for (int i = 0; i < 4; ++i) {
         const QString codigo = motivos.mid(2 * i, 2).toString();
         if (codigo.trimmed().isEmpty()) continue;
-        t.MotivoRejeicaoComando.append(codigo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
+        AdicionarMotivo(t, codigo, StrToIntDef(codigo, 0));
     }
     t.EspecieDoc = CodigoToEspecie240(StrToIntDef(ler(u"titulo.especie"), 0));
 }

@@ -46,9 +46,8 @@ void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATi
     for (int i = 0; i < 5; ++i) {
         const QString codigo = Copy(ALinha, motivos + 2 * i, 2);
         if (codigo.isEmpty() || codigo == u"  ") continue;
-        ATitulo->MotivoRejeicaoComando.append(codigo);
-        ATitulo->DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, codigo.trimmed()));
+        AdicionarMotivo(*ATitulo, codigo,
+                        CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, codigo.trimmed()));
     }
 }
 

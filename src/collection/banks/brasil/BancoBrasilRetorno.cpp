@@ -144,8 +144,7 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
         const int numero = digitos >= 0 ? digitos
                            : convenio7  ? StrToIntDef(motivo, 0)
                                         : InteiroEstrito(motivo);
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, numero));
+        AdicionarMotivo(t, motivo, numero);
     }
     if (convenio7 && !linha.isEmpty() && linha[0] == u'7') {
         const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");

@@ -134,10 +134,6 @@ void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno)
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 
-QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"SicoobRetornoT", u"titulo.numero_documento");
-}
-
 QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa400 ? u"CNAB 400 não implementado."_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);

@@ -40,10 +40,6 @@ QStringView TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha
     return !dia.isEmpty() && dia != u"00" ? sacado : Ler(ALinha, u"RetornoU", u"ocorrencia.data");
 }
 
-QStringView TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
-}
-
 // The code tables are data in the folder's "textos.tsv".
 const TTabelaOcorrencias* TVizeBancoBTGPactual::TabelaOcorrencias() const {
     return &TextosDados::Ocorrencias(u"btg", u"CodigosOcorrencias", u"Ocorrencias240", 0);

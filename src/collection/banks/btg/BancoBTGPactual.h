@@ -13,7 +13,6 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override { return 38; }
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     const TTabelaOcorrencias* TabelaOcorrencias() const override;

@@ -115,8 +115,7 @@ void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATit
         const QStringView motivos = Ler(ALinha, u"Retorno400", u"motivos");
         for (qsizetype i = 0; i < motivos.size(); i += 4)
             if (const QString motivo = motivos.mid(i, 4).toString(); motivo != u"0000") {
-                ATitulo->MotivoRejeicaoComando.append(motivo);
-                ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+                AdicionarMotivo(*ATitulo, motivo);
             }
     }
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);

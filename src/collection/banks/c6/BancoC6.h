@@ -23,9 +23,6 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) override {
-        return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-    }
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };

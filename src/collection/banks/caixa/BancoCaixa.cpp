@@ -50,10 +50,6 @@ QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
-QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
-}
-
 QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const {
     const char* texto = TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
     return texto ? QString::fromUtf8(texto) : padrao.toString();

@@ -124,9 +124,8 @@ void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     if (ATitulo->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) return;
     const int motivo = StrToIntDef(Ler(ALinha, u"Retorno400", u"motivo"), 0);
     if (motivo == 0) return;
-    ATitulo->MotivoRejeicaoComando.append(QString::number(motivo));
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo));
+    AdicionarMotivo(*ATitulo, QString::number(motivo),
+                    CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo));
 }
 
 } // namespace qelt::collection

@@ -148,10 +148,6 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
                              cabecalho(u"conta.dv"), false);
 }
 
-QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
-}
-
 QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
     const QStringView data = Ler(ALinha, u"RetornoU", u"ocorrencia.data");
     return StrToInt64Def(data, 0) == 0 ? u"00000000" : data;
@@ -160,9 +156,7 @@ QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& AL
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString motivo = Ler(ALinha, u"RetornoT", u"motivo").toString();
     if (motivo.trimmed() == u"00") return;
-    ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+    AdicionarMotivo(*ATitulo, motivo, StrToIntDef(motivo, 0));
 }
 
 } // namespace qelt::collection

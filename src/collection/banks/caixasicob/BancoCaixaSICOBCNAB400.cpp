@@ -94,9 +94,7 @@ void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVize
     const int ocorrencia = StrToIntDef(campo(u"ocorrencia"), 0);
     if (ocorrencia >= 2 && ocorrencia <= 10) {
         const QString motivo = campo(u"motivo").toString();
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
+        AdicionarMotivo(t, motivo, InteiroEstrito(motivo));
     }
     if (StrToInt64Def(campo(u"credito.indicador"), 0) != 0)
         t.DataCredito = DataDDMMYY(campo(u"credito.data_caixa"));

@@ -135,11 +135,6 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"CurtoRetorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
@@ -149,9 +144,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     if (codigo >= 2 && codigo <= 10) {
         const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"CurtoRetorno400", u"motivo").toString();
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+        AdicionarMotivo(t, motivo, numero);
     }
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
         t.CodigoLiquidacao = longo ? ocorrencia : QString::number(codigo);

@@ -114,12 +114,9 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
                 const QString motivo = motivos.mid(2 * k, 2);
                 const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
                 if (k == 0 && !sempre && motivo == u"00") {
-                    t.MotivoRejeicaoComando.append(u"00"_s);
-                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+                    AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
                 } else if ((k == 0 && (sempre || !vazio)) || (k > 0 && !vazio)) {
-                    t.MotivoRejeicaoComando.append(motivo);
-                    t.DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+                    AdicionarMotivo(t, motivo);
                 }
             }
         });

@@ -168,9 +168,7 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     for (int i = 0; i < motivos.size(); i += 2) {
         const QString motivo = motivos.mid(i, 2).trimmed();
         if (motivo.isEmpty() || motivo == u"00") continue;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        AdicionarMotivo(t, motivo);
     }
 }
 

@@ -203,8 +203,7 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
         for (int i = 0; i < motivos.size(); i += 2) {
             const QString motivo = motivos.mid(i, 2);
             if (motivo.trimmed().isEmpty() || motivo == u"00") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+            AdicionarMotivo(t, motivo);
         }
     }
     // The earlier due date stands when the return's own carries none.

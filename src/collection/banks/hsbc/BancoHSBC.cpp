@@ -60,11 +60,6 @@ QString ContaDigitoHSBC(const TVizeCedente& c) {
 // The variant of the CNAB 400 reader that reads a CNR file.
 constexpr int kArquivoCNR = 1;
 
-void AdicionarMotivoHSBC(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
-    titulo.MotivoRejeicaoComando.append(codigo);
-    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
 // A two-character code where blanks read "00"; anything else must be a number.
 int CodigoEstritoHSBC(QString& codigo) {
     if (codigo.trimmed().isEmpty()) codigo = u"00"_s;
@@ -238,6 +233,7 @@ void TVizeBancoHSBC::LerRetorno400(QStringList& ARetorno) {
     if (Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR") {
         l.variante = kArquivoCNR;
         l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
+        l.nossoNumero = Posicao(u"RetornoCNR400", u"titulo.nosso_numero");
         l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
     }
     LerRetorno400Com(ARetorno, l);
@@ -290,20 +286,13 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     c.SetTipoInscricao(tipoInscricao == 11 ? pFisica : pJuridica);
 }
 
-QStringView TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                  const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == kArquivoCNR ? u"RetornoCNR400" : u"Retorno400",
-               u"titulo.nosso_numero");
-}
-
 void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = CodigoEstritoHSBC(ocorrencia);
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (codigo == 19) {
         const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.resposta").toString();
-        AdicionarMotivoHSBC(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 15, 17};
@@ -313,9 +302,9 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
         QString motivo = Copy(ALinha, motivos + 2 * k, 2);
         const int valor = CodigoEstritoHSBC(motivo);
         if (k == 0 && !sempre && valor == 0)
-            AdicionarMotivoHSBC(t, u"00"_s, u"Sem Motivo"_s);
+            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
         else if ((k == 0 && sempre) || valor != 0)
-            AdicionarMotivoHSBC(t, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
+            AdicionarMotivo(t, motivo, valor);
     }
 }
 

@@ -55,8 +55,7 @@ void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
     for (int k = 0; k < (unico ? 1 : 4); ++k) {
         const QString motivo = (unico ? motivos : motivos.mid(2 * k, 2)).toString();
         if (const int valor = StrToIntDef(motivo, 0); valor != 0) {
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, valor));
+            AdicionarMotivo(t, motivo, valor);
         }
     }
 }

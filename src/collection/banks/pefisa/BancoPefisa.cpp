@@ -117,15 +117,10 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 
 void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     const int codigo = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
-    auto acrescentar = [&t](const QString& motivo, const QString& texto) {
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(texto);
-    };
     if (codigo == 19) {
         const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
-        acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 15, 17};
@@ -136,9 +131,9 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
         if (motivo == u"  ") motivo = u"00"_s;
         const int m = InteiroEstrito(motivo);
         if (k == 0 && !sempre && m == 0)
-            acrescentar(u"00"_s, u"Sem Motivo"_s);
+            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
         else if ((k == 0 && sempre) || m != 0)
-            acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
+            AdicionarMotivo(t, motivo, m);
     }
 }
 

@@ -212,9 +212,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
                 const QString motivo = motivos.mid(2 * k, 2);
                 const int numero = StrToIntDef(motivo, 0);
                 if (numero <= 0) continue;
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+                AdicionarMotivo(t, motivo, numero);
             }
         }
     }
@@ -224,11 +222,6 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 const TTabelaOcorrencias* TVizeBancoPine::TabelaOcorrencias() const {
     return &TextosDados::Ocorrencias(u"pine", u"Ocorrencias", u"TextosOcorrencias", 0,
                                      toTipoOcorrenciaNenhum);
-}
-
-QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"pine", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 
 // --- Pine through Bradesco ---

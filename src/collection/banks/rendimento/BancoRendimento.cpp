@@ -1,6 +1,5 @@
 // Banco Rendimento: nosso número, bar code, motive texts, CNAB 400 records and return.
 #include "collection/banks/rendimento/BancoRendimento.h"
-#include "collection/TextosDados.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 
 #include "collection/BancoFactory.h"
@@ -35,14 +34,6 @@ QString TVizeBancoRendimento::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo)
 
 QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                           int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
 }
 
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
@@ -123,9 +114,7 @@ void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
     const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     const qint64 codigo = StrToInt64Def(motivo, 0);
     if (codigo > 0) {
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(codigo)));
+        AdicionarMotivo(t, motivo, int(codigo));
     }
     // A due date beginning "00" leaves the title's date as it was.
     const QStringView vencimento = Ler(ALinha, u"Retorno400", u"titulo.vencimento_informado");

@@ -138,9 +138,8 @@ void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     ATitulo->EspecieDoc = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
     if (StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0) != 3) return;
     const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
-    ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
+    AdicionarMotivo(*ATitulo, motivo,
+                    CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
 }
 
 QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
@@ -220,9 +219,7 @@ void TVizeBancoSafraBradesco::LerDetalheRetorno400(const QString& ALinha, TVizeT
     const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     const int numero = StrToIntDef(motivo, 0);
     if (numero <= 0) return;
-    ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, numero));
+    AdicionarMotivo(*ATitulo, motivo, numero);
 }
 
 } // namespace qelt::collection

@@ -54,8 +54,6 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     auto campo = [&ALinha, this](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
     // Back to the remittance width after every detail, whatever the complete-number option read.
     fpTamanhoMaximoNossoNum = 12;
-    t.NumeroDocumento = campo(u"titulo.numero_documento");
-    t.SeuNumero = campo(u"titulo.seu_numero");
     const bool cpf = campo(u"sacado.tipo_inscricao") == u"1";
     t.Sacado.Pessoa = cpf ? pFisica : pJuridica;
     t.Sacado.CNPJCPF = campo(cpf ? u"sacado.cpf" : u"sacado.documento").trimmed();
@@ -76,9 +74,7 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
         const QString motivo = motivos.mid(2 * k, 2).toString();
         const int valor = StrToIntDef(motivo, 0);
         if (valor <= 0) continue;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
+        AdicionarMotivo(t, motivo, valor);
     }
 }
 
@@ -153,9 +149,7 @@ void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
         for (int k = 0; k < 3; ++k) {
             const QString motivo = motivos.mid(3 * k, 3).toString();
             if (motivo == u"   ") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            AdicionarMotivo(t, motivo, StrToIntDef(motivo, 0));
         }
     }
 }

@@ -202,19 +202,17 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     for (int k = 0; k < 5; ++k) {
         const int motivo = StrToIntDef(motivos.mid(2 * k, 2), 0);
         if (motivo == 0) continue;
-        t.MotivoRejeicaoComando.append(CampoZ(motivo, 2));
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        AdicionarMotivo(t, CampoZ(motivo, 2), motivo);
     }
 }
 
 bool TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (segmento != u'W') return false;
     const QString motivo = Ler(ALinha, u"RetornoW", u"motivo").toString();
-    ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
-        InteiroEstrito(motivo)));
+    AdicionarMotivo(*ATitulo, motivo,
+                    CodMotivoRejeicaoToDescricao(
+                        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
+                        InteiroEstrito(motivo)));
     return true;
 }
 

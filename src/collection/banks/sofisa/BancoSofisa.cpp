@@ -245,9 +245,8 @@ void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TViz
     for (int k = 0; k < 8; k += 2) {
         const QString motivo = motivos.mid(k, 2);
         if (motivo == u"00" || motivo.trimmed().isEmpty()) break;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricaoSofisaSantander(t.OcorrenciaOriginal.Tipo, motivo));
+        AdicionarMotivo(t, motivo,
+                        CodMotivoRejeicaoToDescricaoSofisaSantander(t.OcorrenciaOriginal.Tipo, motivo));
     }
 }
 

@@ -168,12 +168,6 @@ QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVi
     return nosso;
 }
 
-// Unlike the base, a motive of any occurrence gets its fallback text.
-QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"sulcredi", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
 // Remessa.Tipos has rows "<code> <type>": the code of a type is its first row's.
 QString TVizeBancoSulcredi::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::CodigoDaLinha(u"sulcredi", u"Remessa.Tipos", TipoOcorrencia, u"01");

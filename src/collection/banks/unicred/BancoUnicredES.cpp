@@ -143,15 +143,6 @@ QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return SegmentosUnicred240(ATitulo, ajustes);
 }
 
-QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"BrasilRetornoT", u"titulo.nosso_numero");
-}
-
-QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
-                                              : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
-}
-
 QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
     return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"BrasilRetornoT", u"titulo.seu_numero")
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
@@ -165,8 +156,7 @@ QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
 void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString codigo = Ler(ALinha, u"BrasilRetornoT", u"movimento.complemento").trimmed().toString();
     if (codigo.isEmpty()) return;
-    ATitulo->MotivoRejeicaoComando.append(codigo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(codigo));
+    AdicionarMotivo(*ATitulo, codigo, CodComplementoMovimento(codigo));
 }
 
 void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -213,11 +203,6 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     }
 }
 
-QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                       const TLeitura400&) {
-    return Ler(ALinha, u"BrasilRetorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
@@ -232,8 +217,7 @@ void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     for (int k = 0; k < 4; ++k) {
         QString par = motivos.mid(2 * k, 2).toString();
         if (par.trimmed().isEmpty()) par = u"00"_s;
-        t.MotivoRejeicaoComando.append(par);
-        t.DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(par));
+        AdicionarMotivo(t, par, CodComplementoMovimento(par));
     }
 }
 

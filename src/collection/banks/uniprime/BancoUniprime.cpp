@@ -104,10 +104,6 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const auto acrescentar = [&t](const QString& codigo, const QString& descricao) {
-        t.MotivoRejeicaoComando.append(codigo);
-        t.DescricaoMotivoRejeicaoComando.append(descricao);
-    };
     // A two-character code where blanks read "00"; anything else must be a number.
     const auto estrito = [](QString& codigo) {
         if (codigo.trimmed().isEmpty()) codigo = u"00"_s;
@@ -115,10 +111,9 @@ void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     };
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = estrito(ocorrencia);
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (codigo == 19) {
         const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.confirmacao").toString();
-        acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 15, 17};
@@ -128,9 +123,9 @@ void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
         QString motivo = motivos.mid(2 * k, 2).toString();
         const int valor = estrito(motivo);
         if (k == 0 && !sempre && valor == 0)
-            acrescentar(u"00"_s, u"Sem Motivo"_s);
+            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
         else if ((k == 0 && sempre) || valor != 0)
-            acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
+            AdicionarMotivo(t, motivo, valor);
     }
 }
 

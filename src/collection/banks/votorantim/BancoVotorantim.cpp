@@ -119,23 +119,13 @@ void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
         for (int k = 0; k < 8; k += 2) {
             const QString motivo = motivos.mid(k, 2);
             if (motivo == u"00") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            AdicionarMotivo(t, motivo, StrToIntDef(motivo, 0));
         }
     }
     const QString especie = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
     const QString sigla =
         TextosDados::ColunaDoCodigo(u"votorantim", u"EspeciesRetorno", StrToIntDef(especie, -1), 1);
     t.EspecieDoc = sigla.isEmpty() ? especie : sigla;
-}
-
-QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                           int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"votorantim", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
 }
 
 } // namespace qelt::collection
