@@ -261,6 +261,14 @@ protected:
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.
     virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura);
+    // A CNAB 400 detail's motives: for occurrence 19 the protest answer at `resposta` ("A"
+    // accepted, anything else dropped), else the five two-character codes at `motivos`, a first
+    // one of zero being "Sem Motivo" but for the occurrences of `sempre`. `numero` reads a code
+    // (and may rewrite a blank one); null: blanks are "00" and a code of letters is described
+    // as read.
+    void LerMotivos400(const QString& ALinha, TVizeTitulo& ATitulo, int ocorrencia, int (*numero)(QString&),
+                       TPosicao resposta, TPosicao motivos,
+                       std::initializer_list<int> sempre = {2, 6, 9, 10, 15, 17});
     // A CNAB 400 line that is not a detail (ATitulo: the last title read, or null): the
     // base hands type 4 to LerRetorno400Transacao4.
     virtual bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);

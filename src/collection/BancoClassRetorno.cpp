@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace qelt::collection {
@@ -411,32 +412,37 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
 
 void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,
                                            const TLeitura400& leitura) {
-    const int codOcorrencia = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
-    const TVizeTipoOcorrencia tipo = titulo->OcorrenciaOriginal.Tipo;
-    if (codOcorrencia == 19) {
-        const QString motivo = Copy(linha, 295, 1);
-        AdicionarMotivo(*titulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+    LerMotivos400(linha, *titulo, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)), nullptr,
+                  {295, 1}, {319, 10}, {2, 6, 9, 10, 12, 13, 14, 15, 17, 33});
+}
+
+void TVizeBancoClass::LerMotivos400(const QString& ALinha, TVizeTitulo& ATitulo, int ocorrencia,
+                                    int (*numero)(QString&), TPosicao resposta, TPosicao motivos,
+                                    std::initializer_list<int> sempre) {
+    if (ocorrencia == 19) {
+        const QString motivo = Ler(ALinha, resposta).toString();
+        AdicionarMotivo(ATitulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
-    static const int kSempreComMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+    const bool semprePrimeiro = std::ranges::find(sempre, ocorrencia) != sempre.end();
+    const QStringView lidos = Ler(ALinha, motivos);
     for (int k = 0; k < 5; ++k) {
-        QString motivo = Copy(linha, 319 + 2 * k, 2);
-        if (motivo.trimmed().isEmpty()) motivo = u"00"_s;
-        bool numerico = false;
-        const int valor = motivo.trimmed().toInt(&numerico);
-        const bool zero = numerico && valor == 0;
-        const QString descricao =
-            numerico ? CodMotivoRejeicaoToDescricao(tipo, valor) : CodMotivoRejeicaoToDescricao(tipo, motivo);
-        if (k == 0) {
-            const bool sempre =
-                std::ranges::find(kSempreComMotivo, codOcorrencia) != std::end(kSempreComMotivo);
-            if (sempre || !zero)
-                AdicionarMotivo(*titulo, motivo, descricao);
-            else
-                AdicionarMotivo(*titulo, u"00"_s, u"Sem Motivo"_s);
-        } else if (!zero) {
-            AdicionarMotivo(*titulo, motivo, descricao);
+        QString motivo = lidos.mid(2 * k, 2).toString();
+        std::optional<int> valor;
+        if (numero) {
+            valor = numero(motivo);
+        } else {
+            if (motivo.trimmed().isEmpty()) motivo = u"00"_s;
+            bool numerico = false;
+            if (const int v = motivo.trimmed().toInt(&numerico); numerico) valor = v;
         }
+        const bool zero = valor == 0;
+        if (k == 0 && !semprePrimeiro && zero)
+            AdicionarMotivo(ATitulo, u"00"_s, u"Sem Motivo"_s);
+        else if ((k == 0 || !zero) && valor)
+            AdicionarMotivo(ATitulo, motivo, *valor);
+        else if (k == 0 || !zero)
+            AdicionarMotivo(ATitulo, motivo);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "collection/DescricoesDados.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/RegistroCNAB.h"
+#include "collection/TextoCNAB.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -429,4 +430,44 @@ TEST(CamposPorChave, SegmentTPlacesSeuNumeroAndDocumentByKey) {
     EXPECT_EQ(sicob.numeroDocumento.tamanho, 25);
     boleto.Banco().SetTipoCobranca(cobBancoob);
     EXPECT_FALSE(boleto.Banco().BancoClass()->LeituraDaTabela240().numeroDocumento.Lida());
+}
+
+namespace {
+
+// A bank of no folder that tells a motive described by number from one described as read.
+struct TBancoMotivos : TVizeBancoClass {
+    TBancoMotivos() : TVizeBancoClass(nullptr) {}
+    using TVizeBancoClass::LerMotivos400;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int codigo) override {
+        return u"n"_qs + QString::number(codigo);
+    }
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString& codigo) override {
+        return u"t"_qs + codigo;
+    }
+};
+
+} // namespace
+
+TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
+    TVizeBoleto boleto;
+    TBancoMotivos banco;
+    const auto ler = [&](const QString& motivos, int ocorrencia, int (*numero)(QString&)) {
+        QString linha(400, u' ');
+        linha[294] = u'A';
+        linha.replace(318, motivos.size(), motivos);
+        TVizeTitulo t(&boleto);
+        banco.LerMotivos400(linha, t, ocorrencia, numero, {295, 1}, {319, 10});
+        QStringList lidos;
+        for (qsizetype i = 0; i < t.MotivoRejeicaoComando.size(); ++i)
+            lidos << t.MotivoRejeicaoComando[i] + u'=' + t.DescricaoMotivoRejeicaoComando[i];
+        return lidos.join(u'|');
+    };
+    const auto estrito = [](QString& m) { return InteiroEstrito(m); };
+    const auto brancosZero = [](QString& m) { return m.trimmed().isEmpty() ? 0 : InteiroEstrito(m); };
+    EXPECT_EQ(ler(u"AB00 7"_qs, 19, nullptr), u"A=A - Aceito"); // the protest answer, no motives
+    EXPECT_EQ(ler(u"  AB00 7"_qs, 3, nullptr), u"00=Sem Motivo|AB=tAB| 7=n7");
+    EXPECT_EQ(ler(u""_qs, 2, nullptr), u"00=n0");     // an occurrence that always carries one
+    EXPECT_EQ(ler(u""_qs, 2, brancosZero), u"  =n0"); // blanks kept as read
+    EXPECT_EQ(ler(u"0012000000"_qs, 3, estrito), u"00=Sem Motivo|12=n12");
+    EXPECT_THROW(ler(u"00AB000000"_qs, 3, estrito), qelt::Exception);
 }

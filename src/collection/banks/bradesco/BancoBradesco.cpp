@@ -322,24 +322,6 @@ void RespostaProtesto(TVizeTitulo& t, const QString& resposta) {
     t.DescricaoMotivoRejeicaoComando.append(resposta == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
 }
 
-void Motivos400(TVizeBancoClass& banco, TVizeTitulo& t, int codigo, const QString& motivos,
-                bool brancosZero) {
-    const bool sempre =
-        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-    for (int k = 0; k < 5; ++k) {
-        const QString texto = motivos.mid(2 * k, 2);
-        const int motivo = brancosZero && texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto);
-        if (k == 0 && !sempre && motivo == 0) {
-            t.MotivoRejeicaoComando.append(u"00"_s);
-            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-        } else if (k == 0 || motivo != 0) {
-            t.MotivoRejeicaoComando.append(texto);
-            t.DescricaoMotivoRejeicaoComando.append(
-                banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-        }
-    }
-}
-
 void LerDetalhes400(TVizeBancoClass& banco, const QStringList& ARetorno, QStringView registro,
                     const std::function<void(TVizeTitulo&, int codigo, const QString& linha)>& ocorrencia) {
     TVizeBoleto& boleto = banco.VIZeBoleto();

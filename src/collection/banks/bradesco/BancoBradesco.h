@@ -114,10 +114,6 @@ namespace qelt::collection::RetornoBradesco {
 // The answer to a protest instruction (occurrence 19) as the title's motive: "A" accepted,
 // anything else dropped.
 void RespostaProtesto(TVizeTitulo& t, const QString& resposta);
-// The five numeric motives of a detail (two characters each), described for the title's
-// occurrence; a first one of zero is "Sem Motivo" but for occurrences 02, 06, 09, 10, 15 and 17.
-// Blanks are zero when `brancosZero`; otherwise, as any code that is no number, they stop the file.
-void Motivos400(TVizeBancoClass& banco, TVizeTitulo& t, int codigo, const QString& motivos, bool brancosZero);
 // Every detail line ("1") of the file into a new title, each field of the bank's record
 // `registro` read by key; `ocorrencia` gives the title its occurrence of the line's code and
 // its motives. Any other line is one not read.

@@ -145,11 +145,9 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     RetornoBradesco::LerDetalhes400(
         *this, ARetorno, u"SicoobRetorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
             DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
-            if (codigo == 19)
-                return RetornoBradesco::RespostaProtesto(
-                    t, Ler(linha, u"SicoobRetorno400", u"motivo.instrucao").toString());
-            RetornoBradesco::Motivos400(*this, t, codigo,
-                                        Ler(linha, u"SicoobRetorno400", u"motivos").toString(), false);
+            LerMotivos400(
+                linha, t, codigo, [](QString& motivo) { return InteiroEstrito(motivo); },
+                Posicao(u"SicoobRetorno400", u"motivo.instrucao"), Posicao(u"SicoobRetorno400", u"motivos"));
         });
 }
 

@@ -287,25 +287,9 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 }
 
 void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
-    const int codigo = CodigoEstritoHSBC(ocorrencia);
-    if (codigo == 19) {
-        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.resposta").toString();
-        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        return;
-    }
-    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
-    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
-    const int motivos = Posicao(u"Retorno400", u"motivos").pos;
-    for (int k = 0; k < 5; ++k) {
-        QString motivo = Copy(ALinha, motivos + 2 * k, 2);
-        const int valor = CodigoEstritoHSBC(motivo);
-        if (k == 0 && !sempre && valor == 0)
-            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
-        else if ((k == 0 && sempre) || valor != 0)
-            AdicionarMotivo(t, motivo, valor);
-    }
+    LerMotivos400(ALinha, *ATitulo, CodigoEstritoHSBC(ocorrencia), CodigoEstritoHSBC,
+                  Posicao(u"Retorno400", u"protesto.resposta"), Posicao(u"Retorno400", u"motivos"));
 }
 
 void TVizeBancoHSBC::LerRetorno240(QStringList& ARetorno) {

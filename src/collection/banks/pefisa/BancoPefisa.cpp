@@ -116,25 +116,13 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 }
 
 void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
-    const int codigo = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
-    if (codigo == 19) {
-        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
-        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        return;
-    }
-    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
-    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
-    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
-    for (int k = 0; k < 5; ++k) {
-        QString motivo = motivos.mid(2 * k, 2);
+    // only two blanks read as none: a cut line stops the file
+    const auto numero = [](QString& motivo) {
         if (motivo == u"  ") motivo = u"00"_s;
-        const int m = InteiroEstrito(motivo);
-        if (k == 0 && !sempre && m == 0)
-            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
-        else if ((k == 0 && sempre) || m != 0)
-            AdicionarMotivo(t, motivo, m);
-    }
+        return InteiroEstrito(motivo);
+    };
+    LerMotivos400(ALinha, *ATitulo, StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0), numero,
+                  Posicao(u"Retorno400", u"protesto.aceite"), Posicao(u"Retorno400", u"motivos"));
 }
 
 } // namespace qelt::collection

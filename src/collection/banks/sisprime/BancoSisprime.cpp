@@ -105,13 +105,11 @@ void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
 void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
-    auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
-    const int codigo = estrito(Ler(ALinha, u"Retorno400", u"ocorrencia").toString());
-    if (codigo == 19)
-        return RetornoBradesco::RespostaProtesto(t,
-                                                 Ler(ALinha, u"Retorno400", u"protesto.aceite").toString());
-    RetornoBradesco::Motivos400(*this, t, codigo, Ler(ALinha, u"Retorno400", u"motivos").toString(), true);
+    // blanks are zero, kept as read
+    const auto estrito = [](QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
+    QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
+    LerMotivos400(ALinha, *ATitulo, estrito(ocorrencia), estrito, Posicao(u"Retorno400", u"protesto.aceite"),
+                  Posicao(u"Retorno400", u"motivos"));
 }
 
 QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

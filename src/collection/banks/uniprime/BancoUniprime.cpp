@@ -103,30 +103,14 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
 void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
     // A two-character code where blanks read "00"; anything else must be a number.
     const auto estrito = [](QString& codigo) {
         if (codigo.trimmed().isEmpty()) codigo = u"00"_s;
         return InteiroEstrito(codigo);
     };
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
-    const int codigo = estrito(ocorrencia);
-    if (codigo == 19) {
-        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.confirmacao").toString();
-        AdicionarMotivo(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        return;
-    }
-    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
-    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
-    const QStringView motivos = Ler(ALinha, u"Retorno400", u"motivos");
-    for (int k = 0; k < 5; ++k) {
-        QString motivo = motivos.mid(2 * k, 2).toString();
-        const int valor = estrito(motivo);
-        if (k == 0 && !sempre && valor == 0)
-            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
-        else if ((k == 0 && sempre) || valor != 0)
-            AdicionarMotivo(t, motivo, valor);
-    }
+    LerMotivos400(ALinha, *ATitulo, estrito(ocorrencia), estrito,
+                  Posicao(u"Retorno400", u"protesto.confirmacao"), Posicao(u"Retorno400", u"motivos"));
 }
 
 void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
