@@ -18,7 +18,6 @@ public:
 
     // The bank reads its own CNAB 240 returns with the generic reader, but takes no CNAB 240
     // remittance: headers and trailers alone would reach it with no title.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
