@@ -19,7 +19,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // No CNAB 240 remittance of its own: refused instead of headers and trailers only.
 };
 
 } // namespace qelt::collection

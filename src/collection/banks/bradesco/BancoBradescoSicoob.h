@@ -16,7 +16,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Year of the document date, convênio (3) and nosso número.

@@ -23,7 +23,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    // No CNAB 240 remittance of its own: refused instead of an empty file.
     QString CalcularNomeArquivoRemessa() override;
 
 protected:
