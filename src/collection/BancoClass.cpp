@@ -51,6 +51,11 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"geracao.codigos", &TVizeBancoClass::fpCodigosGeracaoAceitos},
         {"movimento", &TVizeBancoClass::fpCodParametroMovimento},
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
+        {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
+    };
+    const std::pair<const char*, unsigned> variantes[] = {
+        {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
+        {"retorno400", vcRetorno400}, {"todas", vcTodas},
     };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
@@ -65,6 +70,15 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
         } else if (const auto t = std::ranges::find_if(textos, mesma); t != std::end(textos)) {
             this->*(t->second) = valor;
+        } else if (qstrcmp(l[0], "variantes") == 0) {
+            fpVariantesCNAB = 0;
+            for (const QString& nome : valor.split(u' ', Qt::SkipEmptyParts)) {
+                const auto v = std::ranges::find_if(
+                    variantes, [&](const auto& par) { return nome == QLatin1StringView(par.first); });
+                if (v == std::end(variantes))
+                    throw recusar(l[0], QStringLiteral("variante desconhecida: \"%1\"").arg(nome));
+                fpVariantesCNAB |= v->second;
+            }
         } else {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }
@@ -82,7 +96,9 @@ TVizeCedente& TVizeBancoClass::Cedente() const {
 }
 
 QString TVizeBancoClass::GetLocalPagamento() {
-    return QStringLiteral("Pagar preferencialmente nas agencias do %1").arg(fpNome);
+    const QString texto =
+        fpLocalPagamento.isEmpty() ? u"Pagar preferencialmente nas agencias do %1"_s : fpLocalPagamento;
+    return texto.contains(u"%1") ? texto.arg(fpNome) : texto;
 }
 
 QString TVizeBancoClass::DigitoGeralCodigoBarras(const QString& CodigoBarras) {

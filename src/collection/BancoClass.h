@@ -28,7 +28,8 @@ public:
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos.
+    // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
+    // the bank's name).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -189,7 +190,7 @@ public:
                                      const QString& ACNPJCPF = QString(), bool AValidaCodCedente = false);
 
     // --- the CNAB engine's declarations (LayoutBanco.cpp) ---
-    // The variants this layout writes and reads (TVarianteCNAB bits); the base has all four.
+    // The variants this layout writes and reads (TVarianteCNAB bits): the identity's, all four by default.
     virtual unsigned VariantesCNAB() const;
     // The refusal of a variant the layout does not declare.
     virtual QString MensagemVarianteRecusada(TVarianteCNAB variante) const;
@@ -319,6 +320,8 @@ protected:
     int fpModuloMultiplicadorAtual = 0;
     QString fpCodParametroMovimento;
     QString fpDensidadeGravacao;
+    QString fpLocalPagamento; // empty: the base's text
+    unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;

@@ -7,7 +7,7 @@
 namespace qelt::collection {
 
 unsigned TVizeBancoClass::VariantesCNAB() const {
-    return vcTodas;
+    return fpVariantesCNAB;
 }
 
 QString TVizeBancoClass::MensagemVarianteRecusada(TVarianteCNAB) const {

@@ -385,15 +385,30 @@ TEST(CamposPorChave, ABanksIdentityAndCodeTablesAreItsFolders) {
     semPasta.AplicarIdentidade(certa, u"Identidade");
     EXPECT_EQ(semPasta.Numero(), 77);
     EXPECT_EQ(semPasta.Nome(), u"X"_qs);
+    EXPECT_EQ(semPasta.VariantesCNAB(), unsigned(vcTodas));
+    EXPECT_EQ(semPasta.LocalPagamento(), u"Pagar preferencialmente nas agencias do X"_qs);
+    semPasta.AplicarIdentidade({{"variantes", "retorno240  remessa400"}, {"local_pagamento", "Na %1, só"}},
+                               u"Identidade");
+    EXPECT_EQ(semPasta.VariantesCNAB(), unsigned(vcRetorno240 | vcRemessa400));
+    EXPECT_EQ(semPasta.LocalPagamento(), u"Na X, só"_qs);
+    semPasta.AplicarIdentidade({{"variantes", "todas"}}, u"Identidade");
+    EXPECT_EQ(semPasta.VariantesCNAB(), unsigned(vcTodas));
     for (const std::vector<const char*>& errada :
-         {std::vector<const char*>{"numero", "sete"}, std::vector<const char*>{"cor", "azul"}}) {
+         {std::vector<const char*>{"numero", "sete"}, std::vector<const char*>{"cor", "azul"},
+          std::vector<const char*>{"variantes", "remessa400 retorno999"}}) {
         try {
             semPasta.AplicarIdentidade({errada}, u"Identidade");
             ADD_FAILURE() << "identity row taken: " << errada[0];
         } catch (const EVizeBoleto& e) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(errada[0]))) << e.Message().toStdString();
+            if (qstrcmp(errada[0], "variantes") == 0) EXPECT_TRUE(e.Message().contains(u"retorno999"));
         }
     }
+    // a class over another bank's folder takes its own rows, variants included
+    boleto.Banco().SetTipoCobranca(cobBancoSofisaItau);
+    EXPECT_EQ(boleto.Banco().BancoClass()->VariantesCNAB(),
+              unsigned(vcRemessa400 | vcRetorno400 | vcRetorno240));
+    EXPECT_EQ(boleto.Banco().BancoClass()->NumeroCorrespondente(), 637);
 }
 
 namespace {

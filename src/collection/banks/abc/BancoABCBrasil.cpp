@@ -20,10 +20,6 @@ TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpLeitura240.segmentosU = u"U"_s;
 }
 
-QString TVizeBancoABCBrasil::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
-}
-
 QString TVizeBancoABCBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return PlataformaABC::DigitoModulo10(Cedente().Agencia() + ATitulo->Carteira() +
                                          CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));

@@ -11,7 +11,6 @@ class TVizeBancoABCBrasil : public TVizeBancoClass {
 public:
     explicit TVizeBancoABCBrasil(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -38,10 +38,6 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u
     fpLeitura240.tamanhoNossoNumero = 20;
 }
 
-QString TVizeBancoAilos::GetLocalPagamento() {
-    return u"Pagar preferencialmente nas cooperativas do Sistema Ailos."_s;
-}
-
 QString TVizeBancoAilos::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
     const TVizeCodigoNegativacao c = ATitulo->CodigoNegativacao;
     return c == cnProtestarCorrido || c == cnProtestarUteis ? u"1"_s : c == cnNegativar ? u"2"_s : u"3"_s;

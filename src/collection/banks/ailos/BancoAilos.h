@@ -8,7 +8,6 @@ class TVizeBancoAilos : public TVizeBancoClass {
 public:
     explicit TVizeBancoAilos(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
     void EhObrigatorioContaDV() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;

@@ -9,9 +9,6 @@ class TVizeBancoAlfa : public TVizeBancoClass {
 public:
     explicit TVizeBancoAlfa(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override {
-        return QStringLiteral("Pagável em qualquer Banco, mesmo após o vencimento.");
-    }
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
@@ -22,8 +19,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // No CNAB 240 remittance of its own: refused instead of headers and trailers only.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 };
 
 } // namespace qelt::collection

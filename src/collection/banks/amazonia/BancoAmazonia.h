@@ -23,7 +23,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo*, QStringList&) override { ExigirVariante(vcRemessa400); }
     void GerarRegistroTrailler400(QStringList&) override { ExigirVariante(vcRemessa400); }
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240 | vcRetorno400; }
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;

@@ -14,8 +14,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // CNAB 400 remittances; CNAB 240 returns still go through the generic reader.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
     // The digit written after the nosso número in the remittance (modality and number).
     QString CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo);

@@ -39,9 +39,9 @@ const TTabelaMotivosTexto& MotivosBocom() {
 
 } // namespace
 
+// Bradesco's folder stays the layout's: only the rows that differ are this folder's.
 TVizeBancoBocomBBM::TVizeBancoBocomBBM(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
-    fpNumeroCorrespondente = 107;
-    fpDensidadeGravacao = u"01600000"_s;
+    AplicarIdentidade(TextosDados::Linhas(u"bocom", u"Identidade"), u"Identidade");
     fpOrientacoesBanco.append(u"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."_s);
 }
 

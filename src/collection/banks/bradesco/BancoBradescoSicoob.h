@@ -16,8 +16,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Year of the document date, convênio (3) and nosso número.

@@ -19,8 +19,6 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    // CNAB 240 only, its own records: a CNAB 400 remittance is refused rather than written empty.
-    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;

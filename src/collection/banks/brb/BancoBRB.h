@@ -17,9 +17,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
 
-    // CNAB 240 would be headers and trailers only: refused.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
-
     QString MontarChaveASBACE(TVizeTitulo* ATitulo);
     // The digits of the first 23 characters: Banrisul's routine.
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);

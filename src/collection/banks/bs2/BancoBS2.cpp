@@ -19,10 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
 TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"bs2") {}
 
-QString TVizeBancoBS2::GetLocalPagamento() {
-    return u"Pagável em qualquer banco, mesmo após vencimento"_s;
-}
-
 QString TVizeBancoBS2::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
     fpModulo.Documento = ATitulo->NossoNumero();

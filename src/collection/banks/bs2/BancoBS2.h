@@ -9,7 +9,6 @@ class TVizeBancoBS2 : public TVizeBancoInterBS2 {
 public:
     explicit TVizeBancoBS2(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

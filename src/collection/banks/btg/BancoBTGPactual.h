@@ -25,7 +25,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
 
-    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB) const override {
         return QStringLiteral("Não permitido para o layout CNAB400 deste banco.");
     }

@@ -14,7 +14,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
 
     // The rejection-motive text of a four-digit motive read from a return.
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;

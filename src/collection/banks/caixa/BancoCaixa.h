@@ -11,9 +11,6 @@ public:
     // ouvidoria: the guidance's last line.
     TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria);
 
-    QString GetLocalPagamento() override {
-        return QStringLiteral("Preferencialmente nas Casas Lotéricas até o valor limite");
-    }
     void EhObrigatorioAgenciaDV() override {}
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -18,9 +18,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    // CNAB 400 has no detail record here: a file of a header and a trailer only would carry
-    // none of the titles, so that remittance is refused.
-    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240 | vcRetorno400; }
 
     double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 };

@@ -16,7 +16,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    unsigned VariantesCNAB() const override { return vcTodas; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 };
 

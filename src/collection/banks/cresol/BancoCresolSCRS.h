@@ -18,7 +18,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 };

@@ -28,10 +28,6 @@ const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "13
 
 TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
 
-QString TVizeBancoDaycoval::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
-}
-
 QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
     const QString nosso = CampoN(ATitulo->NossoNumero(), 10);

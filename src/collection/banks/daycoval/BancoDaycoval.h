@@ -9,7 +9,6 @@ class TVizeBancoDaycoval : public TVizeBancoClass {
 public:
     explicit TVizeBancoDaycoval(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
@@ -24,8 +23,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    // No CNAB 240 remittance of its own: refused instead of an empty file.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString CalcularNomeArquivoRemessa() override;
 
 protected:

@@ -9,7 +9,6 @@ class TVizeBancoFibra : public TVizeBancoClass {
 public:
     explicit TVizeBancoFibra(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override { return QStringLiteral("Pagavel em toda rede bancaria"); }
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
@@ -26,7 +25,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 

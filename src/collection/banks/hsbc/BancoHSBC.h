@@ -27,8 +27,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     void LerRetorno240(QStringList& ARetorno) override;
 
     // Day of the year in three digits and the year's last digit; "0000" for no date.

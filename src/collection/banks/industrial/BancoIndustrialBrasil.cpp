@@ -20,10 +20,6 @@ TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner)
     fpLeitura400 = PlataformaABC::Leitura400();
 }
 
-QString TVizeBancoIndustrialBrasil::GetLocalPagamento() {
-    return u"Pagavel em qualquer banco até o vencimento."_s;
-}
-
 QString TVizeBancoIndustrialBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return PlataformaABC::DigitoModulo10(Cedente().Agencia() + ATitulo->Carteira() +
                                          CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));

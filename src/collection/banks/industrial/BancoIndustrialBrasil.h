@@ -9,7 +9,6 @@ class TVizeBancoIndustrialBrasil : public TVizeBancoClass {
 public:
     explicit TVizeBancoIndustrialBrasil(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
@@ -21,8 +20,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    // The bank has no CNAB 240 remittance of its own: refused instead of an empty file.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

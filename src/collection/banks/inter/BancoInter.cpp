@@ -22,10 +22,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoInter, cobBancoInter);
 
 TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"inter") {}
 
-QString TVizeBancoInter::GetLocalPagamento() {
-    return u"Pagavel em qualquer banco até o vencimento."_s;
-}
-
 int TVizeBancoInter::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
     fpTamanhoMaximoNossoNum = Carteira.trimmed() == u"112" ? 11 : 10;
     return fpTamanhoMaximoNossoNum;

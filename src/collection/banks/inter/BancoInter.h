@@ -18,8 +18,6 @@ public:
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
 };
 
 // Banco Inter (077): CNAB 400 remittance with its e-mail and guarantor record, files named
@@ -28,7 +26,6 @@ class TVizeBancoInter : public TVizeBancoInterBS2 {
 public:
     explicit TVizeBancoInter(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;

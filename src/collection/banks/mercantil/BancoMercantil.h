@@ -20,8 +20,6 @@ public:
 
     // Agency, modalidade, carteira, nosso número and check digit (15 characters).
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);
-    // The bank has no CNAB 240 remittance of its own.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 private:
     QString Modalidade() const;

@@ -17,8 +17,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
 
     // The operation type of a carteira ("01" gives "21", "I" gives "51"...).

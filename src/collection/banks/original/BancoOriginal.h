@@ -9,9 +9,6 @@ class TVizeBancoOriginal : public TVizeBancoClass {
 public:
     explicit TVizeBancoOriginal(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override {
-        return QStringLiteral("Pagavel em qualquer banco até o vencimento.");
-    }
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
@@ -24,8 +21,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
     // The 15-character beneficiary code of the header and the detail.
     QString MontarCodigoBeneficiario();

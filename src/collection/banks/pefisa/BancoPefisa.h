@@ -9,7 +9,6 @@ class TVizeBancoPefisa : public TVizeBancoPlataformaC6 {
 public:
     explicit TVizeBancoPefisa(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override { return QStringLiteral("Pagavel em toda rede bancaria"); }
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     void EhObrigatorioAgenciaDV() override {}
@@ -21,7 +20,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
     double PercentualMultaRemessa(TVizeTitulo* ATitulo);

@@ -19,8 +19,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
 
     // Positions 63-89 of the detail.
     virtual QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo);

@@ -14,10 +14,6 @@ TVizeBancoQITechSCD::TVizeBancoQITechSCD(TVizeBanco* AOwner) : TVizeBancoBradesc
     AplicarIdentidade(TextosDados::Linhas(u"qitech", u"Identidade"), u"Identidade");
 }
 
-QString TVizeBancoQITechSCD::GetLocalPagamento() {
-    return u"Pagável preferencialmente na QI SCD"_s;
-}
-
 QString TVizeBancoQITechSCD::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                           const QString& CodMotivo) {
     QString texto = TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);

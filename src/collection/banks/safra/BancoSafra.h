@@ -81,8 +81,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    // A CNAB 240 remittance would hold headers and trailers only: refused.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:

@@ -88,10 +88,6 @@ QString TVizeBancoSicredi::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     return campo + DigitoSicredi(campo);
 }
 
-QString TVizeBancoSicredi::GetLocalPagamento() {
-    return u"Pagável preferencialmente nas cooperativas de crédito do %1"_s.arg(fpNome);
-}
-
 QString TVizeBancoSicredi::CalcularNomeArquivoRemessa() {
     const TVizeBoleto& boleto = VIZeBoleto();
     const QString pasta = boleto.DirArqRemessa;

@@ -8,7 +8,6 @@ class TVizeBancoSicredi : public TVizeBancoClass {
 public:
     explicit TVizeBancoSicredi(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoDescontoToString(TVizeTipoDesconto AValue) override;

@@ -251,8 +251,7 @@ void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TViz
 }
 
 TVizeBancoSofisaItau::TVizeBancoSofisaItau(TVizeBanco* AOwner) : TVizeBancoItau(AOwner) {
-    fpNome = u"BANCO SOFISA SA"_s;
-    fpNumeroCorrespondente = 637;
+    AplicarIdentidade(TextosDados::Linhas(u"sofisa", u"IdentidadeItau"), u"IdentidadeItau");
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {

@@ -16,7 +16,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     QString CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia, const QString& CodMotivo);

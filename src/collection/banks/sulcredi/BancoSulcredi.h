@@ -18,8 +18,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    // No CNAB 400 layout: such a file is refused instead of a header and a trailer alone.
-    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
 
     // "2" for a simple-collection beneficiary, "1" otherwise.
     QString DefineTipoCarteira(TVizeTitulo* ATitulo);

@@ -15,8 +15,6 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
