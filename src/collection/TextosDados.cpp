@@ -261,9 +261,8 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela) {
     static std::mutex guarda;
     static std::map<QString, TTabelaMotivos> lidas;
-    thread_local QString chave; // its room kept from one title to the next
-    chave.clear();
-    chave.append(pasta).append(u'/').append(tabela);
+    QString chave = pasta.toString();
+    chave.append(u'/').append(tabela);
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, TTabelaMotivos(GruposMotivos(pasta, tabela))).first;
@@ -275,9 +274,8 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
                                       QStringView paraTipo) {
     static std::mutex guarda;
     static std::map<QString, TTabelaOcorrencias> lidas;
-    thread_local QString chave; // its room kept from one title to the next
-    chave.clear();
-    chave.append(pasta).append(u'/').append(tabela).append(u'/').append(textos).append(u'/');
+    QString chave = pasta.toString();
+    chave.append(u'/').append(tabela).append(u'/').append(textos).append(u'/');
     chave.append(QChar(char16_t(codigoPadrao))).append(QChar(char16_t(tipoPadrao))).append(paraTipo);
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);

@@ -58,9 +58,8 @@ template <class T> std::vector<T> Como(QStringView pasta, QStringView tabela) {
 template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView tabela) {
     static std::mutex guarda;
     static std::map<QString, std::vector<T>> lidas;
-    thread_local QString chave; // its room kept from one call to the next
-    chave.clear();
-    chave.append(pasta).append(u'/').append(tabela);
+    QString chave = pasta.toString();
+    chave.append(u'/').append(tabela);
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, Como<T>(pasta, tabela)).first;
