@@ -79,6 +79,17 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
                     throw recusar(l[0], QStringLiteral("variante desconhecida: \"%1\"").arg(nome));
                 fpVariantesCNAB |= v->second;
             }
+        } else if (qstrcmp(l[0], "header400") == 0) {
+            fpHeader400 = valor;
+        } else if (qstrcmp(l[0], "trailer400") == 0) {
+            fpTrailer400 = valor;
+        } else if (qstrcmp(l[0], "maiusculas") == 0) {
+            const std::pair<const char16_t*, TMaiusculas> formas[] = {
+                {u"todas", TMaiusculas::Todas}, {u"az", TMaiusculas::AZ}, {u"ascii", TMaiusculas::Ascii}};
+            const auto f = std::ranges::find_if(formas, [&](const auto& par) { return valor == par.first; });
+            if (f == std::end(formas))
+                throw recusar(l[0], QStringLiteral("maiúsculas desconhecidas: \"%1\"").arg(valor));
+            fpMaiusculas400 = f->second;
         } else {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }

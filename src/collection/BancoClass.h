@@ -170,6 +170,12 @@ public:
     virtual QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo);
     virtual QString MontarCampoCarteira(TVizeTitulo* ATitulo);
     // --- CNAB writers (BancoClassCNAB.cpp) and readers (BancoClassRetorno.cpp) ---
+    // The CNAB 400 file's header and trailer: the records the identity's header400 and trailer400
+    // name (Header400 and Trailer400 of the folder; "<folder>:X" another's), in the capitals of
+    // its maiusculas (todas: QString::toUpper; az: a to z only; ascii: plain ASCII, then a to z).
+    // The header starts the file's totals; the trailer's registro.sequencia and arquivo.registros
+    // count the entries with it, remessa.detalhes the titles' ones, titulos.quantidade and
+    // titulos.valor the totals the detail writers add to.
     virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
@@ -326,6 +332,12 @@ protected:
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     int FDigitosSequencialArquivoRemessa = 2;
+    enum class TMaiusculas { Todas, AZ, Ascii };
+    // The record's text in the capitals of the identity's maiusculas.
+    QString Maiusculas400(const QString& registro) const;
+    QString fpHeader400 = QStringLiteral("Header400");
+    QString fpTrailer400 = QStringLiteral("Trailer400");
+    TMaiusculas fpMaiusculas400 = TMaiusculas::Todas;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
 };

@@ -5,6 +5,8 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
 #include <QDateTime>
@@ -247,12 +249,33 @@ QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
     return Cedente().TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
 }
 
+QString TVizeBancoClass::Maiusculas400(const QString& registro) const {
+    switch (fpMaiusculas400) {
+    case TMaiusculas::AZ:
+        return MaiusculasAZ(registro);
+    case TMaiusculas::Ascii:
+        return MaiusculasAZ(TextoSemAcento(registro));
+    case TMaiusculas::Todas:
+        break;
+    }
+    return Maiusculas(registro);
+}
+
+namespace {
+
+const TDescricaoRegistro& RegistroNomeado(const TVizeBancoClass& banco, const QString& nome) {
+    const qsizetype separador = nome.indexOf(u':');
+    return separador < 0 ? banco.RegistroDaPasta(nome)
+                         : DescricoesDados::Registro(nome.left(separador), nome.mid(separador + 1));
+}
+
+} // namespace
+
 void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
-    registro.Data(u"arquivo.data", dataArquivo).Campo(u"movimento.parametro", fpCodParametroMovimento);
-    ARemessa.append(registro.Texto().toUpper());
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
+    ARemessa.append(Maiusculas400(
+        TRegistroCNAB(RegistroNomeado(*this, fpHeader400), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
 
 void TVizeBancoClass::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {}
@@ -266,9 +289,18 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 }
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"), Fontes());
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.Texto().toUpper());
+    const TDescricaoRegistro& descricao = RegistroNomeado(*this, fpTrailer400);
+    TRegistroCNAB registro(descricao, Fontes());
+    const qint64 registros = ARemessa.size() + 1;
+    registro.Campo(u"registro.sequencia", registros);
+    const auto campo = [&](QStringView chave, auto valor) {
+        if (descricao.IndiceValor(chave) >= 0) registro.Campo(chave, valor);
+    };
+    campo(u"arquivo.registros", registros);
+    campo(u"remessa.detalhes", registros - 2);
+    campo(u"titulos.quantidade", fpQtdRegsCobranca);
+    if (descricao.IndiceValor(u"titulos.valor") >= 0) registro.Valor(u"titulos.valor", fpVlrRegsCobranca);
+    ARemessa.append(Maiusculas400(registro.Texto()));
 }
 
 QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {

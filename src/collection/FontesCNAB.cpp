@@ -1,6 +1,7 @@
 #include "collection/FontesCNAB.h"
 
 #include "collection/BancoClass.h"
+#include "collection/Boleto.h"
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
@@ -20,6 +21,7 @@ struct TFonte {
     QString (*texto)(const TVizeBancoClass&, const TVizeTitulo*);
     QDate (*data)(const TVizeTitulo*) = nullptr;
     double (*valor)(const TVizeTitulo*) = nullptr;
+    QDate (*dataDoBanco)(const TVizeBancoClass&) = nullptr; // a date of the bank's (null: of `data`)
 };
 
 using B = const TVizeBancoClass&;
@@ -35,6 +37,16 @@ const TFonte kFontes[] = {
     {u"lote.versao", TForma::Numero, false, [](B b, T) { return QString::number(b.LayoutVersaoLote()); }},
     {u"arquivo.densidade", TForma::Texto, false, [](B b, T) { return b.DensidadeGravacao(); }},
     {u"remessa.numero", TForma::Remessa, false, nullptr},
+    // the remittance's header: the date the boleto carries, else today's
+    {u"remessa.data", TForma::Data, false, nullptr, nullptr, nullptr,
+     [](B b) {
+         return b.VIZeBoleto().DataArquivo.isValid() ? b.VIZeBoleto().DataArquivo : AgoraBoleto().date();
+     }},
+    {u"arquivo.data_aaaammdd", TForma::Texto, false,
+     [](B, T) { return AgoraBoleto().date().toString(u"yyyyMMdd"_qs); }},
+    {u"movimento.parametro", TForma::Texto, false, [](B b, T) { return b.CodParametroMovimento(); }},
+    {u"cedente.transmissao", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoTransmissao; }},
+    {u"cedente.modalidade", TForma::Texto, false, [](B b, T) { return b.Cedente().Modalidade; }},
     {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
     {u"cedente.tipo_inscricao", TForma::Numero, false,
@@ -125,7 +137,7 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
         return numero.rightJustified(campo.Largura(), u'0');
     }
     case TForma::Data: {
-        const QDate data = f.data(t);
+        const QDate data = f.dataDoBanco ? f.dataDoBanco(fBanco) : f.data(t);
         return data.isValid() ? FormatarData(data, campo.Largura() == 6 ? u"ddmmyy"_qs : u"ddmmyyyy"_qs)
                               : QString(campo.Largura(), u'0');
     }

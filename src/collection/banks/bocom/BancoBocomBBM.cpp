@@ -53,11 +53,8 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
         const QString& avalista = boleto.ListadeBoletos()[0]->Sacado.SacadoAvalista.NomeAvalista;
         if (!avalista.isEmpty()) nome = avalista;
     }
-    const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
     TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"), Fontes(nullptr, NumeroRemessa));
-    r.Campo(u"cedente.nome", nome)
-        .Data(u"arquivo.data", data)
-        .Campo(u"movimento.parametro", fpCodParametroMovimento);
+    r.Campo(u"cedente.nome", nome);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
