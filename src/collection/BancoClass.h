@@ -173,9 +173,9 @@ public:
     // The CNAB 400 file's header and trailer: the records the identity's header400 and trailer400
     // name (Header400 and Trailer400 of the folder; "<folder>:X" another's), in the capitals of
     // its maiusculas (todas: QString::toUpper; az: a to z only; ascii: plain ASCII, then a to z).
-    // The header starts the file's totals; the trailer's registro.sequencia and arquivo.registros
-    // count the entries with it, remessa.detalhes the titles' ones, titulos.quantidade and
-    // titulos.valor the totals the detail writers add to.
+    // The header starts the file's total; the trailer's registro.sequencia and arquivo.registros
+    // count the entries with it, remessa.detalhes the titles' ones, titulos.valor is the total
+    // the detail writers add to (fpVlrRegsCobranca).
     virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);

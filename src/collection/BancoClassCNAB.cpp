@@ -293,12 +293,8 @@ void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(descricao, Fontes());
     const qint64 registros = ARemessa.size() + 1;
     registro.Campo(u"registro.sequencia", registros);
-    const auto campo = [&](QStringView chave, auto valor) {
-        if (descricao.IndiceValor(chave) >= 0) registro.Campo(chave, valor);
-    };
-    campo(u"arquivo.registros", registros);
-    campo(u"remessa.detalhes", registros - 2);
-    campo(u"titulos.quantidade", fpQtdRegsCobranca);
+    if (descricao.IndiceValor(u"arquivo.registros") >= 0) registro.Campo(u"arquivo.registros", registros);
+    if (descricao.IndiceValor(u"remessa.detalhes") >= 0) registro.Campo(u"remessa.detalhes", registros - 2);
     if (descricao.IndiceValor(u"titulos.valor") >= 0) registro.Valor(u"titulos.valor", fpVlrRegsCobranca);
     ARemessa.append(Maiusculas400(registro.Texto()));
 }

@@ -43,7 +43,7 @@ const TFonte kFontes[] = {
          return b.VIZeBoleto().DataArquivo.isValid() ? b.VIZeBoleto().DataArquivo : AgoraBoleto().date();
      }},
     {u"arquivo.data_aaaammdd", TForma::Texto, false,
-     [](B, T) { return AgoraBoleto().date().toString(u"yyyyMMdd"_qs); }},
+     [](B, T) { return FormatarData(AgoraBoleto().date(), u"yyyymmdd"_qs); }},
     {u"movimento.parametro", TForma::Texto, false, [](B b, T) { return b.CodParametroMovimento(); }},
     {u"cedente.transmissao", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoTransmissao; }},
     {u"cedente.modalidade", TForma::Texto, false, [](B b, T) { return b.Cedente().Modalidade; }},

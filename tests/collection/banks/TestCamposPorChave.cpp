@@ -486,3 +486,56 @@ TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
     EXPECT_EQ(ler(u"0012000000"_qs, 3, estrito), u"00=Sem Motivo|12=n12");
     EXPECT_THROW(ler(u"00AB000000"_qs, 3, estrito), qelt::Exception);
 }
+
+// A CNAB 400 file's header and trailer are the records the identity names, in its capitals;
+// the header's own date is the boleto's, the file's date today's, and the trailer counts.
+TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
+    const TRelogioFixo relogio;
+    const QByteArray registros = "registro\tHeader400\th\t39\n"
+                                 "1\t6\tA\tremessa.data\n"
+                                 "7\t12\tA\tarquivo.data\n"
+                                 "13\t14\tD\tmovimento.parametro\n"
+                                 "15\t17\tN\tremessa.numero\n"
+                                 "18\t21\tA\tcedente.nome\n"
+                                 "22\t39\tB\n"
+                                 "registro\tTrailer400\tt\t39\n"
+                                 "1\t3\tN\tregistro.sequencia\n"
+                                 "4\t6\tN\tarquivo.registros\n"
+                                 "7\t9\tN\tremessa.detalhes\n"
+                                 "10\t39\tB\n";
+    struct TCaso {
+        TVizeTipoCobranca cobranca;
+        const char16_t* pasta;
+        const char16_t* cabecalho; // positions 1-21
+    };
+    // µ has a capital of its own (Greek) that only the full rules give; ASCII has no µ
+    const TCaso casos[] = {
+        {cobBradesco, u"bradesco", u"311224100325MX007AΜB "},
+        {cobBancoInter, u"inter", u"311224100325  007AµB "},
+        {cobBancoPefisa, u"pefisa", u"311224100325  007A B "},
+    };
+    for (const TCaso& caso : casos) {
+        const DescricoesDados::TTrocaDeRegistros troca(caso.pasta, registros);
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(caso.cobranca);
+        PreencherCedentePadrao(boleto);
+        boleto.Cedente().Nome = u"aµb"_qs;
+        boleto.DataArquivo = QDate(2024, 12, 31);
+        QStringList linhas;
+        boleto.Banco().GerarRegistroHeader400(7, linhas);
+        linhas << u"detalhe"_qs << u"detalhe"_qs;
+        boleto.Banco().GerarRegistroTrailler400(linhas);
+        ASSERT_EQ(linhas.size(), 4);
+        EXPECT_EQ(linhas[0].left(21), QString::fromUtf16(caso.cabecalho))
+            << QStringView(caso.pasta).toString().toStdString();
+        EXPECT_EQ(linhas[3].left(9), u"004004002");
+    }
+
+    TBancoIdentidade banco;
+    try {
+        banco.AplicarIdentidade({{"maiusculas", "algumas"}}, u"Identidade");
+        ADD_FAILURE() << "unknown capitals taken";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(u"algumas")) << e.Message().toStdString();
+    }
+}

@@ -42,11 +42,6 @@ QString TVizeBancoABCBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
 }
 
-void TVizeBancoABCBrasil::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(PlataformaABC::Header400(c.CodigoTransmissao, c.Nome, fpNumero, fpNome));
-}
-
 void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     aRemessa.append(

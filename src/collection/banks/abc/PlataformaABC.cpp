@@ -24,16 +24,6 @@ QString DigitoModulo10(const QString& documento) {
     return QString::number(calculo.DigitoFinal);
 }
 
-QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));
-    registro.Campo(u"cedente.codigo", codigoEmpresa)
-        .Campo(u"cedente.nome", nome)
-        .Campo(u"banco", banco)
-        .Campo(u"banco.nome", nomeBanco)
-        .Data(u"arquivo.data", AgoraBoleto().date());
-    return MaiusculasAZ(registro.Texto());
-}
-
 namespace {
 
 // A guarantor with a document has the type 5 record and the "03"/"04" kinds.

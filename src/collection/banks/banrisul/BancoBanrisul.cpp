@@ -95,7 +95,7 @@ QString TVizeBanrisul::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    fTotalTitulosRemessa400 = 0;
+    fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanrisul400"), Fontes());
     registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c));
@@ -155,14 +155,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-    fTotalTitulosRemessa400 += t.ValorDocumento();
-}
-
-void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBanrisul400"));
-    registro.Valor(u"titulos.valor", fTotalTitulosRemessa400)
-        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
+    fpVlrRegsCobranca += t.ValorDocumento();
 }
 
 const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {

@@ -20,7 +20,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     // Numbers the segments of the whole list (its "*****" placeholders) and closes the lot.
@@ -40,9 +39,6 @@ protected:
 private:
     bool LayoutNovo() const { return fpLayoutVersaoArquivo >= 103; }
 
-    // Kept per layout object and reset at each header, so two remittances built side by
-    // side never mix their totals.
-    double fTotalTitulosRemessa400 = 0;
     // CNAB 240 R segments since the last header or trailer, reset by both.
     int FiQtdSegmentoR = 0;
 };

@@ -82,13 +82,6 @@ QString TVizeBancoBic::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
            ModalidadeBic(c) + CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
 }
 
-void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(RegistroDaPasta(u"HeaderBic400"), Fontes(nullptr, NumeroRemessa));
-    r.Campo(u"transmissao.codigo", c.CodigoTransmissao).Campo(u"cedente.modalidade", c.Modalidade);
-    ARemessa.append(MaiusculasAZ(r.Texto()));
-}
-
 void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

@@ -2,20 +2,10 @@
 #include "collection/DescricoesDados.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/TextoCNAB.h"
 
 namespace qelt::collection {
 
-using namespace Qt::Literals::StringLiterals;
-
 QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
-
-void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"),
-                    Fontes(nullptr, NumeroRemessa));
-    r.Campo(u"movimento.parametro", fpCodParametroMovimento);
-    ARemessa.append(MaiusculasAZ(r.Texto()));
-}
 
 void TVizeBancoAthenaBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     QString detalhe = MontarDetalheTransacao400(ATitulo, aRemessa);

@@ -7,9 +7,9 @@ namespace qelt::collection {
 // title whose beneficiary block (positions 21-37) is zeroed.
 class TVizeBancoAthenaBradesco : public TVizeBancoBradesco {
 public:
-    using TVizeBancoBradesco::TVizeBancoBradesco;
+    explicit TVizeBancoAthenaBradesco(TVizeBanco* AOwner)
+        : TVizeBancoBradesco(AOwner, u"bradesco", u"IdentidadeAthena") {}
 
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 };

@@ -55,11 +55,6 @@ QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
     return candidato;
 }
 
-void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    ARemessa.append(
-        MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderBS2"), Fontes(nullptr, NumeroRemessa)).Texto()));
-}
-
 void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

@@ -67,11 +67,6 @@ QString TVizeBancoDaycoval::CalcularNomeArquivoRemessa() {
     return caminho(base + QString::number(contador) + u".txt"_s);
 }
 
-void TVizeBancoDaycoval::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"BANCO DAYCOVAL"_s));
-}
-
 void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;

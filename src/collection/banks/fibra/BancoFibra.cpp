@@ -98,11 +98,6 @@ int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
 }
 
-void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"FIBRA"_s));
-}
-
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;

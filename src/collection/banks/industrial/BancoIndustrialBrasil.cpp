@@ -49,11 +49,6 @@ QString TVizeBancoIndustrialBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
 }
 
-void TVizeBancoIndustrialBrasil::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, fpNome));
-}
-
 void TVizeBancoIndustrialBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     aRemessa.append(
         PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoCedente, qint64(aRemessa.size() + 1)));

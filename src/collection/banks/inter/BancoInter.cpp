@@ -129,11 +129,6 @@ QString DescontoInter(TVizeTipoDesconto tipo) {
 
 } // namespace
 
-void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    ARemessa.append(
-        MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderInter"), Fontes(nullptr, NumeroRemessa)).Texto()));
-}
-
 void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -188,13 +183,6 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(tipo3.Texto()));
     }
-}
-
-void TVizeBancoInter::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerInter"));
-    registro.Campo(u"remessa.detalhes", qint64(ARemessa.size() - 1))
-        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 // The return checks no beneficiary data: only the file date and the header's name.

@@ -62,10 +62,6 @@ QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
-void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    ARemessa.append(MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderNordeste400"), Fontes()).Texto()));
-}
-
 void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

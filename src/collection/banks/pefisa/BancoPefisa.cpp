@@ -51,11 +51,6 @@ double TVizeBancoPefisa::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->ValorDocumento() > 0 ? ATitulo->PercentualMulta / ATitulo->ValorDocumento() * 100 : 0;
 }
 
-void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    ARemessa.append(
-        TextoPefisa(TRegistroCNAB(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa)).Texto()));
-}
-
 void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     PlataformaC6::TVariacao710 v;

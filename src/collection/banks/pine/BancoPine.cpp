@@ -81,10 +81,6 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
     ATitulo->SetNossoNumero(Ler(ALinha, u"Retorno400", u"titulo.nosso_numero").toString());
 }
 
-void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    ARemessa = QStringList{MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"Header400"), Fontes()).Texto())};
-}
-
 void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;

@@ -36,10 +36,6 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    ARemessa.append(MaiusculasAZ(TRegistroCNAB(RegistroDaPasta(u"HeaderRendimento"), Fontes()).Texto()));
-}
-
 void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;

@@ -153,18 +153,11 @@ QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    FvTotalTitulos = 0;
-    TRegistroCNAB header(RegistroDaPasta(u"Header400"), Fontes());
-    header.Campo(u"cedente.transmissao", Cedente().CodigoTransmissao);
-    ARemessa.append(Maiusculas(header.Texto()));
-}
-
 void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const QString carteira = CodigoCarteiraSantander(c, t.Carteira());
-    FvTotalTitulos += t.ValorDocumento();
+    fpVlrRegsCobranca += t.ValorDocumento();
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const QString especie = DefineEspecieDoc(ATitulo);
@@ -233,13 +226,4 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 }
 
 // Every record carries its place in the file, so the count is the trailer's own number.
-void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    const qint64 registros = ARemessa.size() + 1;
-    TRegistroCNAB trailer(RegistroDaPasta(u"Trailer400"), Fontes());
-    trailer.Campo(u"arquivo.registros", registros)
-        .Valor(u"arquivo.valor", FvTotalTitulos)
-        .Campo(u"registro.sequencia", registros);
-    ARemessa.append(trailer.Texto());
-}
-
 } // namespace qelt::collection

@@ -145,12 +145,6 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return texto + u"\r\n"_s + y.Texto();
 }
 
-void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
-    registro.Campo(u"arquivo.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s));
-    ARemessa.append(registro.TextoMaiusculo());
-}
-
 void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

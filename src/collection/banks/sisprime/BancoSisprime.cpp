@@ -23,11 +23,6 @@ QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
-void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    ARemessa.append(MaiusculasAZ(
-        TRegistroCNAB(RegistroDaPasta(u"HeaderSisprime400"), Fontes(nullptr, NumeroRemessa)).Texto()));
-}
-
 QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     int instrucao = StrToIntDef(t.Instrucao1.trimmed(), 0);

@@ -13,7 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
 
     // Positions 157-160: instruction and days; raises when protest or negativação days

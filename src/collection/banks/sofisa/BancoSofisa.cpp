@@ -45,12 +45,6 @@ QStringView LerSofisa(const QString& linha, QStringView registro, QStringView ch
 }
 
 // Sofisa's own records, the same under both arrangements.
-QString HeaderSofisa(const TVizeBancoClass& banco) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"), banco.Fontes());
-    registro.Campo(u"transmissao.codigo", banco.Cedente().CodigoTransmissao);
-    return MaiusculasAZ(registro.Texto());
-}
-
 QString MensagemSofisa(const QStringList& linhas, qint64 sequencia) {
     TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
@@ -115,10 +109,6 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
                              PadLeft(ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo), 13, u'0') +
                              u"0"_s + PadLeft(c.Modalidade.trimmed(), 3, u'0');
     return u"0339"_s + DigitoGeralCodigoBarras(composto) + composto.mid(4);
-}
-
-void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    ARemessa.append(HeaderSofisa(*this));
 }
 
 QString TVizeBancoSofisaSantander::GerarRegistroHeader240(int) {
@@ -282,10 +272,6 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
     // The CS motive is the Santander arrangement's only.
     if (CodMotivo == u"CS" && tabela == u"kEntradaRejeitadaSofisa") return {};
     return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", tabela, CodMotivo));
-}
-
-void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    ARemessa.append(HeaderSofisa(*this));
 }
 
 QString TVizeBancoSofisaItau::GerarRegistroHeader240(int) {

@@ -12,7 +12,10 @@ public:
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    // Sofisa's header record (the identity's), not Itaú's.
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override {
+        TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
+    }
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
@@ -33,7 +36,6 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
