@@ -173,9 +173,9 @@ public:
     // The CNAB 400 file's header and trailer: the records the identity's header400 and trailer400
     // name (Header400 and Trailer400 of the folder; "<folder>:X" another's), in the capitals of
     // its maiusculas (todas: QString::toUpper; az: a to z only; ascii: plain ASCII, then a to z).
-    // The header starts the file's total; the trailer's registro.sequencia and arquivo.registros
-    // count the entries with it, remessa.detalhes the titles' ones, titulos.valor is the total
-    // the detail writers add to (fpVlrRegsCobranca).
+    // The header starts the file's totals and keeps its number; the trailer's registro.sequencia
+    // and arquivo.registros count the entries with it, remessa.detalhes the titles' ones, and
+    // titulos.quantidade and titulos.valor are the totals the detail writers add to.
     virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
@@ -338,8 +338,9 @@ protected:
     QString fpHeader400 = QStringLiteral("Header400");
     QString fpTrailer400 = QStringLiteral("Trailer400");
     TMaiusculas fpMaiusculas400 = TMaiusculas::Todas;
-    int fpDigitosMotivo = 2; // of a motive without a text
-    int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
+    int fpNumeroRemessa400 = 0; // the last CNAB 400 header's, for the file's other records
+    int fpDigitosMotivo = 2;    // of a motive without a text
+    int fpMotivoTodos = 0;      // a motive of a type the table does not treat has a text too
 };
 
 } // namespace qelt::collection

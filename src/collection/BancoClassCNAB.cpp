@@ -274,6 +274,7 @@ const TDescricaoRegistro& RegistroNomeado(const TVizeBancoClass& banco, const QS
 void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
+    fpNumeroRemessa400 = NumeroRemessa;
     ARemessa.append(Maiusculas400(
         TRegistroCNAB(RegistroNomeado(*this, fpHeader400), Fontes(nullptr, NumeroRemessa)).Texto()));
 }
@@ -290,11 +291,13 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
     const TDescricaoRegistro& descricao = RegistroNomeado(*this, fpTrailer400);
-    TRegistroCNAB registro(descricao, Fontes());
+    TRegistroCNAB registro(descricao, Fontes(nullptr, fpNumeroRemessa400));
     const qint64 registros = ARemessa.size() + 1;
     registro.Campo(u"registro.sequencia", registros);
     if (descricao.IndiceValor(u"arquivo.registros") >= 0) registro.Campo(u"arquivo.registros", registros);
     if (descricao.IndiceValor(u"remessa.detalhes") >= 0) registro.Campo(u"remessa.detalhes", registros - 2);
+    if (descricao.IndiceValor(u"titulos.quantidade") >= 0)
+        registro.Campo(u"titulos.quantidade", fpQtdRegsCobranca);
     if (descricao.IndiceValor(u"titulos.valor") >= 0) registro.Valor(u"titulos.valor", fpVlrRegsCobranca);
     ARemessa.append(Maiusculas400(registro.Texto()));
 }

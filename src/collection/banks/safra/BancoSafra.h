@@ -16,7 +16,6 @@ public:
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
 protected:
     // The company code of the CNAB 400 header.
@@ -28,13 +27,8 @@ protected:
     // Appends a detail, counted in the trailer.
     void AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor);
 
-    int FNumeroRemessa = 0;
-
 private:
     QString fTabelas;
-    // Kept per object and reset by the header, so that two remittances built side by side never mix.
-    int FQuantidadeTitulosRemessa400 = 0;
-    double FValorTotalRemessa400 = 0;
 };
 
 // Banco Safra (422): nine-digit nosso número, bar code in the bank's own free field, CNAB

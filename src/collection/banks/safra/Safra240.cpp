@@ -33,7 +33,6 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     FSequencia = 0;
     FQuantidadeCobranca = {};
     FValorCobranca = {};
-    FNumeroRemessa = NumeroRemessa;
 
     const TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));

@@ -39,9 +39,9 @@ QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
 } // namespace
 
 void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    FQuantidadeTitulosRemessa400 = 0;
-    FValorTotalRemessa400 = 0;
-    FNumeroRemessa = NumeroRemessa;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
+    fpNumeroRemessa400 = NumeroRemessa;
     TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
     r.Campo(u"cedente.codigo", CodigoEmpresa400());
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -49,7 +49,7 @@ void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
 
 TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t, FNumeroRemessa));
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t, fpNumeroRemessa400));
     d.Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
@@ -62,16 +62,8 @@ TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& AReme
 
 void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor) {
     ARemessa.append(ADetalhe);
-    FQuantidadeTitulosRemessa400 += 1;
-    FValorTotalRemessa400 += AValor;
-}
-
-void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"), Fontes(nullptr, FNumeroRemessa));
-    r.Campo(u"titulos.quantidade", FQuantidadeTitulosRemessa400)
-        .Valor(u"titulos.valor", FValorTotalRemessa400)
-        .Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(MaiusculasAZ(r.Texto()));
+    ++fpQtdRegsCobranca;
+    fpVlrRegsCobranca += AValor;
 }
 
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -45,12 +45,6 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
-void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    FNumeroRemessa = NumeroRemessa;
-    ARemessa.append(
-        TRegistroCNAB(RegistroDaPasta(u"HeaderVotorantim"), Fontes(nullptr, NumeroRemessa)).TextoMaiusculo());
-}
-
 void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
