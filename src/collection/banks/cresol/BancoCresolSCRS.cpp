@@ -46,13 +46,6 @@ QString TVizeBancoCresolSCRS::MontarCampoCodigoCedente(TVizeTitulo*) {
            c.ContaDigito;
 }
 
-void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"),
-                    Fontes(nullptr, NumeroRemessa));
-    r.Campo(u"cedente.nome", Cedente().Nome.left(30));
-    ARemessa.append(MaiusculasAZ(r.Texto()));
-}
-
 void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
