@@ -338,9 +338,10 @@ protected:
     QString fpHeader400 = QStringLiteral("Header400");
     QString fpTrailer400 = QStringLiteral("Trailer400");
     TMaiusculas fpMaiusculas400 = TMaiusculas::Todas;
-    int fpNumeroRemessa400 = 0; // the last CNAB 400 header's, for the file's other records
-    int fpDigitosMotivo = 2;    // of a motive without a text
-    int fpMotivoTodos = 0;      // a motive of a type the table does not treat has a text too
+    // The last CNAB 400 header's number, for the file's other records.
+    int fpNumeroRemessa400 = 0;
+    int fpDigitosMotivo = 2; // of a motive without a text
+    int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
 };
 
 } // namespace qelt::collection
