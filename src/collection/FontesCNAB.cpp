@@ -12,7 +12,7 @@ namespace qelt::collection {
 
 namespace {
 
-enum class TForma { Texto, Digitos, Numero, Remessa, Data, Valor };
+enum class TForma { Texto, Final, Digitos, Numero, Remessa, Data, Valor };
 
 struct TFonte {
     const char16_t* chave;
@@ -47,6 +47,8 @@ const TFonte kFontes[] = {
     {u"movimento.parametro", TForma::Texto, false, [](B b, T) { return b.CodParametroMovimento(); }},
     {u"cedente.transmissao", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoTransmissao; }},
     {u"cedente.modalidade", TForma::Texto, false, [](B b, T) { return b.Cedente().Modalidade; }},
+    {u"agencia.ultimos", TForma::Final, false, [](B b, T) { return b.Cedente().Agencia(); }},
+    {u"conta.ultimos", TForma::Final, false, [](B b, T) { return b.Cedente().Conta(); }},
     {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
     {u"cedente.tipo_inscricao", TForma::Numero, false,
@@ -111,6 +113,8 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
     switch (f.forma) {
     case TForma::Texto:
         return f.texto(fBanco, t);
+    case TForma::Final:
+        return f.texto(fBanco, t).right(campo.Largura());
     case TForma::Digitos: {
         // a document, CEP, agency or account is its digits or nothing: never cut
         const QString digitos = OnlyNumber(f.texto(fBanco, t));

@@ -12,7 +12,8 @@
 // Keys: banco, banco.nome; arquivo.data, arquivo.hora ("HHmmss"; both of AgoraBoleto),
 // arquivo.versao, lote.versao, arquivo.densidade, remessa.numero (none unless given);
 // remessa.data (the boleto's DataArquivo, else today), arquivo.data_aaaammdd (today as
-// "yyyyMMdd"), movimento.parametro, cedente.transmissao, cedente.modalidade;
+// "yyyyMMdd"), movimento.parametro, cedente.transmissao, cedente.modalidade; agencia.ultimos,
+// conta.ultimos (the last characters of the agency and account, as many as the field holds);
 // cedente.nome, cedente.documento, cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.codigo,
 // cedente.convenio, agencia, agencia.dv, conta, conta.dv, agencia_conta.dv; titulo.numero_documento,
 // titulo.seu_numero, titulo.carteira, titulo.vencimento, titulo.emissao,

@@ -497,7 +497,8 @@ TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
                                  "13\t14\tD\tmovimento.parametro\n"
                                  "15\t17\tN\tremessa.numero\n"
                                  "18\t21\tA\tcedente.nome\n"
-                                 "22\t39\tB\n"
+                                 "22\t24\tA\tagencia.ultimos\n"
+                                 "25\t39\tB\n"
                                  "registro\tTrailer400\tt\t39\n"
                                  "1\t3\tN\tregistro.sequencia\n"
                                  "4\t6\tN\tarquivo.registros\n"
@@ -506,13 +507,13 @@ TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
     struct TCaso {
         TVizeTipoCobranca cobranca;
         const char16_t* pasta;
-        const char16_t* cabecalho; // positions 1-21
+        const char16_t* cabecalho; // positions 1-24
     };
     // µ has a capital of its own (Greek) that only the full rules give; ASCII has no µ
     const TCaso casos[] = {
-        {cobBradesco, u"bradesco", u"311224100325MX007AΜB "},
-        {cobBancoInter, u"inter", u"311224100325  007AµB "},
-        {cobBancoPefisa, u"pefisa", u"311224100325  007A B "},
+        {cobBradesco, u"bradesco", u"311224100325MX007AΜB 234"},
+        {cobBancoInter, u"inter", u"311224100325  007AµB 234"},
+        {cobBancoPefisa, u"pefisa", u"311224100325  007A B 234"},
     };
     for (const TCaso& caso : casos) {
         const DescricoesDados::TTrocaDeRegistros troca(caso.pasta, registros);
@@ -520,13 +521,14 @@ TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
         boleto.Banco().SetTipoCobranca(caso.cobranca);
         PreencherCedentePadrao(boleto);
         boleto.Cedente().Nome = u"aµb"_qs;
+        boleto.Cedente().SetAgencia(u"1234"_qs); // the header's field holds its last three
         boleto.DataArquivo = QDate(2024, 12, 31);
         QStringList linhas;
         boleto.Banco().GerarRegistroHeader400(7, linhas);
         linhas << u"detalhe"_qs << u"detalhe"_qs;
         boleto.Banco().GerarRegistroTrailler400(linhas);
         ASSERT_EQ(linhas.size(), 4);
-        EXPECT_EQ(linhas[0].left(21), QString::fromUtf16(caso.cabecalho))
+        EXPECT_EQ(linhas[0].left(24), QString::fromUtf16(caso.cabecalho))
             << QStringView(caso.pasta).toString().toStdString();
         EXPECT_EQ(linhas[3].left(9), u"004004002");
     }

@@ -110,9 +110,7 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const QString convenio = QString(c.Convenio).remove(u' ');
     TRegistroCNAB registro(RegistroDaPasta(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
                            Fontes(nullptr, NumeroRemessa));
-    registro.Campo(u"agencia", c.Agencia().right(4))
-        .Campo(u"conta", c.Conta().right(8))
-        .Campo(u"cedente.convenio", convenio);
+    registro.Campo(u"cedente.convenio", convenio);
     ARemessa.append(registro.TextoMaiusculo());
 }
 

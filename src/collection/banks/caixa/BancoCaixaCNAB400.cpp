@@ -27,8 +27,7 @@ QString DescontoCaixa400(const TVizeTitulo& t) {
 void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes(nullptr, NumeroRemessa));
-    registro.Campo(u"agencia.curta", c.Agencia().right(4))
-        .Campo(u"cedente.codigo", FormatarCodigoBeneficiario(c))
+    registro.Campo(u"cedente.codigo", FormatarCodigoBeneficiario(c))
         .Campo(u"arquivo.versao", CodigoSeteDigitos() ? u"007"_s : QString());
     ARemessa.append(registro.TextoMaiusculo());
 }

@@ -17,9 +17,7 @@ void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const QString convenio = c.Convenio.trimmed();
     const bool longo = ConvenioLongo();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderCredisis"), Fontes(nullptr, NumeroRemessa));
-    registro.Campo(u"agencia", c.Agencia().right(4))
-        .Campo(u"conta", c.Conta().right(8))
-        .Campo(u"cedente.convenio", longo ? u"000000"_s : convenio)
+    registro.Campo(u"cedente.convenio", longo ? u"000000"_s : convenio)
         .Campo(u"cedente.convenio_longo", longo ? CampoN(convenio, 7) : QString());
     ARemessa.append(registro.TextoMaiusculo());
 }
