@@ -562,12 +562,18 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const TLeitura240& l = Leitura240();
     const QString& header = ARetorno[0];
     const QString documento = DefinerCnpjCPFRetorno240(header);
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (!VIZeBoleto().LeCedenteRetorno) return;
-    // Only what the header reads is taken. The kind first, so that the document is checked as
-    // what it is.
+    const bool leCedente = VIZeBoleto().LeCedenteRetorno;
+    const TVizePessoa tipo = Ler(header, l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    if (fpRecusaDocumento.isEmpty()) {
+        ValidarDadosRetorno(QString(), QString(), documento);
+    } else {
+        if (!leCedente && documento != OnlyNumber(cedente.CNPJCPF())) throw EVizeBoleto(fpRecusaDocumento);
+        cedente.SetTipoInscricao(tipo);
+    }
+    if (!leCedente) return;
+    // The kind first, so that the document is checked as what it is.
     const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
-    cedente.SetTipoInscricao(Ler(header, l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(tipo);
     if (l.nomeCedente.Lida()) cedente.Nome = ler(l.nomeCedente);
     cedente.SetCNPJCPF(documento);
     if (l.convenio.Lida()) {

@@ -140,25 +140,6 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    auto ler = [&](QStringView chave) {
-        return Ler(header, u"RetornoHeader240", chave).trimmed().toString();
-    };
-    const QString documento = OnlyNumber(ler(u"cedente.documento"));
-    const TVizePessoa tipo = ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
-    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
-        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = ler(u"cedente.nome");
-        c.SetCNPJCPF(documento);
-        c.Convenio = ler(u"cedente.codigo");
-    }
-}
-
 QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QStringView nosso = Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) {
