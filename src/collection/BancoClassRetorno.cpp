@@ -376,15 +376,8 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
-    const QString codigoEmpresa = ler(leitura.codigoCedente);
-    boleto.NumeroArquivo = StrToIntDef(Ler(header, leitura.numeroArquivo), 0);
-    if (const QStringView data = Ler(header, leitura.dataArquivo); StrToInt64Def(data, 0) > 0)
-        boleto.DataArquivo = DataDDMMYY(data.toString());
-    if (const QStringView data = Ler(header, leitura.creditoArquivo); StrToInt64Def(data, 0) > 0)
-        boleto.DataCreditoLanc = DataDDMMYY(data.toString());
-
     const QString detalhe = ARetorno.value(1);
+    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
     // the header's when it reads them, else the first detail's
     const auto lerDe = [&](const TPosicao& cabecalho, const TPosicao& p, TPosicao padrao) {
         return cabecalho.Lida() ? Ler(header, cabecalho) : Ler(detalhe, p.Lida() ? p : padrao);
@@ -395,30 +388,42 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
         lerDe(leitura.contaCabecalho, leitura.conta, {30, TamanhoContaRetorno()}).trimmed().toString();
     const QString digitoConta =
         lerDe(leitura.contaDigitoCabecalho, leitura.contaDigito, {30 + TamanhoContaRetorno(), 1}).toString();
+    boleto.NumeroArquivo = StrToIntDef(Ler(header, leitura.numeroArquivo), 0);
+    const QStringView data = Ler(header, leitura.dataArquivo);
+    const bool convenio = leitura.convenio.Lida();
+    if (convenio || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
+    const QString codigoEmpresa =
+        convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
     // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
     const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
     const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
-    const QString documento = Ler(detalhe, cpf ? leitura.cpfCedente : leitura.documentoCedente).toString();
+    if (!convenio) {
+        if (const QStringView credito = Ler(header, leitura.creditoArquivo); StrToInt64Def(credito, 0) > 0)
+            boleto.DataCreditoLanc = DataDDMMYY(credito.toString());
+    }
 
     ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno &&
-        codigoEmpresa != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
-        throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
-
-    cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
+    if (!convenio) {
+        if (!boleto.LeCedenteRetorno &&
+            codigoEmpresa != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
+            throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
+        cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    }
+    if (!boleto.LeCedenteRetorno) return;
+    if (!convenio) {
         try {
-            cedente.SetCNPJCPF(documento);
+            cedente.SetCNPJCPF(Ler(detalhe, cpf ? leitura.cpfCedente : leitura.documentoCedente).toString());
         } catch (const EVizeBoleto&) {
             // a document the beneficiary refuses is not taken
         }
-        cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = ler(leitura.nomeCedente);
-        cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
     }
+    cedente.CodigoCedente = codigoEmpresa;
+    cedente.Nome = ler(leitura.nomeCedente);
+    cedente.SetAgencia(agencia);
+    cedente.AgenciaDigito = convenio ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
+    cedente.SetConta(conta);
+    cedente.ContaDigito = digitoConta;
+    if (convenio) cedente.Convenio = codigoEmpresa;
 }
 
 void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,

@@ -84,12 +84,15 @@ struct TLeitura400 {
     TPosicao dataArquivo{95, 6};
     TPosicao numeroArquivo{109, 5};
     TPosicao creditoArquivo{380, 6};
+    // A header of an agreement: the beneficiary's code, the file then without a company code,
+    // kind or document to check, its date taken as it is.
+    TPosicao convenio{};
     // the beneficiary's data of the first detail: the header's agency and account when it has
     // them, else the detail's; none, TamanhoAgenciaRetorno at 26 and TamanhoContaRetorno at 30
     TPosicao tipoInscricaoCedente{2, 2}; // 1 and 11 a CPF
     TPosicao documentoCedente{4, 14};
     TPosicao cpfCedente{7, 11};
-    TPosicao agenciaCabecalho{}, contaCabecalho{}, contaDigitoCabecalho{};
+    TPosicao agenciaCabecalho{}, agenciaDigitoCabecalho{}, contaCabecalho{}, contaDigitoCabecalho{};
     TPosicao agencia{}, conta{}, contaDigito{};
     // detail
     QString tiposDetalhe = QStringLiteral("1"); // first characters of detail lines

@@ -55,6 +55,8 @@ const TChaveLeitura<TLeitura400> kLeitura400[] = {
     {u"RetornoHeader400", u"arquivo.data", &TLeitura400::dataArquivo},
     {u"RetornoHeader400", u"arquivo.numero", &TLeitura400::numeroArquivo},
     {u"RetornoHeader400", u"credito.data", &TLeitura400::creditoArquivo},
+    {u"RetornoHeader400", u"cedente.convenio", &TLeitura400::convenio},
+    {u"RetornoHeader400", u"agencia.dv", &TLeitura400::agenciaDigitoCabecalho},
     {u"RetornoHeader400", u"agencia", &TLeitura400::agenciaCabecalho},
     {u"RetornoHeader400", u"conta", &TLeitura400::contaCabecalho},
     {u"RetornoHeader400", u"conta.dv", &TLeitura400::contaDigitoCabecalho},

@@ -573,11 +573,23 @@ TEST(CamposPorChave, AReturnHeaderIsReadByKey) {
         }
     };
     EXPECT_EQ(ler400(), u"Código da Empresa do arquivo inválido");
+    const QByteArray cabecalho = "retorno\tRetornoHeader400\tteste\t400\tbase=febraban:RetornoHeader400\n"
+                                 "27\t36\tA\tcedente.codigo\n101\t104\tN\tagencia\n105\t110\tN\tconta\n";
+    {
+        const DescricoesDados::TTrocaDeRegistros troca(u"uniprime",
+                                                       RegistrosCom(u"uniprime", {}, {}, cabecalho));
+        EXPECT_EQ(ler400(),
+                  u"Agencia: 0042 \\ Conta: 067890 do arquivo não correspondem aos dados do Cedente!");
+        boleto.Cedente().SetAgencia(u"42"_qs);
+        EXPECT_EQ(ler400(), u"lido");
+    }
+    // a header of an agreement has no company code to check: the agreement is the beneficiary's
     const DescricoesDados::TTrocaDeRegistros troca(
-        u"uniprime", RegistrosCom(u"uniprime", {}, {},
-                                  "retorno\tRetornoHeader400\tteste\t400\tbase=febraban:RetornoHeader400\n"
-                                  "27\t36\tA\tcedente.codigo\n101\t104\tN\tagencia\n105\t110\tN\tconta\n"));
-    EXPECT_EQ(ler400(), u"Agencia: 0042 \\ Conta: 067890 do arquivo não correspondem aos dados do Cedente!");
-    boleto.Cedente().SetAgencia(u"42"_qs);
+        u"uniprime", RegistrosCom(u"uniprime", {}, {}, cabecalho + "30\t35\tA\tcedente.convenio\n"));
+    boleto.Cedente().CodigoCedente = u"999"_qs;
     EXPECT_EQ(ler400(), u"lido");
+    boleto.LeCedenteRetorno = true;
+    EXPECT_EQ(ler400(), u"lido");
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"001234");
+    EXPECT_EQ(boleto.Cedente().Convenio, u"001234");
 }
