@@ -392,38 +392,35 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QStringView data = Ler(header, leitura.dataArquivo);
     const bool convenio = leitura.convenio.Lida();
     if (convenio || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
-    const QString codigoEmpresa =
-        convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
-    // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
-    const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
-    const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
-    if (!convenio) {
+    const QString codigo = convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
+    if (convenio) {
+        ValidarDadosRetorno(agencia, conta);
+        if (!boleto.LeCedenteRetorno) return;
+    } else {
         if (const QStringView credito = Ler(header, leitura.creditoArquivo); StrToInt64Def(credito, 0) > 0)
             boleto.DataCreditoLanc = DataDDMMYY(credito.toString());
-    }
-
-    ValidarDadosRetorno(agencia, conta);
-    if (!convenio) {
+        ValidarDadosRetorno(agencia, conta);
         if (!boleto.LeCedenteRetorno &&
-            codigoEmpresa != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
+            codigo != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
             throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
+        // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
+        const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
+        const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
         cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    }
-    if (!boleto.LeCedenteRetorno) return;
-    if (!convenio) {
+        if (!boleto.LeCedenteRetorno) return;
         try {
             cedente.SetCNPJCPF(Ler(detalhe, cpf ? leitura.cpfCedente : leitura.documentoCedente).toString());
         } catch (const EVizeBoleto&) {
             // a document the beneficiary refuses is not taken
         }
     }
-    cedente.CodigoCedente = codigoEmpresa;
+    cedente.CodigoCedente = codigo;
     cedente.Nome = ler(leitura.nomeCedente);
     cedente.SetAgencia(agencia);
     cedente.AgenciaDigito = convenio ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
     cedente.SetConta(conta);
     cedente.ContaDigito = digitoConta;
-    if (convenio) cedente.Convenio = codigoEmpresa;
+    if (convenio) cedente.Convenio = codigo;
 }
 
 void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,
