@@ -1,7 +1,6 @@
 // CrediSIS CNAB 400: header, detail (type 1 for a convênio of up to 6 characters, type 7
 // for a longer one) and fine record (the trailer is the base's), and both return variants on
 // the engine's reader.
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
