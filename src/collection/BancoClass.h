@@ -325,8 +325,8 @@ protected:
     QString fpCodParametroMovimento;
     QString fpDensidadeGravacao;
     QString fpLocalPagamento; // empty: the base's text
-    QString
-        fpRecusaDocumento; // a CNAB 240 header's refusal of another document; empty: ValidarDadosRetorno's
+    // The refusal of another document in a CNAB 240 header; empty: ValidarDadosRetorno's.
+    QString fpRecusaDocumento;
     unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;

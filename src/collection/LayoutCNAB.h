@@ -76,7 +76,8 @@ struct TLeitura240 {
     bool totaisLoteDaCarteira = false;
 };
 
-// Positions of the CNAB 400 return detail. The base values are those of the generic reader.
+// Positions of the CNAB 400 return header and detail. The base values are those of the generic
+// reader.
 struct TLeitura400 {
     // file header
     TPosicao codigoCedente{27, 20}; // compared at the field's width
@@ -87,8 +88,8 @@ struct TLeitura400 {
     // A header of an agreement: the beneficiary's code, the file then without a company code,
     // kind or document to check, its date taken as it is.
     TPosicao convenio{};
-    // the beneficiary's data of the first detail: the header's agency and account when it has
-    // them, else the detail's; none, TamanhoAgenciaRetorno at 26 and TamanhoContaRetorno at 30
+    // The beneficiary in the first detail. Agency and account are the header's when it reads
+    // them, else the detail's, else TamanhoAgenciaRetorno at 26 and TamanhoContaRetorno at 30.
     TPosicao tipoInscricaoCedente{2, 2}; // 1 and 11 a CPF
     TPosicao documentoCedente{4, 14};
     TPosicao cpfCedente{7, 11};
