@@ -29,7 +29,7 @@ public:
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
     // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name).
+    // the bank's name), recusa.documento (see LerCabecalhoRetorno240).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -249,7 +249,11 @@ protected:
     // The bank number a return's header must carry.
     virtual int NumeroBancoRetorno() const { return fpNumero; }
     // After the bank check and before the title list is cleared: the header's checks and,
-    // when asked, the beneficiary taken from the file.
+    // when asked, the beneficiary taken from the file, each field where the reading's positions
+    // (the folder's records) place it. CNAB 240: a field the header does not read is left as it
+    // is; the document is checked by ValidarDadosRetorno or, for a bank with the identity row
+    // recusa.documento, refused with that text also when blank, the kind then taken from the file
+    // in every case. CNAB 400: the company code is compared at its field's width.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);
     virtual void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura);
     virtual QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
@@ -327,6 +331,8 @@ protected:
     QString fpCodParametroMovimento;
     QString fpDensidadeGravacao;
     QString fpLocalPagamento; // empty: the base's text
+    // The refusal of another document in a CNAB 240 header; empty: ValidarDadosRetorno's.
+    QString fpRecusaDocumento;
     unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;

@@ -279,7 +279,9 @@ QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
     return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{106, 25});
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    return OnlyNumber(Copy(ALinha, 19, 14));
+    const TLeitura240& l = Leitura240();
+    const bool cpf = l.cpfCedente.Lida() && Ler(ALinha, l.tipoInscricaoCedente) == u"1";
+    return OnlyNumber(Ler(ALinha, cpf ? l.cpfCedente : l.documentoCedente).toString());
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
     const TPosicao& p = Leitura240().numeroDocumento;
@@ -370,44 +372,55 @@ bool TVizeBancoClass::ValidarDadosRetorno(const QString& AAgencia, const QString
     return true;
 }
 
-void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
-    const QString nomeCedente = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (StrToInt64Def(CopyView(header, 380, 6), 0) > 0)
-        boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
-
     const QString detalhe = ARetorno.value(1);
-    const QString agencia = Copy(detalhe, 26, TamanhoAgenciaRetorno()).trimmed();
-    const QString conta = Copy(detalhe, 30, TamanhoContaRetorno()).trimmed();
-    const QString digitoConta = Copy(detalhe, 30 + TamanhoContaRetorno(), 1);
-    // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
-    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
-    const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
-
-    ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(cedente.CodigoCedente, 20))
-        throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
-
-    cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
+    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
+    // the header's when it reads them, else the first detail's
+    const auto lerDe = [&](const TPosicao& cabecalho, const TPosicao& p, TPosicao padrao) {
+        return cabecalho.Lida() ? Ler(header, cabecalho) : Ler(detalhe, p.Lida() ? p : padrao);
+    };
+    const QString agencia =
+        lerDe(leitura.agenciaCabecalho, leitura.agencia, {26, TamanhoAgenciaRetorno()}).trimmed().toString();
+    const QString conta =
+        lerDe(leitura.contaCabecalho, leitura.conta, {30, TamanhoContaRetorno()}).trimmed().toString();
+    const QString digitoConta =
+        lerDe(leitura.contaDigitoCabecalho, leitura.contaDigito, {30 + TamanhoContaRetorno(), 1}).toString();
+    boleto.NumeroArquivo = StrToIntDef(Ler(header, leitura.numeroArquivo), 0);
+    const QStringView data = Ler(header, leitura.dataArquivo);
+    const bool convenio = leitura.convenio.Lida();
+    if (convenio || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
+    const QString codigo = convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
+    if (convenio) {
+        ValidarDadosRetorno(agencia, conta);
+        if (!boleto.LeCedenteRetorno) return;
+    } else {
+        if (const QStringView credito = Ler(header, leitura.creditoArquivo); StrToInt64Def(credito, 0) > 0)
+            boleto.DataCreditoLanc = DataDDMMYY(credito.toString());
+        ValidarDadosRetorno(agencia, conta);
+        if (!boleto.LeCedenteRetorno &&
+            codigo != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
+            throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
+        // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
+        const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
+        const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
+        cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
+        if (!boleto.LeCedenteRetorno) return;
         try {
-            cedente.SetCNPJCPF(documento);
+            cedente.SetCNPJCPF(Ler(detalhe, cpf ? leitura.cpfCedente : leitura.documentoCedente).toString());
         } catch (const EVizeBoleto&) {
             // a document the beneficiary refuses is not taken
         }
-        cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nomeCedente;
-        cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = u"0"_s;
-        cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
     }
+    cedente.CodigoCedente = codigo;
+    cedente.Nome = ler(leitura.nomeCedente);
+    cedente.SetAgencia(agencia);
+    cedente.AgenciaDigito = convenio ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
+    cedente.SetConta(conta);
+    cedente.ContaDigito = digitoConta;
+    if (convenio) cedente.Convenio = codigo;
 }
 
 void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,
@@ -547,28 +560,36 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
 }
 
 void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
+    const TLeitura240& l = Leitura240();
     const QString& header = ARetorno[0];
-    const QString nomeCedente = TrechoRetorno(header, Leitura240().nomeCedente).trimmed().toString();
     const QString documento = DefinerCnpjCPFRetorno240(header);
-    const QString convenio = Copy(header, 33, 20).trimmed();
-
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (boleto.LeCedenteRetorno) {
-        // The kind first, so that the document is checked as what it is.
-        cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
-        cedente.Nome = nomeCedente;
-        cedente.SetCNPJCPF(documento);
-        cedente.Convenio = convenio;
-        cedente.SetAgencia(Copy(header, 53, 5).trimmed());
-        cedente.AgenciaDigito = Copy(header, 58, 1).trimmed();
-        if (!CodigoBeneficiarioHeader240().trimmed().isEmpty()) {
-            cedente.CodigoCedente = Copy(header, 59, 14).trimmed();
-        } else {
-            cedente.SetConta(Copy(header, 59, 12).trimmed());
-            cedente.ContaDigito = Copy(header, 71, 1).trimmed();
-        }
+    const bool leCedente = VIZeBoleto().LeCedenteRetorno;
+    const TVizePessoa tipo = Ler(header, l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    if (fpRecusaDocumento.isEmpty()) {
+        ValidarDadosRetorno(QString(), QString(), documento);
+    } else {
+        if (!leCedente && documento != OnlyNumber(cedente.CNPJCPF())) throw EVizeBoleto(fpRecusaDocumento);
+        cedente.SetTipoInscricao(tipo);
+    }
+    if (!leCedente) return;
+    // The kind first, so that the document is checked as what it is.
+    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
+    cedente.SetTipoInscricao(tipo);
+    if (l.nomeCedente.Lida()) cedente.Nome = ler(l.nomeCedente);
+    cedente.SetCNPJCPF(documento);
+    if (l.convenio.Lida()) {
+        cedente.Convenio = ler(l.convenio);
+        while (l.convenioNumero && cedente.Convenio.startsWith(u'0'))
+            cedente.Convenio.remove(0, 1);
+    }
+    if (l.agencia.Lida()) cedente.SetAgencia(ler(l.agencia));
+    if (l.agenciaDigito.Lida()) cedente.AgenciaDigito = ler(l.agenciaDigito);
+    if (!CodigoBeneficiarioHeader240().trimmed().isEmpty()) {
+        if (l.codigoCedente.Lida()) cedente.CodigoCedente = ler(l.codigoCedente);
+    } else {
+        if (l.conta.Lida()) cedente.SetConta(ler(l.conta));
+        if (l.contaDigito.Lida()) cedente.ContaDigito = ler(l.contaDigito);
     }
 }
 

@@ -34,6 +34,16 @@ struct TLeitura240 {
     TPosicao dataArquivo{144, 8};
     TPosicao numeroArquivo{158, 6};
     TPosicao nomeCedente{73, 30};
+    TPosicao tipoInscricaoCedente{18, 1}; // "1" a CPF
+    TPosicao documentoCedente{19, 14};
+    TPosicao cpfCedente{}; // none: the document's place for both kinds
+    TPosicao convenio{33, 20};
+    bool convenioNumero = false; // read as N: a number, its leading zeros dropped
+    TPosicao agencia{53, 5};
+    TPosicao agenciaDigito{58, 1};
+    TPosicao conta{59, 12};
+    TPosicao contaDigito{71, 1};
+    TPosicao codigoCedente{59, 14}; // in place of the account, for a bank with a beneficiary code
     // segment T
     TPosicao vencimento{74, 8};
     TPosicao valorDocumento{82, 15};
@@ -66,8 +76,26 @@ struct TLeitura240 {
     bool totaisLoteDaCarteira = false;
 };
 
-// Positions of the CNAB 400 return detail. The base values are those of the generic reader.
+// Positions of the CNAB 400 return header and detail. The base values are those of the generic
+// reader.
 struct TLeitura400 {
+    // file header
+    TPosicao codigoCedente{27, 20}; // compared at the field's width
+    TPosicao nomeCedente{47, 30};
+    TPosicao dataArquivo{95, 6};
+    TPosicao numeroArquivo{109, 5};
+    TPosicao creditoArquivo{380, 6};
+    // A header of an agreement: the beneficiary's code, the file then without a company code,
+    // kind or document to check, its date taken as it is.
+    TPosicao convenio{};
+    // The beneficiary in the first detail. Agency and account are the header's when it reads
+    // them, else the detail's, else TamanhoAgenciaRetorno at 26 and TamanhoContaRetorno at 30.
+    TPosicao tipoInscricaoCedente{2, 2}; // 1 and 11 a CPF
+    TPosicao documentoCedente{4, 14};
+    TPosicao cpfCedente{7, 11};
+    TPosicao agenciaCabecalho{}, agenciaDigitoCabecalho{}, contaCabecalho{}, contaDigitoCabecalho{};
+    TPosicao agencia{}, conta{}, contaDigito{};
+    // detail
     QString tiposDetalhe = QStringLiteral("1"); // first characters of detail lines
     TPosicao seuNumero{38, 25};
     TPosicao numeroDocumento{117, 10};

@@ -19,6 +19,15 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoHeader240", u"arquivo.data", &TLeitura240::dataArquivo},
     {u"RetornoHeader240", u"arquivo.numero", &TLeitura240::numeroArquivo},
     {u"RetornoHeader240", u"cedente.nome", &TLeitura240::nomeCedente},
+    {u"RetornoHeader240", u"cedente.tipo_inscricao", &TLeitura240::tipoInscricaoCedente},
+    {u"RetornoHeader240", u"cedente.documento", &TLeitura240::documentoCedente},
+    {u"RetornoHeader240", u"cedente.cpf", &TLeitura240::cpfCedente},
+    {u"RetornoHeader240", u"cedente.convenio", &TLeitura240::convenio},
+    {u"RetornoHeader240", u"agencia", &TLeitura240::agencia},
+    {u"RetornoHeader240", u"agencia.dv", &TLeitura240::agenciaDigito},
+    {u"RetornoHeader240", u"conta", &TLeitura240::conta},
+    {u"RetornoHeader240", u"conta.dv", &TLeitura240::contaDigito},
+    {u"RetornoHeader240", u"cedente.codigo", &TLeitura240::codigoCedente},
     {u"RetornoT", u"titulo.vencimento", &TLeitura240::vencimento},
     {u"RetornoT", u"titulo.valor", &TLeitura240::valorDocumento},
     {u"RetornoT", u"titulo.despesa_cobranca", &TLeitura240::valorDespesaCobranca},
@@ -41,6 +50,22 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
 };
 
 const TChaveLeitura<TLeitura400> kLeitura400[] = {
+    {u"RetornoHeader400", u"cedente.codigo", &TLeitura400::codigoCedente},
+    {u"RetornoHeader400", u"cedente.nome", &TLeitura400::nomeCedente},
+    {u"RetornoHeader400", u"arquivo.data", &TLeitura400::dataArquivo},
+    {u"RetornoHeader400", u"arquivo.numero", &TLeitura400::numeroArquivo},
+    {u"RetornoHeader400", u"credito.data", &TLeitura400::creditoArquivo},
+    {u"RetornoHeader400", u"cedente.convenio", &TLeitura400::convenio},
+    {u"RetornoHeader400", u"agencia.dv", &TLeitura400::agenciaDigitoCabecalho},
+    {u"RetornoHeader400", u"agencia", &TLeitura400::agenciaCabecalho},
+    {u"RetornoHeader400", u"conta", &TLeitura400::contaCabecalho},
+    {u"RetornoHeader400", u"conta.dv", &TLeitura400::contaDigitoCabecalho},
+    {u"Retorno400", u"cedente.tipo_inscricao", &TLeitura400::tipoInscricaoCedente},
+    {u"Retorno400", u"cedente.documento", &TLeitura400::documentoCedente},
+    {u"Retorno400", u"cedente.cpf", &TLeitura400::cpfCedente},
+    {u"Retorno400", u"agencia", &TLeitura400::agencia},
+    {u"Retorno400", u"conta", &TLeitura400::conta},
+    {u"Retorno400", u"conta.dv", &TLeitura400::contaDigito},
     {u"Retorno400", u"titulo.seu_numero", &TLeitura400::seuNumero},
     {u"Retorno400", u"titulo.numero_documento", &TLeitura400::numeroDocumento},
     {u"Retorno400", u"ocorrencia", &TLeitura400::ocorrencia},
@@ -108,6 +133,9 @@ TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
     TLeitura240 leitura = Leitura(fpLeitura240, fpPasta, prefixo, kLeitura240);
     if (const TDescricaoRegistro* t = Lido(fpPasta, prefixo.toString().append(u"RetornoT")))
         if (const TCampoCNAB* motivos = t->Campo(u"motivos")) leitura.motivos = motivos->de;
+    if (const TDescricaoRegistro* h = Lido(fpPasta, prefixo.toString().append(u"RetornoHeader240")))
+        if (const TCampoCNAB* convenio = h->Campo(u"cedente.convenio"))
+            leitura.convenioNumero = convenio->formato == TFormatoCampo::N;
     return leitura;
 }
 

@@ -541,3 +541,110 @@ TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
         EXPECT_TRUE(e.Message().contains(u"algumas")) << e.Message().toStdString();
     }
 }
+
+namespace {
+
+// A line of that width, blank but for the texts at their positions.
+QString LinhaCom(int largura, std::initializer_list<std::pair<int, const char*>> campos) {
+    QString linha(largura, u' ');
+    for (const auto& [pos, texto] : campos) {
+        const QString t = QString::fromUtf8(texto);
+        linha.replace(pos - 1, t.size(), t);
+    }
+    return linha;
+}
+
+// The folder's registros.tsv with a line of a record (after its head) in place of another, or
+// with a record added at the end.
+QByteArray RegistrosCom(QStringView pasta, const QByteArray& cabeca, const QByteArray& de,
+                        const QByteArray& para) {
+    QFile arquivo(u":/cnab/"_qs + pasta.toString() + u"/registros.tsv"_qs);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray texto = arquivo.readAll();
+    if (cabeca.isEmpty()) return texto + '\n' + para;
+    const qsizetype i = texto.indexOf(de, texto.indexOf(cabeca));
+    EXPECT_GE(i, 0) << de.constData();
+    return texto.replace(i, de.size(), para);
+}
+
+} // namespace
+
+// A return's header is read where the folder's records place each field: the CPF of a person,
+// an agreement read as a number without its zeros, and a field the header does not read leaves
+// the beneficiary's own.
+TEST(CamposPorChave, AReturnHeaderIsReadByKey) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    boleto.LayoutRemessa = c240;
+    boleto.LeCedenteRetorno = true;
+    const QString header240 = LinhaCom(240, {{1, "001"},
+                                             {18, "1"},
+                                             {19, "00052998224725"},
+                                             {33, "000123456"},
+                                             {53, "01234"},
+                                             {58, "5"},
+                                             {59, "000000067890"},
+                                             {71, "X"},
+                                             {73, "FULANO DE TAL"}});
+    const auto ler240 = [&] {
+        boleto.Cedente().AgenciaDigito = u"7"_qs;
+        QStringList linhas{header240, LinhaCom(240, {{1, "00199999"}})};
+        boleto.Banco().LerRetorno240(linhas);
+        const TVizeCedente& c = boleto.Cedente();
+        return QStringList{c.TipoInscricao() == pFisica ? u"F"_qs : u"J"_qs,
+                           OnlyNumber(c.CNPJCPF()),
+                           c.Convenio,
+                           c.Agencia(),
+                           c.AgenciaDigito,
+                           OnlyNumber(c.Conta()),
+                           c.ContaDigito,
+                           c.Nome}
+            .join(u'|');
+    };
+    EXPECT_EQ(ler240(), u"F|52998224725|123456|1234|5|000000067890|X|FULANO DE TAL");
+    {
+        const DescricoesDados::TTrocaDeRegistros troca(
+            u"brasil", RegistrosCom(u"brasil", "retorno\tRetornoHeader240\t", "58\t58\tA\tagencia.dv\n",
+                                    "0\t0\tA\tagencia.dv\n"));
+        EXPECT_EQ(ler240(), u"F|52998224725|123456|1234|7|000000067890|X|FULANO DE TAL");
+    }
+
+    // CNAB 400: the company code compared at its field's width, agency and account from the
+    // header when it reads them
+    boleto.Banco().SetTipoCobranca(cobUniprime);
+    boleto.LayoutRemessa = c400;
+    boleto.LeCedenteRetorno = false;
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().CodigoCedente = u"12345"_qs;
+    const auto ler400 = [&]() -> QString {
+        QStringList linhas{
+            LinhaCom(400, {{1, "02RETORNO"}, {27, "0000012345XYZ"}, {77, "099"}, {101, "0042067890"}}),
+            LinhaCom(400, {{1, "9"}})};
+        try {
+            boleto.Banco().LerRetorno400(linhas);
+            return u"lido"_qs;
+        } catch (const EVizeBoleto& e) {
+            return e.Message();
+        }
+    };
+    EXPECT_EQ(ler400(), u"Código da Empresa do arquivo inválido");
+    const QByteArray cabecalho = "retorno\tRetornoHeader400\tteste\t400\tbase=febraban:RetornoHeader400\n"
+                                 "27\t36\tA\tcedente.codigo\n101\t104\tN\tagencia\n105\t110\tN\tconta\n";
+    {
+        const DescricoesDados::TTrocaDeRegistros troca(u"uniprime",
+                                                       RegistrosCom(u"uniprime", {}, {}, cabecalho));
+        EXPECT_EQ(ler400(),
+                  u"Agencia: 0042 \\ Conta: 067890 do arquivo não correspondem aos dados do Cedente!");
+        boleto.Cedente().SetAgencia(u"42"_qs);
+        EXPECT_EQ(ler400(), u"lido");
+    }
+    // a header of an agreement has no company code to check: the agreement is the beneficiary's
+    const DescricoesDados::TTrocaDeRegistros troca(
+        u"uniprime", RegistrosCom(u"uniprime", {}, {}, cabecalho + "30\t35\tA\tcedente.convenio\n"));
+    boleto.Cedente().CodigoCedente = u"999"_qs;
+    EXPECT_EQ(ler400(), u"lido");
+    boleto.LeCedenteRetorno = true;
+    EXPECT_EQ(ler400(), u"lido");
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"001234");
+    EXPECT_EQ(boleto.Cedente().Convenio, u"001234");
+}

@@ -183,31 +183,10 @@ void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
     if (convenio7) {
         l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
         l.nossoNumero = Posicao(u"Retorno400Convenio7", u"titulo.nosso_numero");
+        l.convenio = Posicao(u"RetornoHeader400", u"cedente.convenio7");
     }
     l.tamanhoNossoNumero = convenio7 ? 20 : 11;
     LerRetorno400Com(ARetorno, l);
-}
-
-void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
-    const QString agencia = ler(u"agencia").trimmed();
-    const QString conta = ler(u"conta").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(ler(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
-
-    ValidarDadosRetorno(agencia, conta);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = ler(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = ler(u"agencia.dv");
-        c.SetConta(conta);
-        c.ContaDigito = ler(u"conta.dv");
-        c.CodigoCedente = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.codigo");
-        c.Convenio = c.CodigoCedente;
-    }
 }
 
 void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

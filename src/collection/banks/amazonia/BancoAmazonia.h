@@ -34,7 +34,6 @@ public:
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;

@@ -57,12 +57,10 @@ protected:
     bool EhAPI() const;
     QString ConvenioCedente() const;
 
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     int NumeroMotivoRetorno(const QString& codigo) override;
 

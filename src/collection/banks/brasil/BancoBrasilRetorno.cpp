@@ -36,32 +36,6 @@ int TVizeBancoBrasil::NumeroMotivoRetorno(const QString& motivo) {
     return StrToIntDef(motivo, 0);
 }
 
-void TVizeBancoBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    auto ler = [&](QStringView chave) {
-        return Ler(header, u"RetornoHeader240", chave).trimmed().toString();
-    };
-    const bool pessoaFisica = ler(u"cedente.tipo_inscricao") == u"1";
-    const QString documento = OnlyNumber(ler(pessoaFisica ? u"cedente.cpf" : u"cedente.documento"));
-    QString convenio = ler(u"cedente.convenio");
-    while (convenio.startsWith(u'0'))
-        convenio.remove(0, 1);
-
-    ValidarDadosRetorno(QString(), QString(), documento);
-    if (boleto.LeCedenteRetorno) {
-        cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
-        cedente.Nome = ler(u"cedente.nome");
-        cedente.SetCNPJCPF(documento);
-        cedente.Convenio = convenio;
-        cedente.SetAgencia(ler(u"agencia"));
-        cedente.AgenciaDigito = ler(u"agencia.dv");
-        cedente.SetConta(ler(u"conta"));
-        cedente.ContaDigito = ler(u"conta.dv");
-    }
-}
-
 void TVizeBancoBrasil::LerRetorno240(QStringList& ARetorno) {
     // A CNAB 240 return states the 17-digit nosso número whatever the carteira.
     fLendoRetorno240 = true;
@@ -87,32 +61,10 @@ void TVizeBancoBrasil::LerRetorno400(QStringList& ARetorno) {
         l.variante = 7;
         l.tiposDetalhe = u"17"_s;
         l.seuNumero = Posicao(u"Retorno400.7", u"titulo.seu_numero");
+        l.convenio = Posicao(u"RetornoHeader400", u"cedente.convenio7");
         l.tamanhoNossoNumero = 20;
     }
     LerRetorno400Com(ARetorno, l);
-}
-
-void TVizeBancoBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
-    const QString agencia = ler(u"agencia").trimmed();
-    const QString conta = ler(u"conta").trimmed();
-    const QString convenio = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.convenio");
-    boleto.NumeroArquivo = StrToIntDef(ler(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
-
-    ValidarDadosRetorno(agencia, conta);
-    if (boleto.LeCedenteRetorno) {
-        cedente.Nome = ler(u"cedente.nome").trimmed();
-        cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = ler(u"agencia.dv");
-        cedente.SetConta(conta);
-        cedente.ContaDigito = ler(u"conta.dv");
-        cedente.CodigoCedente = convenio;
-        cedente.Convenio = convenio;
-    }
 }
 
 QStringView TVizeBancoBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

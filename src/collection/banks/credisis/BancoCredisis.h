@@ -35,10 +35,8 @@ public:
     QString DigitoModulo11(const QString& ADigitos);
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
 
 private:
     // 097, the digit, agency, convênio and the six-digit sequence.

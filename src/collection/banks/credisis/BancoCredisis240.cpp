@@ -123,30 +123,6 @@ void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
     LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
-void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
-    };
-    const QString documento = OnlyNumber(campo(u"cedente.documento"));
-    QString convenio = campo(u"cedente.convenio");
-    while (convenio.startsWith(u'0'))
-        convenio.remove(0, 1);
-    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
-        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    c.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica); // before the document
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = campo(u"cedente.nome").trimmed();
-        c.SetCNPJCPF(documento);
-        c.Convenio = convenio.trimmed();
-        c.SetAgencia(campo(u"agencia").trimmed());
-        c.AgenciaDigito = campo(u"agencia.dv").trimmed();
-        c.SetConta(campo(u"conta").trimmed());
-        c.ContaDigito = campo(u"conta.dv").trimmed();
-    }
-}
-
 void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) ATitulo->NumeroDocumento = ATitulo->NossoNumero();

@@ -1,7 +1,6 @@
 // CrediSIS CNAB 400: header, detail (type 1 for a convênio of up to 6 characters, type 7
 // for a longer one) and fine record (the trailer is the base's), and both return variants on
 // the engine's reader.
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -104,33 +103,11 @@ void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
     const bool longo = ConvenioLongo();
     TLeitura400 l = LeituraDaTabela400(longo ? u"" : u"Curto");
     l.variante = longo ? 7 : 6;
+    if (longo) l.convenio = Posicao(u"RetornoHeader400", u"cedente.convenio_longo");
     l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
     l.tamanhoNossoNumero = longo ? 20 : 11;
     LerRetorno400Com(ARetorno, l);
     fpTamanhoMaximoNossoNum = 10;
-}
-
-void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    const QString agencia = campo(u"agencia").trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    const QString codigo = campo(leitura.variante == 7 ? u"cedente.convenio_longo" : u"cedente.convenio");
-    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
-    ValidarDadosRetorno(agencia, conta);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = campo(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = campo(u"agencia.dv");
-        c.SetConta(conta);
-        c.ContaDigito = campo(u"conta.dv");
-        c.CodigoCedente = codigo;
-        c.Convenio = codigo;
-    }
 }
 
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -138,14 +138,4 @@ QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-// The base's header, but the agreement is nine digits without its leading zeros.
-void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBancoClass::LerCabecalhoRetorno240(ARetorno);
-    if (!VIZeBoleto().LeCedenteRetorno) return;
-    QString convenio = Ler(ARetorno[0], u"RetornoHeader240", u"cedente.convenio").trimmed().toString();
-    while (convenio.startsWith(u'0'))
-        convenio.remove(0, 1);
-    Cedente().Convenio = convenio;
-}
-
 } // namespace qelt::collection

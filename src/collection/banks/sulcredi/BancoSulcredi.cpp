@@ -5,7 +5,6 @@
 #include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -138,25 +137,6 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
-}
-
-void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    auto ler = [&](QStringView chave) {
-        return Ler(header, u"RetornoHeader240", chave).trimmed().toString();
-    };
-    const QString documento = OnlyNumber(ler(u"cedente.documento"));
-    const TVizePessoa tipo = ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
-    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
-        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = ler(u"cedente.nome");
-        c.SetCNPJCPF(documento);
-        c.Convenio = ler(u"cedente.codigo");
-    }
 }
 
 QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {

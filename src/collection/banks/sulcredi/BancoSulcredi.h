@@ -23,7 +23,6 @@ public:
     QString DefineTipoCarteira(TVizeTitulo* ATitulo);
 
 protected:
-    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:

@@ -5,7 +5,6 @@
 #include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -111,22 +110,6 @@ void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     LerMotivos400(ALinha, *ATitulo, estrito(ocorrencia), estrito,
                   Posicao(u"Retorno400", u"protesto.confirmacao"), Posicao(u"Retorno400", u"motivos"));
-}
-
-void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const auto campo = [&](QStringView chave) { return Ler(header, u"RetornoHeader240", chave).toString(); };
-    const QString documento = OnlyNumber(campo(u"cedente.documento"));
-    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
-        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    c.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        c.Nome = campo(u"cedente.nome").trimmed();
-        c.SetCNPJCPF(documento);
-        c.Convenio = campo(u"cedente.convenio").trimmed();
-    }
 }
 
 } // namespace qelt::collection

@@ -17,7 +17,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
 
 protected:
-    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };
