@@ -79,6 +79,14 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
                     throw recusar(l[0], QStringLiteral("variante desconhecida: \"%1\"").arg(nome));
                 fpVariantesCNAB |= v->second;
             }
+        } else if (qstrcmp(l[0], "registros.titulo") == 0) { // of a title, in the CNAB 240 trailer
+            bool numero = false;
+            fpRegistrosPorTitulo240 = valor.toInt(&numero);
+            if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
+        } else if (qstrcmp(l[0], "inscricao.cedente") == 0) {
+            if (valor.size() != 4)
+                throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
+            fpInscricaoCedente = valor;
         } else {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <array>
 
 namespace qelt::collection {
 
@@ -29,7 +30,7 @@ public:
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
     // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name).
+    // the bank's name), registros.titulo, inscricao.cedente.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -68,6 +69,14 @@ public:
     int QtdRegsLote() const { return fpQtdRegsLote; }
     int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
     double VlrRegsCobranca() const { return fpVlrRegsCobranca; }
+    // The CNAB 240 lot's titles and amount of a collection kind (tcSimples .. tcDescontada, 0 for
+    // another), as ContarCobranca240 counted them.
+    int QtdCobranca(TVizeCaracTitulo carac) const;
+    double VlrCobranca(TVizeCaracTitulo carac) const;
+    // The beneficiary's inscription code (source cedente.inscricao) of its kind of person: the
+    // identity row inscricao.cedente, four characters for a person, a company, another and none
+    // ('-' a blank); "1222" by default.
+    QString CodigoInscricaoCedente() const;
     int DigitosSequencialArquivoRemessa() const { return FDigitosSequencialArquivoRemessa; }
     QString LocalPagamento() { return GetLocalPagamento(); }
 
@@ -289,6 +298,12 @@ protected:
         QString fNome;
     };
 
+    // Counts a title in the CNAB 240 lot trailer's "<kind>.titulos" and "<kind>.valor" (simples,
+    // vinculada, caucionada, descontada); a kind outside those four is not counted (false).
+    bool ContarCobranca240(TVizeCaracTitulo carac, double valor);
+    // The CNAB 240 counters back to none, for the next file (its header does it).
+    void ZerarContadores240();
+
     // The rows of an identity table, each key's value in its member; raises on a key it does
     // not know or a number that is none.
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
@@ -325,6 +340,13 @@ protected:
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
+    // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
+    // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
+    // (identity row registros.titulo); inscricao.cedente.
+    std::array<int, 4> fpQtdCobranca{};
+    std::array<double, 4> fpVlrCobranca{};
+    int fpRegistrosPorTitulo240 = 3;
+    QString fpInscricaoCedente = QStringLiteral("1222");
     int FDigitosSequencialArquivoRemessa = 2;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too

@@ -1,10 +1,12 @@
 #include "collection/FontesCNAB.h"
 
 #include "collection/BancoClass.h"
+#include "collection/Boleto.h"
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/RegistroCNAB.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -39,6 +41,13 @@ const TFonte kFontes[] = {
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
     {u"cedente.tipo_inscricao", TForma::Numero, false,
      [](B b, T) { return b.Cedente().TipoInscricao() == pFisica ? u"1"_qs : u"2"_qs; }},
+    {u"cedente.inscricao", TForma::Numero, false, [](B b, T) { return b.CodigoInscricaoCedente(); }},
+    {u"cedente.nome.maiusculas", TForma::Texto, false,
+     [](B b, T) { return TextoSemAcento(b.Cedente().Nome).toUpper(); }},
+    {u"cedente.codigo_transmissao", TForma::Texto, false,
+     [](B b, T) { return b.Cedente().CodigoTransmissao; }},
+    {u"arquivo.ambiente", TForma::Texto, false,
+     [](B b, T) { return b.VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_qs : u"REMESSA-PRODUCAO"_qs; }},
     {u"cedente.codigo", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoCedente; }},
     {u"cedente.convenio", TForma::Texto, false, [](B b, T) { return b.Cedente().Convenio; }},
     {u"agencia", TForma::Digitos, false, [](B b, T) { return b.Cedente().Agencia(); }},

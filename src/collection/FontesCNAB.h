@@ -11,7 +11,10 @@
 //
 // Keys: banco, banco.nome; arquivo.data, arquivo.hora ("HHmmss"; both of AgoraBoleto),
 // arquivo.versao, lote.versao, arquivo.densidade, remessa.numero (none unless given);
-// cedente.nome, cedente.documento, cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.codigo,
+// arquivo.ambiente (REMESSA-TESTE in homologation, else REMESSA-PRODUCAO);
+// cedente.nome, cedente.nome.maiusculas (capitals without accents), cedente.documento,
+// cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.inscricao (CodigoInscricaoCedente), cedente.codigo,
+// cedente.codigo_transmissao,
 // cedente.convenio, agencia, agencia.dv, conta, conta.dv, agencia_conta.dv; titulo.numero_documento,
 // titulo.seu_numero, titulo.carteira, titulo.vencimento, titulo.emissao,
 // titulo.valor, titulo.abatimento, titulo.iof, titulo.aceite (A or N), desconto.valor,
