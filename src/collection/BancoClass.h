@@ -30,7 +30,7 @@ public:
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
     // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name), registros.titulo, inscricao.cedente.
+    // the bank's name), registros.titulo, inscricao.cedente, cabecalho.maiusculas.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -342,11 +342,13 @@ protected:
     double fpVlrRegsCobranca = 0;
     // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
     // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
-    // (identity row registros.titulo); inscricao.cedente.
+    // (identity row registros.titulo); inscricao.cedente; cabecalho.maiusculas (a folder's own
+    // headers in capitals).
     std::array<int, 4> fpQtdCobranca{};
     std::array<double, 4> fpVlrCobranca{};
     int fpRegistrosPorTitulo240 = 3;
     QString fpInscricaoCedente = QStringLiteral("1222");
+    bool fpCabecalhoMaiusculas = false;
     int FDigitosSequencialArquivoRemessa = 2;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too

@@ -341,7 +341,10 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
                 .Campo(u"agencia.dv", digitoAgencia)
                 .Campo(u"conta", contaBloco);
     }
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    const auto texto = [this](const TRegistroCNAB& r, bool base) {
+        return fpCabecalhoMaiusculas && !base ? r.TextoMaiusculo() : r.Texto();
+    };
+    return texto(arquivo, baseArquivo) + u"\r\n"_s + texto(lote, baseLote);
 }
 
 QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {

@@ -22,7 +22,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString CalcularNomeArquivoRemessa() override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno240(QStringList& ARetorno) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
