@@ -40,10 +40,7 @@ QString LinhasMensagemCaixa(const QStringList& mensagem, int de, int ate) {
 } // namespace
 
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
-    // Each file counts from zero, also after a remittance that failed half-way.
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
+    ZerarContadores240(); // also after a remittance that failed half-way
     const TVizeCedente& c = Cedente();
     const QString codigo = FormatarCodigoBeneficiario(c);
 
