@@ -83,10 +83,10 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             bool numero = false;
             fpRegistrosPorTitulo240 = valor.toInt(&numero);
             if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
-        } else if (qstrcmp(l[0], "cabecalho.maiusculas") == 0) { // the CNAB 240 headers in capitals
-            fpCabecalhoMaiusculas = valor == u"1";
-            if (!fpCabecalhoMaiusculas && valor != u"0")
-                throw recusar(l[0], QStringLiteral("não é 0 nem 1: \"%1\"").arg(valor));
+        } else if (qstrcmp(l[0], "cabecalho.maiusculas") == 0) { // of the CNAB 240 headers
+            const qsizetype forma = QStringList{u"0"_s, u"1"_s, u"az"_s}.indexOf(valor);
+            if (forma < 0) throw recusar(l[0], QStringLiteral("não é 0, 1 nem az: \"%1\"").arg(valor));
+            fpCabecalhoMaiusculas = int(forma);
         } else if (qstrcmp(l[0], "inscricao.cedente") == 0) {
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));

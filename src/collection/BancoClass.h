@@ -343,12 +343,12 @@ protected:
     // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
     // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
     // (identity row registros.titulo); inscricao.cedente; cabecalho.maiusculas (a folder's own
-    // headers in capitals).
+    // headers as they are, 0; in capitals, 1; with only a-z in capitals, az).
     std::array<int, 4> fpQtdCobranca{};
     std::array<double, 4> fpVlrCobranca{};
     int fpRegistrosPorTitulo240 = 3;
     QString fpInscricaoCedente = QStringLiteral("1222");
-    bool fpCabecalhoMaiusculas = false;
+    int fpCabecalhoMaiusculas = 0;
     int FDigitosSequencialArquivoRemessa = 2;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too

@@ -6,6 +6,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
 #include <QDateTime>
@@ -342,7 +343,8 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
                 .Campo(u"conta", contaBloco);
     }
     const auto texto = [this](const TRegistroCNAB& r, bool base) {
-        return fpCabecalhoMaiusculas && !base ? r.TextoMaiusculo() : r.Texto();
+        if (base || fpCabecalhoMaiusculas == 0) return r.Texto();
+        return fpCabecalhoMaiusculas == 1 ? r.TextoMaiusculo() : MaiusculasAZ(r.Texto());
     };
     return texto(arquivo, baseArquivo) + u"\r\n"_s + texto(lote, baseLote);
 }

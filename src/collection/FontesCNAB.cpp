@@ -22,6 +22,7 @@ struct TFonte {
     QString (*texto)(const TVizeBancoClass&, const TVizeTitulo*);
     QDate (*data)(const TVizeTitulo*) = nullptr;
     double (*valor)(const TVizeTitulo*) = nullptr;
+    QDate (*dataDoBanco)(const TVizeBancoClass&) = nullptr; // a date of the file, not of the title
 };
 
 using B = const TVizeBancoClass&;
@@ -37,6 +38,8 @@ const TFonte kFontes[] = {
     {u"lote.versao", TForma::Numero, false, [](B b, T) { return QString::number(b.LayoutVersaoLote()); }},
     {u"arquivo.densidade", TForma::Texto, false, [](B b, T) { return b.DensidadeGravacao(); }},
     {u"remessa.numero", TForma::Remessa, false, nullptr},
+    {u"credito.data", TForma::Data, false, nullptr, nullptr, nullptr,
+     [](B b) { return b.VIZeBoleto().DataCreditoLanc; }},
     {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
     {u"cedente.tipo_inscricao", TForma::Numero, false,
@@ -134,7 +137,7 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
         return numero.rightJustified(campo.Largura(), u'0');
     }
     case TForma::Data: {
-        const QDate data = f.data(t);
+        const QDate data = f.dataDoBanco ? f.dataDoBanco(fBanco) : f.data(t);
         return data.isValid() ? FormatarData(data, campo.Largura() == 6 ? u"ddmmyy"_qs : u"ddmmyyyy"_qs)
                               : QString(campo.Largura(), u'0');
     }

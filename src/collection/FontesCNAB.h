@@ -10,7 +10,8 @@
 // decimals at the field's width; numbers and codes zero-filled to the field's width.
 //
 // Keys: banco, banco.nome; arquivo.data, arquivo.hora ("HHmmss"; both of AgoraBoleto),
-// arquivo.versao, lote.versao, arquivo.densidade, remessa.numero (none unless given);
+// arquivo.versao, lote.versao, arquivo.densidade, remessa.numero (none unless given),
+// credito.data (the boleto's DataCreditoLanc);
 // arquivo.ambiente (REMESSA-TESTE in homologation, else REMESSA-PRODUCAO);
 // cedente.nome, cedente.nome.maiusculas (capitals without accents), cedente.documento,
 // cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.inscricao (CodigoInscricaoCedente), cedente.codigo,

@@ -29,16 +29,6 @@ QString InscricaoSafra240(TVizePessoa pessoa) {
 
 } // namespace
 
-QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
-    ZerarContadores240();
-    FNumeroRemessa = NumeroRemessa;
-
-    const TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
-    lote.Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
-    return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
-}
-
 QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
