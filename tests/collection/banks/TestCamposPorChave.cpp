@@ -1,6 +1,7 @@
 // Records filled and read by field key: values given by key or taken from the title, the
 // refusals that name record and field, tables that state only their differences by key, and
 // the reader's positions taken from a bank's records read.
+#include "PreparoCodigoBarras.h"
 #include "collection/BancoClass.h"
 #include "collection/DescricoesDados.h"
 #include "collection/HarnessCNAB.h"
@@ -564,4 +565,34 @@ TEST(CamposPorChave, AFoldersOwnCnab240HeadersInCapitalsWhenItsIdentitySaysSo) {
     const QString cabecalhos = boleto.Banco().BancoClass()->GerarRegistroHeader240(1);
     EXPECT_EQ(cabecalhos.mid(72, 12), u"EMPRESA ACAO");
     EXPECT_EQ(cabecalhos, cabecalhos.toUpper());
+
+    // only a-z in capitals; the lot's credit date is the boleto's
+    boleto.Banco().SetTipoCobranca(cobBancoSafra);
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().Nome = u"empresa µ"_qs;
+    boleto.DataCreditoLanc = QDate(2026, 3, 9);
+    const QStringList safra = boleto.Banco().BancoClass()->GerarRegistroHeader240(1).split(u"\r\n"_qs);
+    EXPECT_EQ(safra[0].mid(72, 9), u"EMPRESA µ"); // toUpper would make it a Greek capital
+    EXPECT_EQ(safra[1].mid(199, 8), u"09032026");
+}
+
+TEST(CamposPorChave, ARemittanceAbandonedBeforeItsTrailerLeavesNoTotalsInTheNext) {
+    const auto preparar = [](TVizeBoleto& boleto) {
+        boleto.Banco().SetTipoCobranca(cobBancoSicoob);
+        boleto.LayoutRemessa = c240;
+        PreencherCedentePadrao(boleto);
+        boleto.Cedente().Modalidade = u"01"_qs;
+        PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+    };
+    TVizeBoleto limpo;
+    preparar(limpo);
+    const QStringList esperado = GerarLinhasRemessaFixas(limpo);
+    TVizeBoleto boleto;
+    preparar(boleto);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    layout.GerarRegistroHeader240(1);
+    layout.GerarRegistroTransacao240(boleto.ListadeBoletos()[0]);
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    ASSERT_EQ(linhas.size(), esperado.size());
+    EXPECT_EQ(linhas[linhas.size() - 2], esperado[esperado.size() - 2]); // the lot's count and total
 }
