@@ -180,10 +180,14 @@ public:
     virtual QString MontarCampoCarteira(TVizeTitulo* ATitulo);
     // --- CNAB writers (BancoClassCNAB.cpp) and readers (BancoClassRetorno.cpp) ---
     virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
+    // The CNAB 240 file's and lot's headers: a folder's own HeaderArquivo240 and HeaderLote240
+    // from their sources and defaults, the base's from the header hooks above.
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
     virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
     virtual void GerarRegistroTrailler400(QStringList& ARemessa);
+    // The lot's and file's trailers: fpQtdRegsLote records (none counted: registros.titulo of
+    // each title) and the counts by kind, each where the folder's record takes it.
     virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
     // The whole remittance of the boleto's layout written straight into the file's bytes, by a
     // bank that writes its records that way; false (nothing written) for the others, whose
