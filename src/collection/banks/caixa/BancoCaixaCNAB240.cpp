@@ -45,8 +45,7 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     const QString codigo = FormatarCodigoBeneficiario(c);
 
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.codigo", codigo)
-        .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    arquivo.Campo(u"cedente.codigo", codigo);
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
     lote.Campo(u"cedente.codigo", codigo)
         .Campo(u"cedente.codigo_curto", CodigoSeteDigitos() ? u"000000"_s : codigo);

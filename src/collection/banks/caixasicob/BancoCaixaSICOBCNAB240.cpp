@@ -40,9 +40,6 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
             .Campo(u"conta", c.CodigoCedente.right(8))
             .Campo(u"conta.dv", CalcularDVCedente(nullptr, false))
             .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(true));
-        if (registros.isEmpty())
-            r.Campo(u"arquivo.uso_empresa",
-                    VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
         registros.append(r.Texto());
     }
     return registros.join(u"\r\n"_s);
