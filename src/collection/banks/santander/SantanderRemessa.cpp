@@ -176,7 +176,6 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     auto mensagem = [&](int primeira) {
         TRegistroCNAB registro(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
-        registro.Campo(u"cedente.transmissao", c.CodigoTransmissao);
         for (int i = 0; i < 3; ++i)
             registro.Campo(u"mensagem."_s + QString::number(i + 1),
                            TextoSemAcento(t.Mensagem.value(primeira + i)));
