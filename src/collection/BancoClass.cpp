@@ -91,6 +91,18 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (f == std::end(formas))
                 throw recusar(l[0], QStringLiteral("maiúsculas desconhecidas: \"%1\"").arg(valor));
             fpMaiusculas400 = f->second;
+        } else if (qstrcmp(l[0], "registros.titulo") == 0) { // of a title, in the CNAB 240 trailer
+            bool numero = false;
+            fpRegistrosPorTitulo240 = valor.toInt(&numero);
+            if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
+        } else if (qstrcmp(l[0], "cabecalho.maiusculas") == 0) { // of the CNAB 240 headers
+            const qsizetype forma = QStringList{u"0"_s, u"1"_s, u"az"_s}.indexOf(valor);
+            if (forma < 0) throw recusar(l[0], QStringLiteral("não é 0, 1 nem az: \"%1\"").arg(valor));
+            fpCabecalhoMaiusculas = int(forma);
+        } else if (qstrcmp(l[0], "inscricao.cedente") == 0) {
+            if (valor.size() != 4)
+                throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
+            fpInscricaoCedente = valor;
         } else {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }

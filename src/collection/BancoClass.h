@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <array>
 
 namespace qelt::collection {
 
@@ -29,7 +30,8 @@ public:
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
     // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name), recusa.documento (see LerCabecalhoRetorno240).
+    // the bank's name), recusa.documento (see LerCabecalhoRetorno240),
+    // registros.titulo, inscricao.cedente, cabecalho.maiusculas.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -68,6 +70,14 @@ public:
     int QtdRegsLote() const { return fpQtdRegsLote; }
     int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
     double VlrRegsCobranca() const { return fpVlrRegsCobranca; }
+    // The CNAB 240 lot's titles and amount of a collection kind (tcSimples .. tcDescontada, 0 for
+    // another), as ContarCobranca240 counted them.
+    int QtdCobranca(TVizeCaracTitulo carac) const;
+    double VlrCobranca(TVizeCaracTitulo carac) const;
+    // The beneficiary's inscription code (source cedente.inscricao) of its kind of person: the
+    // identity row inscricao.cedente, four characters for a person, a company, another and none
+    // ('-' a blank); "1222" by default.
+    QString CodigoInscricaoCedente() const;
     int DigitosSequencialArquivoRemessa() const { return FDigitosSequencialArquivoRemessa; }
     QString LocalPagamento() { return GetLocalPagamento(); }
 
@@ -177,10 +187,14 @@ public:
     // and arquivo.registros count the entries with it, remessa.detalhes the titles' ones, and
     // titulos.quantidade and titulos.valor are the totals the detail writers add to.
     virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
+    // The CNAB 240 file's and lot's headers: a folder's own HeaderArquivo240 and HeaderLote240
+    // from their sources and defaults, the base's from the header hooks above.
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
     virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
     virtual void GerarRegistroTrailler400(QStringList& ARemessa);
+    // The lot's and file's trailers: fpQtdRegsLote records (none counted: registros.titulo of
+    // each title) and the counts by kind, each where the folder's record takes it.
     virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
     // The whole remittance of the boleto's layout written straight into the file's bytes, by a
     // bank that writes its records that way; false (nothing written) for the others, whose
@@ -299,6 +313,12 @@ protected:
         QString fNome;
     };
 
+    // Counts a title in the CNAB 240 lot trailer's "<kind>.titulos" and "<kind>.valor" (simples,
+    // vinculada, caucionada, descontada); a kind outside those four is not counted (false).
+    bool ContarCobranca240(TVizeCaracTitulo carac, double valor);
+    // The CNAB 240 counters back to none, for the next file (its header does it).
+    void ZerarContadores240();
+
     // The rows of an identity table, each key's value in its member; raises on a key it does
     // not know or a number that is none.
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
@@ -337,6 +357,15 @@ protected:
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
+    // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
+    // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
+    // (identity row registros.titulo); inscricao.cedente; cabecalho.maiusculas (a folder's own
+    // headers as they are, 0; in capitals, 1; with only a-z in capitals, az).
+    std::array<int, 4> fpQtdCobranca{};
+    std::array<double, 4> fpVlrCobranca{};
+    int fpRegistrosPorTitulo240 = 3;
+    QString fpInscricaoCedente = QStringLiteral("1222");
+    int fpCabecalhoMaiusculas = 0;
     int FDigitosSequencialArquivoRemessa = 2;
     enum class TMaiusculas { Todas, AZ, Ascii };
     // The record's text in the capitals of the identity's maiusculas.

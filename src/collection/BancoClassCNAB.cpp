@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 namespace qelt::collection {
 
@@ -38,6 +39,11 @@ template <size_t N> const char* BuscarEspecie(const TEspecie (&tabela)[N], const
     for (const TEspecie& e : tabela)
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
     return nullptr;
+}
+
+// Whether the folder has no record of that key of its own, and writes the base's.
+bool DaBase(const TDescricaoRegistro& descricao, QStringView chave) {
+    return &descricao == &DescricoesDados::Registro(u"febraban", chave);
 }
 
 } // namespace
@@ -245,6 +251,12 @@ QString TVizeBancoClass::CodigoBeneficiarioHeader240() {
     return {};
 }
 
+QString TVizeBancoClass::CodigoInscricaoCedente() const {
+    const TVizePessoa pessoa = Cedente().TipoInscricao();
+    const QChar codigo = pessoa >= pFisica && pessoa <= pNenhum ? fpInscricaoCedente[pessoa] : u'-';
+    return codigo == u'-' ? u" "_s : QString(codigo);
+}
+
 QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
     return Cedente().TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
 }
@@ -302,56 +314,98 @@ void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(Maiusculas400(registro.Texto()));
 }
 
-QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
-    // Counters of a file left half-built never reach the next one.
+int TVizeBancoClass::QtdCobranca(TVizeCaracTitulo carac) const {
+    return carac >= tcSimples && carac <= tcDescontada ? fpQtdCobranca[carac] : 0;
+}
+
+double TVizeBancoClass::VlrCobranca(TVizeCaracTitulo carac) const {
+    return carac >= tcSimples && carac <= tcDescontada ? fpVlrCobranca[carac] : 0;
+}
+
+bool TVizeBancoClass::ContarCobranca240(TVizeCaracTitulo carac, double valor) {
+    if (carac < tcSimples || carac > tcDescontada) return false;
+    ++fpQtdCobranca[carac];
+    fpVlrCobranca[carac] += valor;
+    return true;
+}
+
+void TVizeBancoClass::ZerarContadores240() {
     fpQtdRegsLote = 0;
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
-    TVizeCedente& cedente = Cedente();
-    if (cedente.ContaDigito.size() > 1 && cedente.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
-        cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
+    fpQtdCobranca = {};
+    fpVlrCobranca = {};
+}
 
-    const QString codigo = CodigoBeneficiarioHeader240().trimmed();
-    const QString contaBloco = !codigo.isEmpty() ? CampoN(codigo, 14)
-                                                 : CampoN(cedente.Conta(), 12) + DigitoContaFormatado() +
-                                                       DigitoAgenciaContaFormatado();
-    const QString tipoInscricao = TipoInscricaoCedenteRemessa();
-    const QString convenio = ConvenioFormatado(20);
-    const QString digitoAgencia = DigitoAgenciaFormatado();
-
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Campo(u"cedente.convenio", convenio)
-        .Campo(u"agencia.dv", digitoAgencia)
-        .Campo(u"conta", contaBloco)
-        .Campo(u"complemento", ComplementoHeaderArquivo240());
-
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
-    lote.Campo(u"cedente.tipo_inscricao", tipoInscricao)
-        .Campo(u"cedente.convenio", convenio)
-        .Campo(u"agencia", cedente.Agencia())
-        .Campo(u"agencia.dv", digitoAgencia)
-        .Campo(u"conta", contaBloco);
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+    ZerarContadores240(); // counters of a file left half-built never reach the next one
+    const TDescricaoRegistro& descricaoArquivo = RegistroDaPasta(u"HeaderArquivo240");
+    const TDescricaoRegistro& descricaoLote = RegistroDaPasta(u"HeaderLote240");
+    TRegistroCNAB arquivo(descricaoArquivo, Fontes(nullptr, NumeroRemessa));
+    TRegistroCNAB lote(descricaoLote, Fontes(nullptr, NumeroRemessa));
+    // A folder's own headers take their values from their sources and defaults; the base's
+    // from the hooks below.
+    const bool baseArquivo = DaBase(descricaoArquivo, u"HeaderArquivo240");
+    const bool baseLote = DaBase(descricaoLote, u"HeaderLote240");
+    if (baseArquivo || baseLote) {
+        TVizeCedente& cedente = Cedente();
+        if (cedente.ContaDigito.size() > 1 && cedente.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
+            cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
+        const QString codigo = CodigoBeneficiarioHeader240().trimmed();
+        const QString contaBloco = !codigo.isEmpty() ? CampoN(codigo, 14)
+                                                     : CampoN(cedente.Conta(), 12) + DigitoContaFormatado() +
+                                                           DigitoAgenciaContaFormatado();
+        const QString tipoInscricao = TipoInscricaoCedenteRemessa();
+        const QString convenio = ConvenioFormatado(20);
+        const QString digitoAgencia = DigitoAgenciaFormatado();
+        if (baseArquivo)
+            arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
+                .Campo(u"cedente.convenio", convenio)
+                .Campo(u"agencia.dv", digitoAgencia)
+                .Campo(u"conta", contaBloco)
+                .Campo(u"complemento", ComplementoHeaderArquivo240());
+        if (baseLote)
+            lote.Campo(u"cedente.tipo_inscricao", tipoInscricao)
+                .Campo(u"cedente.convenio", convenio)
+                .Campo(u"agencia", cedente.Agencia())
+                .Campo(u"agencia.dv", digitoAgencia)
+                .Campo(u"conta", contaBloco);
+    }
+    const auto texto = [this](const TRegistroCNAB& r, bool base) {
+        if (base || fpCabecalhoMaiusculas == 0) return r.Texto();
+        return fpCabecalhoMaiusculas == 1 ? r.TextoMaiusculo() : MaiusculasAZ(r.Texto());
+    };
+    return texto(arquivo, baseArquivo) + u"\r\n"_s + texto(lote, baseLote);
 }
 
 QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarContadores { // the counters start over for the next file, also after a failure
-        TVizeBancoClass* banco;
-        ~TZerarContadores() {
-            banco->fpQtdRegsLote = 0;
-            banco->fpQtdRegsCobranca = 0;
-            banco->fpVlrRegsCobranca = 0;
-        }
-    } zerar{this};
-
-    if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", fpQtdRegsLote + 2)
-        .Campo(u"simples.titulos", fpQtdRegsCobranca)
-        .Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
+    // The lot's counts start over for the next file, also after a failure; those by kind stay
+    // readable until the next header.
+    const auto zerar = qScopeGuard([this] {
+        fpQtdRegsLote = 0;
+        fpQtdRegsCobranca = 0;
+        fpVlrRegsCobranca = 0;
+    });
+    if (fpQtdRegsLote == 0) fpQtdRegsLote = fpRegistrosPorTitulo240 * (int(ARemessa.size()) - 1);
+    const TDescricaoRegistro& descricaoLote = RegistroDaPasta(u"TrailerLote240");
+    TRegistroCNAB lote(descricaoLote, Fontes());
+    lote.Campo(u"lote.registros", fpQtdRegsLote + 2);
+    // Only the counts the lot's record takes: a folder's may make some constants.
+    static constexpr const char16_t* kTipos[] = {u"simples", u"vinculada", u"caucionada", u"descontada"};
+    for (int k = tcSimples; k <= tcDescontada; ++k) {
+        const QString titulos = QStringView(kTipos[k]).toString() + u".titulos"_s;
+        const QString valor = QStringView(kTipos[k]).toString() + u".valor"_s;
+        // the simple titles of the banks that count them in fpQtdRegsCobranca
+        const bool simples = k == tcSimples;
+        if (descricaoLote.IndiceValor(titulos) >= 0)
+            lote.Campo(titulos, fpQtdCobranca[k] + (simples ? fpQtdRegsCobranca : 0));
+        if (descricaoLote.IndiceValor(valor) >= 0)
+            lote.Valor(valor, fpVlrCobranca[k] + (simples ? fpVlrRegsCobranca : 0));
+    }
+    const TDescricaoRegistro& descricaoArquivo = RegistroDaPasta(u"TrailerArquivo240");
+    TRegistroCNAB arquivo(descricaoArquivo, Fontes());
+    if (descricaoArquivo.IndiceValor(u"arquivo.registros") >= 0)
+        arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
 

@@ -6,6 +6,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/RegistroCNAB.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -49,10 +50,17 @@ const TFonte kFontes[] = {
     {u"cedente.modalidade", TForma::Texto, false, [](B b, T) { return b.Cedente().Modalidade; }},
     {u"agencia.ultimos", TForma::Final, false, [](B b, T) { return b.Cedente().Agencia(); }},
     {u"conta.ultimos", TForma::Final, false, [](B b, T) { return b.Cedente().Conta(); }},
+    {u"credito.data", TForma::Data, false, nullptr, nullptr, nullptr,
+     [](B b) { return b.VIZeBoleto().DataCreditoLanc; }},
     {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
     {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
     {u"cedente.tipo_inscricao", TForma::Numero, false,
      [](B b, T) { return b.Cedente().TipoInscricao() == pFisica ? u"1"_qs : u"2"_qs; }},
+    {u"cedente.inscricao", TForma::Numero, false, [](B b, T) { return b.CodigoInscricaoCedente(); }},
+    {u"cedente.nome.maiusculas", TForma::Texto, false,
+     [](B b, T) { return TextoSemAcento(b.Cedente().Nome).toUpper(); }},
+    {u"arquivo.ambiente", TForma::Texto, false,
+     [](B b, T) { return b.VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_qs : u"REMESSA-PRODUCAO"_qs; }},
     {u"cedente.codigo", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoCedente; }},
     {u"cedente.convenio", TForma::Texto, false, [](B b, T) { return b.Cedente().Convenio; }},
     {u"agencia", TForma::Digitos, false, [](B b, T) { return b.Cedente().Agencia(); }},

@@ -14,7 +14,10 @@
 // remessa.data (the boleto's DataArquivo, else today), arquivo.data_aaaammdd (today as
 // "yyyyMMdd"), movimento.parametro, cedente.transmissao, cedente.modalidade; agencia.ultimos,
 // conta.ultimos (the last characters of the agency and account, as many as the field holds);
-// cedente.nome, cedente.documento, cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.codigo,
+// credito.data (the boleto's DataCreditoLanc);
+// arquivo.ambiente (REMESSA-TESTE in homologation, else REMESSA-PRODUCAO);
+// cedente.nome, cedente.nome.maiusculas (capitals without accents), cedente.documento,
+// cedente.tipo_inscricao (1 CPF, 2 CNPJ), cedente.inscricao (CodigoInscricaoCedente), cedente.codigo,
 // cedente.convenio, agencia, agencia.dv, conta, conta.dv, agencia_conta.dv; titulo.numero_documento,
 // titulo.seu_numero, titulo.carteira, titulo.vencimento, titulo.emissao,
 // titulo.valor, titulo.abatimento, titulo.iof, titulo.aceite (A or N), desconto.valor,

@@ -1,6 +1,7 @@
 // Records filled and read by field key: values given by key or taken from the title, the
 // refusals that name record and field, tables that state only their differences by key, and
 // the reader's positions taken from a bank's records read.
+#include "PreparoCodigoBarras.h"
 #include "collection/BancoClass.h"
 #include "collection/DescricoesDados.h"
 #include "collection/HarnessCNAB.h"
@@ -647,4 +648,113 @@ TEST(CamposPorChave, AReturnHeaderIsReadByKey) {
     EXPECT_EQ(ler400(), u"lido");
     EXPECT_EQ(boleto.Cedente().CodigoCedente, u"001234");
     EXPECT_EQ(boleto.Cedente().Convenio, u"001234");
+}
+
+namespace {
+
+// A bank of no folder (the base's records) that counts as a bank's detail writer would.
+struct TBancoContagem : TVizeBancoClass {
+    TBancoContagem() : TVizeBancoClass(nullptr) {}
+    using TVizeBancoClass::AplicarIdentidade;
+    using TVizeBancoClass::ContarCobranca240;
+    using TVizeBancoClass::fpQtdRegsLote;
+};
+
+} // namespace
+
+TEST(CamposPorChave, TheCnab240TrailerCountsByCollectionKindAndRecordsPerTitle) {
+    TBancoContagem banco;
+    EXPECT_TRUE(banco.ContarCobranca240(tcSimples, 10));
+    EXPECT_TRUE(banco.ContarCobranca240(tcSimples, 2.5));
+    EXPECT_TRUE(banco.ContarCobranca240(tcDescontada, 7));
+    EXPECT_FALSE(banco.ContarCobranca240(tcVendor, 99)); // no trailer field: not counted
+    EXPECT_EQ(banco.QtdCobranca(tcSimples), 2);
+    EXPECT_EQ(banco.QtdCobranca(tcVendor), 0);
+    EXPECT_EQ(banco.VlrCobranca(tcDescontada), 7.0);
+
+    // the base's lot trailer takes the simple kind only (the others are its constants); no
+    // record counted: the identity's records of each title, of three entries after the header's
+    QStringList remessa{u"h"_qs, u"t1"_qs, u"t2"_qs};
+    banco.AplicarIdentidade({{"registros.titulo", "5"}}, u"teste");
+    const QStringList trailer = banco.GerarRegistroTrailler240(remessa).split(u"\r\n"_qs);
+    ASSERT_EQ(trailer.size(), 2);
+    EXPECT_EQ(trailer[0].mid(17, 29), u"000012"_qs + u"000002"_qs + u"00000000000001250"_qs);
+    EXPECT_EQ(trailer[0].mid(92, 23), u"000000"_qs + QString(17, u'0'));
+    EXPECT_EQ(trailer[1].mid(23, 6), u"000014");
+    // counted records win; the kinds stay readable after the trailer, the lot's count does not
+    banco.fpQtdRegsLote = 4;
+    EXPECT_EQ(banco.GerarRegistroTrailler240(remessa).mid(17, 6), u"000006");
+    EXPECT_EQ(banco.QtdRegsLote(), 0);
+    EXPECT_EQ(banco.QtdCobranca(tcDescontada), 1);
+}
+
+TEST(CamposPorChave, IdentityRowsOfTheCnab240HeadersRefuseWhatTheyCannotHold) {
+    TBancoContagem banco;
+    for (const char* valor : {"129", "12345", ""})
+        EXPECT_THROW(banco.AplicarIdentidade({{"inscricao.cedente", valor}}, u"teste"), EVizeBoleto) << valor;
+    EXPECT_THROW(banco.AplicarIdentidade({{"cabecalho.maiusculas", "2"}}, u"teste"), EVizeBoleto);
+    EXPECT_THROW(banco.AplicarIdentidade({{"registros.titulo", "tres"}}, u"teste"), EVizeBoleto);
+}
+
+TEST(CamposPorChave, AFoldersOwnCnab240HeadersTakeTheInscriptionCodesOfItsIdentity) {
+    // bank, kind of person, the code in both headers (position 18)
+    const struct {
+        TVizeTipoCobranca cobranca;
+        TVizePessoa pessoa;
+        const char16_t* codigo;
+    } casos[] = {
+        {cobBTGPactual, pFisica, u"1"}, {cobBTGPactual, pOutras, u" "}, {cobCitiBank, pNenhum, u" "},
+        {cobBanese, pJuridica, u"2"},   {cobBanese, pOutras, u"1"},     {cobBanestes, pNenhum, u"1"},
+        {cobSicred, pOutras, u"9"},     {cobItau, pOutras, u"2"}, // the base's headers: a CNPJ
+    };
+    for (const auto& caso : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(caso.cobranca);
+        PreencherCedentePadrao(boleto);
+        boleto.Cedente().SetTipoInscricao(caso.pessoa);
+        const QStringList linhas = boleto.Banco().BancoClass()->GerarRegistroHeader240(1).split(u"\r\n"_qs);
+        ASSERT_EQ(linhas.size(), 2);
+        for (const QString& linha : linhas)
+            EXPECT_EQ(linha.mid(17, 1), QStringView(caso.codigo)) << int(caso.cobranca) << ' ' << caso.pessoa;
+    }
+}
+
+TEST(CamposPorChave, AFoldersOwnCnab240HeadersInCapitalsWhenItsIdentitySaysSo) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().Nome = u"empresa ação"_qs;
+    const QString cabecalhos = boleto.Banco().BancoClass()->GerarRegistroHeader240(1);
+    EXPECT_EQ(cabecalhos.mid(72, 12), u"EMPRESA ACAO");
+    EXPECT_EQ(cabecalhos, cabecalhos.toUpper());
+
+    // only a-z in capitals; the lot's credit date is the boleto's
+    boleto.Banco().SetTipoCobranca(cobBancoSafra);
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().Nome = u"empresa µ"_qs;
+    boleto.DataCreditoLanc = QDate(2026, 3, 9);
+    const QStringList safra = boleto.Banco().BancoClass()->GerarRegistroHeader240(1).split(u"\r\n"_qs);
+    EXPECT_EQ(safra[0].mid(72, 9), u"EMPRESA µ"); // toUpper would make it a Greek capital
+    EXPECT_EQ(safra[1].mid(199, 8), u"09032026");
+}
+
+TEST(CamposPorChave, ARemittanceAbandonedBeforeItsTrailerLeavesNoTotalsInTheNext) {
+    const auto preparar = [](TVizeBoleto& boleto) {
+        boleto.Banco().SetTipoCobranca(cobBancoSicoob);
+        boleto.LayoutRemessa = c240;
+        PreencherCedentePadrao(boleto);
+        boleto.Cedente().Modalidade = u"01"_qs;
+        PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+    };
+    TVizeBoleto limpo;
+    preparar(limpo);
+    const QStringList esperado = GerarLinhasRemessaFixas(limpo);
+    TVizeBoleto boleto;
+    preparar(boleto);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    layout.GerarRegistroHeader240(1);
+    layout.GerarRegistroTransacao240(boleto.ListadeBoletos()[0]);
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    ASSERT_EQ(linhas.size(), esperado.size());
+    EXPECT_EQ(linhas[linhas.size() - 2], esperado[esperado.size() - 2]); // the lot's count and total
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
 
-#include <array>
-
 namespace qelt::collection {
 
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
@@ -24,10 +22,7 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-
-    int QtdCobranca(TVizeCaracTitulo carac) const;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -40,10 +35,6 @@ private:
     // The occurrence's code, empty when the tables have none (no exception).
     QString CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const;
     QString MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const;
-
-    int ISequencia = 0;
-    std::array<int, 4> fpQtdCobranca{}; // by TVizeCaracTitulo, tcSimples .. tcDescontada
-    std::array<double, 4> fpTotalCobranca{};
 };
 
 } // namespace qelt::collection

@@ -22,20 +22,10 @@ QString TipoPessoaABC240(TVizePessoa pessoa) {
 // The bank's code of each collection kind, by TVizeCaracTitulo (tcSimples .. tcDescontada).
 constexpr char16_t kTiposCobrancaABC[] = u"1534";
 
-bool CobrancaContadaABC(TVizeCaracTitulo carac) {
-    return carac >= tcSimples && carac <= tcDescontada;
-}
-
 } // namespace
 
-int TVizeBancoABCBrasil::QtdCobranca(TVizeCaracTitulo carac) const {
-    return CobrancaContadaABC(carac) ? fpQtdCobranca[carac] : 0;
-}
-
 QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
-    ISequencia = 0;
-    fpQtdCobranca = {};
-    fpTotalCobranca = {};
+    ZerarContadores240();
 
     const TVizeCedente& c = Cedente();
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
@@ -59,12 +49,9 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", t.OcorrenciaOriginal.Tipo, u"01");
 
     // The bank has no code for other kinds: left blank and not counted.
-    QString tipoCobranca = u" "_s;
-    if (CobrancaContadaABC(t.CaracTitulo)) {
-        tipoCobranca = QChar(kTiposCobrancaABC[t.CaracTitulo]);
-        ++fpQtdCobranca[t.CaracTitulo];
-        fpTotalCobranca[t.CaracTitulo] += t.ValorDocumento();
-    }
+    const QString tipoCobranca = ContarCobranca240(t.CaracTitulo, t.ValorDocumento())
+                                     ? QString(QChar(kTiposCobrancaABC[t.CaracTitulo]))
+                                     : u" "_s;
 
     c.TipoCarteira = tctRegistrada;
     c.TipoDocumento = tdoTipo2;
@@ -100,7 +87,7 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
         TRegistroCNAB registro(RegistroDaPasta(chave), Fontes(ATitulo));
-        registro.Campo(u"lote.sequencia", ++ISequencia).Campo(u"movimento", movimento);
+        registro.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
         return registro;
     };
 
@@ -156,18 +143,6 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         segmentos << y.Texto();
     }
     return segmentos.join(u"\r\n"_s);
-}
-
-QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", ISequencia + 2);
-    const QString tipos[] = {u"simples"_s, u"vinculada"_s, u"caucionada"_s, u"descontada"_s};
-    for (int k = tcSimples; k <= tcDescontada; ++k)
-        lote.Campo(tipos[k] + u".titulos"_s, fpQtdCobranca[k])
-            .Valor(tipos[k] + u".valor"_s, fpTotalCobranca[k]);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", ISequencia + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {

@@ -26,7 +26,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -37,9 +36,6 @@ protected:
 private:
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
-    double fValorTotalDocs = 0;
-    int fCountRegR = 0;
-    int fCountRegS = 0;
 };
 
 } // namespace qelt::collection

@@ -6,8 +6,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
-#include <QScopeGuard>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,8 +26,7 @@ int CarteiraAilos240(TVizeCaracTitulo c) {
 
 QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     // Every file counts its own segments and adds up its own total.
-    fCountRegR = fCountRegS = fpQtdRegsLote = 0;
-    fValorTotalDocs = 0;
+    ZerarContadores240();
     const TVizeCedente& c = Cedente();
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
     // Account (12), its digit and the agency/account digit.
@@ -68,7 +65,8 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                      ? QString::number(protesto ? t.DiasDeProtesto() : t.DiasDeNegativacao())
                                      : u"00"_s;
 
-    fValorTotalDocs += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
+    fpVlrRegsCobranca += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
     // Each segment numbered in the lot, with the title's movement.
@@ -106,7 +104,6 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                          .Valor(u"multa.valor",
                                 percentual ? t.PercentualMulta / 100 * t.ValorDocumento() : t.PercentualMulta)
                          .Texto();
-        ++fCountRegR;
     }
 
     if (!t.Mensagem.isEmpty()) {
@@ -118,26 +115,8 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         for (int i = 0; i < 5; ++i)
             sg.Campo(u"mensagem.%1"_s.arg(i + 5), texto.mid(40 * i, 40));
         segmentos << sg.Texto();
-        ++fCountRegS;
     }
     return segmentos.join(u"\r\n"_s);
-}
-
-QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
-    // The next file starts from nothing, also after a failure here.
-    const auto zerar = qScopeGuard([this] {
-        fpQtdRegsLote = fCountRegR = fCountRegS = 0;
-        fValorTotalDocs = 0;
-    });
-    const int titulos = qMax(0, int(ARemessa.size()) - 1);
-    const int registros = 2 * titulos + fCountRegR + fCountRegS;
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", registros + 2)
-        .Campo(u"simples.titulos", titulos)
-        .Valor(u"simples.valor", fValorTotalDocs);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", registros + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {

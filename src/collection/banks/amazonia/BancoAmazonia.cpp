@@ -217,8 +217,7 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
             .Campo(u"cedente.nome", TextoSemAcento(c.Nome));
     };
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoAmazonia"), Fontes(nullptr, NumeroRemessa));
-    cedente(arquivo).Campo(u"ambiente",
-                           VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    cedente(arquivo);
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteAmazonia"), Fontes(nullptr, NumeroRemessa));
     cedente(lote);
     return Linhas({arquivo.Texto(), lote.Texto()});

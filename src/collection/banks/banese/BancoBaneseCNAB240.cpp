@@ -12,23 +12,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
-    // Each file counts from zero, also after a remittance that failed half-way.
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-    const TVizeCedente& c = Cedente();
-    // Neither a person nor a company: written as a person, the field keeps its width.
-    const QString inscricao = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanese240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"conta", c.Conta())
-        .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanese240"), Fontes(nullptr, NumeroRemessa));
-    lote.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"conta", c.Conta());
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

@@ -1,8 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
 
-#include <array>
-
 namespace qelt::collection {
 
 // Banestes (021): two-digit nosso-número check and its own ASBACE key.
@@ -18,9 +16,7 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
@@ -50,11 +46,6 @@ protected:
 private:
     QString fASBACE;
     QString fDataOcorrenciaDoArquivo; // the file's date as an occurrence date of eight digits
-    // The CNAB 240 lot, from one header to the next: segments written, and the count and
-    // total of each kind of collection (simples, caucionada, descontada).
-    int fSequencialRegistro = 0;
-    std::array<int, 3> fQuantidade{};
-    std::array<double, 3> fTotal{};
 };
 
 } // namespace qelt::collection

@@ -25,19 +25,6 @@ QDate DataDescontoBanestes(TVizeTipoDesconto tipo, const QDate& data) {
 
 } // namespace
 
-QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
-    fSequencialRegistro = 0;
-    fQuantidade = {};
-    fTotal = {};
-    const QString inscricao = Cedente().TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-    const QString numero = OnlyNumber(QString::number(NumeroRemessa));
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanestes240"), Fontes());
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"remessa.numero", numero);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanestes240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao).Campo(u"remessa.numero", numero);
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -47,9 +34,10 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const QString carteira = t.Carteira().trimmed();
     const int numeroCarteira = StrToIntDef(carteira, -1);
-    const size_t tipo = carteira == u"01" ? 2 : (carteira == u"13" || numeroCarteira == 3) ? 1 : 0;
-    ++fQuantidade[tipo];
-    fTotal[tipo] += t.ValorDocumento();
+    ContarCobranca240(carteira == u"01"                            ? tcDescontada
+                      : (carteira == u"13" || numeroCarteira == 3) ? tcCaucionada
+                                                                   : tcSimples,
+                      t.ValorDocumento());
     const QString codigoCarteira = (numeroCarteira == 1 || numeroCarteira == 11) ? u"1"_s
                                    : numeroCarteira == 13                        ? u"3"_s
                                                                                  : carteira;
@@ -68,7 +56,7 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", ++fSequencialRegistro).Campo(u"movimento", comando);
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", comando);
         return r;
     };
     TRegistroCNAB p = segmento(u"SegmentoPBanestes");
@@ -109,19 +97,6 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     for (int i = 0; i < 5; ++i)
         sm.Campo(QStringLiteral("mensagem.%1").arg(i + 5), t.Mensagem.value(i));
     return Linhas({p.Texto(), q.Texto(), r.Texto(), sm.Texto()});
-}
-
-QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanestes240"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fSequencialRegistro + 2))
-        .Campo(u"simples.titulos", fQuantidade[0])
-        .Valor(u"simples.valor", fTotal[0])
-        .Campo(u"caucionada.titulos", fQuantidade[1])
-        .Valor(u"caucionada.valor", fTotal[1])
-        .Campo(u"descontada.titulos", fQuantidade[2])
-        .Valor(u"descontada.valor", fTotal[2]);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBanestes240"), Fontes());
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {

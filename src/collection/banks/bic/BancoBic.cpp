@@ -107,7 +107,6 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
 
     TRegistroCNAB d(RegistroDaPasta(u"DetalheBic400"), Fontes(ATitulo));
     d.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"transmissao.codigo", c.CodigoTransmissao)
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.carteira", carteira == u"09" ? u"4"_s : carteira.right(1))
         .Campo(u"movimento", comando)
@@ -130,7 +129,6 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
                                                                               : u"01"_s;
     TRegistroCNAB r(RegistroDaPasta(u"ComplementoBic400"), Fontes(ATitulo));
     r.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"transmissao.codigo", c.CodigoTransmissao)
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"avalista.tipo_inscricao", tipoAvalista)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 2));

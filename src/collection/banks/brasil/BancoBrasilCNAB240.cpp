@@ -91,8 +91,7 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     };
 
     TRegistroCNAB arquivo = cabecalho(u"HeaderArquivo240");
-    arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
-        .Campo(u"banco.nome", fpNome.toUpper())
+    arquivo.Campo(u"banco.nome", fpNome.toUpper())
         .Campo(u"arquivo.versao", versao.arquivo)
         .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
     TRegistroCNAB lote = cabecalho(u"HeaderLote240");

@@ -56,9 +56,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"SicoobHeader240"), Fontes(nullptr, NumeroRemessa));
-    registro.Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
-        .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
-        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper());
+    registro.Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito);
     return registro.Texto();
 }
 

@@ -61,20 +61,6 @@ QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
     return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
 }
 
-QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
-    // Each file counts from zero, also after a remittance that failed half-way.
-    fpQtdRegsLote = 0;
-    fpVlrRegsCobranca = 0;
-    // Neither a person nor a company: a blank at its width, so the record keeps 240 characters.
-    const auto pessoa = Cedente().TipoInscricao();
-    const QString inscricao = pessoa == pFisica ? u"1"_s : pessoa == pJuridica ? u"2"_s : u" "_s;
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBTG"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBTG"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao);
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

@@ -40,16 +40,12 @@ QString LinhasMensagemCaixa(const QStringList& mensagem, int de, int ate) {
 } // namespace
 
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
-    // Each file counts from zero, also after a remittance that failed half-way.
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
+    ZerarContadores240(); // also after a remittance that failed half-way
     const TVizeCedente& c = Cedente();
     const QString codigo = FormatarCodigoBeneficiario(c);
 
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.codigo", codigo)
-        .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    arquivo.Campo(u"cedente.codigo", codigo);
     TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
     lote.Campo(u"cedente.codigo", codigo)
         .Campo(u"cedente.codigo_curto", CodigoSeteDigitos() ? u"000000"_s : codigo);

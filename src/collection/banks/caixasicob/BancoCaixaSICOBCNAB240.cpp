@@ -3,7 +3,6 @@
 // on the engine's CNAB 240 loop.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -41,9 +40,6 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
             .Campo(u"conta", c.CodigoCedente.right(8))
             .Campo(u"conta.dv", CalcularDVCedente(nullptr, false))
             .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(true));
-        if (registros.isEmpty())
-            r.Campo(u"arquivo.uso_empresa",
-                    VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
         registros.append(r.Texto());
     }
     return registros.join(u"\r\n"_s);
@@ -104,15 +100,6 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
                                                      : vencimento.addDays(1))
         .Valor(u"multa.valor", t.PercentualMulta);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
-}
-
-QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
-    const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", 3 * itens - 1);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", 3 * itens + 1);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {

@@ -61,19 +61,6 @@ QString TVizeBancoCitiBank::MontarCampoCodigoCedente(TVizeTitulo*) {
            c.ContaDigito;
 }
 
-QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
-    // The base trailer writes these counters; a file left half-built never reaches the next one.
-    fpQtdRegsLote = fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-    const QString inscricao = PessoaCitiBank(Cedente().TipoInscricao(), u' ');
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"),
-                          Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"), Fontes());
-    lote.Campo(u"cedente.tipo_inscricao", inscricao);
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

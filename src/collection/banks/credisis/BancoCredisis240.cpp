@@ -33,17 +33,6 @@ QString ProtestoCredisis(const TVizeTitulo& t) {
 
 } // namespace
 
-QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
-    const TVizeCedente& c = Cedente();
-    const QDateTime agora = AgoraBoleto();
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
-        .Campo(u"arquivo.data_hora",
-               FormatarData(agora.date(), u"ddmmyyyy"_s) + agora.time().toString(u"HHmmss"_s));
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteCredisis"), Fontes(nullptr, NumeroRemessa));
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -104,15 +93,6 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"mensagem.3", t.Instrucao1)
         .Campo(u"mensagem.4", t.Instrucao2);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
-}
-
-QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
-    const qint64 n = ARemessa.size();
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteCredisis"), Fontes());
-    lote.Campo(u"lote.registros", 3 * n - 1);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoCredisis"), Fontes());
-    arquivo.Campo(u"arquivo.registros", 3 * (n - 1) + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {

@@ -1,8 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
 
-#include <array>
-
 namespace qelt::collection {
 
 // What both Safra layouts share: the CNAB 400 header and trailer with the remittance's count
@@ -44,21 +42,13 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 
 protected:
     QString CodigoEmpresa400() const override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    int FSequencia = 0;
-    // Simple, linked, pledged and discounted collection of the CNAB 240 lot.
-    std::array<int, 4> FQuantidadeCobranca{};
-    std::array<double, 4> FValorCobranca{};
 };
 
 // Banco Safra titles issued as Bradesco boletos: Bradesco's number and free field, Safra

@@ -29,17 +29,6 @@ QString InscricaoSafra240(TVizePessoa pessoa) {
 
 } // namespace
 
-QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
-    FSequencia = 0;
-    FQuantidadeCobranca = {};
-    FValorCobranca = {};
-
-    const TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
-    lote.Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
-    return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
-}
-
 QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -52,12 +41,9 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     // Simple, linked, pledged and discounted collection are counted apart; the others go as
     // simple and are not counted.
-    QString caracteristica = u"1"_s;
-    if (c.CaracTitulo >= tcSimples && c.CaracTitulo <= tcDescontada) {
-        caracteristica = QChar(u"1534"[c.CaracTitulo]);
-        ++FQuantidadeCobranca[c.CaracTitulo];
-        FValorCobranca[c.CaracTitulo] += t.ValorDocumento();
-    }
+    const QString caracteristica = ContarCobranca240(c.CaracTitulo, t.ValorDocumento())
+                                       ? QString(QChar(u"1534"[c.CaracTitulo]))
+                                       : u"1"_s;
 
     const bool comJuros = t.ValorMoraJuros > 0;
     const QString codigoJuros = !comJuros                  ? u"3"_s
@@ -77,7 +63,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool versao60 = fpLayoutVersaoLote == 60;
 
     TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", ++FSequencia)
+    p.Campo(u"lote.sequencia", ++fpQtdRegsLote)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
         .Campo(u"cadastramento", c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
@@ -103,7 +89,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const QString cep = OnlyNumber(s.CEP);
     TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", ++FSequencia)
+    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
         .Campo(u"sacado.tipo_inscricao", InscricaoSafra240(s.Pessoa))
         .Campo(u"sacado.nome", s.NomeSacado.trimmed())
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
@@ -118,24 +104,12 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const bool comMulta = t.PercentualMulta > 0;
     TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
-    r.Campo(u"lote.sequencia", ++FSequencia)
+    r.Campo(u"lote.sequencia", ++fpQtdRegsLote)
         .Campo(u"multa.codigo", comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
         .Data(u"multa.data", comMulta ? t.DataMulta : QDate())
         .Valor(u"multa.valor", comMulta ? t.PercentualMulta : 0.0)
         .Campo(u"mensagens", Juntos(CampoA(t.Mensagem.value(0), 40), CampoA(t.Mensagem.value(1), 40)));
     return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
-}
-
-QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
-    const QString tipos[] = {u"simples"_s, u"vinculada"_s, u"caucionada"_s, u"descontada"_s};
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", FSequencia + 2);
-    for (std::size_t i = 0; i < FQuantidadeCobranca.size(); ++i)
-        lote.Campo(tipos[i] + u".titulos"_s, FQuantidadeCobranca[i])
-            .Valor(tipos[i] + u".valor"_s, FValorCobranca[i]);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", FSequencia + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

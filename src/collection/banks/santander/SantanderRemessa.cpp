@@ -36,28 +36,16 @@ QDate Desde2000(const QDate& data) {
 
 } // namespace
 
-QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
-    const TVizeCedente& c = Cedente();
-    fSequencia240 = 0;
-    const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.transmissao", transmissao);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
-    lote.Campo(u"cedente.transmissao", transmissao);
-    return Linhas({arquivo.Texto(), lote.Texto()});
-}
-
 QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const bool registro = comando == u"01";
     const bool comPix = c.PIX.TipoChavePIX != tchNenhuma;
-    fpQtdRegsLote = registro ? (t.PercentualMulta != 0 ? 4 : 3) + (comPix ? 1 : 0) : 1;
     // The running count keeps files that mix commands or fines numbered 1..n.
     auto segmento = [&](QStringView chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", ++fSequencia240).Campo(u"movimento", comando);
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", comando);
         return r;
     };
 
@@ -140,19 +128,6 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return texto + u"\r\n"_s + sgm.Texto();
 }
 
-QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
-    const int registros = fSequencia240;
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-    fSequencia240 = 0;
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", registros + 2);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", registros + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
-}
-
 void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -194,7 +169,6 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     auto mensagem = [&](int primeira) {
         TRegistroCNAB registro(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
-        registro.Campo(u"cedente.transmissao", c.CodigoTransmissao);
         for (int i = 0; i < 3; ++i)
             registro.Campo(u"mensagem."_s + QString::number(i + 1),
                            TextoSemAcento(t.Mensagem.value(primeira + i)));

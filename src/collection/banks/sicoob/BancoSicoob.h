@@ -25,14 +25,13 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
-    double ValorTotalDocs() const { return fpValorTotalDocs; }
+    double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 
 protected:
     int NumeroBancoRetorno() const override;
@@ -53,7 +52,6 @@ private:
     [[nodiscard]] QScopeGuard<std::function<void()>> VersaoDeLeitura();
 
     qint64 FNumeroSequencialRegistroNoLote = 0; // segments of the current CNAB 240 lot
-    double fpValorTotalDocs = 0;                // documents of the current CNAB 240 file
     int fNumeroArquivoLido = -1;                // the bank number of the CNAB 400 return being read
 };
 

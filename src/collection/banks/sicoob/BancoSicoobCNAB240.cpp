@@ -23,6 +23,7 @@ QString CodigoSicoob240(QStringView codigos, int valor) {
 
 QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     FNumeroSequencialRegistroNoLote = 0;
+    ZerarContadores240();
     const QString inscricao = CodigoSicoob240(u"12", Cedente().TipoInscricao());
     const int versao =
         (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
@@ -64,7 +65,8 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     else if (t.CodigoMora().isEmpty())
         t.SetCodigoMora(
             t.CodigoMoraJuros == cjValorDia ? u"1"_s : (t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s : u"0"_s));
-    fpValorTotalDocs += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
+    fpVlrRegsCobranca += t.ValorDocumento();
 
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
@@ -110,18 +112,6 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     for (int k = 0; k < 5; ++k)
         e.Campo(QStringLiteral("mensagem.%1").arg(k + 5), texto.mid(40 * k, 40));
     return Linhas({p.Texto(), q.Texto(), r.Texto(), e.Texto()});
-}
-
-QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
-    const auto zerar = qScopeGuard([this] { fpValorTotalDocs = 0; });
-    const qint64 titulos = ARemessa.size() - 1;
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", titulos * 4 + 2)
-        .Campo(u"simples.titulos", titulos)
-        .Valor(u"simples.valor", fpValorTotalDocs);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", titulos * 4 + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {

@@ -48,18 +48,6 @@ QString JuntarSicredi(const QStringList& partes) {
 
 } // namespace
 
-QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
-    const TVizeCedente& c = Cedente();
-    fpQtdRegsLote = 0; // the base trailer counts the lot's records
-    const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa));
-    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
-        .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito);
-    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa));
-    lote.Campo(u"cedente.tipo_inscricao", inscricao);
-    return (Linhas({arquivo.Texto(), lote.Texto()})).toUpper();
-}
-
 QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

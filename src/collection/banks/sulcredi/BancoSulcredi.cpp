@@ -59,16 +59,6 @@ QString TVizeBancoSulcredi::DefineTipoCarteira(TVizeTitulo*) {
     return Cedente().TipoCarteira == tctSimples ? u"2"_s : u"1"_s;
 }
 
-QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
-    // A remittance that stopped half-way leaves nothing in the next file's counts.
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-    return Linhas(
-        {TRegistroCNAB(RegistroDaPasta(u"HeaderArquivo240"), Fontes(nullptr, NumeroRemessa)).Texto(),
-         TRegistroCNAB(RegistroDaPasta(u"HeaderLote240"), Fontes(nullptr, NumeroRemessa)).Texto()});
-}
-
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
