@@ -223,10 +223,31 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
     if (tabela.isEmpty()) return {};
+    if (const QString extra = TabelaDaPasta(u"Retorno.Motivos.Extra"); !extra.isEmpty()) {
+        QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
+        if (!texto.isEmpty()) return texto;
+    }
     const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);
-    if (!fpMotivoTodos && !motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, fpDigitosMotivo) + u" - Outros Motivos"_s : texto;
+    QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    const bool trata = motivos.Trata(TipoOcorrencia);
+    const QString outros = TabelaDaPasta(u"Retorno.Motivos.Outros");
+    int digitos = fpDigitosMotivo;
+    if (outros.isEmpty()) {
+        if (!fpMotivoTodos && !trata) return {};
+        texto = u"%1 - Outros Motivos"_s;
+    } else {
+        const QString nome = TipoOcorrenciaNome(TipoOcorrencia);
+        const auto& linhas = TextosDados::Linhas(fpPasta, outros);
+        const auto linha = std::ranges::find_if(linhas, [&](const std::vector<const char*>& l) {
+            const QLatin1StringView chave(l[0]);
+            return chave == nome || chave == "*"_L1 || chave == (trata ? "tratados"_L1 : "demais"_L1);
+        });
+        if (linha == linhas.end()) return {};
+        texto = QString::fromUtf8((*linha)[1]);
+        if (linha->size() > 2) digitos = TextosDados::TColuna((*linha)[2]);
+    }
+    return texto.replace(u"%1"_s, CampoZ(CodMotivo, digitos));
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
     return {};

@@ -141,6 +141,11 @@ public:
     //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
     //                        treats but without a text is "NN - Outros Motivos" (NN in
     //                        motivo.digitos digits; of any type when motivo.todos is 1)
+    //   Retorno.Motivos.Extra  motive groups read first: their text, where they have one, wins
+    //   Retorno.Motivos.Outros "<key> <text> [<digits>]": a motive without a text takes the
+    //                        first row keyed by its type's name, "tratados" (a type the table
+    //                        treats), "demais" (one it does not) or "*"; none: empty. "%1" in
+    //                        the text is the code in the row's digits, else motivo.digitos
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.

@@ -6,6 +6,7 @@
 #include "collection/HarnessCNAB.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -485,4 +486,39 @@ TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
     EXPECT_EQ(ler(u""_qs, 2, brancosZero), u"  =n0"); // blanks kept as read
     EXPECT_EQ(ler(u"0012000000"_qs, 3, estrito), u"00=Sem Motivo|12=n12");
     EXPECT_THROW(ler(u"00AB000000"_qs, 3, estrito), qelt::Exception);
+}
+
+// Motive texts from a folder's tables alone: a second table read first, the fallback of each
+// type by its name, by whether the table treats it, or of every type, in the row's digits.
+TEST(CamposPorChave, AMotiveWithoutATextTakesTheFolderFallbackRow) {
+    struct TCaso {
+        TVizeTipoCobranca banco;
+        TVizeLayoutRemessa layout;
+        TVizeTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const TCaso casos[] = {
+        {cobBancoDoBrasil, c240, toRetornoBaixaAutomatica, 1, "01-Por saldo"},
+        {cobBancoDoBrasil, c240, toRetornoBaixaAutomatica, 0, "00-Solicitada pelo cliente"}, // the second
+        {cobBancoDoBrasil, c240, toRetornoRegistroRecusado, 100, ""},                        // treated
+        {cobBancoDoBrasil, c240, toRetornoOutrasOcorrencias, 100, "10 - Outros Motivos"},    // not treated
+        {cobSantander, c400, toRetornoOutrasOcorrencias, 123, "123-CEP DO SACADO NAO NUMERICO"},
+        {cobSantander, c400, toRetornoLiquidado, 1234, "123 - Outros Motivos"},
+        {cobCaixaEconomica, c400, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // a row of its type
+        {cobCaixaEconomica, c400, toRetornoRegistroRecusado, 99, ""},
+        {cobCaixaEconomica, c240, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // no rows: the base's
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.banco);
+        boleto.LayoutRemessa = c.layout;
+        EXPECT_EQ(boleto.Banco().BancoClass()->CodMotivoRejeicaoToDescricao(c.tipo, c.codigo),
+                  QString::fromUtf8(c.texto))
+            << c.banco << ' ' << c.layout << ' ' << TipoOcorrenciaNome(c.tipo).toStdString() << ' '
+            << c.codigo;
+    }
+    // "*" for the types of a motive group: every one.
+    EXPECT_EQ(TextosDados::GruposMotivos(u"santander", u"Retorno.Motivos.400").front().tipos.size(),
+              size_t(TipoOcorrenciaCount));
 }

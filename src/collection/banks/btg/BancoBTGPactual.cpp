@@ -55,12 +55,6 @@ QString TVizeBancoBTGPactual::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorre
     return codigo == u"00" ? QString() : codigo;
 }
 
-QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                           int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"btg", u"MotivosBTG").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
-}
-
 QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;

@@ -92,9 +92,4 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
     return k.right(5) + agencia + u"87"_s + nn.right(14);
 }
 
-QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                               int CodMotivo) {
-    return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-}
-
 } // namespace qelt::collection
