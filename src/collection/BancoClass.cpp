@@ -52,6 +52,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"movimento", &TVizeBancoClass::fpCodParametroMovimento},
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
+        {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -221,9 +222,9 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     return tabela ? tabela->Codigo(TipoOcorrencia) : QString();
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
+    const QString tabela = TabelaDaPasta(fpTabelaMotivos);
     if (tabela.isEmpty()) return {};
-    if (const QString extra = TabelaDaPasta(u"Retorno.Motivos.Extra"); !extra.isEmpty()) {
+    if (const QString extra = TabelaDaPasta(fpTabelaMotivos + u".Extra"_s); !extra.isEmpty()) {
         QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
         if (!texto.isEmpty()) return texto;
     }
@@ -231,7 +232,7 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     const bool trata = motivos.Trata(TipoOcorrencia);
-    const QString outros = TabelaDaPasta(u"Retorno.Motivos.Outros");
+    const QString outros = TabelaDaPasta(fpTabelaMotivos + u".Outros"_s);
     int digitos = fpDigitosMotivo;
     if (outros.isEmpty()) {
         if (!fpMotivoTodos && !trata) return {};

@@ -28,8 +28,8 @@ public:
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name).
+    // motivo.todos, motivo.tabela, variantes (names of the CNAB variants, or "todas"),
+    // local_pagamento ("%1" the bank's name).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -138,7 +138,8 @@ public:
     // The code tables the base reads from the bank's folder when it has them, each the one of
     // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
     //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
-    //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
+    //   Retorno.Motivos      (or the identity's motivo.tabela, with .Extra and .Outros after it)
+    //                        motive groups (TextosDados::Motivos); a motive of a type the table
     //                        treats but without a text is "NN - Outros Motivos" (NN in
     //                        motivo.digitos digits; of any type when motivo.todos is 1)
     //   Retorno.Motivos.Extra  motive groups read first: their text, where they have one, wins
@@ -333,6 +334,7 @@ protected:
     int FDigitosSequencialArquivoRemessa = 2;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
+    QString fpTabelaMotivos = QStringLiteral("Retorno.Motivos"); // a class of a shared folder names its own
 };
 
 } // namespace qelt::collection

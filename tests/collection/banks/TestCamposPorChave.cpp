@@ -508,6 +508,10 @@ TEST(CamposPorChave, AMotiveWithoutATextTakesTheFolderFallbackRow) {
         {cobCaixaEconomica, c400, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // a row of its type
         {cobCaixaEconomica, c400, toRetornoRegistroRecusado, 99, ""},
         {cobCaixaEconomica, c240, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // no rows: the base's
+        // a class of a shared folder reads the tables its identity names
+        {cobUnicredES, c400, toRetornoLiquidado, 2, "02 - Pedido de Baixa"},
+        {cobUnicredES, c240, toRetornoRegistroRecusado, 3, "XX – Evento Não Mapeado"},
+        {cobUnicredRS, c400, toRetornoLiquidado, 2, "02 - Outros Motivos"},
     };
     for (const TCaso& c : casos) {
         TVizeBoleto boleto;

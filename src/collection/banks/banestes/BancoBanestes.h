@@ -22,8 +22,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
     QString CalcularCampoASBACE(TVizeTitulo* ATitulo);
     // The key of the last bar code, in groups of four.

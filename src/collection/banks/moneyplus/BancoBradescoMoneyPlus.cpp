@@ -124,10 +124,4 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
     return Linhas({p, q.Texto(), r.Texto()});
 }
 
-QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                                  int CodMotivo) {
-    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosMoneyPlus")
-        .TextoOuOutros(TipoOcorrencia, CodMotivo);
-}
-
 } // namespace qelt::collection

@@ -112,8 +112,4 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
                   Posicao(u"Retorno400", u"motivos"));
 }
 
-QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosSisprime").TextoOuOutros(TipoOcorrencia, CodMotivo);
-}
-
 } // namespace qelt::collection
