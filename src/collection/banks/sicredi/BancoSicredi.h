@@ -25,7 +25,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
