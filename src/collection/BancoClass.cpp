@@ -225,7 +225,7 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     const QString tabela = TabelaDaPasta(fpTabelaMotivos);
     if (tabela.isEmpty()) return {};
     if (const QString extra = TabelaDaPasta(fpTabelaMotivos + u".Extra"_s); !extra.isEmpty()) {
-        QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
+        const QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
         if (!texto.isEmpty()) return texto;
     }
     const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);

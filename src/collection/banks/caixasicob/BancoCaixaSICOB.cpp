@@ -1,7 +1,6 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"

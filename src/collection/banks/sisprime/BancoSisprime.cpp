@@ -8,7 +8,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
