@@ -44,6 +44,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
+        {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -53,6 +54,8 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
+        {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
+        {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -250,8 +253,22 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     }
     return texto.replace(u"%1"_s, CampoZ(CodMotivo, digitos));
 }
-QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
-    return {};
+QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                      const QString& CodMotivo) {
+    const QString tipos = TabelaDaPasta(fpTabelaMotivos + u".Texto"_s);
+    if (tipos.isEmpty()) return {};
+    const QString tabela = TextosDados::CodigoDoTipo(fpPasta, tipos, TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
+    bool numero = false;
+    const int valor = fpMotivoNumeros ? CodMotivo.toInt(&numero) : 0;
+    const QString codigo = numero ? CampoZ(valor, fpDigitosMotivo) : CodMotivo;
+    const char* texto = tabela.contains(u':') ? TextosDados::TextoDoCodigo(tabela.section(u':', 0, 0),
+                                                                           tabela.section(u':', 1), codigo)
+                                              : TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
+    if (texto && *texto)
+        return QString(fpMotivoTexto).replace(u"%1"_s, codigo).replace(u"%2"_s, QString::fromUtf8(texto));
+    const QString outros = fpMotivoNumeros ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
+    return QString(fpMotivoTextoOutros).replace(u"%1"_s, outros);
 }
 QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados) {
     return {};

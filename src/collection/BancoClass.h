@@ -28,8 +28,8 @@ public:
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, motivo.tabela, variantes (names of the CNAB variants, or "todas"),
-    // local_pagamento ("%1" the bank's name).
+    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros, variantes
+    // (names of the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -147,6 +147,9 @@ public:
     //                        first row keyed by its type's name, "tratados" (a type the table
     //                        treats), "demais" (one it does not) or "*"; none: empty. "%1" in
     //                        the text is the code in the row's digits, else motivo.digitos
+    //   Retorno.Motivos.Texto "<type> <[folder:]table>": a code as read (the other form) is
+    //                        the text of that table's row, as motivo.texto words it, else as
+    //                        motivo.texto.outros; a type without a row has none
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
@@ -335,6 +338,11 @@ protected:
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
     QString fpTabelaMotivos = QStringLiteral("Retorno.Motivos"); // a class of a shared folder names its own
+    // Of a motive code as read: a number in fpDigitosMotivo digits (and the code without a text
+    // padded to them), the text ("%1" the code, "%2" the table's) and the text without one.
+    int fpMotivoNumeros = 0;
+    QString fpMotivoTexto = QStringLiteral("%2");
+    QString fpMotivoTextoOutros = QStringLiteral("%1 - Outros Motivos");
 };
 
 } // namespace qelt::collection

@@ -489,8 +489,9 @@ TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
 }
 
 // Motive texts from a folder's tables alone: a second table read first, the fallback of each
-// type by its name, by whether the table treats it, or of every type, in the row's digits.
-TEST(CamposPorChave, AMotiveWithoutATextTakesTheFolderFallbackRow) {
+// type by its name, by whether the table treats it, or of every type, in the row's digits; a
+// code as read looked up in its type's table.
+TEST(CamposPorChave, MotiveTextsComeFromTheFolderTables) {
     struct TCaso {
         TVizeTipoCobranca banco;
         TVizeLayoutRemessa layout;
@@ -521,6 +522,28 @@ TEST(CamposPorChave, AMotiveWithoutATextTakesTheFolderFallbackRow) {
                   QString::fromUtf8(c.texto))
             << c.banco << ' ' << c.layout << ' ' << TipoOcorrenciaNome(c.tipo).toStdString() << ' '
             << c.codigo;
+    }
+    // A code as read: the text of its type's table, worded and with the fallback its identity gives.
+    const struct {
+        TVizeTipoCobranca banco;
+        TVizeTipoOcorrencia tipo;
+        const char *codigo, *texto;
+    } lidos[] = {
+        {cobBancoIndustrialBrasil, toRetornoBaixaRejeitada, "5",
+         "05 - Solicitação de baixa para título já baixado ou liquidado"},
+        {cobBancoIndustrialBrasil, toRetornoBaixaRejeitada, "", "00 - Outros motivos"},
+        {cobBancoIndustrialBrasil, toRetornoLiquidado, "5", ""}, // a type of no table
+        {cobDaycoval, toRetornoRegistroRecusado, "AB",
+         "AB-Serviço de \"0\" ou \"5\" e banco cobrador <> zeros"},
+        {cobDaycoval, toRetornoBaixaRejeitada, "5", "5-Motivo desconhecido"},
+    };
+    for (const auto& c : lidos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.banco);
+        EXPECT_EQ(
+            boleto.Banco().BancoClass()->CodMotivoRejeicaoToDescricao(c.tipo, QString::fromUtf8(c.codigo)),
+            QString::fromUtf8(c.texto))
+            << c.banco << ' ' << c.codigo;
     }
     // "*" for the types of a motive group: every one.
     EXPECT_EQ(TextosDados::GruposMotivos(u"santander", u"Retorno.Motivos.400").front().tipos.size(),

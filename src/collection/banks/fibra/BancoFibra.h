@@ -18,8 +18,6 @@ public:
     void EhObrigatorioContaDV() override {}
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                         const QString& CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;

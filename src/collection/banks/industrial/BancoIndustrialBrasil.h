@@ -13,8 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                         const QString& CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
