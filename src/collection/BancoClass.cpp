@@ -44,6 +44,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
+        {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -53,6 +54,9 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"recusa.documento", &TVizeBancoClass::fpRecusaDocumento},
+        {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
+        {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
+        {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -245,15 +249,50 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     return tabela ? tabela->Codigo(TipoOcorrencia) : QString();
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
+    const QString tabela = TabelaDaPasta(fpTabelaMotivos);
     if (tabela.isEmpty()) return {};
+    if (const QString extra = TabelaDaPasta(fpTabelaMotivos + u".Extra"_s); !extra.isEmpty()) {
+        const QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
+        if (!texto.isEmpty()) return texto;
+    }
     const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);
-    if (!fpMotivoTodos && !motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, fpDigitosMotivo) + u" - Outros Motivos"_s : texto;
+    QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    const bool trata = motivos.Trata(TipoOcorrencia);
+    const QString outros = TabelaDaPasta(fpTabelaMotivos + u".Outros"_s);
+    int digitos = fpDigitosMotivo;
+    if (outros.isEmpty()) {
+        if (!fpMotivoTodos && !trata) return {};
+        texto = u"%1 - Outros Motivos"_s;
+    } else {
+        const QString nome = TipoOcorrenciaNome(TipoOcorrencia);
+        const auto& linhas = TextosDados::Linhas(fpPasta, outros);
+        const auto linha = std::ranges::find_if(linhas, [&](const std::vector<const char*>& l) {
+            const QLatin1StringView chave(l[0]);
+            return chave == nome || chave == "*"_L1 || chave == (trata ? "tratados"_L1 : "demais"_L1);
+        });
+        if (linha == linhas.end()) return {};
+        texto = QString::fromUtf8((*linha)[1]);
+        if (linha->size() > 2) digitos = TextosDados::TColuna((*linha)[2]);
+    }
+    return texto.replace(u"%1"_s, CampoZ(CodMotivo, digitos));
 }
-QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
-    return {};
+QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                      const QString& CodMotivo) {
+    const QString tipos = TabelaDaPasta(fpTabelaMotivos + u".Texto"_s);
+    if (tipos.isEmpty()) return {};
+    const QString tabela = TextosDados::CodigoDoTipo(fpPasta, tipos, TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
+    bool numero = false;
+    const int valor = fpMotivoNumeros ? CodMotivo.toInt(&numero) : 0;
+    const QString codigo = numero ? CampoZ(valor, fpDigitosMotivo) : CodMotivo;
+    const char* texto = tabela.contains(u':') ? TextosDados::TextoDoCodigo(tabela.section(u':', 0, 0),
+                                                                           tabela.section(u':', 1), codigo)
+                                              : TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
+    if (texto && *texto)
+        return QString(fpMotivoTexto).replace(u"%1"_s, codigo).replace(u"%2"_s, QString::fromUtf8(texto));
+    const QString outros = fpMotivoNumeros ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
+    return QString(fpMotivoTextoOutros).replace(u"%1"_s, outros);
 }
 QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados) {
     return {};

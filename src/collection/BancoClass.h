@@ -29,9 +29,10 @@ public:
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, variantes (names of the CNAB variants, or "todas"), local_pagamento ("%1"
-    // the bank's name), recusa.documento (see LerCabecalhoRetorno240),
-    // registros.titulo, inscricao.cedente, cabecalho.maiusculas.
+    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros, variantes
+    // (names of the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name),
+    // recusa.documento (see LerCabecalhoRetorno240), registros.titulo, inscricao.cedente,
+    // cabecalho.maiusculas, header400, trailer400, maiusculas (see GerarRegistroHeader400).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -148,9 +149,18 @@ public:
     // The code tables the base reads from the bank's folder when it has them, each the one of
     // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
     //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
-    //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
+    //   Retorno.Motivos      (or the identity's motivo.tabela, with .Extra and .Outros after it)
+    //                        motive groups (TextosDados::Motivos); a motive of a type the table
     //                        treats but without a text is "NN - Outros Motivos" (NN in
     //                        motivo.digitos digits; of any type when motivo.todos is 1)
+    //   Retorno.Motivos.Extra  motive groups read first: their text, where they have one, wins
+    //   Retorno.Motivos.Outros "<key> <text> [<digits>]": a motive without a text takes the
+    //                        first row keyed by its type's name, "tratados" (a type the table
+    //                        treats), "demais" (one it does not) or "*"; none: empty. "%1" in
+    //                        the text is the code in the row's digits, else motivo.digitos
+    //   Retorno.Motivos.Texto "<type> <[folder:]table>": a code as read (the other form) is
+    //                        the text of that table's row, as motivo.texto words it, else as
+    //                        motivo.texto.outros; a type without a row has none
     //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
@@ -377,6 +387,12 @@ protected:
     int fpNumeroRemessa400 = 0;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
+    QString fpTabelaMotivos = QStringLiteral("Retorno.Motivos"); // a class of a shared folder names its own
+    // Of a motive code as read: a number in fpDigitosMotivo digits (and the code without a text
+    // padded to them), the text ("%1" the code, "%2" the table's) and the text without one.
+    int fpMotivoNumeros = 0;
+    QString fpMotivoTexto = QStringLiteral("%2");
+    QString fpMotivoTextoOutros = QStringLiteral("%1 - Outros Motivos");
 };
 
 } // namespace qelt::collection

@@ -240,8 +240,12 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
                 QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
         if (!anteriores || qstrcmp(anteriores, l[0]) != 0) {
             TTabelaMotivos::TGrupo& grupo = grupos.emplace_back();
-            for (const QByteArray& tipo : QByteArray(l[0]).split(','))
-                grupo.tipos.push_back(TColuna(tipo.constData()));
+            if (qstrcmp(l[0], "*") == 0) // every type
+                for (int i = 0; i < TipoOcorrenciaCount; ++i)
+                    grupo.tipos.push_back(TVizeTipoOcorrencia(i));
+            else
+                for (const QByteArray& tipo : QByteArray(l[0]).split(','))
+                    grupo.tipos.push_back(TColuna(tipo.constData()));
             anteriores = l[0];
         }
         if (qstrcmp(l[1], "*") == 0) {

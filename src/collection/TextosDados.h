@@ -67,8 +67,8 @@ template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView t
 }
 
 // A motive table whose rows are "<types, comma-separated> <code> <text>": consecutive rows
-// of the same types make one group. A row "<types> * [<folder>:]<table>" puts every row of
-// that code table in the group.
+// of the same types make one group ("*": every type). A row "<types> * [<folder>:]<table>"
+// puts every row of that code table in the group.
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela);
 
 // GruposMotivos's groups as a motive table, read once and kept for the program's life.

@@ -7,6 +7,7 @@
 #include "collection/HarnessCNAB.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -757,4 +758,66 @@ TEST(CamposPorChave, ARemittanceAbandonedBeforeItsTrailerLeavesNoTotalsInTheNext
     const QStringList linhas = GerarLinhasRemessaFixas(boleto);
     ASSERT_EQ(linhas.size(), esperado.size());
     EXPECT_EQ(linhas[linhas.size() - 2], esperado[esperado.size() - 2]); // the lot's count and total
+}
+
+// Motive texts from a folder's tables alone: a second table read first, the fallback of each
+// type by its name, by whether the table treats it, or of every type, in the row's digits; a
+// code as read looked up in its type's table.
+TEST(CamposPorChave, MotiveTextsComeFromTheFolderTables) {
+    struct TCaso {
+        TVizeTipoCobranca banco;
+        TVizeLayoutRemessa layout;
+        TVizeTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const TCaso casos[] = {
+        {cobBancoDoBrasil, c240, toRetornoBaixaAutomatica, 1, "01-Por saldo"},
+        {cobBancoDoBrasil, c240, toRetornoBaixaAutomatica, 0, "00-Solicitada pelo cliente"}, // the second
+        {cobBancoDoBrasil, c240, toRetornoRegistroRecusado, 100, ""},                        // treated
+        {cobBancoDoBrasil, c240, toRetornoOutrasOcorrencias, 100, "10 - Outros Motivos"},    // not treated
+        {cobSantander, c400, toRetornoOutrasOcorrencias, 123, "123-CEP DO SACADO NAO NUMERICO"},
+        {cobSantander, c400, toRetornoLiquidado, 1234, "123 - Outros Motivos"},
+        {cobCaixaEconomica, c400, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // a row of its type
+        {cobCaixaEconomica, c400, toRetornoRegistroRecusado, 99, ""},
+        {cobCaixaEconomica, c240, toRetornoLiquidado, 99, "99 - Outros Motivos"}, // no rows: the base's
+        // a class of a shared folder reads the tables its identity names
+        {cobUnicredES, c400, toRetornoLiquidado, 2, "02 - Pedido de Baixa"},
+        {cobUnicredES, c240, toRetornoRegistroRecusado, 3, "XX – Evento Não Mapeado"},
+        {cobUnicredRS, c400, toRetornoLiquidado, 2, "02 - Outros Motivos"},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.banco);
+        boleto.LayoutRemessa = c.layout;
+        EXPECT_EQ(boleto.Banco().BancoClass()->CodMotivoRejeicaoToDescricao(c.tipo, c.codigo),
+                  QString::fromUtf8(c.texto))
+            << c.banco << ' ' << c.layout << ' ' << TipoOcorrenciaNome(c.tipo).toStdString() << ' '
+            << c.codigo;
+    }
+    // A code as read: the text of its type's table, worded and with the fallback its identity gives.
+    const struct {
+        TVizeTipoCobranca banco;
+        TVizeTipoOcorrencia tipo;
+        const char *codigo, *texto;
+    } lidos[] = {
+        {cobBancoIndustrialBrasil, toRetornoBaixaRejeitada, "5",
+         "05 - Solicitação de baixa para título já baixado ou liquidado"},
+        {cobBancoIndustrialBrasil, toRetornoBaixaRejeitada, "", "00 - Outros motivos"},
+        {cobBancoIndustrialBrasil, toRetornoLiquidado, "5", ""}, // a type of no table
+        {cobDaycoval, toRetornoRegistroRecusado, "AB",
+         "AB-Serviço de \"0\" ou \"5\" e banco cobrador <> zeros"},
+        {cobDaycoval, toRetornoBaixaRejeitada, "5", "5-Motivo desconhecido"},
+    };
+    for (const auto& c : lidos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.banco);
+        EXPECT_EQ(
+            boleto.Banco().BancoClass()->CodMotivoRejeicaoToDescricao(c.tipo, QString::fromUtf8(c.codigo)),
+            QString::fromUtf8(c.texto))
+            << c.banco << ' ' << c.codigo;
+    }
+    // "*" for the types of a motive group: every one.
+    EXPECT_EQ(TextosDados::GruposMotivos(u"santander", u"Retorno.Motivos.400").front().tipos.size(),
+              size_t(TipoOcorrenciaCount));
 }

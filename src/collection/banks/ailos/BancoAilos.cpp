@@ -117,14 +117,4 @@ QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     return l ? QString::fromUtf8((*l)[2]) : QString();
 }
 
-QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"ailos", TabelaDoLayout(u"Motivos240", u"Motivos400"));
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    if (!texto.isEmpty()) return texto;
-    return QString::fromUtf8(TextosDados::TextoDoCodigo(
-        u"ailos", TabelaDoLayout(u"NaoMapeados240", u"NaoMapeados400"), TipoOcorrenciaNome(TipoOcorrencia)));
-}
-
 } // namespace qelt::collection

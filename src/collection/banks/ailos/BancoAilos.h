@@ -16,8 +16,6 @@ public:
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

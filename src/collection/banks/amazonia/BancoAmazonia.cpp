@@ -52,12 +52,6 @@ QString TVizeBancoAmazonia::MensagemVarianteRecusada(TVarianteCNAB variante) con
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
 }
 
-QString TVizeBancoAmazonia::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TextosDados::Motivos(u"amazonia",
-                                VIZeBoleto().LayoutRemessa == c240 ? u"Motivos240" : u"Motivos400")
-        .Texto(TipoOcorrencia, CodMotivo);
-}
-
 QString TVizeBancoAmazonia::ConvenioExigido() const {
     const QString& convenio = Cedente().Convenio;
     if (convenio.isEmpty())

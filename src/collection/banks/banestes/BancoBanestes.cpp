@@ -101,13 +101,4 @@ QString TVizeBancoBanestes::CodigoToEspecie240(int Codigo) {
     return especie ? QString::fromLatin1(especie) : QString();
 }
 
-QString TVizeBancoBanestes::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banestes", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    // The file-level rejections have no fallback text.
-    if (!texto.isEmpty() || TipoOcorrencia == toRetornoOutrasOcorrencias) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
-}
-
 } // namespace qelt::collection

@@ -18,8 +18,6 @@ public:
     void EhObrigatorioContaDV() override {}
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
     QString CalcularCampoASBACE(TVizeTitulo* ATitulo);
     // The key of the last bar code, in groups of four.

@@ -183,19 +183,6 @@ const TTabelaOcorrencias* TVizeBancoBrasil::TabelaOcorrencias() const {
                                      2, toRetornoOutrasOcorrencias, em240 ? u"kCodTipo240" : u"kCodTipo400");
 }
 
-// A motive of a type the layout's table does not treat is "NN - Outros Motivos"; a CNAB 240
-// motive of the second table takes that one's text.
-QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const bool em240 = VIZeBoleto().LayoutRemessa == c240;
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"brasil", em240 ? u"Motivos240" : u"Motivos400");
-    const QString texto = motivos.Trata(TipoOcorrencia) ? motivos.Texto(TipoOcorrencia, CodMotivo)
-                                                        : CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
-    if (!em240) return texto;
-    const QString segundo =
-        TextosDados::Motivos(u"brasil", u"Motivos240.Segundo").Texto(TipoOcorrencia, CodMotivo);
-    return segundo.isEmpty() ? texto : segundo;
-}
-
 const char* TVizeBancoBrasil::CodigoEspecie(QStringView tabela, const QString& especie) {
     for (const std::vector<const char*>& l : TextosDados::Linhas(u"brasil", tabela))
         if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0) return l[1];

@@ -151,9 +151,4 @@ TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOc
                                      toRemessaRegistrar);
 }
 
-QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                             int CodMotivo) {
-    return TextosDados::Motivos(u"brasil", u"SicoobMotivos").Texto(TipoOcorrencia, CodMotivo);
-}
-
 } // namespace qelt::collection

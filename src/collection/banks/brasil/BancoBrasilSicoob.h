@@ -16,8 +16,6 @@ public:
     }
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;

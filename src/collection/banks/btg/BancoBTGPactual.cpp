@@ -55,12 +55,6 @@ QString TVizeBancoBTGPactual::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorre
     return codigo == u"00" ? QString() : codigo;
 }
 
-QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                           int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"btg", u"MotivosBTG").Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
-}
-
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

@@ -146,13 +146,6 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
     return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
 }
 
-QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    // CNAB 400 words a motive of no text only for a write-off or a liquidation.
-    if (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado)
-        return TextosDados::Motivos(fpPasta, u"Retorno.Motivos.400").Texto(TipoOcorrencia, CodMotivo);
-    return TVizeBancoClass::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);
-}
-
 QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
     return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(fpPasta, u"Canais"), CodLiquidacao));
 }

@@ -1,7 +1,6 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
@@ -90,11 +89,6 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
     const QString agencia = c.Agencia().right(4);
     if (nn.size() < 12) return nn + agencia + k;
     return k.right(5) + agencia + u"87"_s + nn.right(14);
-}
-
-QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                               int CodMotivo) {
-    return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -122,16 +122,4 @@ QString TVizeBancoCredisis::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrenc
     return OcorrenciasCredisis(EhCNAB240()).Codigo(TipoOcorrencia);
 }
 
-QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const bool baixa = TipoOcorrencia == toRetornoBaixaAutomatica ||
-                       TipoOcorrencia == toRetornoBaixaSolicitada || TipoOcorrencia == toRetornoDebitoEmConta;
-    if (baixa && CodMotivo == 15) return EhCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
-    // The common group is looked up first, in both layouts.
-    const QString comum =
-        TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis").Texto(TipoOcorrencia, CodMotivo);
-    if (!comum.isEmpty()) return comum;
-    return TextosDados::Motivos(u"credisis", EhCNAB240() ? u"Motivos240Credisis" : u"Motivos400Credisis")
-        .Texto(TipoOcorrencia, CodMotivo);
-}
-
 } // namespace qelt::collection

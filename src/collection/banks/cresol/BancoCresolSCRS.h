@@ -10,7 +10,6 @@ public:
     explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner, QStringView identidade = u"Identidade");
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;

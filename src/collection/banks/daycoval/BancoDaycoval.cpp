@@ -169,12 +169,4 @@ const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
                                      toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
-QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                         const QString& CodMotivo) {
-    const QString tabela = TextosDados::CodigoDoTipo(u"daycoval", u"MotivosPorTipo", TipoOcorrencia, {});
-    if (tabela.isEmpty()) return {};
-    const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"daycoval", tabela, CodMotivo));
-    return texto.isEmpty() ? CodMotivo + u"-Motivo desconhecido"_s : texto;
-}
-
 } // namespace qelt::collection

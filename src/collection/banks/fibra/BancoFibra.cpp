@@ -151,15 +151,6 @@ QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
-// The bank's error tables (entries, write-offs and instructions refused), one a kind.
-QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                      const QString& CodMotivo) {
-    const QString tabela = TextosDados::CodigoDoTipo(u"fibra", u"kMotivosFibra", TipoOcorrencia, {});
-    if (tabela.isEmpty()) return {};
-    const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, CodMotivo);
-    return CodMotivo + (texto && *texto ? u" - "_s + QString::fromUtf8(texto) : u" - Outros motivos"_s);
-}
-
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

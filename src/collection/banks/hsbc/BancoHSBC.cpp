@@ -152,12 +152,6 @@ const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
                                      toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
-QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
-    const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
-    if (!texto.isEmpty()) return texto;
-    return PadLeft(QString::number(motivo), 2, u'0').left(2) + QStringLiteral(" - Outros Motivos");
-}
-
 void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderHSBC400"), Fontes());

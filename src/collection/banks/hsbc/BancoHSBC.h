@@ -14,13 +14,6 @@ public:
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override {
-        return DescricaoMotivo(TipoOcorrencia, CodMotivo);
-    }
-    // HSBC's motive text of the pair (Banco do Nordeste and Uniprime return the same codes under
-    // the same occurrences); without one, the motive in two digits and " - Outros Motivos".
-    static QString DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo);
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

@@ -85,17 +85,4 @@ QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrenci
     return linha ? QString::fromUtf8((*linha)[2]) : u"Outras ocorrências"_s;
 }
 
-QString TVizeBancoIndustrialBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                                 const QString& CodMotivo) {
-    const QString tabela = TextosDados::CodigoDoTipo(u"industrial", u"TabelasMotivos", TipoOcorrencia, {});
-    if (tabela.isEmpty()) return {};
-    bool numerico = false;
-    const int numero = CodMotivo.toInt(&numerico);
-    // A number is looked up in two digits ("5" and "05" are one code), letters as they are.
-    const QString codigo = numerico ? CampoZ(numero, 2) : CodMotivo;
-    const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, codigo);
-    if (!texto || !*texto) return PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
-    return codigo + u" - "_s + QString::fromUtf8(texto);
-}
-
 } // namespace qelt::collection

@@ -98,13 +98,6 @@ const TTabelaOcorrencias* TVizeBancoInterBS2::TabelaOcorrencias() const {
     return &it->second;
 }
 
-QString TVizeBancoInterBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"inter", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    if (!texto.isEmpty()) return texto;
-    // A longer code keeps its first two digits.
-    return CampoZ(CodMotivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
-}
-
 // Refused also when the bank's layout is called directly, not only through the declared variants.
 QString TVizeBancoInterBS2::GerarRegistroHeader240(int) {
     throw qelt::Exception(u"Não permitido para o layout deste banco."_s);

@@ -12,10 +12,6 @@ public:
     // The folder's "ParaCodigo" codes, then Itaú's, read by its "ParaTipo" rows and described by
     // its "Descricoes"; read once per folder.
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    // A code its group does not hold, and any occurrence without a group, give the code in two
-    // digits and " - Outros Motivos".
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
 };

@@ -136,12 +136,6 @@ QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
     return PadLeft(Cedente().ContaDigito, 1, u'0');
 }
 
-QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-    if (!texto.isEmpty()) return texto;
-    return PadLeft(QString::number(CodMotivo), 2, u'0') + QStringLiteral(" - Outros Motivos");
-}
-
 // The code tables are data in the folder's "textos.tsv".
 const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
     static const std::vector<TOcorrenciaCodigo> codigos = [] {

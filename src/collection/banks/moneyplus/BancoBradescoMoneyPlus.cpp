@@ -11,7 +11,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -122,12 +121,6 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
         .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
         .Campo(u"multa.valor", TVizeBancoBradesco::ValorOuZeros(t.PercentualMulta));
     return Linhas({p, q.Texto(), r.Texto()});
-}
-
-QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                                  int CodMotivo) {
-    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosMoneyPlus")
-        .TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -11,8 +11,6 @@ public:
 
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     // the Cresol family's motive texts
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     // the remittance's details (headers and trailers are the base's)
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

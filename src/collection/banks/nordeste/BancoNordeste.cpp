@@ -2,7 +2,6 @@
 // return, with rejection flag columns instead of motive codes.
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -56,10 +55,6 @@ QString TVizeBancoNordeste::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
            PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
            CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
-}
-
-QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -12,10 +12,6 @@ public:
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     void EhObrigatorioAgenciaDV() override {}
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override {
-        return PlataformaC6::Motivo(TipoOcorrencia, CodMotivo);
-    }
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

@@ -8,7 +8,6 @@ class TVizeBancoQITechSCD : public TVizeBancoBradesco {
 public:
     explicit TVizeBancoQITechSCD(TVizeBanco* AOwner);
 
-    using TVizeBancoBradesco::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
 };

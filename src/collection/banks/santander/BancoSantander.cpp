@@ -140,16 +140,4 @@ bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
     return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
-// A type of the CNAB 240 table without the motive has no text; the other types are other motives.
-QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    if (Layout240()) {
-        const TTabelaMotivos& motivos = TextosDados::Motivos(u"santander", u"Motivos240");
-        return motivos.Trata(TipoOcorrencia) ? motivos.Texto(TipoOcorrencia, CodMotivo)
-                                             : CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
-    }
-    const QString motivo =
-        QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"santander", u"kMotivos400"), CodMotivo));
-    return motivo.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : motivo;
-}
-
 } // namespace qelt::collection

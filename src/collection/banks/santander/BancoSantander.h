@@ -19,8 +19,6 @@ public:
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     bool CodOcorrenciaConhecido(int CodOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

@@ -23,7 +23,6 @@ public:
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;

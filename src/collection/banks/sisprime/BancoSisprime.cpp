@@ -8,7 +8,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -105,10 +104,6 @@ void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     LerMotivos400(ALinha, *ATitulo, estrito(ocorrencia), estrito, Posicao(u"Retorno400", u"protesto.aceite"),
                   Posicao(u"Retorno400", u"motivos"));
-}
-
-QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TTabelaMotivosTexto::Dados(u"cresol", u"MotivosSisprime").TextoOuOutros(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

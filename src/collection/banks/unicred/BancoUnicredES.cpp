@@ -68,11 +68,6 @@ QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
-QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
-    const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
-    return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
-}
-
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
     if (fpLayoutVersaoLote == 944) fpNome = u"UNICRED"_s; // both headers' name for lot version 944

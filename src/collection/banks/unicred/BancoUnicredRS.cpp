@@ -92,16 +92,6 @@ void TVizeBancoUnicredRS::DefineRejeicaoComplementoRetorno(const QString& ALinha
             Copy(ALinha, fpLeitura240.ocorrencia.pos, fpLeitura240.ocorrencia.tamanho);
 }
 
-QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
-    const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"unicred", c240Layout ? u"UnicredRS.Motivos240" : u"UnicredRS.Motivos400");
-    // CNAB 240 words only the motives of its confirmations and refusals.
-    if (c240Layout && !motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".CodOcorrenciaToTipoRemessa"_s, CodOcorrencia,
                                      toRemessaRegistrar);

@@ -2,7 +2,6 @@
 // message record) and what its returns read beyond the engine's readers.
 #include "collection/banks/uniprime/BancoUniprime.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
@@ -31,11 +30,6 @@ QString TVizeBancoUniprime::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() + ATitulo->NossoNumero() +
            PadLeft(c.Conta().right(7), 7, u'0') + u'0';
-}
-
-QString TVizeBancoUniprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    // The same motives under the same occurrences as HSBC's returns.
-    return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
