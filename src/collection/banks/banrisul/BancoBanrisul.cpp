@@ -165,13 +165,6 @@ void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {
-    if (VIZeBoleto().LayoutRemessa == c240)
-        return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
-                                         toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
-    return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
-}
-
 QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const QString texto = TabelaOcorrencias()->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
     if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;

@@ -173,16 +173,6 @@ QString TVizeBancoPenseBank::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 // --- code tables: each in its CNAB 240 and CNAB 400 form ---
 
-// Each layout's codes take the place of the common ones (the code-to-type tables list the
-// layout's rows before the common ones).
-const TTabelaOcorrencias* TVizeBancoBrasil::TabelaOcorrencias() const {
-    const bool em240 = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"brasil", em240 ? u"kTipoCod240" : u"kTipoCod400",
-                                     em240 ? u"febraban:BancoBrasilOcorrencias240"
-                                           : u"febraban:BancoBrasilOcorrencias400",
-                                     2, toRetornoOutrasOcorrencias, em240 ? u"kCodTipo240" : u"kCodTipo400");
-}
-
 // A motive of a type the layout's table does not treat is "NN - Outros Motivos"; a CNAB 240
 // motive of the second table takes that one's text.
 QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -168,12 +168,6 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     }
 }
 
-// Each code's kind is read from a table of its own.
-const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2,
-                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
-}
-
 QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
     const QString tabela = TextosDados::CodigoDoTipo(u"daycoval", u"MotivosPorTipo", TipoOcorrencia, {});

@@ -147,11 +147,6 @@ QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return inicio + DigitoGeralCodigoBarras(inicio + campo) + campo;
 }
 
-const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"hsbc", u"Ocorrencias", u"Ocorrencias.Textos", 2,
-                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
-}
-
 QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
     const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
     if (!texto.isEmpty()) return texto;

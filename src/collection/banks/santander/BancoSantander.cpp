@@ -128,18 +128,6 @@ QStringView TVizeBancoSantander::NossoNumeroRetorno240(const QString& ALinha, TV
     return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero").left(fpTamanhoMaximoNossoNum);
 }
 
-// Each layout codes the types its own way.
-const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
-    const QString n = Layout240() ? u"240"_s : u"400"_s;
-    return &TextosDados::Ocorrencias(u"santander", u"Codigos"_s + n, u"Textos"_s + n, 2,
-                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
-}
-
-// A code is told as its type only where that type's code is the code read.
-bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
-    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
-}
-
 // A type of the CNAB 240 table without the motive has no text; the other types are other motives.
 QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     if (Layout240()) {

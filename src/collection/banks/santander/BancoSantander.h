@@ -17,8 +17,6 @@ public:
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
