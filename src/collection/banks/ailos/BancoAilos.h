@@ -13,9 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -36,7 +33,6 @@ protected:
 
 private:
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
-    const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
     double fValorTotalDocs = 0;
     int fCountRegR = 0;
     int fCountRegS = 0;
