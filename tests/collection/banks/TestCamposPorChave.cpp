@@ -486,3 +486,54 @@ TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
     EXPECT_EQ(ler(u"0012000000"_qs, 3, estrito), u"00=Sem Motivo|12=n12");
     EXPECT_THROW(ler(u"00AB000000"_qs, 3, estrito), qelt::Exception);
 }
+
+// Occurrence lookups of the folder's code-keyed tables (Retorno.Tipos, Retorno.Codigos,
+// Retorno.Textos, each per layout first) and the identity's fallbacks for what they lack.
+TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoABCBrasil);
+    TVizeBancoClass* banco = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio), u"17"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado), u"02-Entrada Confirmada"_qs);
+    boleto.LayoutRemessa = c240; // the layout's table states where it differs
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    try {
+        banco->TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio); // dropped from CNAB 240's codes
+        ADD_FAILURE() << "a type without a code was given one";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Tipo de Ocorrência de Retorno não suportada!"_qs);
+    }
+
+    // Without Retorno.Codigos a type's code and text are its first row's, none when not listed.
+    boleto.Banco().SetTipoCobranca(cobBancoAilos);
+    banco = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(3), toRetornoComandoRecusado);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoComandoRecusado), u"03"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Liquidação Normal"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoTituloEmSer), QString());
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoTituloEmSer), QString());
+    boleto.LayoutRemessa = c240;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+
+    // An empty Retorno.Codigos: codes read in only; a code not listed is of no type.
+    boleto.Banco().SetTipoCobranca(cobBancoIndustrialBrasil);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), QString());
+    // A type-keyed table whose type not listed is told as the identity's code.
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoTituloEmSer), u"00"_qs);
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+
+    TBancoIdentidade semPasta;
+    semPasta.AplicarIdentidade(
+        {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "sempre"}}, u"Identidade"),
+                 EVizeBoleto);
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
+}

@@ -165,10 +165,4 @@ void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString texto = TabelaOcorrencias()->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-    if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;
-    return texto;
-}
-
 } // namespace qelt::collection

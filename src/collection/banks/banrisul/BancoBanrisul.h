@@ -14,7 +14,6 @@ public:
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
 
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
