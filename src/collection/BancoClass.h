@@ -149,8 +149,8 @@ public:
     // (type of a code, code of a type, text of TipoOcorrenciaToCod's code). The folder's:
     //   Retorno.Ocorrencias  "<type> <code>", its codes' types from Retorno.Ocorrencias.Tipos
     //                        ("<type> <code>") when declared, or
-    //   Retorno.Tipos        "<code> <type> [<text>]", its types' codes from Retorno.Codigos
-    //                        ("<type> <code>") when declared;
+    //   Retorno.Tipos        "<code> <type> [<text>]" (a row without a text read in only), its
+    //                        types' codes from Retorno.Codigos ("<type> <code>") when declared;
     //   Retorno.Textos       "<code> <text>", else the third column of Retorno.Tipos.
     // Identity rows: ocorrencia.outra, the type of a code not listed (toRetornoOutrasOcorrencias);
     // ocorrencia.codigo, the code of a type not listed (the table's "02"; "nenhum": none), or

@@ -311,15 +311,14 @@ const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView t
     std::vector<TCodigoTexto> textosDosCodigos;
     for (const std::vector<const char*>& l : Linhas(pasta, tabela)) {
         if (l.size() < 2) continue;
+        const bool comTexto = l.size() > 2 && *l[2];
         tipos.push_back({TColuna(l[1]), TColuna(l[0])});
-        textosDosCodigos.push_back({TColuna(l[0]), l.size() > 2 ? l[2] : ""});
+        if (comTexto && paraCodigo.isEmpty()) codigos.push_back(tipos.back());
+        textosDosCodigos.push_back({TColuna(l[0]), comTexto ? l[2] : ""});
     }
-    if (paraCodigo.isEmpty()) {
-        codigos = tipos;
-    } else {
+    if (!paraCodigo.isEmpty())
         for (const std::vector<const char*>& l : Linhas(pasta, paraCodigo))
             codigos.push_back({TColuna(l[0]), TColuna(l[1])});
-    }
     if (!textos.isEmpty()) textosDosCodigos = Textos(pasta, textos);
     return lidas
         .emplace(chave, TTabelaOcorrencias::DeLinhas(std::move(codigos), std::move(tipos),

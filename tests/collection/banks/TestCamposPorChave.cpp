@@ -518,6 +518,12 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoTituloEmSer), QString());
     boleto.LayoutRemessa = c240;
     EXPECT_EQ(banco->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+    // A row without a text reads its code in only.
+    boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), u"06"_qs);
 
     // An empty Retorno.Codigos: codes read in only; a code not listed is of no type.
     boleto.Banco().SetTipoCobranca(cobBancoIndustrialBrasil);
