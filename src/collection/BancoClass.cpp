@@ -61,6 +61,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
         {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
         {"ocorrencia.conhecida", &TVizeBancoClass::fpOcorrenciaConhecida},
+        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
     };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
@@ -198,13 +199,16 @@ QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
     return TextosDados::Declarada(fpPasta, familia) ? familia.toString() : QString();
 }
 
+QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
+    return TabelaDaPasta(QString(fpOcorrenciaTabelas).append(u'.').append(nome));
+}
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
-    const QString textos = TabelaDaPasta(u"Retorno.Textos");
-    if (const QString tabela = TabelaDaPasta(u"Retorno.Ocorrencias"); !tabela.isEmpty())
+    const QString textos = NomeTabelaOcorrencias(u"Textos");
+    if (const QString tabela = NomeTabelaOcorrencias(u"Ocorrencias"); !tabela.isEmpty())
         return &TextosDados::Ocorrencias(fpPasta, tabela, textos, 2, fpOcorrenciaOutra,
-                                         TabelaDaPasta(u"Retorno.Ocorrencias.Tipos"));
-    if (const QString tabela = TabelaDaPasta(u"Retorno.Tipos"); !tabela.isEmpty())
-        return &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, TabelaDaPasta(u"Retorno.Codigos"), textos,
+                                         NomeTabelaOcorrencias(u"Ocorrencias.Tipos"));
+    if (const QString tabela = NomeTabelaOcorrencias(u"Tipos"); !tabela.isEmpty())
+        return &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, NomeTabelaOcorrencias(u"Codigos"), textos,
                                                    fpOcorrenciaOutra);
     return nullptr;
 }
@@ -218,7 +222,7 @@ bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     QString modo = fpOcorrenciaConhecida;
     const bool dosCodigos =
-        TabelaDaPasta(u"Retorno.Ocorrencias").isEmpty() && !TabelaDaPasta(u"Retorno.Tipos").isEmpty();
+        NomeTabelaOcorrencias(u"Ocorrencias").isEmpty() && !NomeTabelaOcorrencias(u"Tipos").isEmpty();
     if (modo.isEmpty()) modo = tabela && !dosCodigos ? u"tabela"_s : u"volta"_s;
     if (tabela && modo == u"tabela") return tabela->ConheceCodigo(CodOcorrencia);
     if (tabela && modo == u"texto") return !tabela->TextoDoCodigo(CodOcorrencia).isEmpty();

@@ -157,8 +157,11 @@ public:
     // ocorrencia.sem_codigo, the error raised for it instead; ocorrencia.sem_texto, the text of
     // a code without one; ocorrencia.conhecida, when a code read is known: "tabela" when listed
     // (the default of Retorno.Ocorrencias), "volta" when its type's code is it (the default
-    // otherwise), "texto" when it has a text.
+    // otherwise), "texto" when it has a text; ocorrencia.tabelas, the tables' prefix in place of
+    // "Retorno" (for a class whose folder holds another's tables too).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
+    // The name of the occurrence table of that kind ("Ocorrencias", "Tipos" ...) the base reads.
+    QString NomeTabelaOcorrencias(QStringView nome) const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
     // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
@@ -343,6 +346,7 @@ protected:
     TVizeTipoOcorrencia fpOcorrenciaOutra = toRetornoOutrasOcorrencias;
     std::optional<QString> fpOcorrenciaCodigo; // none: the table's default
     QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto, fpOcorrenciaConhecida;
+    QString fpOcorrenciaTabelas = QStringLiteral("Retorno");
 };
 
 } // namespace qelt::collection

@@ -536,6 +536,12 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoTituloEmSer), u"00"_qs);
     EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
 
+    // Two classes of one folder, each its own tables by the identity's prefix.
+    boleto.Banco().SetTipoCobranca(cobUnicredRS);
+    EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+    boleto.Banco().SetTipoCobranca(cobUnicredES);
+    EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoInstrucaoRejeitada);
+
     TBancoIdentidade semPasta;
     semPasta.AplicarIdentidade(
         {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");

@@ -15,7 +15,6 @@ public:
         return MontarNossoNumeroComConvenio(ATitulo);
     }
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
