@@ -57,6 +57,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
         {"retorno400", vcRetorno400}, {"todas", vcTodas},
     };
+    // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias).
     const std::pair<const char*, QString TVizeBancoClass::*> ocorrencias[] = {
         {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
         {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
