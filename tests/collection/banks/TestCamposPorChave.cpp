@@ -542,6 +542,17 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     boleto.Banco().SetTipoCobranca(cobUnicredES);
     EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoInstrucaoRejeitada);
 
+    // When a code read is known: where its type's code is it, or where it has a text.
+    boleto.LayoutRemessa = c240;
+    boleto.Banco().SetTipoCobranca(cobSantander);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_TRUE(banco->CodOcorrenciaConhecido(24));
+    EXPECT_FALSE(banco->CodOcorrenciaConhecido(22)); // listed, its type's code being 24
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_TRUE(banco->CodOcorrenciaConhecido(2));
+    EXPECT_FALSE(banco->CodOcorrenciaConhecido(10)); // listed without a text
+
     TBancoIdentidade semPasta;
     semPasta.AplicarIdentidade(
         {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
