@@ -62,6 +62,13 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
         {"retorno400", vcRetorno400}, {"todas", vcTodas},
     };
+    // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias).
+    const std::pair<const char*, QString TVizeBancoClass::*> ocorrencias[] = {
+        {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
+        {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
+        {"ocorrencia.conhecida", &TVizeBancoClass::fpOcorrenciaConhecida},
+        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
+    };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
                                .arg(fpPasta, tabela, QString::fromUtf8(chave), motivo));
@@ -107,6 +114,15 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
             fpInscricaoCedente = valor;
+        } else if (const auto o = std::ranges::find_if(ocorrencias, mesma); o != std::end(ocorrencias)) {
+            this->*(o->second) = valor;
+            if (o->second == &TVizeBancoClass::fpOcorrenciaConhecida && valor != u"tabela" &&
+                valor != u"volta" && valor != u"texto")
+                throw recusar(l[0], QStringLiteral("modo desconhecido: \"%1\"").arg(valor));
+        } else if (qstrcmp(l[0], "ocorrencia.codigo") == 0) {
+            fpOcorrenciaCodigo = valor == u"nenhum" ? QString() : valor;
+        } else if (qstrcmp(l[0], "ocorrencia.outra") == 0) {
+            fpOcorrenciaOutra = TextosDados::TColuna(l.size() > 1 ? l[1] : "");
         } else {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }
@@ -212,18 +228,33 @@ QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
     return TextosDados::Declarada(fpPasta, familia) ? familia.toString() : QString();
 }
 
+QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
+    return TabelaDaPasta(QString(fpOcorrenciaTabelas).append(u'.').append(nome));
+}
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
-    const QString tabela = TabelaDaPasta(u"Retorno.Ocorrencias");
-    if (tabela.isEmpty()) return nullptr;
-    return &TextosDados::Ocorrencias(fpPasta, tabela, TabelaDaPasta(u"Retorno.Textos"));
+    const QString textos = NomeTabelaOcorrencias(u"Textos");
+    if (const QString tabela = NomeTabelaOcorrencias(u"Ocorrencias"); !tabela.isEmpty())
+        return &TextosDados::Ocorrencias(fpPasta, tabela, textos, 2, fpOcorrenciaOutra,
+                                         NomeTabelaOcorrencias(u"Ocorrencias.Tipos"));
+    if (const QString tabela = NomeTabelaOcorrencias(u"Tipos"); !tabela.isEmpty())
+        return &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, NomeTabelaOcorrencias(u"Codigos"), textos,
+                                                   fpOcorrenciaOutra);
+    return nullptr;
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
+    if (!tabela) return {};
+    const QString texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    return texto.isEmpty() ? fpOcorrenciaSemTexto : texto;
 }
-// A table tells its own codes; elsewhere a code is known when its kind's code is that code.
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
-    if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    QString modo = fpOcorrenciaConhecida;
+    const bool dosCodigos =
+        NomeTabelaOcorrencias(u"Ocorrencias").isEmpty() && !NomeTabelaOcorrencias(u"Tipos").isEmpty();
+    if (modo.isEmpty()) modo = tabela && !dosCodigos ? u"tabela"_s : u"volta"_s;
+    if (tabela && modo == u"tabela") return tabela->ConheceCodigo(CodOcorrencia);
+    if (tabela && modo == u"texto") return !tabela->TextoDoCodigo(CodOcorrencia).isEmpty();
     try {
         bool numero = false;
         const int volta = TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt(&numero);
@@ -246,7 +277,10 @@ TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    return tabela ? tabela->Codigo(TipoOcorrencia) : QString();
+    if (!tabela) return {};
+    if (tabela->ListaTipo(TipoOcorrencia)) return tabela->Codigo(TipoOcorrencia);
+    if (!fpOcorrenciaSemCodigo.isEmpty()) throw qelt::Exception(fpOcorrenciaSemCodigo);
+    return fpOcorrenciaCodigo ? *fpOcorrenciaCodigo : tabela->Codigo(TipoOcorrencia);
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString tabela = TabelaDaPasta(fpTabelaMotivos);

@@ -165,9 +165,23 @@ public:
     //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
     // The name of the one the base reads of that family, empty when the folder has none.
     QString TabelaDaPasta(QStringView familia) const;
-    // The layout's occurrence table, for a bank that keeps one: the three lookups below then
-    // read it (type of a code, code of a type, text of TipoOcorrenciaToCod's code).
+    // The layout's occurrence table, for a bank that keeps one: the lookups below then read it
+    // (type of a code, code of a type, text of TipoOcorrenciaToCod's code). The folder's:
+    //   Retorno.Ocorrencias  "<type> <code>", its codes' types from Retorno.Ocorrencias.Tipos
+    //                        ("<type> <code>") when declared, or
+    //   Retorno.Tipos        "<code> <type> [<text>]" (a row without a text read in only), its
+    //                        types' codes from Retorno.Codigos ("<type> <code>") when declared;
+    //   Retorno.Textos       "<code> <text>", else the third column of Retorno.Tipos.
+    // Identity rows: ocorrencia.outra, the type of a code not listed (toRetornoOutrasOcorrencias);
+    // ocorrencia.codigo, the code of a type not listed (the table's "02"; "nenhum": none), or
+    // ocorrencia.sem_codigo, the error raised for it instead; ocorrencia.sem_texto, the text of
+    // a code without one; ocorrencia.conhecida, when a code read is known: "tabela" when listed
+    // (the default of Retorno.Ocorrencias), "volta" when its type's code is it (the default
+    // otherwise), "texto" when it has a text; ocorrencia.tabelas, the tables' prefix in place of
+    // "Retorno" (for a class whose folder holds another's tables too).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
+    // The name of the occurrence table of that kind ("Ocorrencias", "Tipos" ...) the base reads.
+    QString NomeTabelaOcorrencias(QStringView nome) const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
     // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
@@ -393,6 +407,11 @@ protected:
     int fpMotivoNumeros = 0;
     QString fpMotivoTexto = QStringLiteral("%2");
     QString fpMotivoTextoOutros = QStringLiteral("%1 - Outros Motivos");
+    // The occurrence table's fallbacks (TabelaOcorrencias).
+    TVizeTipoOcorrencia fpOcorrenciaOutra = toRetornoOutrasOcorrencias;
+    std::optional<QString> fpOcorrenciaCodigo; // none: the table's default
+    QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto, fpOcorrenciaConhecida;
+    QString fpOcorrenciaTabelas = QStringLiteral("Retorno");
 };
 
 } // namespace qelt::collection

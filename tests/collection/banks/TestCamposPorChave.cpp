@@ -821,3 +821,77 @@ TEST(CamposPorChave, MotiveTextsComeFromTheFolderTables) {
     EXPECT_EQ(TextosDados::GruposMotivos(u"santander", u"Retorno.Motivos.400").front().tipos.size(),
               size_t(TipoOcorrenciaCount));
 }
+
+// Occurrence lookups of the folder's code-keyed tables (Retorno.Tipos, Retorno.Codigos,
+// Retorno.Textos, each per layout first) and the identity's fallbacks for what they lack.
+TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoABCBrasil);
+    TVizeBancoClass* banco = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio), u"17"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado), u"02-Entrada Confirmada"_qs);
+    boleto.LayoutRemessa = c240; // the layout's table states where it differs
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    try {
+        banco->TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio); // dropped from CNAB 240's codes
+        ADD_FAILURE() << "a type without a code was given one";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Tipo de Ocorrência de Retorno não suportada!"_qs);
+    }
+
+    // Without Retorno.Codigos a type's code and text are its first row's, none when not listed.
+    boleto.Banco().SetTipoCobranca(cobBancoAilos);
+    banco = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(3), toRetornoComandoRecusado);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoComandoRecusado), u"03"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Liquidação Normal"_qs);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoTituloEmSer), QString());
+    EXPECT_EQ(banco->TipoOcorrenciaToDescricao(toRetornoTituloEmSer), QString());
+    boleto.LayoutRemessa = c240;
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+    // A row without a text reads its code in only.
+    boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), u"06"_qs);
+
+    // An empty Retorno.Codigos: codes read in only; a code not listed is of no type.
+    boleto.Banco().SetTipoCobranca(cobBancoIndustrialBrasil);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), QString());
+    // A type-keyed table whose type not listed is told as the identity's code.
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoTituloEmSer), u"00"_qs);
+    EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+
+    // Two classes of one folder, each its own tables by the identity's prefix.
+    boleto.Banco().SetTipoCobranca(cobUnicredRS);
+    EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+    boleto.Banco().SetTipoCobranca(cobUnicredES);
+    EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoInstrucaoRejeitada);
+
+    // When a code read is known: where its type's code is it, or where it has a text.
+    boleto.LayoutRemessa = c240;
+    boleto.Banco().SetTipoCobranca(cobSantander);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_TRUE(banco->CodOcorrenciaConhecido(24));
+    EXPECT_FALSE(banco->CodOcorrenciaConhecido(22)); // listed, its type's code being 24
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    banco = boleto.Banco().BancoClass();
+    EXPECT_TRUE(banco->CodOcorrenciaConhecido(2));
+    EXPECT_FALSE(banco->CodOcorrenciaConhecido(10)); // listed without a text
+
+    TBancoIdentidade semPasta;
+    semPasta.AplicarIdentidade(
+        {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "sempre"}}, u"Identidade"),
+                 EVizeBoleto);
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
+}

@@ -289,7 +289,7 @@ TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
         TVizeTipoOcorrencia tipo;
         const char* texto;
     };
-    const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"ailos", u"kOcorrenciasAilos240");
+    const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"ailos", u"Retorno.Tipos.240");
     ASSERT_FALSE(linhas.empty());
     EXPECT_EQ(linhas.front().codigo, 2);
     EXPECT_EQ(linhas.front().tipo, toRetornoRegistroConfirmado);
@@ -299,7 +299,7 @@ TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
     ASSERT_GT(grupos.size(), 5u);
     EXPECT_EQ(grupos.front().tipos, std::vector<TVizeTipoOcorrencia>{toRetornoAlteracaoOutrosDadosRejeitada});
     // A code where a type belongs is refused, not read as some type.
-    EXPECT_THROW(TextosDados::GruposMotivos(u"ailos", u"kOcorrenciasAilos400"), EVizeBoleto);
+    EXPECT_THROW(TextosDados::GruposMotivos(u"ailos", u"Retorno.Tipos.400"), EVizeBoleto);
 }
 
 // Texts a bank words otherwise than the table it starts from, read from its folder's data as

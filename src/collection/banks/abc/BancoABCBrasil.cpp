@@ -66,25 +66,8 @@ void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
 }
 
-// CNAB 240's code tables state only where they differ from CNAB 400's.
-TVizeTipoOcorrencia TVizeBancoABCBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(fpPasta, TabelaDaPasta(u"Tipos"), CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
 QString TVizeBancoABCBrasil::CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const {
-    return TextosDados::CodigoDoTipo(fpPasta, TabelaDaPasta(u"Codigos"), TipoOcorrencia, u"");
-}
-
-QString TVizeBancoABCBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = CodigoOcorrenciaOuVazio(TipoOcorrencia);
-    if (codigo.isEmpty()) throw qelt::Exception(u"Tipo de Ocorrência de Retorno não suportada!"_s);
-    return codigo;
-}
-
-QString TVizeBancoABCBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return QString::fromUtf8(
-        TextosDados::TextoDoCodigo(u"abc", u"kDescricoesABC", TipoOcorrenciaToCod(TipoOcorrencia)));
+    return TextosDados::CodigoDoTipo(fpPasta, TabelaDaPasta(u"Retorno.Codigos"), TipoOcorrencia, u"");
 }
 
 QString TVizeBancoABCBrasil::MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const {

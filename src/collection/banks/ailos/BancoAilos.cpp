@@ -95,26 +95,4 @@ QStringView TVizeBancoAilos::TabelaDoLayout(QStringView tabela240, QStringView t
     return VIZeBoleto().LayoutRemessa == c240 ? tabela240 : tabela400;
 }
 
-// Rows "<code> <type> <text>", the first of a type giving its code and text.
-const std::vector<const char*>* TVizeBancoAilos::LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const {
-    return TextosDados::LinhaDoTipo(u"ailos",
-                                    TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), tipo);
-}
-
-TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"ailos",
-                                     TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"),
-                                     CodOcorrencia, toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = LinhaDaOcorrencia(TipoOcorrencia);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : QString();
-}
-
-QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = LinhaDaOcorrencia(TipoOcorrencia);
-    return l ? QString::fromUtf8((*l)[2]) : QString();
-}
-
 } // namespace qelt::collection

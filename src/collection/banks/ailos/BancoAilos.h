@@ -13,9 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
@@ -33,7 +30,6 @@ protected:
 
 private:
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
-    const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
 };
 
 } // namespace qelt::collection

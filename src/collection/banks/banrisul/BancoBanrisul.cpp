@@ -158,17 +158,4 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     fpVlrRegsCobranca += t.ValorDocumento();
 }
 
-const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {
-    if (VIZeBoleto().LayoutRemessa == c240)
-        return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
-                                         toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
-    return &TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
-}
-
-QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString texto = TabelaOcorrencias()->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-    if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;
-    return texto;
-}
-
 } // namespace qelt::collection

@@ -14,8 +14,6 @@ public:
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
 
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;

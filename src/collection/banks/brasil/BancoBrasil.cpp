@@ -173,16 +173,6 @@ QString TVizeBancoPenseBank::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 // --- code tables: each in its CNAB 240 and CNAB 400 form ---
 
-// Each layout's codes take the place of the common ones (the code-to-type tables list the
-// layout's rows before the common ones).
-const TTabelaOcorrencias* TVizeBancoBrasil::TabelaOcorrencias() const {
-    const bool em240 = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"brasil", em240 ? u"kTipoCod240" : u"kTipoCod400",
-                                     em240 ? u"febraban:BancoBrasilOcorrencias240"
-                                           : u"febraban:BancoBrasilOcorrencias400",
-                                     2, toRetornoOutrasOcorrencias, em240 ? u"kCodTipo240" : u"kCodTipo400");
-}
-
 const char* TVizeBancoBrasil::CodigoEspecie(QStringView tabela, const QString& especie) {
     for (const std::vector<const char*>& l : TextosDados::Linhas(u"brasil", tabela))
         if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0) return l[1];

@@ -141,11 +141,6 @@ QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() c
     return DescricoesDados::Lista(u"brasil", u"TodasSicoob");
 }
 
-const TTabelaOcorrencias* TVizeBancoBrasilSICOOB::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"brasil", u"SicoobTipoCod", u"SicoobOcorrencias", 2,
-                                     toRetornoOutrasOcorrencias, u"SicoobCodTipo");
-}
-
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"brasil", u"BrasilSICOOB.CodOcorrenciaToTipoRemessa", CodOcorrencia,
                                      toRemessaRegistrar);

@@ -15,7 +15,6 @@ public:
         return MontarNossoNumeroComConvenio(ATitulo);
     }
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;

@@ -30,11 +30,6 @@ QString ModalidadeBRB(const TVizeCedente& c) {
 
 TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"brb") {}
 
-TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"brb", u"BRB.CodOcorrenciaToTipo", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
 QString TVizeBancoBRB::CalcularModulo11(const QString& Texto, int PesoMaximo, bool Resto) {
     int soma = 0, peso = 2;
     for (qsizetype i = Texto.size() - 1; i >= 0; --i) {

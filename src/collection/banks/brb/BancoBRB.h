@@ -9,7 +9,6 @@ class TVizeBancoBRB : public TVizeBancoClass {
 public:
     explicit TVizeBancoBRB(TVizeBanco* AOwner);
 
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

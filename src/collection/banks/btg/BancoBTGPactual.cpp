@@ -40,19 +40,8 @@ QStringView TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha
     return !dia.isEmpty() && dia != u"00" ? sacado : Ler(ALinha, u"RetornoU", u"ocorrencia.data");
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoBTGPactual::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"btg", u"CodigosOcorrencias", u"Ocorrencias240", 0);
-}
-
 TVizeTipoOcorrencia TVizeBancoBTGPactual::CodOcorrenciaToTipo(int CodOcorrencia) {
     return CodOcorrencia < 1 ? toTipoOcorrenciaNenhum : TVizeBancoClass::CodOcorrenciaToTipo(CodOcorrencia);
-}
-
-// A type without a code has none, rather than "00".
-QString TVizeBancoBTGPactual::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
-    return codigo == u"00" ? QString() : codigo;
 }
 
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {

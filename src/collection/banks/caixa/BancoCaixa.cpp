@@ -31,25 +31,6 @@ bool TVizeCaixaBase::EhLayout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
-// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
-// its code in only.
-TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(fpPasta, TabelaRetorno(), CodOcorrencia, toTipoOcorrenciaNenhum);
-}
-
-// A type's code is its first row with a text.
-QString TVizeCaixaBase::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && l.size() > 2 && *l[2])
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return {};
-}
-
-QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::ColunaDoCodigo(fpPasta, TabelaRetorno(),
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-}
-
 QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const {
     const char* texto = TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
     return texto ? QString::fromUtf8(texto) : padrao.toString();

@@ -12,9 +12,6 @@ public:
     TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria);
 
     void EhObrigatorioAgenciaDV() override {}
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
 
     // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
     // is the digit and 10 gives 0.
@@ -22,7 +19,6 @@ public:
 
 protected:
     bool EhLayout240() const;
-    QStringView TabelaRetorno() const { return EhLayout240() ? u"Retorno240" : u"Retorno400"; }
     // The CNAB 400 detail with the fields both layouts fill alike.
     TRegistroCNAB Detalhe400(TVizeTitulo& t, const QStringList& ARemessa);
     // The second column of the row of the folder's table whose first is codigo; padrao when none.

@@ -163,10 +163,4 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     }
 }
 
-// Each code's kind is read from a table of its own.
-const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2,
-                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
-}
-
 } // namespace qelt::collection

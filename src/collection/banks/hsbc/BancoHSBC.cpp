@@ -147,11 +147,6 @@ QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return inicio + DigitoGeralCodigoBarras(inicio + campo) + campo;
 }
 
-const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"hsbc", u"Ocorrencias", u"Ocorrencias.Textos", 2,
-                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
-}
-
 void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderHSBC400"), Fontes());

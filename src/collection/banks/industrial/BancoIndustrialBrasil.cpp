@@ -75,13 +75,8 @@ void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVi
 
 // --- code tables ---
 
-TVizeTipoOcorrencia TVizeBancoIndustrialBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"industrial", u"kOcorrenciasIndustrial", CodOcorrencia,
-                                     toTipoOcorrenciaNenhum);
-}
-
 QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* linha = TextosDados::LinhaDoTipo(u"industrial", u"kOcorrenciasIndustrial", TipoOcorrencia);
+    const auto* linha = TextosDados::LinhaDoTipo(u"industrial", u"Retorno.Tipos", TipoOcorrencia);
     return linha ? QString::fromUtf8((*linha)[2]) : u"Outras ocorrências"_s;
 }
 

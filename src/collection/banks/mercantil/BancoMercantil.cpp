@@ -56,17 +56,6 @@ QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
-const TTabelaOcorrencias* TVizeBancoMercantil::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"mercantil", u"Ocorrencias", u"TextosOcorrencias", 0,
-                                     toTipoOcorrenciaNenhum);
-}
-
-// A type the bank has no code for has none.
-QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
-    return codigo == u"00" ? QString() : codigo;
-}
-
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderMercantil400"), Fontes(nullptr, NumeroRemessa));
     registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4));

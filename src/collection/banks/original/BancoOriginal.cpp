@@ -71,11 +71,6 @@ QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
                                      u"Outras ocorrências");
 }
 
-TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"original", u"kOcorrenciasOriginal", CodOcorrencia,
-                                     toTipoOcorrenciaNenhum);
-}
-
 QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
     const QString tabela = TextosDados::CodigoDoTipo(u"original", u"kMotivosOriginal", TipoOcorrencia, {});

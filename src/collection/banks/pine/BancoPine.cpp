@@ -214,12 +214,6 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     }
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoPine::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"pine", u"Ocorrencias", u"TextosOcorrencias", 0,
-                                     toTipoOcorrenciaNenhum);
-}
-
 // --- Pine through Bradesco ---
 
 TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner)

@@ -138,10 +138,6 @@ QString MotivoSafra(int CodMotivo, const QString& separador, bool misturado) {
 
 } // namespace
 
-const TTabelaOcorrencias* TVizeSafra400::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"safra", u"Codigos"_s + fTabelas, u"Ocorrencias"_s + fTabelas);
-}
-
 TVizeTipoOcorrencia TVizeSafra400::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"safra", u"Remessa"_s + fTabelas, CodOcorrencia, toRemessaRegistrar);
 }

@@ -11,7 +11,6 @@ class TVizeSafra400 : public TVizeBancoClass {
 public:
     TVizeSafra400(TVizeBanco* AOwner, const QString& tabelas);
 
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
 

@@ -128,16 +128,4 @@ QStringView TVizeBancoSantander::NossoNumeroRetorno240(const QString& ALinha, TV
     return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero").left(fpTamanhoMaximoNossoNum);
 }
 
-// Each layout codes the types its own way.
-const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
-    const QString n = Layout240() ? u"240"_s : u"400"_s;
-    return &TextosDados::Ocorrencias(u"santander", u"Codigos"_s + n, u"Textos"_s + n, 2,
-                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
-}
-
-// A code is told as its type only where that type's code is the code read.
-bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
-    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
-}
-
 } // namespace qelt::collection

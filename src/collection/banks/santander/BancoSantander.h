@@ -17,8 +17,6 @@ public:
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;

@@ -89,15 +89,4 @@ QString TVizeBancoSicoob::Especie(QStringView tabela, const QString& especie, co
     return outra;
 }
 
-// The code tables are the same for CNAB 240 and 400.
-const TTabelaOcorrencias* TVizeBancoSicoob::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob", 2,
-                                     toRetornoOutrasOcorrencias, u"kCodigoParaTipoSicoob");
-}
-
-// A code is told as its type only where that type's code is the code read.
-bool TVizeBancoSicoob::CodOcorrenciaConhecido(int CodOcorrencia) {
-    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
-}
-
 } // namespace qelt::collection

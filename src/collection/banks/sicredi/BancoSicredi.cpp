@@ -175,18 +175,6 @@ QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tipo
     return Motivo400Sicredi(TipoOcorrencia, codigo);
 }
 
-// Each layout has its own codes besides the common ones.
-const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
-    const QString n = VIZeBoleto().LayoutRemessa == c240 ? u"240"_s : u"400"_s;
-    return &TextosDados::Ocorrencias(u"sicredi", u"Ocorrencias"_s + n, u"Textos"_s + n, 2,
-                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
-}
-
-// A code read whose type has no text of its own is told by its number.
-bool TVizeBancoSicredi::CodOcorrenciaConhecido(int CodOcorrencia) {
-    return !TabelaOcorrencias()->TextoDoCodigo(CodOcorrencia).isEmpty();
-}
-
 QString
 TVizeBancoSicredi::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) {
     // A to G by the complement's order.

@@ -11,8 +11,6 @@ public:
     QString DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoDescontoToString(TVizeTipoDesconto AValue) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     QString
     CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
     QString CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;

@@ -64,8 +64,7 @@ QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
     if (const char* comando = TextosDados::TextoDoCodigo(u"unicred", u"kComandosUnicredBR",
                                                          TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
         return QString::fromUtf8(comando);
-    return TextosDados::ColunaDoCodigo(u"unicred", u"UnicredES.Ocorrencias",
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

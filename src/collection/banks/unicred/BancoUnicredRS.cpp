@@ -59,21 +59,10 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            CalcularDigitoVerificador(ATitulo);
 }
 
-// The code tables are data in the folder's "textos.tsv".
-TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s, CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"unicred", fTabelas + u".Ocorrencias"_s, TipoOcorrencia, u"02");
-}
-
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TextosDados::ColunaDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s,
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
 // The code of an occurrence outside the table stays with the title.

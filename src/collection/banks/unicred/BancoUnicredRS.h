@@ -17,8 +17,6 @@ public:
     int TamanhoContaRetorno() override;
     QString CodigoBeneficiarioHeader240() override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
@@ -52,7 +50,7 @@ protected:
     TRegistroCNAB DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo, qint64 sequencia);
     // A discount date of CNAB 400: zeros before 2000.
     static QString DataDescontoUnicred400(const QDate& data);
-    // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Ocorrencias" ...).
+    // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Comandos400" ...).
     QString fTabelas = QStringLiteral("UnicredRS");
 };
 
