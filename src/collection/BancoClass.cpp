@@ -57,6 +57,10 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
         {"retorno400", vcRetorno400}, {"todas", vcTodas},
     };
+    const std::pair<const char*, bool TLeitura400::*> leitura400[] = {
+        {"retorno400.tolerante", &TLeitura400::tolerante},
+        {"retorno400.codigo_desconhecido", &TLeitura400::codigoDesconhecido},
+    };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
                                .arg(fpPasta, tabela, QString::fromUtf8(chave), motivo));
@@ -70,6 +74,10 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
         } else if (const auto t = std::ranges::find_if(textos, mesma); t != std::end(textos)) {
             this->*(t->second) = valor;
+        } else if (const auto b = std::ranges::find_if(leitura400, mesma); b != std::end(leitura400)) {
+            if (valor != u"0" && valor != u"1")
+                throw recusar(l[0], QStringLiteral("não é 0 nem 1: \"%1\"").arg(valor));
+            fpLeitura400.*(b->second) = valor == u"1";
         } else if (qstrcmp(l[0], "variantes") == 0) {
             fpVariantesCNAB = 0;
             for (const QString& nome : valor.split(u' ', Qt::SkipEmptyParts)) {

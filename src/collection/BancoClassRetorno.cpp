@@ -58,13 +58,14 @@ struct TCampoValor {
 };
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
-// what is not a number or a date.
+// what is not a number or a date; tolerant, what is none is zero or no date.
 struct TCamposRetorno {
     const QString& linha;
     const QString& arquivo;
     qsizetype nLinha;
     int anoAtual; // taken once per file
     TDatasLidas& datas;
+    bool tolerante = false;
 
     // The number of a field that is read (an empty one is 0).
     // Digits only (nearly every field) read in line, the rest apart.
@@ -74,6 +75,7 @@ struct TCamposRetorno {
     }
     qint64 NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
+        if (tolerante) return InteiroRetorno(TrechoRetorno(linha, p), 0);
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
     // An amount's cents (an empty field is 0).
@@ -108,6 +110,7 @@ struct TCamposRetorno {
             if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
             return DataNova(texto, pos, tamanho, campo, a, b);
         }
+        if (tolerante) return {};
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
     QDate DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
@@ -130,6 +133,7 @@ struct TCamposRetorno {
                 return data;
             }
         }
+        if (tolerante) return {};
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
 };
@@ -507,10 +511,12 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         const QChar tipoLinha = linha[0];
         if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
             leitura.tiposDetalhe.cend()) {
-            if (!LerLinhaAdicional400(tipoLinha, linha, titulo)) NaoLida(boleto, i + 1, tipoLinha);
+            if (leitura.tolerante || !LerLinhaAdicional400(tipoLinha, linha, titulo))
+                NaoLida(boleto, i + 1, tipoLinha);
             continue;
         }
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(),
+                                    datas, leitura.tolerante};
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
@@ -518,7 +524,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
         {
             const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
-            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+            if (leitura.codigoDesconhecido)
+                DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+            else
+                t.OcorrenciaOriginal.Tipo = tipos.Tipo(*this, codigo);
         }
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
@@ -533,8 +542,9 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         campos.Valor(valorPago, t.ValorPago);
         campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
         campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
-        carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
-                                                    : CopyView(linha, PosicaoCarteiraRetorno(), 3));
+        if (leitura.carteira.Lida() || !leitura.tolerante)
+            carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
+                                                        : CopyView(linha, PosicaoCarteiraRetorno(), 3));
         t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
         if (leitura.liquidacaoBanco.Lida()) {
             t.Liquidacao.Banco = int(InteiroRetorno(TrechoRetorno(linha, leitura.liquidacaoBanco), -1));

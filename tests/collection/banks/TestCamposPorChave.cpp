@@ -486,3 +486,88 @@ TEST(CamposPorChave, ACnab400DetailsMotivesReadAsTheBankReadsACode) {
     EXPECT_EQ(ler(u"0012000000"_qs, 3, estrito), u"00=Sem Motivo|12=n12");
     EXPECT_THROW(ler(u"00AB000000"_qs, 3, estrito), qelt::Exception);
 }
+
+namespace {
+
+// A CNAB 400 line of blanks with the texts at their (1-based) positions.
+QString Linha400(std::initializer_list<std::pair<int, QString>> campos) {
+    QString linha(400, u' ');
+    for (const auto& [pos, texto] : campos)
+        linha.replace(pos - 1, texto.size(), texto);
+    return linha;
+}
+
+} // namespace
+
+// A bank read as it always read its files: what is not a number is zero, what is not a date
+// no date, fields outside its record are not read, and a line of another kind is one not read.
+TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* banco;
+        int posNosso;
+        const char* nosso;
+        int posCarteira;
+        const char* carteira;
+        const char* desconhecido; // the unknown occurrence code kept
+    };
+    const TCaso casos[] = {
+        {cobBradescoSICOOB, "756", 76, "001234", 108, "1", "88"},
+        {cobBancoCresolSCRS, "237", 71, "00000001234", 22, "009", ""},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        const auto detalhe = [&](const char* ocorrencia, const char* data, const char* vencimento,
+                                 const char* valor, const char* credito) {
+            return Linha400({{1, u"1"_qs},
+                             {2, u"02"_qs},
+                             {4, u"11222333000181"_qs},
+                             {c.posCarteira, QString::fromLatin1(c.carteira)},
+                             {38, u"SEU-1"_qs},
+                             {c.posNosso, QString::fromLatin1(c.nosso)},
+                             {109, QString::fromLatin1(ocorrencia)},
+                             {111, QString::fromLatin1(data)},
+                             {117, u"DOC-1"_qs},
+                             {147, QString::fromLatin1(vencimento)},
+                             {153, QString::fromLatin1(valor)},
+                             {166, u"341"_qs},
+                             {254, u"0000000015250"_qs},
+                             {296, QString::fromLatin1(credito)},
+                             {319, u"0000000000"_qs}});
+        };
+        QStringList retorno{
+            Linha400({{1, u"02RETORNO"_qs}, {77, QString::fromLatin1(c.banco)}, {95, u"120226"_qs}}),
+            detalhe("06", "120226", "100326", "0000000015000", "160326"),
+            detalhe("06", "      ", "320226", "00000ABC15000", "000000"),
+            Linha400({{1, u"4"_qs}}),
+            detalhe("88", "120226", "000000", "0000000015000", "      "),
+            Linha400({{1, u"9"_qs}})};
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        PreencherCedentePadrao(boleto);
+        boleto.LeCedenteRetorno = true;
+        boleto.Banco().LerRetorno400(retorno);
+        const auto& t = boleto.ListadeBoletos();
+        ASSERT_EQ(t.Count(), 3);
+        EXPECT_EQ(t[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+        EXPECT_EQ(t[0]->SeuNumero.trimmed(), u"SEU-1");
+        EXPECT_EQ(t[0]->NumeroDocumento.trimmed(), u"DOC-1");
+        EXPECT_EQ(t[0]->DataOcorrencia, QDate(2026, 2, 12));
+        EXPECT_EQ(t[0]->Vencimento(), QDate(2026, 3, 10));
+        EXPECT_EQ(t[0]->ValorDocumento(), 150.00);
+        EXPECT_DOUBLE_EQ(t[0]->ValorRecebido, 152.50);
+        EXPECT_EQ(t[0]->ValorPago, 0.0);      // outside the record read
+        EXPECT_EQ(t[0]->Liquidacao.Banco, 0); // outside the record read
+        EXPECT_EQ(t[0]->DataCredito, QDate(2026, 3, 16));
+        EXPECT_TRUE(t[0]->NossoNumero().endsWith(u"1234"));
+        EXPECT_FALSE(t[0]->Carteira().isEmpty());
+        EXPECT_FALSE(t[1]->DataOcorrencia.isValid());
+        EXPECT_FALSE(t[1]->Vencimento().isValid());
+        EXPECT_EQ(t[1]->ValorDocumento(), 0.0);
+        EXPECT_FALSE(t[1]->DataCredito.isValid());
+        EXPECT_FALSE(t[2]->Vencimento().isValid());
+        EXPECT_EQ(t[2]->OcorrenciaOriginal.CodigoDesconhecido, QString::fromLatin1(c.desconhecido));
+        EXPECT_EQ(boleto.LinhasNaoLidas,
+                  QStringList{u"linha 4: registro tipo \"4\" não lido pelo layout"_qs});
+    }
+}
