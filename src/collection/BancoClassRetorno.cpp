@@ -476,6 +476,11 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
     if (carac >= 1 && carac <= 4) ATitulo.CaracTitulo = kCarac[carac - 1];
 }
 
+void TVizeBancoClass::ConferirBancoRetorno400(const QString& header) {
+    if (StrToIntDef(CopyView(header, 77, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+}
+
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
     LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
@@ -485,8 +490,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(CopyView(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    ConferirBancoRetorno400(std::as_const(ARetorno)[0]);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     TNovosTitulos novos(boleto, ARetorno.size());

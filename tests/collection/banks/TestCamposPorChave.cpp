@@ -571,3 +571,79 @@ TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
                   QStringList{u"linha 4: registro tipo \"4\" não lido pelo layout"_qs});
     }
 }
+
+// Banks whose record read lists every field they take: the usual places of the others (IOF,
+// fees, the paying bank, the carteira) stay unread, and their own mark of a file is checked.
+TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
+    const auto ler = [](TVizeTipoCobranca tipo, const QString& header, const QString& detalhe) {
+        auto boleto = std::make_unique<TVizeBoleto>();
+        boleto->Banco().SetTipoCobranca(tipo);
+        PreencherCedentePadrao(*boleto);
+        boleto->LeCedenteRetorno = true;
+        QStringList retorno{header, detalhe, Linha400({{1, u"4"_qs}}), Linha400({{1, u"9"_qs}})};
+        boleto->Banco().LerRetorno400(retorno);
+        EXPECT_EQ(boleto->LinhasNaoLidas,
+                  QStringList{u"linha 3: registro tipo \"4\" não lido pelo layout"_qs});
+        return boleto;
+    };
+    const auto refusal = [](TVizeTipoCobranca tipo) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(tipo);
+        QStringList retorno{Linha400({{1, u"02REMESSA"_qs}, {77, u"001"_qs}}), Linha400({{1, u"9"_qs}})};
+        try {
+            boleto.Banco().LerRetorno400(retorno);
+        } catch (const qelt::Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    {
+        SCOPED_TRACE("BRB");
+        const auto boleto = ler(cobBRB, Linha400({{1, u"02RETORNO"_qs}, {95, u"26072012"_qs}}),
+                                Linha400({{1, u"1"_qs},
+                                          {22, u"009"_qs},
+                                          {71, u"000000001234"_qs},
+                                          {109, u"06"_qs},
+                                          {111, u"12022026"_qs},
+                                          {149, u"10032026"_qs},
+                                          {157, u"00000ABC15000"_qs},
+                                          {258, u"0000000015250"_qs},
+                                          {300, u"16032026"_qs}}));
+        const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
+        EXPECT_EQ(boleto->DataArquivo, QDate(2012, 7, 26));
+        EXPECT_EQ(t.Vencimento(), QDate(2026, 3, 10));
+        EXPECT_EQ(t.ValorDocumento(), 0.0);
+        EXPECT_DOUBLE_EQ(t.ValorRecebido, 152.50);
+        EXPECT_EQ(t.ValorPago, 0.0);
+        EXPECT_TRUE(t.Carteira().isEmpty());
+        EXPECT_EQ(t.DataBaixa, QDate(2026, 3, 16));
+        EXPECT_EQ(refusal(cobBRB), u"não é um arquivo de retorno do BRB");
+    }
+    {
+        SCOPED_TRACE("Pine");
+        const auto boleto = ler(cobBancoPine, Linha400({{1, u"02RETORNO"_qs}, {77, u"643"_qs}}),
+                                Linha400({{1, u"102"_qs},
+                                          {4, u"11222333000181"_qs},
+                                          {63, u"0000001234"_qs},
+                                          {83, u"112"_qs},
+                                          {109, u"06"_qs},
+                                          {111, u"120226"_qs},
+                                          {147, u"320226"_qs},
+                                          {153, u"00000ABC15000"_qs},
+                                          {166, u"341"_qs},
+                                          {176, u"0000000000200"_qs},
+                                          {215, u"0000000000100"_qs},
+                                          {254, u"0000000015000"_qs},
+                                          {267, u"0000000000250"_qs}}));
+        const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+        EXPECT_FALSE(t.Vencimento().isValid());
+        EXPECT_EQ(t.ValorDocumento(), 0.0);
+        EXPECT_DOUBLE_EQ(t.ValorRecebido, 152.50);
+        EXPECT_EQ(t.ValorIOF, 0.0);
+        EXPECT_EQ(t.ValorDespesaCobranca, 0.0);
+        EXPECT_EQ(t.Liquidacao.Banco, 0);
+        EXPECT_EQ(t.Carteira(), u"112");
+        EXPECT_EQ(refusal(cobBancoPine), u"não é um arquivo de retorno do Banco Pine");
+    }
+}
