@@ -57,13 +57,43 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
         {"retorno400", vcRetorno400}, {"todas", vcTodas},
     };
-    const std::pair<const char*, bool TLeitura400::*> leitura400[] = {
-        {"retorno400.tolerante", &TLeitura400::tolerante},
-        {"retorno400.codigo_desconhecido", &TLeitura400::codigoDesconhecido},
-    };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
                                .arg(fpPasta, tabela, QString::fromUtf8(chave), motivo));
+    };
+    // The return readers' settings: 0 or 1, a number or a text.
+    const auto leitura = [&](const char* chave, const QString& valor) {
+        const QLatin1StringView k(chave);
+        const auto sim = [&] {
+            if (valor != u"0" && valor != u"1")
+                throw recusar(chave, QStringLiteral("não é 0 nem 1: \"%1\"").arg(valor));
+            return valor == u"1";
+        };
+        const auto numero = [&] {
+            bool ok = false;
+            const int n = valor.toInt(&ok);
+            if (!ok) throw recusar(chave, QStringLiteral("não é um número: \"%1\"").arg(valor));
+            return n;
+        };
+        if (k == "retorno400.tolerante")
+            fpLeitura400.tolerante = sim();
+        else if (k == "retorno400.codigo_desconhecido")
+            fpLeitura400.codigoDesconhecido = sim();
+        else if (k == "retorno400.tipos_detalhe")
+            fpLeitura400.tiposDetalhe = valor;
+        else if (k == "retorno400.tamanho_nosso_numero")
+            fpLeitura400.tamanhoNossoNumero = numero();
+        else if (k == "retorno240.segmentos_u")
+            fpLeitura240.segmentosU = valor;
+        else if (k == "retorno240.motivo_zero_conta")
+            fpLeitura240.motivoZeroConta = sim();
+        else if (k == "retorno240.tamanho_nosso_numero")
+            fpLeitura240.tamanhoNossoNumero = numero();
+        else if (k == "retorno240.totais_lote_da_carteira")
+            fpLeitura240.totaisLoteDaCarteira = sim();
+        else
+            return false;
+        return true;
     };
     for (const std::vector<const char*>& l : linhas) {
         const QString valor = l.size() > 1 ? QString::fromUtf8(l[1]) : QString();
@@ -74,10 +104,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
         } else if (const auto t = std::ranges::find_if(textos, mesma); t != std::end(textos)) {
             this->*(t->second) = valor;
-        } else if (const auto b = std::ranges::find_if(leitura400, mesma); b != std::end(leitura400)) {
-            if (valor != u"0" && valor != u"1")
-                throw recusar(l[0], QStringLiteral("não é 0 nem 1: \"%1\"").arg(valor));
-            fpLeitura400.*(b->second) = valor == u"1";
         } else if (qstrcmp(l[0], "variantes") == 0) {
             fpVariantesCNAB = 0;
             for (const QString& nome : valor.split(u' ', Qt::SkipEmptyParts)) {
@@ -87,7 +113,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
                     throw recusar(l[0], QStringLiteral("variante desconhecida: \"%1\"").arg(nome));
                 fpVariantesCNAB |= v->second;
             }
-        } else {
+        } else if (!leitura(l[0], valor)) {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }
     }

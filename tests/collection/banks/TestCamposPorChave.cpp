@@ -647,3 +647,38 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
         EXPECT_EQ(refusal(cobBancoPine), u"não é um arquivo de retorno do Banco Pine");
     }
 }
+
+// The readers' settings as identity rows, refused when they are not what they say.
+TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
+    TBancoIdentidade banco;
+    banco.AplicarIdentidade({{"retorno400.tolerante", "1"},
+                             {"retorno400.codigo_desconhecido", "0"},
+                             {"retorno400.tipos_detalhe", "17"},
+                             {"retorno400.tamanho_nosso_numero", "15"},
+                             {"retorno240.segmentos_u", "U"},
+                             {"retorno240.motivo_zero_conta", "1"},
+                             {"retorno240.tamanho_nosso_numero", "20"},
+                             {"retorno240.totais_lote_da_carteira", "1"}},
+                            u"Identidade");
+    const TLeitura400 l400 = banco.LeituraDaTabela400();
+    const TLeitura240 l240 = banco.LeituraDaTabela240();
+    EXPECT_TRUE(l400.tolerante);
+    EXPECT_FALSE(l400.codigoDesconhecido);
+    EXPECT_EQ(l400.tiposDetalhe, u"17"_qs);
+    EXPECT_EQ(l400.tamanhoNossoNumero, 15);
+    EXPECT_EQ(l240.segmentosU, u"U"_qs);
+    EXPECT_TRUE(l240.motivoZeroConta);
+    EXPECT_EQ(l240.tamanhoNossoNumero, 20);
+    EXPECT_TRUE(l240.totaisLoteDaCarteira);
+    for (const auto& [chave, valor, motivo] :
+         {std::tuple{"retorno400.tolerante", "sim", "não é 0 nem 1"},
+          std::tuple{"retorno240.tamanho_nosso_numero", "vinte", "não é um número"},
+          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"}}) {
+        try {
+            banco.AplicarIdentidade({{chave, valor}}, u"Identidade");
+            ADD_FAILURE() << "identity row taken: " << chave;
+        } catch (const EVizeBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(motivo))) << e.Message().toStdString();
+        }
+    }
+}

@@ -17,11 +17,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
 TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner)
     : TVizeBancoClass(AOwner, u"brasil", u"IdentidadeSicoob") {
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
-    fpLeitura240.segmentosU = u"U"_s;
-    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 QString TVizeBancoBrasilSICOOB::MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo) {

@@ -115,14 +115,6 @@ QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
-void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
-    // The motive hook reads the layout's own positions.
-    fpLeitura240 = LeituraDaTabela240();
-    fpLeitura240.motivoZeroConta = true;
-    fpLeitura240.segmentosU = u"U"_s;
-    LerRetorno240Com(ARetorno, fpLeitura240);
-}
-
 void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
