@@ -242,8 +242,8 @@ protected:
     // Hooks of the readers, for what a bank reads differently.
     // The bank number a return's header must carry.
     virtual int NumeroBancoRetorno() const { return fpNumero; }
-    // Raises when a CNAB 400 return's header is not of this bank (the base: its number at 77).
-    virtual void ConferirBancoRetorno400(const QString& header);
+    // Raises when a CNAB 400 return is not of this bank (the base: the header's number at 77).
+    virtual void ConferirBancoRetorno400(const QStringList& ARetorno);
     // After the bank check and before the title list is cleared: the header's checks and,
     // when asked, the beneficiary taken from the file.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);

@@ -476,8 +476,8 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
     if (carac >= 1 && carac <= 4) ATitulo.CaracTitulo = kCarac[carac - 1];
 }
 
-void TVizeBancoClass::ConferirBancoRetorno400(const QString& header) {
-    if (StrToIntDef(CopyView(header, 77, 3), -1) != NumeroBancoRetorno())
+void TVizeBancoClass::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 }
 
@@ -490,7 +490,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    ConferirBancoRetorno400(std::as_const(ARetorno)[0]);
+    ConferirBancoRetorno400(ARetorno);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     TNovosTitulos novos(boleto, ARetorno.size());

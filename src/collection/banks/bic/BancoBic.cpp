@@ -145,10 +145,10 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     aRemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-void TVizeBancoBic::ConferirBancoRetorno400(const QString& header) {
+void TVizeBancoBic::ConferirBancoRetorno400(const QStringList& ARetorno) {
     // Files of Bic Banco carry its own number: they are the bank's.
-    if (StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1) != 320)
-        TVizeBancoClass::ConferirBancoRetorno400(header);
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != 320)
+        TVizeBancoClass::ConferirBancoRetorno400(ARetorno);
 }
 
 } // namespace qelt::collection

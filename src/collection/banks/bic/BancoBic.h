@@ -13,7 +13,7 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void ConferirBancoRetorno400(const QString& header) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
 
     // The digit written after the nosso número in the remittance (modality and number).
     QString CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo);

@@ -146,8 +146,8 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     aRemessa.append(registro.TextoMaiusculo());
 }
 
-void TVizeBancoBRB::ConferirBancoRetorno400(const QString& header) {
-    if (Ler(header, u"RetornoHeader400", u"arquivo.literal").toString().toUpper() != u"RETORNO")
+void TVizeBancoBRB::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.literal").toString().toUpper() != u"RETORNO")
         throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 }
 

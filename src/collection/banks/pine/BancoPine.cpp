@@ -144,8 +144,8 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
 }
 
-void TVizeBancoPine::ConferirBancoRetorno400(const QString& header) {
-    if (StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1) != 643)
+void TVizeBancoPine::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != 643)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
 }
 

@@ -78,8 +78,8 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     }
 }
 
-void TVizeBancoRendimento::ConferirBancoRetorno400(const QString& header) {
-    if (StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1) != fpNumero)
+void TVizeBancoRendimento::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
 }
 
