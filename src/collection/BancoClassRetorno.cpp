@@ -481,7 +481,9 @@ void TVizeBancoClass::ConferirBancoRetorno400(const QStringList& ARetorno) {
         throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 }
 
+// The layout's refusal of a variant it lacks also when the reader is called on its own.
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
+    ExigirVariante(vcRetorno400);
     LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
@@ -587,6 +589,7 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 }
 
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
+    ExigirVariante(vcRetorno240);
     LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 

@@ -682,3 +682,17 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
         }
     }
 }
+
+// A reader called on its own, past the component's check, still refuses a variant the layout
+// does not declare, in the layout's words.
+TEST(CamposPorChave, AReaderOnItsOwnRefusesAVariantTheLayoutLacks) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoVotorantim);
+    QStringList linhas{QString(240, u' ')};
+    try {
+        boleto.Banco().BancoClass()->LerRetorno240(linhas);
+        ADD_FAILURE() << "a CNAB 240 return read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"CNAB 240 não implementado.");
+    }
+}
