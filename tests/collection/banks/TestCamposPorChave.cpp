@@ -696,3 +696,36 @@ TEST(CamposPorChave, AReaderOnItsOwnRefusesAVariantTheLayoutLacks) {
         EXPECT_EQ(e.Message(), u"CNAB 240 não implementado.");
     }
 }
+
+// A bank that also takes the files of its partner's number, and refuses any other bank's.
+TEST(CamposPorChave, AReturnOfThePartnersNumberIsTheBanks) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* banco;
+        const char* recusa; // empty: read
+    };
+    const TCaso casos[] = {
+        {cobSantander, "353", ""},
+        {cobSantander, "033", ""},
+        {cobSantander, "001", "não é um arquivo de retorno do BANCO SANTANDER"},
+        {cobBicBanco, "320", ""},
+        {cobBicBanco, "001", "não é um arquivo de retorno do Bradesco"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(std::string(c.banco));
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        PreencherCedentePadrao(boleto);
+        boleto.LeCedenteRetorno = true;
+        QStringList retorno{Linha400({{1, u"02RETORNO01COBRANCA"_qs}, {77, QString::fromLatin1(c.banco)}}),
+                            Linha400({{1, u"9"_qs}})};
+        QString recusa;
+        try {
+            boleto.Banco().LerRetorno400(retorno);
+        } catch (const qelt::Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
+        EXPECT_EQ(boleto.Banco().Numero(), c.tipo == cobSantander ? 33 : 237); // as it was
+    }
+}
