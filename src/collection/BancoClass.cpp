@@ -52,6 +52,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"movimento", &TVizeBancoClass::fpCodParametroMovimento},
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
+        {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},

@@ -298,7 +298,8 @@ protected:
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
-    QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
+    QString fpPasta;          // the folder of the bank's data files; empty: FEBRABAN's and the base's
+    QString fpPrefixoRetorno; // of the folder's records the base readers read (LeituraDaTabela240/400)
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;

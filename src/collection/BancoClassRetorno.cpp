@@ -484,7 +484,7 @@ void TVizeBancoClass::ConferirBancoRetorno400(const QStringList& ARetorno) {
 // The layout's refusal of a variant it lacks also when the reader is called on its own.
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
     ExigirVariante(vcRetorno400);
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
+    LerRetorno400Com(ARetorno, LeituraDaTabela400(fpPrefixoRetorno));
 }
 
 void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura) {
@@ -590,7 +590,7 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
     ExigirVariante(vcRetorno240);
-    LerRetorno240Com(ARetorno, LeituraDaTabela240());
+    LerRetorno240Com(ARetorno, LeituraDaTabela240(fpPrefixoRetorno));
 }
 
 void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {

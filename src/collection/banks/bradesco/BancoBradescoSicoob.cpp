@@ -116,10 +116,6 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     aRemessa.append(MaiusculasAZ(m.Texto()));
 }
 
-void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraDaTabela400(u"Sicoob"));
-}
-
 void TVizeBancoBradescoSICOOB::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString& h = ARetorno[0];

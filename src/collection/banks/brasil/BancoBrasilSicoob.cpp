@@ -112,9 +112,6 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
 }
 
 // The correspondent's positions are its own records read, not Banco do Brasil's.
-void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraDaTabela240(u"Sicoob"));
-}
 
 // The header of a return of the correspondent: its date and name positions, the
 // beneficiary's document in the line after it, the beneficiary always taken.
