@@ -273,7 +273,7 @@ protected:
                        TPosicao resposta, TPosicao motivos,
                        std::initializer_list<int> sempre = {2, 6, 9, 10, 15, 17});
     // A CNAB 400 line that is not a detail (ATitulo: the last title read, or null): the
-    // base hands type 4 to LerRetorno400Transacao4.
+    // base hands type 4 to LerRetorno400Transacao4 (a tolerant reading asks none).
     virtual bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);
 
     // Puts back the widths, number and name a reader changes, also when it fails.
@@ -295,11 +295,12 @@ protected:
     // not know or a number that is none.
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
 
+    // The prefix of the folder's records the base readers read (e.g. "Sicoob": SicoobRetorno400).
+    QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
-    QString fpPasta;          // the folder of the bank's data files; empty: FEBRABAN's and the base's
-    QString fpPrefixoRetorno; // of the folder's records the base readers read (LeituraDaTabela240/400)
+    QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;
