@@ -244,6 +244,8 @@ protected:
     virtual int NumeroBancoRetorno() const { return fpNumero; }
     // Raises when a CNAB 400 return is not of this bank (the base: the header's number at 77).
     virtual void ConferirBancoRetorno400(const QStringList& ARetorno);
+    // The same of a CNAB 240 return (the base: the header's number at 1).
+    virtual void ConferirBancoRetorno240(const QStringList& ARetorno);
     // After the bank check and before the title list is cleared: the header's checks and,
     // when asked, the beneficiary taken from the file.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);

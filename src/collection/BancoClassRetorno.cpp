@@ -588,6 +588,11 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
+void TVizeBancoClass::ConferirBancoRetorno240(const QStringList& ARetorno) {
+    if (StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+}
+
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
     ExigirVariante(vcRetorno240);
     LerRetorno240Com(ARetorno, LeituraDaTabela240(fpPrefixoRetorno));
@@ -600,8 +605,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = std::as_const(ARetorno)[0];
-    if (StrToIntDef(CopyView(header, 1, 3), -1) != NumeroBancoRetorno())
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    ConferirBancoRetorno240(ARetorno);
 
     boleto.DataArquivo = DataDDMMYYYY(TrechoRetorno(header, leitura.dataArquivo));
     boleto.NumeroArquivo = int(InteiroRetorno(TrechoRetorno(header, leitura.numeroArquivo), 0));

@@ -729,3 +729,30 @@ TEST(CamposPorChave, AReturnOfThePartnersNumberIsTheBanks) {
         EXPECT_EQ(boleto.Banco().Numero(), c.tipo == cobSantander ? 33 : 237); // as it was
     }
 }
+
+// A CNAB 240 return of another bank is refused in each bank's own words.
+TEST(CamposPorChave, ACnab240ReturnOfAnotherBankIsRefusedInTheBanksWords) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* recusa;
+    };
+    const TCaso casos[] = {
+        {cobSantander, "x.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER"},
+        {cobSicred, "\"x.ret\" não é um arquivo de retorno do(a) SICREDI"},
+        {cobBancoABCBrasil, "x.ret não é um arquivo de retorno do banco\r\nBanco ABC Brasil"},
+        {cobBradesco, "x.retnão é um arquivo de retorno do BRADESCO"},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        boleto.NomeArqRetorno = u"x.ret"_qs;
+        QStringList retorno{u"001"_qs + QString(237, u'0'), u"99999"_qs + QString(235, u'0')};
+        QString recusa;
+        try {
+            boleto.Banco().BancoClass()->LerRetorno240(retorno);
+        } catch (const qelt::Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
+    }
+}

@@ -26,7 +26,7 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void ConferirBancoRetorno240(const QStringList& ARetorno) override;
 
     int QtdCobranca(TVizeCaracTitulo carac) const;
 

@@ -30,7 +30,7 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void ConferirBancoRetorno400(const QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void ConferirBancoRetorno240(const QStringList& ARetorno) override;
 
     static QString CodEspecieDocToTipo(const QString& CodEspecie);
 

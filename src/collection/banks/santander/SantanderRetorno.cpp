@@ -22,11 +22,10 @@ void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) 
 
 } // namespace
 
-void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
+void TVizeBancoSantander::ConferirBancoRetorno240(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
-    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {
