@@ -57,6 +57,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
         {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
         {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
+        {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -72,6 +73,40 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
                                .arg(fpPasta, tabela, QString::fromUtf8(chave), motivo));
+    };
+    // The return readers' settings: 0 or 1, a number or a text.
+    const auto leitura = [&](const char* chave, const QString& valor) {
+        const QLatin1StringView k(chave);
+        const auto sim = [&] {
+            if (valor != u"0" && valor != u"1")
+                throw recusar(chave, QStringLiteral("não é 0 nem 1: \"%1\"").arg(valor));
+            return valor == u"1";
+        };
+        const auto numero = [&] {
+            bool ok = false;
+            const int n = valor.toInt(&ok);
+            if (!ok) throw recusar(chave, QStringLiteral("não é um número: \"%1\"").arg(valor));
+            return n;
+        };
+        if (k == "retorno400.tolerante")
+            fpLeitura400.tolerante = sim();
+        else if (k == "retorno400.codigo_desconhecido")
+            fpLeitura400.codigoDesconhecido = sim();
+        else if (k == "retorno400.tipos_detalhe")
+            fpLeitura400.tiposDetalhe = valor;
+        else if (k == "retorno400.tamanho_nosso_numero")
+            fpLeitura400.tamanhoNossoNumero = numero();
+        else if (k == "retorno240.segmentos_u")
+            fpLeitura240.segmentosU = valor;
+        else if (k == "retorno240.motivo_zero_conta")
+            fpLeitura240.motivoZeroConta = sim();
+        else if (k == "retorno240.tamanho_nosso_numero")
+            fpLeitura240.tamanhoNossoNumero = numero();
+        else if (k == "retorno240.totais_lote_da_carteira")
+            fpLeitura240.totaisLoteDaCarteira = sim();
+        else
+            return false;
+        return true;
     };
     for (const std::vector<const char*>& l : linhas) {
         const QString valor = l.size() > 1 ? QString::fromUtf8(l[1]) : QString();
@@ -123,7 +158,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             fpOcorrenciaCodigo = valor == u"nenhum" ? QString() : valor;
         } else if (qstrcmp(l[0], "ocorrencia.outra") == 0) {
             fpOcorrenciaOutra = TextosDados::TColuna(l.size() > 1 ? l[1] : "");
-        } else {
+        } else if (!leitura(l[0], valor)) {
             throw recusar(l[0], QStringLiteral("chave desconhecida"));
         }
     }

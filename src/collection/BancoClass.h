@@ -286,6 +286,10 @@ protected:
     // Hooks of the readers, for what a bank reads differently.
     // The bank number a return's header must carry.
     virtual int NumeroBancoRetorno() const { return fpNumero; }
+    // Raises when a CNAB 400 return is not of this bank (the base: the header's number at 77).
+    virtual void ConferirBancoRetorno400(const QStringList& ARetorno);
+    // The same of a CNAB 240 return (the base: the header's number at 1).
+    virtual void ConferirBancoRetorno240(const QStringList& ARetorno);
     // After the bank check and before the title list is cleared: the header's checks and,
     // when asked, the beneficiary taken from the file, each field where the reading's positions
     // (the folder's records) place it. CNAB 240: a field the header does not read is left as it
@@ -319,7 +323,7 @@ protected:
                        TPosicao resposta, TPosicao motivos,
                        std::initializer_list<int> sempre = {2, 6, 9, 10, 15, 17});
     // A CNAB 400 line that is not a detail (ATitulo: the last title read, or null): the
-    // base hands type 4 to LerRetorno400Transacao4.
+    // base hands type 4 to LerRetorno400Transacao4 (a tolerant reading asks none).
     virtual bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);
 
     // Puts back the widths, number and name a reader changes, also when it fails.
@@ -347,6 +351,8 @@ protected:
     // not know or a number that is none.
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
 
+    // The prefix of the folder's records the base readers read (e.g. "Sicoob": SicoobRetorno400).
+    QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads

@@ -58,13 +58,14 @@ struct TCampoValor {
 };
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
-// what is not a number or a date.
+// what is not a number or a date; tolerant, what is none is zero or no date.
 struct TCamposRetorno {
     const QString& linha;
     const QString& arquivo;
     qsizetype nLinha;
     int anoAtual; // taken once per file
     TDatasLidas& datas;
+    bool tolerante = false;
 
     // The number of a field that is read (an empty one is 0).
     // Digits only (nearly every field) read in line, the rest apart.
@@ -74,6 +75,7 @@ struct TCamposRetorno {
     }
     qint64 NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
+        if (tolerante) return InteiroRetorno(TrechoRetorno(linha, p), 0);
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
     // An amount's cents (an empty field is 0).
@@ -108,6 +110,7 @@ struct TCamposRetorno {
             if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
             return DataNova(texto, pos, tamanho, campo, a, b);
         }
+        if (tolerante) return {};
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
     QDate DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
@@ -130,6 +133,7 @@ struct TCamposRetorno {
                 return data;
             }
         }
+        if (tolerante) return {};
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
 };
@@ -485,8 +489,15 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
     if (carac >= 1 && carac <= 4) ATitulo.CaracTitulo = kCarac[carac - 1];
 }
 
+void TVizeBancoClass::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+}
+
+// The layout's refusal of a variant it lacks also when the reader is called on its own.
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
+    ExigirVariante(vcRetorno400);
+    LerRetorno400Com(ARetorno, LeituraDaTabela400(fpPrefixoRetorno));
 }
 
 void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura) {
@@ -494,8 +505,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(CopyView(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    ConferirBancoRetorno400(ARetorno);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     TNovosTitulos novos(boleto, ARetorno.size());
@@ -520,10 +530,12 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         const QChar tipoLinha = linha[0];
         if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
             leitura.tiposDetalhe.cend()) {
-            if (!LerLinhaAdicional400(tipoLinha, linha, titulo)) NaoLida(boleto, i + 1, tipoLinha);
+            if (leitura.tolerante || !LerLinhaAdicional400(tipoLinha, linha, titulo))
+                NaoLida(boleto, i + 1, tipoLinha);
             continue;
         }
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(),
+                                    datas, leitura.tolerante};
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
@@ -531,7 +543,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
         {
             const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
-            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+            if (leitura.codigoDesconhecido)
+                DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+            else
+                t.OcorrenciaOriginal.Tipo = tipos.Tipo(*this, codigo);
         }
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
@@ -546,8 +561,9 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         campos.Valor(valorPago, t.ValorPago);
         campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
         campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
-        carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
-                                                    : CopyView(linha, PosicaoCarteiraRetorno(), 3));
+        if (leitura.carteira.Lida() || !leitura.tolerante)
+            carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
+                                                        : CopyView(linha, PosicaoCarteiraRetorno(), 3));
         t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
         if (leitura.liquidacaoBanco.Lida()) {
             t.Liquidacao.Banco = int(InteiroRetorno(TrechoRetorno(linha, leitura.liquidacaoBanco), -1));
@@ -593,8 +609,14 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
+void TVizeBancoClass::ConferirBancoRetorno240(const QStringList& ARetorno) {
+    if (StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+}
+
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraDaTabela240());
+    ExigirVariante(vcRetorno240);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240(fpPrefixoRetorno));
 }
 
 void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {
@@ -604,8 +626,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = std::as_const(ARetorno)[0];
-    if (StrToIntDef(CopyView(header, 1, 3), -1) != NumeroBancoRetorno())
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    ConferirBancoRetorno240(ARetorno);
 
     boleto.DataArquivo = DataDDMMYYYY(TrechoRetorno(header, leitura.dataArquivo));
     boleto.NumeroArquivo = int(InteiroRetorno(TrechoRetorno(header, leitura.numeroArquivo), 0));

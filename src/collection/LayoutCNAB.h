@@ -119,6 +119,12 @@ struct TLeitura400 {
     TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
     int tamanhoNossoNumero = 0;
     int variante = 0; // free for the bank (e.g. the form of its convênio)
+    // A bank whose files are read as it always read them: only its record's fields (no usual
+    // place of the carteira), an amount that is no number is zero, a date that is none is left
+    // empty, and a line other than a detail is one not read.
+    bool tolerante = false;
+    // The occurrence's unknown code kept beside its kind (false: the kind alone).
+    bool codigoDesconhecido = true;
 };
 
 // Occurrence codes of one layout both ways, with their descriptions by the layout's code.

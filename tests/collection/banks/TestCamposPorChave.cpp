@@ -895,3 +895,273 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
                  EVizeBoleto);
     EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
 }
+
+namespace {
+
+// A CNAB 400 line of blanks with the texts at their (1-based) positions.
+QString Linha400(std::initializer_list<std::pair<int, QString>> campos) {
+    QString linha(400, u' ');
+    for (const auto& [pos, texto] : campos)
+        linha.replace(pos - 1, texto.size(), texto);
+    return linha;
+}
+
+} // namespace
+
+// A bank read as it always read its files: what is not a number is zero, what is not a date
+// no date, fields outside its record are not read, and a line of another kind is one not read.
+TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* banco;
+        int posNosso;
+        const char* nosso;
+        int posCarteira;
+        const char* carteira;
+        const char* desconhecido; // the unknown occurrence code kept
+    };
+    const TCaso casos[] = {
+        {cobBradescoSICOOB, "756", 76, "001234", 108, "1", "88"},
+        {cobBancoCresolSCRS, "237", 71, "00000001234", 22, "009", ""},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        const auto detalhe = [&](const char* ocorrencia, const char* data, const char* vencimento,
+                                 const char* valor, const char* credito) {
+            return Linha400({{1, u"1"_qs},
+                             {2, u"02"_qs},
+                             {4, u"11222333000181"_qs},
+                             {c.posCarteira, QString::fromLatin1(c.carteira)},
+                             {38, u"SEU-1"_qs},
+                             {c.posNosso, QString::fromLatin1(c.nosso)},
+                             {109, QString::fromLatin1(ocorrencia)},
+                             {111, QString::fromLatin1(data)},
+                             {117, u"DOC-1"_qs},
+                             {147, QString::fromLatin1(vencimento)},
+                             {153, QString::fromLatin1(valor)},
+                             {166, u"341"_qs},
+                             {254, u"0000000015250"_qs},
+                             {296, QString::fromLatin1(credito)},
+                             {319, u"0000000000"_qs}});
+        };
+        QStringList retorno{
+            Linha400({{1, u"02RETORNO"_qs}, {77, QString::fromLatin1(c.banco)}, {95, u"120226"_qs}}),
+            detalhe("06", "120226", "100326", "0000000015000", "160326"),
+            detalhe("06", "      ", "320226", "00000ABC15000", "000000"),
+            Linha400({{1, u"4"_qs}}),
+            detalhe("88", "120226", "000000", "0000000015000", "      "),
+            Linha400({{1, u"9"_qs}})};
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        PreencherCedentePadrao(boleto);
+        boleto.LeCedenteRetorno = true;
+        boleto.Banco().LerRetorno400(retorno);
+        const auto& t = boleto.ListadeBoletos();
+        ASSERT_EQ(t.Count(), 3);
+        EXPECT_EQ(t[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+        EXPECT_EQ(t[0]->SeuNumero.trimmed(), u"SEU-1");
+        EXPECT_EQ(t[0]->NumeroDocumento.trimmed(), u"DOC-1");
+        EXPECT_EQ(t[0]->DataOcorrencia, QDate(2026, 2, 12));
+        EXPECT_EQ(t[0]->Vencimento(), QDate(2026, 3, 10));
+        EXPECT_EQ(t[0]->ValorDocumento(), 150.00);
+        EXPECT_DOUBLE_EQ(t[0]->ValorRecebido, 152.50);
+        EXPECT_EQ(t[0]->ValorPago, 0.0);      // outside the record read
+        EXPECT_EQ(t[0]->Liquidacao.Banco, 0); // outside the record read
+        EXPECT_EQ(t[0]->DataCredito, QDate(2026, 3, 16));
+        EXPECT_TRUE(t[0]->NossoNumero().endsWith(u"1234"));
+        EXPECT_FALSE(t[0]->Carteira().isEmpty());
+        EXPECT_FALSE(t[1]->DataOcorrencia.isValid());
+        EXPECT_FALSE(t[1]->Vencimento().isValid());
+        EXPECT_EQ(t[1]->ValorDocumento(), 0.0);
+        EXPECT_FALSE(t[1]->DataCredito.isValid());
+        EXPECT_FALSE(t[2]->Vencimento().isValid());
+        EXPECT_EQ(t[2]->OcorrenciaOriginal.CodigoDesconhecido, QString::fromLatin1(c.desconhecido));
+        EXPECT_EQ(boleto.LinhasNaoLidas,
+                  QStringList{u"linha 4: registro tipo \"4\" não lido pelo layout"_qs});
+    }
+}
+
+// Banks whose record read lists every field they take: the usual places of the others (IOF,
+// fees, the paying bank, the carteira) stay unread, and their own mark of a file is checked.
+TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
+    const auto ler = [](TVizeTipoCobranca tipo, const QString& header, const QString& detalhe) {
+        auto boleto = std::make_unique<TVizeBoleto>();
+        boleto->Banco().SetTipoCobranca(tipo);
+        PreencherCedentePadrao(*boleto);
+        boleto->LeCedenteRetorno = true;
+        QStringList retorno{header, detalhe, Linha400({{1, u"4"_qs}}), Linha400({{1, u"9"_qs}})};
+        boleto->Banco().LerRetorno400(retorno);
+        EXPECT_EQ(boleto->LinhasNaoLidas,
+                  QStringList{u"linha 3: registro tipo \"4\" não lido pelo layout"_qs});
+        return boleto;
+    };
+    const auto refusal = [](TVizeTipoCobranca tipo) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(tipo);
+        QStringList retorno{Linha400({{1, u"02REMESSA"_qs}, {77, u"001"_qs}}), Linha400({{1, u"9"_qs}})};
+        try {
+            boleto.Banco().LerRetorno400(retorno);
+        } catch (const qelt::Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    {
+        SCOPED_TRACE("BRB");
+        const auto boleto = ler(cobBRB, Linha400({{1, u"02RETORNO"_qs}, {95, u"26072012"_qs}}),
+                                Linha400({{1, u"1"_qs},
+                                          {22, u"009"_qs},
+                                          {71, u"000000001234"_qs},
+                                          {109, u"06"_qs},
+                                          {111, u"12022026"_qs},
+                                          {149, u"10032026"_qs},
+                                          {157, u"00000ABC15000"_qs},
+                                          {258, u"0000000015250"_qs},
+                                          {300, u"16032026"_qs}}));
+        const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
+        EXPECT_EQ(boleto->DataArquivo, QDate(2012, 7, 26));
+        EXPECT_EQ(t.Vencimento(), QDate(2026, 3, 10));
+        EXPECT_EQ(t.ValorDocumento(), 0.0);
+        EXPECT_DOUBLE_EQ(t.ValorRecebido, 152.50);
+        EXPECT_EQ(t.ValorPago, 0.0);
+        EXPECT_TRUE(t.Carteira().isEmpty());
+        EXPECT_EQ(t.DataBaixa, QDate(2026, 3, 16));
+        EXPECT_EQ(refusal(cobBRB), u"não é um arquivo de retorno do BRB");
+    }
+    {
+        SCOPED_TRACE("Pine");
+        const auto boleto = ler(cobBancoPine, Linha400({{1, u"02RETORNO"_qs}, {77, u"643"_qs}}),
+                                Linha400({{1, u"102"_qs},
+                                          {4, u"11222333000181"_qs},
+                                          {63, u"0000001234"_qs},
+                                          {83, u"112"_qs},
+                                          {109, u"06"_qs},
+                                          {111, u"120226"_qs},
+                                          {147, u"320226"_qs},
+                                          {153, u"00000ABC15000"_qs},
+                                          {166, u"341"_qs},
+                                          {176, u"0000000000200"_qs},
+                                          {215, u"0000000000100"_qs},
+                                          {254, u"0000000015000"_qs},
+                                          {267, u"0000000000250"_qs}}));
+        const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+        EXPECT_FALSE(t.Vencimento().isValid());
+        EXPECT_EQ(t.ValorDocumento(), 0.0);
+        EXPECT_DOUBLE_EQ(t.ValorRecebido, 152.50);
+        EXPECT_EQ(t.ValorIOF, 0.0);
+        EXPECT_EQ(t.ValorDespesaCobranca, 0.0);
+        EXPECT_EQ(t.Liquidacao.Banco, 0);
+        EXPECT_EQ(t.Carteira(), u"112");
+        EXPECT_EQ(refusal(cobBancoPine), u"não é um arquivo de retorno do Banco Pine");
+    }
+}
+
+// The readers' settings as identity rows, refused when they are not what they say.
+TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
+    TBancoIdentidade banco;
+    banco.AplicarIdentidade({{"retorno400.tolerante", "1"},
+                             {"retorno400.codigo_desconhecido", "0"},
+                             {"retorno400.tipos_detalhe", "17"},
+                             {"retorno400.tamanho_nosso_numero", "15"},
+                             {"retorno240.segmentos_u", "U"},
+                             {"retorno240.motivo_zero_conta", "1"},
+                             {"retorno240.tamanho_nosso_numero", "20"},
+                             {"retorno240.totais_lote_da_carteira", "1"}},
+                            u"Identidade");
+    const TLeitura400 l400 = banco.LeituraDaTabela400();
+    const TLeitura240 l240 = banco.LeituraDaTabela240();
+    EXPECT_TRUE(l400.tolerante);
+    EXPECT_FALSE(l400.codigoDesconhecido);
+    EXPECT_EQ(l400.tiposDetalhe, u"17"_qs);
+    EXPECT_EQ(l400.tamanhoNossoNumero, 15);
+    EXPECT_EQ(l240.segmentosU, u"U"_qs);
+    EXPECT_TRUE(l240.motivoZeroConta);
+    EXPECT_EQ(l240.tamanhoNossoNumero, 20);
+    EXPECT_TRUE(l240.totaisLoteDaCarteira);
+    for (const auto& [chave, valor, motivo] :
+         {std::tuple{"retorno400.tolerante", "sim", "não é 0 nem 1"},
+          std::tuple{"retorno240.tamanho_nosso_numero", "vinte", "não é um número"},
+          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"}}) {
+        try {
+            banco.AplicarIdentidade({{chave, valor}}, u"Identidade");
+            ADD_FAILURE() << "identity row taken: " << chave;
+        } catch (const EVizeBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(motivo))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A reader called on its own, past the component's check, still refuses a variant the layout
+// does not declare, in the layout's words.
+TEST(CamposPorChave, AReaderOnItsOwnRefusesAVariantTheLayoutLacks) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoVotorantim);
+    QStringList linhas{QString(240, u' ')};
+    try {
+        boleto.Banco().BancoClass()->LerRetorno240(linhas);
+        ADD_FAILURE() << "a CNAB 240 return read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"CNAB 240 não implementado.");
+    }
+}
+
+// A bank that also takes the files of its partner's number, and refuses any other bank's.
+TEST(CamposPorChave, AReturnOfThePartnersNumberIsTheBanks) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* banco;
+        const char* recusa; // empty: read
+    };
+    const TCaso casos[] = {
+        {cobSantander, "353", ""},
+        {cobSantander, "033", ""},
+        {cobSantander, "001", "não é um arquivo de retorno do BANCO SANTANDER"},
+        {cobBicBanco, "320", ""},
+        {cobBicBanco, "001", "não é um arquivo de retorno do Bradesco"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(std::string(c.banco));
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        PreencherCedentePadrao(boleto);
+        boleto.LeCedenteRetorno = true;
+        QStringList retorno{Linha400({{1, u"02RETORNO01COBRANCA"_qs}, {77, QString::fromLatin1(c.banco)}}),
+                            Linha400({{1, u"9"_qs}})};
+        QString recusa;
+        try {
+            boleto.Banco().LerRetorno400(retorno);
+        } catch (const qelt::Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
+        EXPECT_EQ(boleto.Banco().Numero(), c.tipo == cobSantander ? 33 : 237); // as it was
+    }
+}
+
+// A CNAB 240 return of another bank is refused in each bank's own words.
+TEST(CamposPorChave, ACnab240ReturnOfAnotherBankIsRefusedInTheBanksWords) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        const char* recusa;
+    };
+    const TCaso casos[] = {
+        {cobSantander, "x.retnão é um arquivo de retorno do banco\r\nBANCO SANTANDER"},
+        {cobSicred, "\"x.ret\" não é um arquivo de retorno do(a) SICREDI"},
+        {cobBancoABCBrasil, "x.ret não é um arquivo de retorno do banco\r\nBanco ABC Brasil"},
+        {cobBradesco, "x.retnão é um arquivo de retorno do BRADESCO"},
+    };
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        boleto.NomeArqRetorno = u"x.ret"_qs;
+        QStringList retorno{u"001"_qs + QString(237, u'0'), u"99999"_qs + QString(235, u'0')};
+        QString recusa;
+        try {
+            boleto.Banco().BancoClass()->LerRetorno240(retorno);
+        } catch (const qelt::Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
+    }
+}

@@ -18,7 +18,7 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void ConferirBancoRetorno240(const QStringList& ARetorno) override;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

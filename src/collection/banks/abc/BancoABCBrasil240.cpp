@@ -145,9 +145,9 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return segmentos.join(u"\r\n"_s);
 }
 
-void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {
+void TVizeBancoABCBrasil::ConferirBancoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
-    const QString header = ARetorno.value(0);
+    const QString& header = ARetorno[0];
     if (Ler(header, u"RetornoHeader240", u"banco") != u"246")
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo de retorno do banco\r\n"_s +
                               u"Banco ABC Brasil"_s);
@@ -155,7 +155,6 @@ void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {
         OnlyNumber(Ler(header, u"RetornoHeader240", u"cedente.documento").toString()).right(14);
     if (!boleto.LeCedenteRetorno && documento != OnlyNumber(Cedente().CNPJCPF()))
         throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 
 void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -24,9 +24,7 @@ QString ContaBanese(const TVizeCedente& c) {
 
 } // namespace
 
-TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banese") {
-    fpLeitura240.segmentosU = u"U"_s;
-}
+TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banese") {}
 
 QString TVizeBancoBanese::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     const QString texto = PadLeft(Cedente().Agencia(), 3, u'0') + ATitulo->NossoNumero().right(8);

@@ -20,9 +20,7 @@ void TVizeBancoBanestes::LerRetorno240(QStringList& ARetorno) {
     if (ARetorno.isEmpty()) throw qelt::Exception(boleto.NomeArqRetorno + u" está vazio."_s);
     if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo do "_s + fpNome);
-    TLeitura240 leitura = LeituraDaTabela240();
-    leitura.segmentosU = u"U"_s;
-    LerRetorno240Com(ARetorno, leitura);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -57,9 +57,6 @@ int SegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito) {
 } // namespace
 
 TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banrisul") {
-    fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
-    fpLeitura240.segmentosU = u"U"_s;
-    fpLeitura240.motivoZeroConta = true;
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
 }
 

@@ -136,11 +136,10 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     aRemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
-    // Files of Bic Banco carry its own number: read them as the bank's.
-    TGuardaLayout guarda(*this);
-    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) == 320) fpNumero = 320;
-    TVizeBancoClass::LerRetorno400(ARetorno);
+void TVizeBancoBic::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    // Files of Bic Banco carry its own number: they are the bank's.
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != 320)
+        TVizeBancoClass::ConferirBancoRetorno400(ARetorno);
 }
 
 } // namespace qelt::collection

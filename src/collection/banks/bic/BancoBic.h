@@ -12,7 +12,7 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
 
     // The digit written after the nosso número in the remittance (modality and number).
     QString CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo);

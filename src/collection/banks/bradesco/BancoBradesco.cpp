@@ -1,5 +1,5 @@
-// The Bradesco family's numbering and occurrence tables, the CNAB 400 returns its layouts read
-// themselves, and Bradesco's own CNAB 400 records and return adjustments.
+// The Bradesco family's numbering and occurrence tables, and Bradesco's own CNAB 400 records
+// and return adjustments.
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
@@ -8,7 +8,6 @@
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -314,47 +313,3 @@ QString Especie(QStringView pasta, QStringView tabela, const QString& especie, c
 }
 
 } // namespace qelt::collection::OcorrenciasBradesco
-
-namespace qelt::collection::RetornoBradesco {
-
-void RespostaProtesto(TVizeTitulo& t, const QString& resposta) {
-    t.MotivoRejeicaoComando.append(resposta);
-    t.DescricaoMotivoRejeicaoComando.append(resposta == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-}
-
-void LerDetalhes400(TVizeBancoClass& banco, const QStringList& ARetorno, QStringView registro,
-                    const std::function<void(TVizeTitulo&, int codigo, const QString& linha)>& ocorrencia) {
-    TVizeBoleto& boleto = banco.VIZeBoleto();
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        const auto ler = [&](QStringView chave) { return banco.Ler(linha, registro, chave).toString(); };
-        const auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        ocorrencia(t, StrToIntDef(ler(u"ocorrencia"), 0), linha);
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        const QString vencimento = ler(u"titulo.vencimento");
-        if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(valor(u"titulo.valor"));
-        t.ValorIOF = valor(u"titulo.iof");
-        t.ValorAbatimento = valor(u"titulo.abatimento");
-        t.ValorDesconto = valor(u"titulo.desconto");
-        t.ValorRecebido = valor(u"titulo.valor_recebido");
-        t.ValorMoraJuros = valor(u"titulo.juros");
-        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
-        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
-        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
-        t.SetCarteira(ler(u"titulo.carteira"));
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        const QString credito = ler(u"credito.data");
-        if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
-    }
-}
-
-} // namespace qelt::collection::RetornoBradesco

@@ -1,8 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
 
-#include <functional>
-
 namespace qelt::collection {
 
 class TTabelaMotivosTexto;
@@ -106,17 +104,3 @@ QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240);
 QString Especie(QStringView pasta, QStringView tabela, const QString& especie, const QString& padrao);
 
 } // namespace qelt::collection::OcorrenciasBradesco
-
-// The CNAB 400 returns that the layouts on Bradesco's numbering read themselves.
-namespace qelt::collection::RetornoBradesco {
-
-// The answer to a protest instruction (occurrence 19) as the title's motive: "A" accepted,
-// anything else dropped.
-void RespostaProtesto(TVizeTitulo& t, const QString& resposta);
-// Every detail line ("1") of the file into a new title, each field of the bank's record
-// `registro` read by key; `ocorrencia` gives the title its occurrence of the line's code and
-// its motives. Any other line is one not read.
-void LerDetalhes400(TVizeBancoClass& banco, const QStringList& ARetorno, QStringView registro,
-                    const std::function<void(TVizeTitulo&, int codigo, const QString& linha)>& ocorrencia);
-
-} // namespace qelt::collection::RetornoBradesco

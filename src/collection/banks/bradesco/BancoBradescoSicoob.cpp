@@ -116,13 +116,10 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     aRemessa.append(MaiusculasAZ(m.Texto()));
 }
 
-void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoBradescoSICOOB::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
     auto cabecalho = [&](QStringView chave) { return Ler(h, u"SicoobRetornoHeader400", chave).toString(); };
-    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumeroCorrespondente)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString agencia = cabecalho(u"agencia").trimmed();
     const QString conta = cabecalho(u"conta").trimmed();
     boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
@@ -141,14 +138,14 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     c.AgenciaDigito = cabecalho(u"agencia.dv");
     c.SetConta(conta);
     c.ContaDigito = cabecalho(u"conta.dv");
+}
 
-    RetornoBradesco::LerDetalhes400(
-        *this, ARetorno, u"SicoobRetorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
-            DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
-            LerMotivos400(
-                linha, t, codigo, [](QString& motivo) { return InteiroEstrito(motivo); },
-                Posicao(u"SicoobRetorno400", u"motivo.instrucao"), Posicao(u"SicoobRetorno400", u"motivos"));
-        });
+void TVizeBancoBradescoSICOOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                    const TLeitura400& leitura) {
+    LerMotivos400(
+        ALinha, *ATitulo, StrToIntDef(Ler(ALinha, leitura.ocorrencia), 0),
+        [](QString& motivo) { return InteiroEstrito(motivo); },
+        Posicao(u"SicoobRetorno400", u"motivo.instrucao"), Posicao(u"SicoobRetorno400", u"motivos"));
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -15,7 +15,10 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Year of the document date, convênio (3) and nosso número.

@@ -27,12 +27,7 @@ int CarteiraDeDoisDigitos(const QString& carteira) {
 } // namespace
 
 TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner, QStringView identidade)
-    : TVizeBancoClass(AOwner, u"brasil", identidade) {
-    // The positions are the folder's; these say how the bank's segments are read.
-    fpLeitura240.motivoZeroConta = true;
-    fpLeitura240.segmentosU = u"U"_s;
-    fpLeitura240.tamanhoNossoNumero = 20;
-}
+    : TVizeBancoClass(AOwner, u"brasil", identidade) {}
 
 bool TVizeBancoBrasil::EhAPI() const {
     return fpAOwner->TipoCobranca() == cobBancoDoBrasilAPI;

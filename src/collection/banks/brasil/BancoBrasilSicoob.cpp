@@ -17,11 +17,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
 TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner)
     : TVizeBancoClass(AOwner, u"brasil", u"IdentidadeSicoob") {
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
-    fpLeitura240.segmentosU = u"U"_s;
-    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 QString TVizeBancoBrasilSICOOB::MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo) {
@@ -114,9 +110,6 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
 }
 
 // The correspondent's positions are its own records read, not Banco do Brasil's.
-void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraDaTabela240(u"Sicoob"));
-}
 
 // The header of a return of the correspondent: its date and name positions, the
 // beneficiary's document in the line after it, the beneficiary always taken.

@@ -21,7 +21,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.
     QString MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo);

@@ -14,7 +14,10 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 
     QString MontarChaveASBACE(TVizeTitulo* ATitulo);
     // The digits of the first 23 characters: Banrisul's routine.

@@ -20,8 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 
 TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, QStringView pasta, const QString& ouvidoria)
     : TVizeBancoClass(AOwner, pasta) {
-    fpLeitura240.segmentosU = u"U"_s;
-    fpLeitura400.tiposDetalhe = u"17"_s;
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
         u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
@@ -67,10 +65,7 @@ QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QStr
 }
 
 TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
-    : TVizeCaixaBase(AOwner, u"caixa", u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
-    fpLeitura240.tamanhoNossoNumero = 15;
-    fpLeitura400.tamanhoNossoNumero = 15;
-}
+    : TVizeCaixaBase(AOwner, u"caixa", u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {}
 
 QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
     return CodigoAceiteAN(ATitulo);

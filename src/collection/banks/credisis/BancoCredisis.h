@@ -21,7 +21,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 

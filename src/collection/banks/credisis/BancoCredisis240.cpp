@@ -95,14 +95,6 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
-void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
-    // The motive hook reads the layout's own positions.
-    fpLeitura240 = LeituraDaTabela240();
-    fpLeitura240.motivoZeroConta = true;
-    fpLeitura240.segmentosU = u"U"_s;
-    LerRetorno240Com(ARetorno, fpLeitura240);
-}
-
 void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) ATitulo->NumeroDocumento = ATitulo->NossoNumero();

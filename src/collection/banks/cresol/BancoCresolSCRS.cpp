@@ -85,34 +85,30 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     }
 }
 
-void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumero)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+void TVizeBancoCresolSCRS::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     LerCedenteRetorno400(ARetorno, OnlyNumber(Cedente().Convenio), false);
-    const auto detalhe = [this](const QString& linha, QStringView chave) {
-        return Ler(linha, u"Retorno400", chave).toString();
-    };
+}
 
-    RetornoBradesco::LerDetalhes400(
-        *this, ARetorno, u"Retorno400", [&](TVizeTitulo& t, int codigo, const QString& linha) {
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-            if (codigo == 19)
-                return RetornoBradesco::RespostaProtesto(t, detalhe(linha, u"protesto.resposta"));
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            const QString motivos = detalhe(linha, u"motivos");
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = motivos.mid(2 * k, 2);
-                const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
-                if (k == 0 && !sempre && motivo == u"00") {
-                    AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
-                } else if ((k == 0 && (sempre || !vazio)) || (k > 0 && !vazio)) {
-                    AdicionarMotivo(t, motivo);
-                }
-            }
-        });
+void TVizeBancoCresolSCRS::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                const TLeitura400& leitura) {
+    TVizeTitulo& t = *ATitulo;
+    const int codigo = StrToIntDef(Ler(ALinha, leitura.ocorrencia), 0);
+    if (codigo == 19) {
+        const QString resposta = Ler(ALinha, u"Retorno400", u"protesto.resposta").toString();
+        return AdicionarMotivo(t, resposta, resposta == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+    }
+    const bool sempre =
+        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
+    for (int k = 0; k < 5; ++k) {
+        const QString motivo = motivos.mid(2 * k, 2);
+        const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
+        if (k == 0 && !sempre && motivo == u"00") {
+            AdicionarMotivo(t, u"00"_s, u"Sem Motivo"_s);
+        } else if ((k == 0 && (sempre || !vazio)) || (k > 0 && !vazio)) {
+            AdicionarMotivo(t, motivo);
+        }
+    }
 }
 
 QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

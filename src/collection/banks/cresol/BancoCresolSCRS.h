@@ -15,7 +15,9 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 };

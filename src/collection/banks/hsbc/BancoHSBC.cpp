@@ -68,10 +68,7 @@ int CodigoEstritoHSBC(QString& codigo) {
 
 } // namespace
 
-TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"hsbc") {
-    fpLeitura240.motivoZeroConta = true;
-    fpLeitura240.segmentosU = u"U"_s;
-}
+TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"hsbc") {}
 
 bool TVizeBancoHSBC::EhCSB(const QString& Carteira) {
     return ProdutoHSBC(Carteira, u"CSB", 1);

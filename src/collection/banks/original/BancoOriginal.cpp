@@ -143,12 +143,12 @@ void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QString
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-void TVizeBancoOriginal::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoOriginal::ConferirBancoRetorno400(const QStringList& ARetorno) {
     // Without a second line there is neither a detail nor a trailer to read.
     if (ARetorno.size() < 2)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno completo do "_s +
                               fpNome + u": falta o registro após o cabeçalho"_s);
-    TVizeBancoClass::LerRetorno400(ARetorno);
+    TVizeBancoClass::ConferirBancoRetorno400(ARetorno);
 }
 
 void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

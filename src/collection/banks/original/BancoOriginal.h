@@ -18,13 +18,13 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
 
     // The 15-character beneficiary code of the header and the detail.
     QString MontarCodigoBeneficiario();
     void MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa);
 
 protected:
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;

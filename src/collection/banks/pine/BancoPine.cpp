@@ -5,7 +5,6 @@
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -77,10 +76,6 @@ QString TVizeBancoPine::CodigoEmissaoRemessa(TVizeTitulo*) {
     return Cedente().ResponEmissao == tbCliEmite ? u"D"_s : u"1"_s;
 }
 
-void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    ATitulo->SetNossoNumero(Ler(ALinha, u"Retorno400", u"titulo.nosso_numero").toString());
-}
-
 void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
@@ -145,13 +140,15 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
 }
 
-void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoPine::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != 643)
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
+}
+
+void TVizeBancoPine::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
     const auto cabecalho = [&](QStringView chave) { return Ler(h, u"RetornoHeader400", chave).toString(); };
-    if (StrToIntDef(cabecalho(u"banco"), -1) != 643)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
     const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
     boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
     boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
@@ -170,47 +167,25 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
         c.CodigoCedente = codigoEmpresa;
         c.Nome = cabecalho(u"cedente.nome").trimmed();
     }
+}
 
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
-        }
-        const auto campo = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.NumeroDocumento = campo(u"titulo.numero_documento");
-        t.SeuNumero = campo(u"titulo.seu_numero");
-        t.SetCarteira(campo(u"titulo.carteira"));
-        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(campo(u"titulo.especie"), 0));
-        LerNossoNumeroRetorno(linha, &t);
-        const QString carac = campo(u"titulo.caracteristica");
-        t.CaracTitulo = carac == u"1"   ? tcSimples
-                        : carac == u"2" ? tcVinculada
-                        : carac == u"3" ? tcCaucionada
-                                        : tcDireta;
-        t.SetValorDocumento(ValorCentavos(campo(u"titulo.valor")));
-        t.ValorAbatimento = ValorCentavos(campo(u"titulo.abatimento"));
-        t.ValorDesconto = ValorCentavos(campo(u"titulo.desconto"));
-        t.ValorPago = ValorCentavos(campo(u"titulo.valor_pago"));
-        t.ValorMoraJuros = ValorCentavos(campo(u"titulo.juros"));
-        t.ValorRecebido = t.ValorMoraJuros + t.ValorPago;
-        if (const QString v = campo(u"titulo.vencimento"); !v.startsWith(u"00"))
-            t.SetVencimento(DataDDMMYY(v));
-        if (const QString d = campo(u"credito.data"); !d.startsWith(u"00")) t.DataCredito = DataDDMMYY(d);
-        const int codigo = StrToIntDef(campo(u"ocorrencia"), 0);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        t.DataOcorrencia = DataDDMMYY(campo(u"ocorrencia.data"));
-        if (codigo == 3 || codigo == 15 || codigo == 16) {
-            const QString motivos = campo(u"motivos");
-            for (int k = 0; k < 5; ++k) {
-                const QString motivo = motivos.mid(2 * k, 2);
-                const int numero = StrToIntDef(motivo, 0);
-                if (numero <= 0) continue;
-                AdicionarMotivo(t, motivo, numero);
-            }
-        }
+void TVizeBancoPine::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                          const TLeitura400& leitura) {
+    TVizeTitulo& t = *ATitulo;
+    const auto campo = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
+    t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(campo(u"titulo.especie"), 0));
+    const QString carac = campo(u"titulo.caracteristica");
+    t.CaracTitulo = carac == u"1"   ? tcSimples
+                    : carac == u"2" ? tcVinculada
+                    : carac == u"3" ? tcCaucionada
+                                    : tcDireta;
+    t.ValorRecebido = t.ValorMoraJuros + t.ValorPago;
+    const int codigo = StrToIntDef(Ler(ALinha, leitura.ocorrencia), 0);
+    if (codigo != 3 && codigo != 15 && codigo != 16) return;
+    const QString motivos = campo(u"motivos");
+    for (int k = 0; k < 5; ++k) {
+        const QString motivo = motivos.mid(2 * k, 2);
+        if (const int numero = StrToIntDef(motivo, 0); numero > 0) AdicionarMotivo(t, motivo, numero);
     }
 }
 
@@ -248,10 +223,11 @@ QString TVizeBancoPineBradesco::CodigoEmissaoRemessa(TVizeTitulo*) {
     return Cedente().ResponEmissao == tbCliEmite ? u"4"_s : u"7"_s;
 }
 
-void TVizeBancoPineBradesco::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    TVizeBancoPine::LerNossoNumeroRetorno(ALinha, ATitulo);
+QStringView TVizeBancoPineBradesco::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                          const TLeitura400& leitura) {
     ATitulo->NossoNumeroCorrespondente =
         Ler(ALinha, u"Retorno400", u"titulo.nosso_numero_correspondente").toString();
+    return TVizeBancoPine::NossoNumeroRetorno400(ALinha, ATitulo, leitura);
 }
 
 } // namespace qelt::collection

@@ -16,13 +16,15 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 
     // Positions 63-89 of the detail.
     virtual QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo);
     // Position 108 of the detail.
     virtual QString CodigoEmissaoRemessa(TVizeTitulo* ATitulo);
-    virtual void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
 
 protected:
     bool Correspondente() const { return fpNumeroCorrespondente != 0; }
@@ -39,7 +41,8 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo) override;
     QString CodigoEmissaoRemessa(TVizeTitulo* ATitulo) override;
-    void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura) override;
 };
 
 } // namespace qelt::collection

@@ -74,10 +74,9 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     }
 }
 
-void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
-    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) != fpNumero)
+void TVizeBancoRendimento::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
-    TVizeBancoClass::LerRetorno400(ARetorno);
 }
 
 void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -60,12 +60,11 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
     QString CodigoEmpresa400() const override;
-    int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;

@@ -168,11 +168,9 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     AcrescentarDetalhe400(aRemessa, MaiusculasAZ(d.Texto()), t.ValorDocumento());
 }
 
-void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() ||
-        StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumeroCorrespondente)
+void TVizeBancoSafraBradesco::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -16,10 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
-TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {
-    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
-    fpLeitura240.segmentosU = u"U"_s;
-}
+TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {}
 
 bool TVizeBancoSantander::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;

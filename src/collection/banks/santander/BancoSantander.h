@@ -21,8 +21,8 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
+    void ConferirBancoRetorno240(const QStringList& ARetorno) override;
 
     static QString CodEspecieDocToTipo(const QString& CodEspecie);
 

@@ -22,11 +22,10 @@ void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) 
 
 } // namespace
 
-void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
+void TVizeBancoSantander::ConferirBancoRetorno240(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
-    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {
@@ -89,15 +88,10 @@ bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString&
     return true;
 }
 
-void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
-    const int banco =
-        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
+void TVizeBancoSantander::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    const int banco = StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    // The generic reader checks the number in the header: give it the one the file carries.
-    TGuardaLayout guarda(*this);
-    fpNumero = banco;
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -115,10 +115,8 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {
-    TLeitura240 l = LeituraDaTabela240();
-    l.segmentosU = u"U"_s;
     const auto versao = VersaoDeLeitura();
-    LerRetorno240Com(ARetorno, l);
+    TVizeBancoClass::LerRetorno240(ARetorno);
 }
 
 void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -20,7 +20,7 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    void ConferirBancoRetorno240(const QStringList& ARetorno) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;

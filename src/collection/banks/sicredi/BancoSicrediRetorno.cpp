@@ -24,12 +24,10 @@ void DocumentoSicredi(TVizeCedente& c, const QString& documento) {
 
 } // namespace
 
-void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
-        throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
-                              fpNome.toUpper());
-    TVizeBancoClass::LerRetorno240(ARetorno);
+void TVizeBancoSicredi::ConferirBancoRetorno240(const QStringList& ARetorno) {
+    if (StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
+        throw qelt::Exception(u"\""_s + VIZeBoleto().NomeArqRetorno +
+                              u"\" não é um arquivo de retorno do(a) "_s + fpNome.toUpper());
 }
 
 void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -188,14 +188,10 @@ void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
     throw qelt::Exception(u"Leitura de retorno padrão CNAB 240 não implementada para Sofisa AutBank!"_s);
 }
 
-void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
-    TGuardaLayout guarda(*this);
-    const int banco =
-        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
+void TVizeBancoSofisaSantander::ConferirBancoRetorno400(const QStringList& ARetorno) {
+    const int banco = StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    fpNumero = banco; // the generic reader checks the number the file carries
-    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -37,7 +37,7 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
+    void ConferirBancoRetorno400(const QStringList& ARetorno) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
 

@@ -73,10 +73,6 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     aRemessa.append(registro.Texto());
 }
 
-void TVizeBancoVotorantim::LerRetorno240(QStringList&) {
-    throw qelt::Exception(u"CNAB 240 não implementado."_s);
-}
-
 void TVizeBancoVotorantim::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

@@ -14,7 +14,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QString MensagemVarianteRecusada(TVarianteCNAB) const override {
         return QStringLiteral("CNAB 240 não implementado.");
     }
