@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 #include <array>
 
@@ -7,20 +7,16 @@ namespace qelt::collection {
 
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
 // segment Y for NF-e and counts per collection kind, and both readers.
-class TVizeBancoABCBrasil : public TVizeBancoClass {
+class TVizeBancoABCBrasil : public TVizeBancoPlataformaABC {
 public:
     explicit TVizeBancoABCBrasil(TVizeBanco* AOwner);
 
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;

@@ -9,6 +9,45 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+TVizeBancoPlataformaABC::TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta)
+    : TVizeBancoClass(AOwner, pasta) {}
+
+QString TVizeBancoPlataformaABC::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    return Cedente().Agencia() + ATitulo->Carteira() +
+           CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
+}
+
+QString TVizeBancoPlataformaABC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return PlataformaABC::DigitoModulo10(ComporBaseNossoNumero(ATitulo));
+}
+
+QString TVizeBancoPlataformaABC::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira();
+}
+
+QString TVizeBancoPlataformaABC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(c.Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) + CampoN(c.Operacao, 7) +
+           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPlataformaABC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
+           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPlataformaABC::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
+}
+
+} // namespace qelt::collection
+
 namespace qelt::collection::PlataformaABC {
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,15 +1,32 @@
 #pragma once
+#include "collection/BancoClass.h"
 #include "collection/LayoutCNAB.h"
 
 #include <QStringList>
 
-// The CNAB 400 records and return reading that Banco ABC Brasil shares with the banks on
-// the same collection platform (Industrial do Brasil, Fibra): header, type 1 detail, type 5
-// guarantor, type 2 message and type 4 NF-e records, and the return detail.
+// What Banco ABC Brasil shares with the banks on the same collection platform (Industrial do
+// Brasil, Original, Daycoval, Fibra): check digit, bar code and printed fields; the CNAB 400
+// header, type 1 detail, type 5 guarantor, type 2 message and type 4 NF-e records, and the
+// return detail.
 namespace qelt::collection {
+
 class TRegistroCNAB;
-class TVizeBancoClass;
-class TVizeTitulo;
+
+// Modulo 10 of agency, carteira and number; the bar code's agency, carteira, operation and number.
+class TVizeBancoPlataformaABC : public TVizeBancoClass {
+public:
+    TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta);
+
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+
+    // The carteira's code in the bar code.
+    virtual QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
+};
+
 } // namespace qelt::collection
 
 namespace qelt::collection::PlataformaABC {

@@ -8,7 +8,6 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/PlataformaABC.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +25,7 @@ const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "13
 
 } // namespace
 
-TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
+TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"daycoval") {}
 
 QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
@@ -34,16 +33,6 @@ QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     for (const char* c : kCarteirasDaycoval)
         if (carteira == QLatin1StringView(c)) return carteira + nosso;
     return Cedente().Agencia() + carteira + nosso;
-}
-
-QString TVizeBancoDaycoval::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return PlataformaABC::DigitoModulo10(ComporBaseNossoNumero(ATitulo));
-}
-
-QString TVizeBancoDaycoval::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(ATitulo->Carteira(), 3) + CampoN(c.Operacao, 7) +
-           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

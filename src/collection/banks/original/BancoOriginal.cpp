@@ -24,18 +24,7 @@ QString EspecieOriginal(const QString& especie) {
 
 } // namespace
 
-TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"original") {}
-
-QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 1;
-    fpModulo.Documento =
-        Cedente().Agencia() + ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
-}
+TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"original") {}
 
 QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
@@ -48,17 +37,6 @@ QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
                               u":: agência (4), carteira (3), operação (7) e nosso número (10) numéricos são "
                               u"necessários para o código de barras"_s);
     return campoLivre;
-}
-
-QString TVizeBancoOriginal::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
-           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoOriginal::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
 }
 
 QString TVizeBancoOriginal::MontarCodigoBeneficiario() {
