@@ -3,11 +3,11 @@
 
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
-#include "collection/CalcDigito.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -22,7 +22,7 @@ QString TVizeBancoPlataformaABC::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoPlataformaABC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return PlataformaABC::DigitoModulo10(ComporBaseNossoNumero(ATitulo));
+    return Comum::DigitoModulo10(fpModulo, ComporBaseNossoNumero(ATitulo));
 }
 
 QString TVizeBancoPlataformaABC::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
@@ -51,17 +51,6 @@ QString TVizeBancoPlataformaABC::MontarCampoCodigoCedente(TVizeTitulo*) {
 namespace qelt::collection::PlataformaABC {
 
 using namespace Qt::Literals::StringLiterals;
-
-QString DigitoModulo10(const QString& documento) {
-    TVizeCalcDigito calculo;
-    calculo.FormulaDigito = frModulo10;
-    calculo.MultiplicadorInicial = 2;
-    calculo.MultiplicadorFinal = 1;
-    calculo.MultiplicadorAtual = 0;
-    calculo.Documento = documento;
-    calculo.Calcular();
-    return QString::number(calculo.DigitoFinal);
-}
 
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));

@@ -31,10 +31,6 @@ public:
 
 namespace qelt::collection::PlataformaABC {
 
-// Modulo 10, weights 2 and 1 from the rightmost digit, a product above 9 counting as the
-// sum of its digits; 10 becomes 0.
-QString DigitoModulo10(const QString& documento);
-
 // The header (upper-cased): company code, name, bank number and name, today.
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco);
 // The type 1 detail (upper-cased) with the company code at 18-37 and the bank at 140-142.

@@ -11,6 +11,7 @@
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -60,13 +61,7 @@ QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoBic::CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = Cedente().Modalidade + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"1"_s;
-    if (resto == 1) return u"0"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, Cedente().Modalidade + ATitulo->NossoNumero(), 9, u"1");
 }
 
 QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

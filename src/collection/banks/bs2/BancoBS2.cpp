@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,12 +21,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"bs2") {}
 
 QString TVizeBancoBS2::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto <= 1) return fpLayoutVersaoArquivo < 6 ? u"1"_s : u"0"_s;
-    return QString::number(11 - resto);
+    const QStringView baixo = fpLayoutVersaoArquivo < 6 ? u"1" : u"0";
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 9, baixo, baixo);
 }
 
 QString TVizeBancoBS2::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -52,12 +53,7 @@ QString TVizeCaixaEconomicaSICOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo
 }
 
 QString TVizeCaixaEconomicaSICOB::DigitoModulo11Padrao(const QString& ADigitos) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 9;
-    fpModulo.Documento = ADigitos;
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ADigitos);
 }
 
 QString TVizeCaixaEconomicaSICOB::CalcularDVCedente(TVizeTitulo*, bool UsaAgencia) {

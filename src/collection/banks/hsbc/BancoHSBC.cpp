@@ -10,6 +10,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QScopedValueRollback>
 #include <cstdlib>
@@ -90,10 +91,7 @@ int TVizeBancoHSBC::CalcularTamMaximoNossoNumero(const QString& Carteira, const 
 }
 
 QString TVizeBancoHSBC::CalcularDigitoModulo11(const QString& Documento) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = Documento;
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, Documento);
 }
 
 QString TVizeBancoHSBC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -115,11 +113,7 @@ QString TVizeBancoHSBC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const QString n = ATitulo->NossoNumero();
     const QString base =
         n.size() <= 5 ? PadLeft(Cedente().Convenio.trimmed(), 5, u'0') + n.right(5) : n.right(10);
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = base;
-    fpModulo.Calcular();
-    return base.right(10) + QString::number(fpModulo.DigitoFinal);
+    return base.right(10) + Comum::DigitoModulo11(fpModulo, base, 7);
 }
 
 QString TVizeBancoHSBC::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {

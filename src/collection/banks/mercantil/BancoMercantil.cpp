@@ -9,6 +9,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -24,12 +25,8 @@ QString TVizeBancoMercantil::Modalidade() const {
 }
 
 QString TVizeBancoMercantil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorAtual = 2;
-    fpModulo.Documento =
-        Cedente().Agencia() + Modalidade() + ATitulo->Carteira() + PadRight(ATitulo->NossoNumero(), 6, u'0');
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, Cedente().Agencia() + Modalidade() + ATitulo->Carteira() +
+                                               PadRight(ATitulo->NossoNumero(), 6, u'0'));
 }
 
 QString TVizeBancoMercantil::MontarBlocoNossoNumero(TVizeTitulo* ATitulo) {

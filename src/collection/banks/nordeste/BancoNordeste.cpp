@@ -9,6 +9,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <cmath>
 
@@ -31,11 +32,7 @@ QString TVizeBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
 }
 
 QString TVizeBancoNordeste::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 8;
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 8);
 }
 
 QString TVizeBancoNordeste::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -17,14 +18,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"rendimento") {}
 
 QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = ATitulo->Carteira() + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"0"_s;
-    if (resto == 1) return u"P"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->Carteira() + ATitulo->NossoNumero(), 7, u"0", u"P");
 }
 
 QString TVizeBancoRendimento::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

@@ -12,6 +12,7 @@
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -86,11 +87,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner)
     : TVizeBancoClass(AOwner, u"sofisa") {}
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 9;
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero());
 }
 
 QString TVizeBancoSofisaSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -18,13 +19,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"votorantim") {}
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"1"_s;
-    if (resto == 1) return u"0"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 9, u"1");
 }
 
 QString TVizeBancoVotorantim::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
