@@ -13,8 +13,8 @@ QString DigitoModulo10(TVizeCalcDigito& modulo, const QString& documento) {
     return QString::number(modulo.DigitoFinal);
 }
 
-QString DigitoModulo11(TVizeCalcDigito& modulo, const QString& documento, int pesoFinal, QStringView restoZero,
-                       QStringView restoUm) {
+QString DigitoModulo11(TVizeCalcDigito& modulo, const QString& documento, int pesoFinal,
+                       QStringView restoZero, QStringView restoUm) {
     modulo.CalculoPadrao();
     modulo.MultiplicadorFinal = pesoFinal;
     modulo.Documento = documento;
