@@ -5,6 +5,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                    : k == tcDescontada ? u"04DSC"_s
                                    : k == tcVendor     ? u"08VDR"_s
                                                        : CampoB(5);
-    const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
+    const QString tipoPagador = Comum::CodigoPessoa(s.Pessoa, u"00");
 
     const char* especie = TextosDados::TextoDoCodigo(u"ailos", u"Especies400", t.EspecieDoc);
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));

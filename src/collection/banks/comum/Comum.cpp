@@ -1,6 +1,8 @@
 #include "collection/banks/comum/Comum.h"
 
 #include "collection/CalcDigito.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
 
 namespace qelt::collection::Comum {
 
@@ -22,6 +24,28 @@ QString DigitoModulo11(TVizeCalcDigito& modulo, const QString& documento, int pe
     if (modulo.ModuloFinal == 0) return restoZero.toString();
     if (modulo.ModuloFinal == 1) return restoUm.toString();
     return QString::number(11 - modulo.ModuloFinal);
+}
+
+QString CodigoPessoa(TVizePessoa pessoa, QStringView outra) {
+    if (pessoa == pFisica) return QStringLiteral("01");
+    if (pessoa == pJuridica) return QStringLiteral("02");
+    return outra.toString();
+}
+
+QDate Desde2000(const QDate& data) {
+    return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
+}
+
+QString DataDesde2000(const QDate& data, QStringView vazio) {
+    const QDate desde = Desde2000(data);
+    return desde.isValid() ? DataCNAB(desde, QStringLiteral("ddmmyy")) : vazio.toString();
+}
+
+QString DataDescontoOuSetes(const TVizeTitulo& titulo) {
+    if (titulo.ValorDesconto <= 0) return QStringLiteral("000000");
+    const QDate& data = titulo.DataDesconto;
+    return data.isValid() && data > QDate(2000, 1, 1) ? DataCNAB(data, QStringLiteral("ddmmyy"))
+                                                      : QStringLiteral("777777");
 }
 
 } // namespace qelt::collection::Comum

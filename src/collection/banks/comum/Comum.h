@@ -1,10 +1,14 @@
 #pragma once
+#include "collection/BoletoTipos.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
 // Pieces that banks of different families compute alike.
 namespace qelt::collection {
 class TVizeCalcDigito;
+class TVizeTitulo;
 } // namespace qelt::collection
 
 namespace qelt::collection::Comum {
@@ -17,5 +21,16 @@ QString DigitoModulo10(TVizeCalcDigito& modulo, const QString& documento);
 // or `restoZero` / `restoUm` for a remainder of 0 / 1.
 QString DigitoModulo11(TVizeCalcDigito& modulo, const QString& documento, int pesoFinal = 9,
                        QStringView restoZero = u"0", QStringView restoUm = u"0");
+
+// "01" for a natural person, "02" for a company, `outra` for anyone else.
+QString CodigoPessoa(TVizePessoa pessoa, QStringView outra = u"99");
+
+// The date from 2000 on; no date before (the zero date included).
+QDate Desde2000(const QDate& data);
+// The date from 2000 on as "ddmmyy", else `vazio`.
+QString DataDesde2000(const QDate& data, QStringView vazio = u"000000");
+// The discount's day as "ddmmyy": zeros without a discount, "777777" for a discount without a
+// day after 2000-01-01.
+QString DataDescontoOuSetes(const TVizeTitulo& titulo);
 
 } // namespace qelt::collection::Comum

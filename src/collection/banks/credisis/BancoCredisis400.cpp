@@ -6,6 +6,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/credisis/BancoCredisis.h"
 
 namespace qelt::collection {
@@ -58,11 +59,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         t.Instrucao1 = u"07"_s;
         instrucao = u"07"_s + i2;
     }
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
+    const QString dataDesconto = Comum::DataDescontoOuSetes(t);
     const TVizeSacado& s = t.Sacado;
 
     TRegistroCNAB registro(RegistroDaPasta(longo ? u"DetalheLongoCredisis" : u"DetalheCurtoCredisis"),
@@ -78,9 +75,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"instrucao", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"00"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"00"))
         .Campo(u"sacado.endereco",
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed())
         .Campo(u"sacado.bairro", s.Bairro.trimmed())

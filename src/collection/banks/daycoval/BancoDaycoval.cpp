@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,8 +67,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const TVizeSacado& s = t.Sacado;
     const QString nosso = CampoN(t.NossoNumero(), 10).mid(2, 8);
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
-    const QString inscricaoSacado =
-        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
+    const QString inscricaoSacado = Comum::CodigoPessoa(s.Pessoa, u"03");
     const char* especie =
         TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", t.EspecieDoc.toUpper());
 

@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -98,7 +99,6 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                  : 0;
     const QString carteira = CodigoCarteiraRemessa(&t);
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
-    const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     registro.Campo(u"titulo.nosso_numero", t.NossoNumero())
@@ -111,7 +111,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"titulo.especie", DefineEspecieDoc(&t))
         .Campo(u"protesto.codigo", diasProtesto > 0 ? u"09"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", diasProtesto)

@@ -168,9 +168,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString ocorrencia = ComandoHSBC(t.OcorrenciaOriginal.Tipo);
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const QString dataDesconto = Comum::DataDesde2000(t.DataDesconto);
     const QString instrucao1 = t.Instrucao1.trimmed();
     const bool multa = t.PercentualMulta > 0;
     const QString valorMulta = CampoValor(t.PercentualMulta / 100.0 * t.ValorDocumento(), 10);
@@ -189,7 +187,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         campoX = CampoB(6) + percentualMulta + diasMulta;
     else
         campoX = QString(13, u'0');
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    const QString tipoSacado = Comum::CodigoPessoa(s.Pessoa);
     // The digits: a CEP kept with its hyphen would lose its last digit to the suffix field.
     const QString cep = OnlyNumber(s.CEP);
     const QString diasProtesto =

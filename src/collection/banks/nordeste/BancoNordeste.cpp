@@ -81,9 +81,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     double percentualMulta = t.PercentualMulta;
     if (t.MultaValorFixo)
         percentualMulta = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const QString dataDesconto = Comum::DataDesde2000(t.DataDesconto);
 
     const char* especie = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", t.EspecieDoc.trimmed());
 

@@ -7,6 +7,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <cmath>
 
@@ -146,10 +147,6 @@ QString TVizeBancoUnicredRS::ValorMultaUnicred(TVizeTitulo* ATitulo, const QStri
     return QString(tamanho, u'0');
 }
 
-QString TVizeBancoUnicredRS::DataDescontoUnicred400(const QDate& data) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
-}
-
 TRegistroCNAB TVizeBancoUnicredRS::DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo,
                                                      qint64 sequencia) {
     const TVizeTitulo& t = *ATitulo;
@@ -175,7 +172,7 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
                                      CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) + c.ContaDigito)
         .Campo(u"titulo.nosso_numero_dv", nosso + digito)
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
-        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Campo(u"desconto.data", Comum::DataDesde2000(t.DataDesconto))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito);
     aRemessa.append(detalhe.TextoMaiusculo());

@@ -63,9 +63,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"03"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"03"))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro.trimmed(), u" ", s.Numero.trimmed()))
         .Campo(u"sacado.cep", s.CEP)
         .Data(u"titulo.vencimento_repetido", t.Vencimento())
