@@ -1,0 +1,62 @@
+#include "collection/Boleto.h"
+#include "collection/CalcDigito.h"
+#include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
+
+#include <gtest/gtest.h>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Comum, Modulo11GivesEachBankItsDigitForRemaindersZeroAndOne) {
+    TVizeCalcDigito modulo;
+    // "0" leaves 0, "6" leaves 1 (12), "5" leaves 10 (digit 1), "3" leaves 6 (digit 5)
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"0"_s, 9, u"1", u"0"), u"1");
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"6"_s, 9, u"0", u"P"), u"P");
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"6"_s), u"0");
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"5"_s), u"1");
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"3"_s, 9, u"1", u"0"), u"5");
+    // the eighth digit from the right weighs 9, or 3 where the weights stop at 7
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"10000000"_s), u"2");
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"10000000"_s, 7), u"8");
+    // whatever the calculator held before
+    modulo.FormulaDigito = frModulo10;
+    modulo.MultiplicadorAtual = 5;
+    EXPECT_EQ(Comum::DigitoModulo11(modulo, u"3"_s), u"5");
+}
+
+TEST(Comum, Modulo10SumsTheDigitsOfProductsAboveNine) {
+    TVizeCalcDigito modulo;
+    modulo.MultiplicadorAtual = 1;
+    EXPECT_EQ(Comum::DigitoModulo10(modulo, u"1"_s), u"8");
+    EXPECT_EQ(Comum::DigitoModulo10(modulo, u"5"_s), u"9");  // 10 counts 1
+    EXPECT_EQ(Comum::DigitoModulo10(modulo, u"91"_s), u"9"); // 9 + 2
+    EXPECT_EQ(Comum::DigitoModulo10(modulo, u"0"_s), u"0");
+}
+
+TEST(Comum, PersonCodesAndDatesFrom2000) {
+    EXPECT_EQ(Comum::CodigoPessoa(pFisica, u"03"), u"01");
+    EXPECT_EQ(Comum::CodigoPessoa(pJuridica, u"03"), u"02");
+    EXPECT_EQ(Comum::CodigoPessoa(pOutras, u"03"), u"03");
+    EXPECT_EQ(Comum::CodigoPessoa(pNenhum), u"99");
+
+    EXPECT_EQ(Comum::Desde2000(QDate(1999, 12, 31)), QDate());
+    EXPECT_EQ(Comum::Desde2000(QDate(2000, 1, 1)), QDate(2000, 1, 1));
+    EXPECT_EQ(Comum::DataDesde2000(QDate(2000, 1, 1)), u"010100");
+    EXPECT_EQ(Comum::DataDesde2000(QDate()), u"000000");
+    EXPECT_EQ(Comum::DataDesde2000(QDate(1999, 12, 31), u"      "), u"      ");
+
+    TVizeBoleto boleto;
+    TVizeTitulo t(&boleto);
+    t.DataDesconto = QDate(2024, 3, 5);
+    EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"000000"); // no discount
+    t.ValorDesconto = 1;
+    EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"050324");
+    t.DataDesconto = QDate(2000, 1, 1); // only a day after it counts
+    EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"777777");
+    t.DataDesconto = QDate();
+    EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"777777");
+}
+
+} // namespace qelt::collection
