@@ -9,9 +9,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/comum/Comum.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,18 +35,9 @@ QString TVizeBancoBS2::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    auto caminho = [&boleto](const QString& nome) {
-        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
-    };
-    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString base = u"BS2_REM_"_s + FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s) + u'_';
-    QString candidato;
-    for (int n = 0; n <= 99; ++n) {
-        candidato = caminho(base + CampoZ(n, 2) + u".rem"_s);
-        if (!QFileInfo::exists(candidato)) break;
-    }
-    return candidato;
+    return Comum::ArquivoRemessaLivre(VIZeBoleto(), 0, 99,
+                                      [&](int n) { return base + CampoZ(n, 2) + u".rem"_s; });
 }
 
 void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

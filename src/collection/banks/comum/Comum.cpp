@@ -1,8 +1,12 @@
 #include "collection/banks/comum/Comum.h"
 
+#include "collection/Boleto.h"
 #include "collection/CalcDigito.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace qelt::collection::Comum {
 
@@ -46,6 +50,18 @@ QString DataDescontoOuSetes(const TVizeTitulo& titulo) {
     const QDate& data = titulo.DataDesconto;
     return data.isValid() && data > QDate(2000, 1, 1) ? DataCNAB(data, QStringLiteral("ddmmyy"))
                                                       : QStringLiteral("777777");
+}
+
+QString ArquivoRemessaLivre(const TVizeBoleto& boleto, int primeiro, int ultimo,
+                            const std::function<QString(int)>& nome) {
+    const auto caminho = [&boleto](const QString& arquivo) {
+        return boleto.DirArqRemessa.isEmpty() ? arquivo : QDir(boleto.DirArqRemessa).filePath(arquivo);
+    };
+    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
+    QString candidato = caminho(nome(primeiro));
+    for (int n = primeiro + 1; QFileInfo::exists(candidato) && n <= ultimo; ++n)
+        candidato = caminho(nome(n));
+    return candidato;
 }
 
 } // namespace qelt::collection::Comum

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // Pieces that banks of different families compute alike.
 namespace qelt::collection {
+class TVizeBoleto;
 class TVizeCalcDigito;
 class TVizeTitulo;
 } // namespace qelt::collection
@@ -32,5 +35,10 @@ QString DataDesde2000(const QDate& data, QStringView vazio = u"000000");
 // The discount's day as "ddmmyy": zeros without a discount, "777777" for a discount without a
 // day after 2000-01-01.
 QString DataDescontoOuSetes(const TVizeTitulo& titulo);
+
+// The remittance file in its folder: the name given, else the first of nome(primeiro) ..
+// nome(ultimo) that no file holds yet, the last one when all do.
+QString ArquivoRemessaLivre(const TVizeBoleto& boleto, int primeiro, int ultimo,
+                            const std::function<QString(int)>& nome);
 
 } // namespace qelt::collection::Comum

@@ -10,8 +10,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/comum/Comum.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <limits>
 
 namespace qelt::collection {
 
@@ -45,16 +44,10 @@ QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoDaycoval::CalcularNomeArquivoRemessa() {
     const TVizeBoleto& boleto = VIZeBoleto();
-    auto caminho = [&boleto](const QString& nome) {
-        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
-    };
-    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString prefixo = boleto.PrefixArqRemessa.isEmpty() ? u"2HQ"_s : boleto.PrefixArqRemessa;
     const QString base = prefixo + FormatarData(AgoraBoleto().date(), u"ddmm"_s);
-    int contador = 1;
-    while (QFileInfo::exists(caminho(base + QString::number(contador) + u".txt"_s)))
-        ++contador;
-    return caminho(base + QString::number(contador) + u".txt"_s);
+    return Comum::ArquivoRemessaLivre(boleto, 1, std::numeric_limits<int>::max(),
+                                      [&](int n) { return base + QString::number(n) + u".txt"_s; });
 }
 
 void TVizeBancoDaycoval::GerarRegistroHeader400(int, QStringList& ARemessa) {

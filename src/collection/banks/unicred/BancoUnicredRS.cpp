@@ -33,11 +33,8 @@ QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
 }
 
 QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto, int pesoMaximo) {
-    TVizeCalcDigito modulo; // 0 for a remainder of 0 or 1
-    modulo.MultiplicadorFinal = pesoMaximo;
-    modulo.Documento = texto;
-    modulo.Calcular();
-    return QString::number(modulo.DigitoFinal);
+    TVizeCalcDigito modulo;
+    return Comum::DigitoModulo11(modulo, texto, pesoMaximo);
 }
 
 QString TVizeBancoUnicredRS::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {

@@ -3,6 +3,9 @@
 #include "collection/Titulo.h"
 #include "collection/banks/comum/Comum.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qelt::collection {
@@ -57,6 +60,27 @@ TEST(Comum, PersonCodesAndDatesFrom2000) {
     EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"777777");
     t.DataDesconto = QDate();
     EXPECT_EQ(Comum::DataDescontoOuSetes(t), u"777777");
+}
+
+TEST(Comum, RemittanceFileIsTheFirstFreeNameOrTheLast) {
+    QTemporaryDir pasta;
+    TVizeBoleto boleto;
+    boleto.DirArqRemessa = pasta.path();
+    const auto nome = [](int n) { return u"r"_s + QString::number(n); };
+    const auto ocupar = [&](const QString& arquivo) {
+        QFile f(QDir(pasta.path()).filePath(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(Comum::ArquivoRemessaLivre(boleto, 0, 2, nome), QDir(pasta.path()).filePath(u"r0"_s));
+    ocupar(u"r0"_s);
+    ocupar(u"r1"_s);
+    EXPECT_EQ(Comum::ArquivoRemessaLivre(boleto, 0, 2, nome), QDir(pasta.path()).filePath(u"r2"_s));
+    ocupar(u"r2"_s);
+    EXPECT_EQ(Comum::ArquivoRemessaLivre(boleto, 0, 2, nome), QDir(pasta.path()).filePath(u"r2"_s));
+    boleto.NomeArqRemessa = u"dado.rem"_s;
+    EXPECT_EQ(Comum::ArquivoRemessaLivre(boleto, 0, 2, nome), QDir(pasta.path()).filePath(u"dado.rem"_s));
+    boleto.DirArqRemessa.clear();
+    EXPECT_EQ(Comum::ArquivoRemessaLivre(boleto, 0, 2, nome), u"dado.rem");
 }
 
 } // namespace qelt::collection
