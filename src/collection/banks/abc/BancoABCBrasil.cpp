@@ -43,11 +43,6 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }
 
-void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                               const TLeitura400&) {
-    PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
-}
-
 // CNAB 240's code tables state only where they differ from CNAB 400's.
 TVizeTipoOcorrencia TVizeBancoABCBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(fpPasta, TabelaDaPasta(u"Tipos"), CodOcorrencia,

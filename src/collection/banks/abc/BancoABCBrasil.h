@@ -28,8 +28,6 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 

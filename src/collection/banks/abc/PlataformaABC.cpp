@@ -241,10 +241,15 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
     cedente.SetTipoInscricao(tipo);
 }
 
-void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo) {
-    const int motivos = CampoABC(u"Retorno400", u"motivos").de;
-    banco.LerMotivosRecusa400(linha, titulo, {motivos, motivos + 2, motivos + 4}, 2);
-    TVizeBancoClass::LerEspecieCaracteristica400(linha, *titulo, u"OUT"_s);
+} // namespace qelt::collection::PlataformaABC
+
+namespace qelt::collection {
+
+void TVizeBancoPlataformaABC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                   const TLeitura400&) {
+    const int motivos = PlataformaABC::CampoABC(u"Retorno400", u"motivos").de;
+    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
+    LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
 }
 
-} // namespace qelt::collection::PlataformaABC
+} // namespace qelt::collection

@@ -25,6 +25,11 @@ public:
 
     // The carteira's code in the bar code.
     virtual QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
+
+protected:
+    // What the detail carries beyond the engine's positions: motives, especie, characteristic.
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 };
 
 } // namespace qelt::collection
@@ -51,7 +56,5 @@ void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, i
 TLeitura400 Leitura400();
 // Header and beneficiary steps of the return: file date, beneficiary from the file, code check.
 void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno);
-// What the detail carries beyond the engine's positions: motives, especie, characteristic.
-void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo);
 
 } // namespace qelt::collection::PlataformaABC

@@ -55,11 +55,6 @@ QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALi
     return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
 }
 
-void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                      const TLeitura400&) {
-    PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
-}
-
 // --- code tables ---
 
 TVizeTipoOcorrencia TVizeBancoIndustrialBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
