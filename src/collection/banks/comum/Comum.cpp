@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/CalcDigito.h"
+#include "collection/RegistroCNAB.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -50,6 +51,15 @@ QString DataDescontoOuSetes(const TVizeTitulo& titulo) {
     const QDate& data = titulo.DataDesconto;
     return data.isValid() && data > QDate(2000, 1, 1) ? DataCNAB(data, QStringLiteral("ddmmyy"))
                                                       : QStringLiteral("777777");
+}
+
+void CamposSacado(TRegistroCNAB& registro, const TVizeSacado& s, const QString& cep) {
+    registro.Campo(u"sacado.nome", s.NomeSacado.trimmed())
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"sacado.cidade", s.Cidade.trimmed());
 }
 
 QString ArquivoRemessaLivre(const TVizeBoleto& boleto, int primeiro, int ultimo,

@@ -9,8 +9,10 @@
 
 // Pieces that banks of different families compute alike.
 namespace qelt::collection {
+class TRegistroCNAB;
 class TVizeBoleto;
 class TVizeCalcDigito;
+class TVizeSacado;
 class TVizeTitulo;
 } // namespace qelt::collection
 
@@ -35,6 +37,10 @@ QString DataDesde2000(const QDate& data, QStringView vazio = u"000000");
 // The discount's day as "ddmmyy": zeros without a discount, "777777" for a discount without a
 // day after 2000-01-01.
 QString DataDescontoOuSetes(const TVizeTitulo& titulo);
+
+// The payer's name, district and city trimmed, "street number complement", and the CEP's digits
+// `cep` as five and three.
+void CamposSacado(TRegistroCNAB& registro, const TVizeSacado& sacado, const QString& cep);
 
 // The remittance file in its folder: the name given, else the first of nome(primeiro) ..
 // nome(ultimo) that no file holds yet, the last one when all do.

@@ -96,13 +96,8 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString cep = CampoN(OnlyNumber(s.CEP), 8);
     TRegistroCNAB q = segmento(u"SegmentoQ");
     q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
-        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
-        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"sacado.bairro", s.Bairro.trimmed())
-        .Campo(u"sacado.cep", cep.left(5))
-        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
+    Comum::CamposSacado(q, s, cep);
     texto += u"\r\n"_s + q.Texto();
 
     if (t.PercentualMulta > 0) {
