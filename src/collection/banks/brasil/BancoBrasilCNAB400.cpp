@@ -137,13 +137,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString movimento =
         TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
-    const int carteiraCobranca = InteiroEstrito(t.Carteira());
-    const TVizeCaracTitulo carac =
-        carteiraCobranca == 11 || carteiraCobranca == 17 ? c.CaracTitulo : tcSimples;
-    const QLatin1StringView tipoCobranca = carac == tcVinculada    ? "02VIN"_L1
-                                           : carac == tcDescontada ? "04DSC"_L1
-                                           : carac == tcVendor     ? "08VDR"_L1
-                                                                   : "     "_L1;
+    const QString tipoCobranca = Comum::TipoCobranca(InteiroEstrito(t.Carteira()), c.CaracTitulo);
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
     QString dataDesconto = Comum::DataDescontoOuSetes(t);

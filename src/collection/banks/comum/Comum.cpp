@@ -53,6 +53,15 @@ QString DataDescontoOuSetes(const TVizeTitulo& titulo) {
                                                       : QStringLiteral("777777");
 }
 
+QString TipoCobranca(int carteira, TVizeCaracTitulo carac) {
+    if (carteira == 11 || carteira == 17) {
+        if (carac == tcVinculada) return QStringLiteral("02VIN");
+        if (carac == tcDescontada) return QStringLiteral("04DSC");
+        if (carac == tcVendor) return QStringLiteral("08VDR");
+    }
+    return QString(5, u' ');
+}
+
 void CamposSacado(TRegistroCNAB& registro, const TVizeSacado& s, const QString& cep) {
     registro.Campo(u"sacado.nome", s.NomeSacado.trimmed())
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))

@@ -38,6 +38,10 @@ QString DataDesde2000(const QDate& data, QStringView vazio = u"000000");
 // day after 2000-01-01.
 QString DataDescontoOuSetes(const TVizeTitulo& titulo);
 
+// The kind of collection of carteiras 11 and 17 ("02VIN", "04DSC", "08VDR"); five blanks for
+// any other kind or carteira.
+QString TipoCobranca(int carteira, TVizeCaracTitulo carac);
+
 // The payer's name, district and city trimmed, "street number complement", and the CEP's digits
 // `cep` as five and three.
 void CamposSacado(TRegistroCNAB& registro, const TVizeSacado& sacado, const QString& cep);

@@ -37,12 +37,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
     const QString nossoNumero = doBanco ? QString(20, u'0') : MontarNossoNumeroConvenio(ATitulo);
     const QString digito = doBanco ? u" "_s : CalcularDigitoVerificador(ATitulo);
-    QString caracteristica = CampoB(5);
-    if (carteira == 11 || carteira == 17)
-        caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
-                         : c.CaracTitulo == tcDescontada ? u"04DSC"_s
-                         : c.CaracTitulo == tcVendor     ? u"08VDR"_s
-                                                         : caracteristica;
+    const QString caracteristica = Comum::TipoCobranca(carteira, c.CaracTitulo);
 
     // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
     // the days; without a protest date the title gets instruction 07 (no protest).

@@ -38,11 +38,17 @@ TEST(Comum, Modulo10SumsTheDigitsOfProductsAboveNine) {
     EXPECT_EQ(Comum::DigitoModulo10(modulo, u"0"_s), u"0");
 }
 
-TEST(Comum, PersonCodesAndDatesFrom2000) {
+TEST(Comum, PersonAndCollectionCodesAndDatesFrom2000) {
     EXPECT_EQ(Comum::CodigoPessoa(pFisica, u"03"), u"01");
     EXPECT_EQ(Comum::CodigoPessoa(pJuridica, u"03"), u"02");
     EXPECT_EQ(Comum::CodigoPessoa(pOutras, u"03"), u"03");
     EXPECT_EQ(Comum::CodigoPessoa(pNenhum), u"99");
+
+    EXPECT_EQ(Comum::TipoCobranca(11, tcVinculada), u"02VIN");
+    EXPECT_EQ(Comum::TipoCobranca(17, tcDescontada), u"04DSC");
+    EXPECT_EQ(Comum::TipoCobranca(17, tcVendor), u"08VDR");
+    EXPECT_EQ(Comum::TipoCobranca(11, tcSimples), u"     ");
+    EXPECT_EQ(Comum::TipoCobranca(12, tcVinculada), u"     "); // other carteiras state no kind
 
     EXPECT_EQ(Comum::Desde2000(QDate(1999, 12, 31)), QDate());
     EXPECT_EQ(Comum::Desde2000(QDate(2000, 1, 1)), QDate(2000, 1, 1));
