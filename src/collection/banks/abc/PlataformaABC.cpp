@@ -13,8 +13,9 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-TVizeBancoPlataformaABC::TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta)
-    : TVizeBancoClass(AOwner, pasta) {}
+TVizeBancoPlataformaABC::TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta,
+                                                 QStringView especieOutros)
+    : TVizeBancoClass(AOwner, pasta), fEspecieOutros(especieOutros.toString()) {}
 
 QString TVizeBancoPlataformaABC::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     return Cedente().Agencia() + ATitulo->Carteira() +
@@ -249,7 +250,7 @@ void TVizeBancoPlataformaABC::LerDetalheRetorno400(const QString& ALinha, TVizeT
                                                    const TLeitura400&) {
     const int motivos = PlataformaABC::CampoABC(u"Retorno400", u"motivos").de;
     LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
-    LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
+    LerEspecieCaracteristica400(ALinha, *ATitulo, fEspecieOutros);
 }
 
 } // namespace qelt::collection

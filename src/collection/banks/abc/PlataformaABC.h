@@ -15,7 +15,8 @@ class TRegistroCNAB;
 // Modulo 10 of agency, carteira and number; the bar code's agency, carteira, operation and number.
 class TVizeBancoPlataformaABC : public TVizeBancoClass {
 public:
-    TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta);
+    // `especieOutros`: the especie a return's code 99 reads as.
+    TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta, QStringView especieOutros = u"OUT");
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
@@ -30,6 +31,9 @@ protected:
     // What the detail carries beyond the engine's positions: motives, especie, characteristic.
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
+
+private:
+    QString fEspecieOutros;
 };
 
 } // namespace qelt::collection

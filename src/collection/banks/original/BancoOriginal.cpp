@@ -24,7 +24,8 @@ QString EspecieOriginal(const QString& especie) {
 
 } // namespace
 
-TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"original") {}
+TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner)
+    : TVizeBancoPlataformaABC(AOwner, u"original", u"Outros") {}
 
 QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
@@ -144,13 +145,6 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
     c.SetCNPJCPF(ler(u"cedente.documento"));
     c.Operacao = ler(u"cedente.operacao");
-}
-
-void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                              const TLeitura400&) {
-    const int motivos = Posicao(u"Retorno400", u"motivos").pos; // three of two characters
-    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
-    LerEspecieCaracteristica400(ALinha, *ATitulo, u"Outros"_s);
 }
 
 } // namespace qelt::collection
