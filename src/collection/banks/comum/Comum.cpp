@@ -78,8 +78,8 @@ QString ArquivoRemessaLivre(const TVizeBoleto& boleto, int primeiro, int ultimo,
     };
     if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     QString candidato = caminho(nome(primeiro));
-    for (int n = primeiro + 1; QFileInfo::exists(candidato) && n <= ultimo; ++n)
-        candidato = caminho(nome(n));
+    for (int n = primeiro; n < ultimo && QFileInfo::exists(candidato);)
+        candidato = caminho(nome(++n));
     return candidato;
 }
 
