@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -25,10 +26,8 @@ TCamposDetalheASBACE400 CamposDetalheASBACE400(const TVizeTitulo& t, const TVize
     else
         campos.instrucoes =
             PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
-    campos.tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
-    campos.dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                              ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                              : u"000000"_s;
+    campos.tipoSacado = Comum::CodigoPessoa(s.Pessoa);
+    campos.dataDesconto = Comum::DataDesde2000(t.DataDesconto);
     return campos;
 }
 

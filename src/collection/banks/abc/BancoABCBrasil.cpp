@@ -8,7 +8,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
@@ -16,30 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
 
-TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"abc") {
+TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"abc") {
     fpLeitura240.segmentosU = u"U"_s;
-}
-
-QString TVizeBancoABCBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return PlataformaABC::DigitoModulo10(Cedente().Agencia() + ATitulo->Carteira() +
-                                         CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));
-}
-
-QString TVizeBancoABCBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(ATitulo->Carteira(), 3) + CampoN(c.Operacao, 7) +
-           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoABCBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
-           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoABCBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
 }
 
 void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -59,11 +36,6 @@ void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
 void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     PlataformaABC::LerCabecalho400(*this, ARetorno);
-}
-
-void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                               const TLeitura400&) {
-    PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
 }
 
 QString TVizeBancoABCBrasil::CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const {

@@ -1,20 +1,16 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
 // segment Y for NF-e and counts per collection kind, and both readers.
-class TVizeBancoABCBrasil : public TVizeBancoClass {
+class TVizeBancoABCBrasil : public TVizeBancoPlataformaABC {
 public:
     explicit TVizeBancoABCBrasil(TVizeBanco* AOwner);
 
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
@@ -22,8 +18,6 @@ public:
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 

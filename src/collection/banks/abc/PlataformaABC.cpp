@@ -3,26 +3,55 @@
 
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
-#include "collection/CalcDigito.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+TVizeBancoPlataformaABC::TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta,
+                                                 QStringView especieOutros)
+    : TVizeBancoClass(AOwner, pasta), fEspecieOutros(especieOutros.toString()) {}
+
+QString TVizeBancoPlataformaABC::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    return Cedente().Agencia() + ATitulo->Carteira() +
+           CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
+}
+
+QString TVizeBancoPlataformaABC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return Comum::DigitoModulo10(fpModulo, ComporBaseNossoNumero(ATitulo));
+}
+
+QString TVizeBancoPlataformaABC::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira();
+}
+
+QString TVizeBancoPlataformaABC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(c.Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) + CampoN(c.Operacao, 7) +
+           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPlataformaABC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
+           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPlataformaABC::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
+}
+
+} // namespace qelt::collection
 
 namespace qelt::collection::PlataformaABC {
 
 using namespace Qt::Literals::StringLiterals;
-
-QString DigitoModulo10(const QString& documento) {
-    TVizeCalcDigito calculo;
-    calculo.FormulaDigito = frModulo10;
-    calculo.MultiplicadorInicial = 2;
-    calculo.MultiplicadorFinal = 1;
-    calculo.MultiplicadorAtual = 0;
-    calculo.Documento = documento;
-    calculo.Calcular();
-    return QString::number(calculo.DigitoFinal);
-}
 
 namespace {
 
@@ -203,10 +232,15 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
     cedente.SetTipoInscricao(tipo);
 }
 
-void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo) {
-    const int motivos = CampoABC(u"Retorno400", u"motivos").de;
-    banco.LerMotivosRecusa400(linha, titulo, {motivos, motivos + 2, motivos + 4}, 2);
-    TVizeBancoClass::LerEspecieCaracteristica400(linha, *titulo, u"OUT"_s);
+} // namespace qelt::collection::PlataformaABC
+
+namespace qelt::collection {
+
+void TVizeBancoPlataformaABC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                   const TLeitura400&) {
+    const int motivos = PlataformaABC::CampoABC(u"Retorno400", u"motivos").de;
+    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
+    LerEspecieCaracteristica400(ALinha, *ATitulo, fEspecieOutros);
 }
 
-} // namespace qelt::collection::PlataformaABC
+} // namespace qelt::collection

@@ -1,22 +1,44 @@
 #pragma once
+#include "collection/BancoClass.h"
 #include "collection/LayoutCNAB.h"
 
 #include <QStringList>
 
-// The CNAB 400 records and return reading that Banco ABC Brasil shares with the banks on
-// the same collection platform (Industrial do Brasil, Fibra): header, type 1 detail, type 5
-// guarantor, type 2 message and type 4 NF-e records, and the return detail.
+// What Banco ABC Brasil shares with the banks on the same collection platform (Industrial do
+// Brasil, Original, Daycoval, Fibra): check digit, bar code and printed fields; the CNAB 400
+// header, type 1 detail, type 5 guarantor, type 2 message and type 4 NF-e records, and the
+// return detail.
 namespace qelt::collection {
+
 class TRegistroCNAB;
-class TVizeBancoClass;
-class TVizeTitulo;
+
+// Modulo 10 of agency, carteira and number; the bar code's agency, carteira, operation and number.
+class TVizeBancoPlataformaABC : public TVizeBancoClass {
+public:
+    // `especieOutros`: the especie a return's code 99 reads as.
+    TVizeBancoPlataformaABC(TVizeBanco* AOwner, QStringView pasta, QStringView especieOutros = u"OUT");
+
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+
+    // The carteira's code in the bar code.
+    virtual QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
+
+protected:
+    // What the detail carries beyond the engine's positions: motives, especie, characteristic.
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    QString fEspecieOutros;
+};
+
 } // namespace qelt::collection
 
 namespace qelt::collection::PlataformaABC {
-
-// Modulo 10, weights 2 and 1 from the rightmost digit, a product above 9 counting as the
-// sum of its digits; 10 becomes 0.
-QString DigitoModulo10(const QString& documento);
 
 // The type 1 detail (upper-cased) with the company code at 18-37 and the bank at 140-142.
 QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& titulo, const QString& codigoEmpresa,
@@ -36,7 +58,5 @@ void CamposNFe(TRegistroCNAB& registro, const TVizeTitulo& titulo, int inicio, i
 TLeitura400 Leitura400();
 // Header and beneficiary steps of the return: file date, beneficiary from the file, code check.
 void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno);
-// What the detail carries beyond the engine's positions: motives, especie, characteristic.
-void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo);
 
 } // namespace qelt::collection::PlataformaABC

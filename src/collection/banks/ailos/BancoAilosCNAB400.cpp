@@ -5,6 +5,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <algorithm>
 
@@ -38,14 +39,8 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         instrucao = u"44"_s;
     }
 
-    // Only carteiras 11 and 17 state the title's kind.
-    const int carteira = InteiroEstrito(t.Carteira());
-    const TVizeCaracTitulo k = carteira == 11 || carteira == 17 ? t.CaracTitulo : tcSimples;
-    const QString caracteristica = k == tcVinculada    ? u"02VIN"_s
-                                   : k == tcDescontada ? u"04DSC"_s
-                                   : k == tcVendor     ? u"08VDR"_s
-                                                       : CampoB(5);
-    const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
+    const QString caracteristica = Comum::TipoCobranca(InteiroEstrito(t.Carteira()), t.CaracTitulo);
+    const QString tipoPagador = Comum::CodigoPessoa(s.Pessoa, u"00");
 
     const char* especie = TextosDados::TextoDoCodigo(u"ailos", u"Especies400", t.EspecieDoc);
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));

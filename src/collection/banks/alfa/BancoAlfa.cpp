@@ -35,10 +35,6 @@ QString TVizeBancoAlfa::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     return carteira + nosso;
 }
 
-QString TVizeBancoAlfa::DigitoFinalModulo() {
-    return fpModulo.ModuloFinal == 1 ? u"0"_s : QString::number(fpModulo.DigitoFinal);
-}
-
 void TVizeBancoAlfa::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
                                                QString& ADigito) {
     ANossoNumero = u"0"_s;

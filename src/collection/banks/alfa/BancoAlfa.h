@@ -9,7 +9,6 @@ class TVizeBancoAlfa : public TVizeBancoClass {
 public:
     explicit TVizeBancoAlfa(TVizeBanco* AOwner);
 
-    QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;

@@ -10,9 +10,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -122,18 +120,10 @@ QString TVizeBancoAmazonia::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAmazonia::CalcularNomeArquivoRemessa() {
     const TVizeBoleto& boleto = VIZeBoleto();
-    const QString pasta = boleto.DirArqRemessa;
-    auto caminho = [&pasta](const QString& nome) {
-        return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
-    };
-    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
-    const QString raiz = caminho(u"VAN_AMZ"_s + FormatarData(AgoraBoleto().date(), u"yyyymmdd"_s) +
-                                 PadLeft(Cedente().CodigoCedente, 10, u'0') +
-                                 (boleto.LayoutRemessa == c400 ? u"_CNAB400REM"_s : u"_CNAB240REM"_s));
-    QString candidato = raiz + u".001"_s;
-    for (int n = 2; QFileInfo::exists(candidato) && n <= 999; ++n)
-        candidato = raiz + u'.' + CampoZ(n, 3);
-    return candidato;
+    const QString raiz = u"VAN_AMZ"_s + FormatarData(AgoraBoleto().date(), u"yyyymmdd"_s) +
+                         PadLeft(Cedente().CodigoCedente, 10, u'0') +
+                         (boleto.LayoutRemessa == c400 ? u"_CNAB400REM"_s : u"_CNAB240REM"_s);
+    return Comum::ArquivoRemessaLivre(boleto, 1, 999, [&](int n) { return raiz + u'.' + CampoZ(n, 3); });
 }
 
 void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {

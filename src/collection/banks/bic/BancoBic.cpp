@@ -11,6 +11,7 @@
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -60,13 +61,7 @@ QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoBic::CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = Cedente().Modalidade + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"1"_s;
-    if (resto == 1) return u"0"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, Cedente().Modalidade + ATitulo->NossoNumero(), 9, u"1");
 }
 
 QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -101,8 +96,7 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     } else {
         instrucoes = DoisDigitosBic(t.Instrucao1) + DoisDigitosBic(t.Instrucao2);
     }
-    const QString inscricao =
-        c.TipoInscricao() == pFisica ? u"01"_s : (c.TipoInscricao() == pJuridica ? u"02"_s : u"  "_s);
+    const QString inscricao = Comum::CodigoPessoa(c.TipoInscricao(), u"  ");
     const QDate desconto = t.DataDesconto;
 
     TRegistroCNAB d(RegistroDaPasta(u"DetalheBic400"), Fontes(ATitulo));
@@ -114,7 +108,7 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
                OcorrenciasBradesco::Especie(u"bic", u"kEspeciesBic", t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, s.Numero))
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"3"_s)

@@ -11,6 +11,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -95,7 +96,7 @@ void TVizeBancoBocomBBM::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"protesto.instrucoes", MontarInstrucoesProtesto400(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro)

@@ -11,6 +11,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -218,7 +219,7 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
         .Campo(u"juros.por_dia", RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100))
-        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro)
         .Campo(u"sacado.mensagem", s.Mensagem)

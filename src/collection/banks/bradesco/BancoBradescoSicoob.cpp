@@ -11,6 +11,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -19,10 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBradescoSICOOB, cobBradescoSICOOB);
 
 namespace {
-
-QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
-    return pessoa == pFisica ? u"01"_s : (pessoa == pJuridica ? u"02"_s : u"00"_s);
-}
 
 // Bradesco's motive texts, with the Sicoob correspondent's codes and wording.
 const TTabelaMotivosTexto& MotivosSicoobBradesco() {
@@ -99,11 +96,11 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
                                                                t.EspecieDoc.trimmed(), t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
-        .Campo(u"sacado.tipo_inscricao", InscricaoSicoobBradesco(s.Pessoa))
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"00"))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
-        .Campo(u"avalista.tipo_inscricao", InscricaoSicoobBradesco(s.SacadoAvalista.Pessoa))
+        .Campo(u"avalista.tipo_inscricao", Comum::CodigoPessoa(s.SacadoAvalista.Pessoa, u"00"))
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));

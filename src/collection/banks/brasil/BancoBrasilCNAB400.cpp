@@ -6,6 +6,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <algorithm>
 
@@ -134,20 +135,10 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString movimento =
         TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
-    const int carteiraCobranca = InteiroEstrito(t.Carteira());
-    const TVizeCaracTitulo carac =
-        carteiraCobranca == 11 || carteiraCobranca == 17 ? c.CaracTitulo : tcSimples;
-    const QLatin1StringView tipoCobranca = carac == tcVinculada    ? "02VIN"_L1
-                                           : carac == tcDescontada ? "04DSC"_L1
-                                           : carac == tcVendor     ? "08VDR"_L1
-                                                                   : "     "_L1;
+    const QString tipoCobranca = Comum::TipoCobranca(InteiroEstrito(t.Carteira()), c.CaracTitulo);
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
+    QString dataDesconto = Comum::DataDescontoOuSetes(t);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
@@ -189,8 +180,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao",
-               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s))
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"00"))
         .Campo(u"sacado.endereco",
                Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento)))
         .Campo(u"sacado.bairro", Aparado(s.Bairro))

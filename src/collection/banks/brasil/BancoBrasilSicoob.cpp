@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -94,8 +95,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
         .Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"sacado.endereco", endereco)
-        .Campo(u"avalista.tipo_inscricao",
-               a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s));
+        .Campo(u"avalista.tipo_inscricao", Comum::CodigoPessoa(a.Pessoa, u"09"));
     return Linhas({p.Texto(), q.Texto()});
 }
 

@@ -7,9 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -20,12 +18,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner, u"bs2") {}
 
 QString TVizeBancoBS2::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto <= 1) return fpLayoutVersaoArquivo < 6 ? u"1"_s : u"0"_s;
-    return QString::number(11 - resto);
+    const QStringView baixo = fpLayoutVersaoArquivo < 6 ? u"1" : u"0";
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 9, baixo, baixo);
 }
 
 QString TVizeBancoBS2::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -41,18 +35,9 @@ QString TVizeBancoBS2::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    auto caminho = [&boleto](const QString& nome) {
-        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
-    };
-    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString base = u"BS2_REM_"_s + FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s) + u'_';
-    QString candidato;
-    for (int n = 0; n <= 99; ++n) {
-        candidato = caminho(base + CampoZ(n, 2) + u".rem"_s);
-        if (!QFileInfo::exists(candidato)) break;
-    }
-    return candidato;
+    return Comum::ArquivoRemessaLivre(VIZeBoleto(), 0, 99,
+                                      [&](int n) { return base + CampoZ(n, 2) + u".rem"_s; });
 }
 
 void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

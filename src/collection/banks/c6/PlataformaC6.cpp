@@ -5,17 +5,13 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection::PlataformaC6 {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A date from 2000 on as "ddmmyy"; the given filler for earlier or no date.
-QString DataDesde2000C6(const QDate& data, const QString& vazio) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : vazio;
-}
 
 QString ValorOuBrancosC6(double valor) {
     return valor > 0 ? CampoValor(valor, 13) : CampoB(13);
@@ -50,9 +46,8 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
     const QString inscricao = u"0"_s + banco.TipoInscricaoCedenteRemessa();
     const QString documento = OnlyNumber(c.CNPJCPF());
 
-    const QString desconto = (v.descontoComValor && t.ValorDesconto == 0)
-                                 ? u"000000"_s
-                                 : DataDesde2000C6(t.DataDesconto, u"000000"_s);
+    const QString desconto =
+        (v.descontoComValor && t.ValorDesconto == 0) ? u"000000"_s : Comum::DataDesde2000(t.DataDesconto);
 
     // Divergent payments: the limits go as values ("V") or, marked "P", as percentages where
     // the bank takes them so; Pefisa keeps the amounts whenever they are positive.
@@ -82,13 +77,13 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
         .Campo(u"instrucoes", banco.MontarInstrucoesProtesto400(&t))
         .Valor(u"juros.valor", JurosDia(t))
         .Campo(u"desconto.data", desconto)
-        .Campo(u"multa.data", DataDesde2000C6(t.DataMulta, u"000000"_s))
+        .Campo(u"multa.data", Comum::DataDesde2000(t.DataMulta))
         .Campo(u"sacado.tipo_inscricao", banco.CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"mensagem", v.mensagem)
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", v.multa)
-        .Campo(u"juros.data", DataDesde2000C6(t.DataMoraJuros, u"000000"_s))
+        .Campo(u"juros.data", Comum::DataDesde2000(t.DataMoraJuros))
         .Campo(u"protesto.dias", qint64(t.DiasDeProtesto()))
         .Campo(u"registro.sequencia", sequencia)
         .Campo(u"beneficiario.tipo_inscricao", inscricao)
@@ -97,9 +92,9 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
         .Campo(u"cedente.cidade", c.Cidade)
         .Campo(u"cedente.uf", c.UF)
         .Campo(u"cedente.cep", OnlyNumber(c.CEP))
-        .Campo(u"desconto2.data", DataDesde2000C6(t.DataDesconto2, CampoB(6)))
+        .Campo(u"desconto2.data", Comum::DataDesde2000(t.DataDesconto2, CampoB(6)))
         .Campo(u"desconto2.valor", ValorOuBrancosC6(t.ValorDesconto2))
-        .Campo(u"desconto3.data", DataDesde2000C6(t.DataDesconto3, CampoB(6)))
+        .Campo(u"desconto3.data", Comum::DataDesde2000(t.DataDesconto3, CampoB(6)))
         .Campo(u"desconto3.valor", ValorOuBrancosC6(t.ValorDesconto3))
         .Campo(u"pagamento.tipo", CodigoTipoPagamento(t.TipoPagamento))
         .Campo(u"pagamento.indicador", indicador)

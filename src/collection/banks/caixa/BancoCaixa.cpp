@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -37,11 +38,7 @@ QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo
 // A discount without a date of this century goes as "777777".
 TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
     const TVizeSacado& s = t.Sacado;
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
+    const QString dataDesconto = Comum::DataDescontoOuSetes(t);
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
     d.Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)

@@ -6,6 +6,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -50,24 +51,16 @@ QString TVizeCaixaEconomicaSICOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo
     return DigitoModulo11Caixa(fpModulo, OnlyNumber(FormatarNossoNumero(ATitulo)));
 }
 
-QString TVizeCaixaEconomicaSICOB::DigitoModulo11Padrao(const QString& ADigitos) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 9;
-    fpModulo.Documento = ADigitos;
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
-}
-
 QString TVizeCaixaEconomicaSICOB::CalcularDVCedente(TVizeTitulo*, bool UsaAgencia) {
     const TVizeCedente& c = Cedente();
-    return UsaAgencia ? DigitoModulo11Padrao(c.Agencia().right(4) + c.CodigoCedente.right(11))
-                      : DigitoModulo11Padrao(c.CodigoCedente.right(8));
+    return UsaAgencia ? Comum::DigitoModulo11(fpModulo, c.Agencia().right(4) + c.CodigoCedente.right(11))
+                      : Comum::DigitoModulo11(fpModulo, c.CodigoCedente.right(8));
 }
 
 QString TVizeCaixaEconomicaSICOB::CalcularDVAgenciaCedente(bool AOitoDigitos) {
     const TVizeCedente& c = Cedente();
-    return DigitoModulo11Padrao(c.Agencia() + PadLeft(c.CodigoCedente.right(8), AOitoDigitos ? 8 : 12, u'0'));
+    return Comum::DigitoModulo11(
+        fpModulo, c.Agencia() + PadLeft(c.CodigoCedente.right(8), AOitoDigitos ? 8 : 12, u'0'));
 }
 
 QString TVizeCaixaEconomicaSICOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

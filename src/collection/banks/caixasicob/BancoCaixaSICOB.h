@@ -42,8 +42,6 @@ protected:
 
 private:
     bool Convenio870() const;
-    // Standard modulo 11 (weights 2 to 9, 0 for remainders 0 and 1).
-    QString DigitoModulo11Padrao(const QString& ADigitos);
 };
 
 } // namespace qelt::collection

@@ -9,6 +9,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -31,10 +32,7 @@ QString PessoaCitiBank(TVizePessoa pessoa, QChar outra = u'9') {
 TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"citibank") {}
 
 QString TVizeBancoCitiBank::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero());
 }
 
 QString TVizeBancoCitiBank::MontarCodigoBarras(TVizeTitulo* ATitulo) {

@@ -9,6 +9,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -42,13 +43,7 @@ QString TVizeBancoCredisis::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoCredisis::DigitoModulo11(const QString& ADigitos) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ADigitos;
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"1"_s;
-    if (resto == 1) return u"0"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, ADigitos, 9, u"1");
 }
 
 QString TVizeBancoCredisis::NossoNumeroComDigito(TVizeTitulo* ATitulo, const QString& ADigito) {

@@ -5,6 +5,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/credisis/BancoCredisis.h"
 
 namespace qelt::collection {
@@ -33,12 +34,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
     const QString nossoNumero = doBanco ? QString(20, u'0') : MontarNossoNumeroConvenio(ATitulo);
     const QString digito = doBanco ? u" "_s : CalcularDigitoVerificador(ATitulo);
-    QString caracteristica = CampoB(5);
-    if (carteira == 11 || carteira == 17)
-        caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
-                         : c.CaracTitulo == tcDescontada ? u"04DSC"_s
-                         : c.CaracTitulo == tcVendor     ? u"08VDR"_s
-                                                         : caracteristica;
+    const QString caracteristica = Comum::TipoCobranca(carteira, c.CaracTitulo);
 
     // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
     // the days; without a protest date the title gets instruction 07 (no protest).
@@ -55,11 +51,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         t.Instrucao1 = u"07"_s;
         instrucao = u"07"_s + i2;
     }
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
+    const QString dataDesconto = Comum::DataDescontoOuSetes(t);
     const TVizeSacado& s = t.Sacado;
 
     TRegistroCNAB registro(RegistroDaPasta(longo ? u"DetalheLongoCredisis" : u"DetalheCurtoCredisis"),
@@ -75,9 +67,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"instrucao", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"00"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"00"))
         .Campo(u"sacado.endereco",
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed())
         .Campo(u"sacado.bairro", s.Bairro.trimmed())

@@ -12,6 +12,7 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -67,7 +68,7 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                OcorrenciasBradesco::Especie(u"cresol", u"EspeciesSCRS", t.EspecieDoc.trimmed(),
                                             t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

@@ -8,10 +8,9 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/PlataformaABC.h"
+#include "collection/banks/comum/Comum.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <limits>
 
 namespace qelt::collection {
 
@@ -26,7 +25,7 @@ const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "13
 
 } // namespace
 
-TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"daycoval") {}
+TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"daycoval") {}
 
 QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
@@ -34,16 +33,6 @@ QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     for (const char* c : kCarteirasDaycoval)
         if (carteira == QLatin1StringView(c)) return carteira + nosso;
     return Cedente().Agencia() + carteira + nosso;
-}
-
-QString TVizeBancoDaycoval::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return PlataformaABC::DigitoModulo10(ComporBaseNossoNumero(ATitulo));
-}
-
-QString TVizeBancoDaycoval::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(ATitulo->Carteira(), 3) + CampoN(c.Operacao, 7) +
-           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -55,16 +44,10 @@ QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoDaycoval::CalcularNomeArquivoRemessa() {
     const TVizeBoleto& boleto = VIZeBoleto();
-    auto caminho = [&boleto](const QString& nome) {
-        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
-    };
-    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString prefixo = boleto.PrefixArqRemessa.isEmpty() ? u"2HQ"_s : boleto.PrefixArqRemessa;
     const QString base = prefixo + FormatarData(AgoraBoleto().date(), u"ddmm"_s);
-    int contador = 1;
-    while (QFileInfo::exists(caminho(base + QString::number(contador) + u".txt"_s)))
-        ++contador;
-    return caminho(base + QString::number(contador) + u".txt"_s);
+    return Comum::ArquivoRemessaLivre(boleto, 1, std::numeric_limits<int>::max(),
+                                      [&](int n) { return base + QString::number(n) + u".txt"_s; });
 }
 
 void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -72,8 +55,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const TVizeSacado& s = t.Sacado;
     const QString nosso = CampoN(t.NossoNumero(), 10).mid(2, 8);
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
-    const QString inscricaoSacado =
-        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
+    const QString inscricaoSacado = Comum::CodigoPessoa(s.Pessoa, u"03");
     const char* especie =
         TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", t.EspecieDoc.toUpper());
 

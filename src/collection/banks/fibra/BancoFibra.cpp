@@ -8,7 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/PlataformaABC.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -27,17 +27,13 @@ qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
 
 } // namespace
 
-TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"fibra") {
+TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoPlataformaABC(AOwner, u"fibra") {
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
 }
 
 QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
-}
-
-QString TVizeBancoFibra::DigitoFinalModulo() {
-    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
 
 QString TVizeBancoFibra::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
@@ -54,23 +50,10 @@ QString TVizeBancoFibra::CodigoCarteiraRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira();
 }
 
-// One digit for the printed fields, the bar code, the files and every caller.
-QString TVizeBancoFibra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString documento = CampoN(Cedente().Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) +
-                              CampoN(ATitulo->NossoNumero(), 10);
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 1;
-    fpModulo.MultiplicadorAtual = 0;
-    fpModulo.Documento = documento;
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
-}
-
-QString TVizeBancoFibra::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) + CampoN(c.Operacao, 7) +
-           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+// The digit's base is the bar code's carteira code at fixed widths.
+QString TVizeBancoFibra::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    return CampoN(Cedente().Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) +
+           CampoN(ATitulo->NossoNumero(), 10);
 }
 
 QString TVizeBancoFibra::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -111,7 +94,6 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                  : 0;
     const QString carteira = CodigoCarteiraRemessa(&t);
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
-    const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     registro.Campo(u"titulo.nosso_numero", t.NossoNumero())
@@ -124,7 +106,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         .Campo(u"titulo.especie", DefineEspecieDoc(&t))
         .Campo(u"protesto.codigo", diasProtesto > 0 ? u"09"_s : u"10"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", diasProtesto)

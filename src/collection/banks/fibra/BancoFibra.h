@@ -1,22 +1,20 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
 // Banco Fibra (224): CNAB 400 with the guarantor, message and NF-e records of the ABC Brasil
 // platform and Pefisa's return codes. A CNAB 240 remittance is refused.
-class TVizeBancoFibra : public TVizeBancoClass {
+class TVizeBancoFibra : public TVizeBancoPlataformaABC {
 public:
     explicit TVizeBancoFibra(TVizeBanco* AOwner);
 
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -25,7 +23,7 @@ public:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     QString DefineTipoMulta(TVizeTitulo* ATitulo);
-    QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
+    QString CodigoCarteiraBanco(TVizeTitulo* ATitulo) override;
     QString CodigoCarteiraRemessa(TVizeTitulo* ATitulo);
 
 protected:

@@ -10,6 +10,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QScopedValueRollback>
 #include <cstdlib>
@@ -87,10 +88,7 @@ int TVizeBancoHSBC::CalcularTamMaximoNossoNumero(const QString& Carteira, const 
 }
 
 QString TVizeBancoHSBC::CalcularDigitoModulo11(const QString& Documento) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = Documento;
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, Documento);
 }
 
 QString TVizeBancoHSBC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -112,11 +110,7 @@ QString TVizeBancoHSBC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const QString n = ATitulo->NossoNumero();
     const QString base =
         n.size() <= 5 ? PadLeft(Cedente().Convenio.trimmed(), 5, u'0') + n.right(5) : n.right(10);
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = base;
-    fpModulo.Calcular();
-    return base.right(10) + QString::number(fpModulo.DigitoFinal);
+    return base.right(10) + Comum::DigitoModulo11(fpModulo, base, 7);
 }
 
 QString TVizeBancoHSBC::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
@@ -160,9 +154,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString ocorrencia = ComandoHSBC(t.OcorrenciaOriginal.Tipo);
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const QString dataDesconto = Comum::DataDesde2000(t.DataDesconto);
     const QString instrucao1 = t.Instrucao1.trimmed();
     const bool multa = t.PercentualMulta > 0;
     const QString valorMulta = CampoValor(t.PercentualMulta / 100.0 * t.ValorDocumento(), 10);
@@ -181,7 +173,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         campoX = CampoB(6) + percentualMulta + diasMulta;
     else
         campoX = QString(13, u'0');
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    const QString tipoSacado = Comum::CodigoPessoa(s.Pessoa);
     // The digits: a CEP kept with its hyphen would lose its last digit to the suffix field.
     const QString cep = OnlyNumber(s.CEP);
     const QString diasProtesto =

@@ -7,7 +7,6 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
@@ -16,37 +15,20 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoIndustrialBrasil, cobBancoIndustrialBrasil);
 
 TVizeBancoIndustrialBrasil::TVizeBancoIndustrialBrasil(TVizeBanco* AOwner)
-    : TVizeBancoClass(AOwner, u"industrial") {
+    : TVizeBancoPlataformaABC(AOwner, u"industrial") {
     fpLeitura400 = PlataformaABC::Leitura400();
 }
 
-QString TVizeBancoIndustrialBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return PlataformaABC::DigitoModulo10(Cedente().Agencia() + ATitulo->Carteira() +
-                                         CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));
-}
-
-QString TVizeBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
+QString TVizeBancoIndustrialBrasil::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
-    const QString carteiraCodigo = carteira == u"D" || carteira == u"4" ? u"110"_s
-                                   : carteira == u"6"                   ? u"121"_s
-                                                                        : carteira;
-    return CampoN(c.Agencia(), 4) + CampoN(carteiraCodigo, 3) + CampoN(c.Operacao, 7) +
-           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+    return carteira == u"D" || carteira == u"4" ? u"110"_s : carteira == u"6" ? u"121"_s : carteira;
 }
 
 QString TVizeBancoIndustrialBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
     if (carteira != u"121" && carteira != u"110")
         throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""_s);
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + carteira + u'/' + CampoN(ATitulo->NossoNumero(), 10) +
-           u'-' + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoIndustrialBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
+    return TVizeBancoPlataformaABC::MontarCampoNossoNumero(ATitulo);
 }
 
 void TVizeBancoIndustrialBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -66,11 +48,6 @@ void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& AReto
 QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                               const TLeitura400&) {
     return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
-}
-
-void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                      const TLeitura400&) {
-    PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
 }
 
 // --- code tables ---

@@ -1,27 +1,23 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
 
 // Banco Industrial do Brasil (604): the CNAB 400 records and return of the ABC Brasil
 // platform with its own company code, tables and digits. No CNAB 240 remittance.
-class TVizeBancoIndustrialBrasil : public TVizeBancoClass {
+class TVizeBancoIndustrialBrasil : public TVizeBancoPlataformaABC {
 public:
     explicit TVizeBancoIndustrialBrasil(TVizeBanco* AOwner);
 
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString CodigoCarteiraBanco(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
 };
 
 } // namespace qelt::collection

@@ -9,6 +9,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QDir>
 #include <map>
@@ -29,14 +30,8 @@ int TVizeBancoInter::CalcularTamMaximoNossoNumero(const QString& Carteira, const
 
 QString TVizeBancoInter::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     const QString nosso = ATitulo->NossoNumero(); // sets the size of this title's carteira
-    fpModulo.CalculoPadrao();
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 1;
-    fpModulo.MultiplicadorFinal = 2;
-    fpModulo.MultiplicadorAtual = 2;
-    fpModulo.Documento = Cedente().Agencia() + ATitulo->Carteira() + CampoN(nosso, fpTamanhoMaximoNossoNum);
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo10(fpModulo, Cedente().Agencia() + ATitulo->Carteira() +
+                                               CampoN(nosso, fpTamanhoMaximoNossoNum));
 }
 
 QString TVizeBancoInter::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -9,6 +9,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -24,12 +25,8 @@ QString TVizeBancoMercantil::Modalidade() const {
 }
 
 QString TVizeBancoMercantil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorAtual = 2;
-    fpModulo.Documento =
-        Cedente().Agencia() + Modalidade() + ATitulo->Carteira() + PadRight(ATitulo->NossoNumero(), 6, u'0');
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, Cedente().Agencia() + Modalidade() + ATitulo->Carteira() +
+                                               PadRight(ATitulo->NossoNumero(), 6, u'0'));
 }
 
 QString TVizeBancoMercantil::MontarBlocoNossoNumero(TVizeTitulo* ATitulo) {
@@ -79,9 +76,7 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa))
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());

@@ -11,6 +11,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -66,7 +67,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"instrucoes", v2 ? u"    "_s : MontarInstrucoesProtesto400(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"sacado.mensagem", s.Mensagem)

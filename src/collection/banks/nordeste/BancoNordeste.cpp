@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <cmath>
 
@@ -30,11 +31,7 @@ QString TVizeBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
 }
 
 QString TVizeBancoNordeste::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 8;
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 8);
 }
 
 QString TVizeBancoNordeste::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -75,9 +72,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     double percentualMulta = t.PercentualMulta;
     if (t.MultaValorFixo)
         percentualMulta = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const QString dataDesconto = Comum::DataDesde2000(t.DataDesconto);
 
     const char* especie = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", t.EspecieDoc.trimmed());
 

@@ -24,18 +24,8 @@ QString EspecieOriginal(const QString& especie) {
 
 } // namespace
 
-TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"original") {}
-
-QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 1;
-    fpModulo.Documento =
-        Cedente().Agencia() + ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
-}
+TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner)
+    : TVizeBancoPlataformaABC(AOwner, u"original", u"Outros") {}
 
 QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
@@ -48,17 +38,6 @@ QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
                               u":: agência (4), carteira (3), operação (7) e nosso número (10) numéricos são "
                               u"necessários para o código de barras"_s);
     return campoLivre;
-}
-
-QString TVizeBancoOriginal::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
-           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoOriginal::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
 }
 
 QString TVizeBancoOriginal::MontarCodigoBeneficiario() {
@@ -161,13 +140,6 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
     c.SetCNPJCPF(ler(u"cedente.documento"));
     c.Operacao = ler(u"cedente.operacao");
-}
-
-void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                              const TLeitura400&) {
-    const int motivos = Posicao(u"Retorno400", u"motivos").pos; // three of two characters
-    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
-    LerEspecieCaracteristica400(ALinha, *ATitulo, u"Outros"_s);
 }
 
 } // namespace qelt::collection

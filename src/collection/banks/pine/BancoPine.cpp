@@ -9,6 +9,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -42,14 +43,8 @@ QString TVizeBancoPine::GetLocalPagamento() {
 }
 
 QString TVizeBancoPine::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 1;
-    fpModulo.MultiplicadorFinal = 2;
-    fpModulo.MultiplicadorAtual = 2;
-    fpModulo.Documento = Cedente().Agencia() + ATitulo->Carteira() + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo10(fpModulo,
+                                 Cedente().Agencia() + ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
 QString TVizeBancoPine::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

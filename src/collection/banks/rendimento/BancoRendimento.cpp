@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -17,14 +18,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"rendimento") {}
 
 QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = ATitulo->Carteira() + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"0"_s;
-    if (resto == 1) return u"P"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->Carteira() + ATitulo->NossoNumero(), 7, u"0", u"P");
 }
 
 QString TVizeBancoRendimento::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
@@ -39,10 +33,9 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
-    const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
+    const QString inscricao = Comum::CodigoPessoa(s.Pessoa, u"04");
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
-    const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheRendimento"), Fontes(ATitulo));
     // Other kinds of title are written as simple ones, so the record keeps its width.
@@ -56,7 +49,7 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                OcorrenciasBradesco::Especie(u"rendimento", u"kEspeciesRendimento", t.EspecieDoc.trimmed(),
                                             t.EspecieDoc.trimmed()))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(t.DataDesconto))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

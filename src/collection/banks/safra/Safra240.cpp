@@ -5,6 +5,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/safra/BancoSafra.h"
 
 namespace qelt::collection {
@@ -89,16 +90,10 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const QString cep = OnlyNumber(s.CEP);
     TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"sacado.tipo_inscricao", InscricaoSafra240(s.Pessoa))
-        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
-        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"sacado.bairro", s.Bairro.trimmed())
-        .Campo(u"sacado.cep", cep.left(5))
-        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
-        .Campo(u"avalista.tipo_inscricao",
-               avalista.CNPJCPF.trimmed().isEmpty() ? u"0"_s : InscricaoSafra240(avalista.Pessoa))
+    q.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"sacado.tipo_inscricao", InscricaoSafra240(s.Pessoa));
+    Comum::CamposSacado(q, s, cep);
+    q.Campo(u"avalista.tipo_inscricao",
+            avalista.CNPJCPF.trimmed().isEmpty() ? u"0"_s : InscricaoSafra240(avalista.Pessoa))
         .Campo(u"banco_correspondente", fpNumero)
         .Campo(u"titulo.nosso_numero", t.NossoNumero());
 

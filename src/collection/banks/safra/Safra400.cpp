@@ -5,6 +5,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/safra/BancoSafra.h"
 
 namespace qelt::collection {
@@ -15,10 +16,6 @@ namespace {
 
 QString Data6Safra(const QDate& data) {
     return DataCNAB(data, u"ddmmyy"_s);
-}
-
-QString InscricaoPagadorSafra(const TVizeSacado& s) {
-    return s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"03"_s;
 }
 
 // Safra's species codes; any other value goes as written, in two characters.
@@ -54,7 +51,7 @@ TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& AReme
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", InscricaoPagadorSafra(s))
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"03"))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
         .Campo(u"registro.sequencia", ARemessa.size() + 1);
     return d;

@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/santander/BancoSantander.h"
 
 #include <cmath>
@@ -27,11 +28,6 @@ QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) 
     if (carteira == u"201" || carteira == u"006") return u"6"_s;
     if (carteira == u"102" || carteira == u"004") return u"4"_s;
     return carteira.isEmpty() ? u"0"_s : carteira.left(1);
-}
-
-// Dates before 2000 (the zero date included) are written as zeros.
-QDate Desde2000(const QDate& data) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
 }
 
 } // namespace
@@ -88,13 +84,8 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString cep = CampoN(OnlyNumber(s.CEP), 8);
     TRegistroCNAB q = segmento(u"SegmentoQ");
     q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
-        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
-        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-        .Campo(u"sacado.bairro", s.Bairro.trimmed())
-        .Campo(u"sacado.cep", cep.left(5))
-        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
+    Comum::CamposSacado(q, s, cep);
     texto += u"\r\n"_s + q.Texto();
 
     if (t.PercentualMulta > 0) {
@@ -147,7 +138,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"cedente.transmissao", PadRight(c.CodigoTransmissao.trimmed(), 20, u'0'))
         .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 12, u'0').right(7))
         .Campo(u"titulo.nosso_numero.dv", digito)
-        .Data(u"abatimento.data", Desde2000(t.DataAbatimento))
+        .Data(u"abatimento.data", Comum::Desde2000(t.DataAbatimento))
         .Campo(u"multa.codigo", multa ? u"4"_s : u"0"_s)
         .Valor(u"multa.valor", t.PercentualMulta)
         .Data(u"multa.data", t.DataMulta)
@@ -159,7 +150,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", Desde2000(t.DataDesconto))
+        .Data(u"desconto.data", Comum::Desde2000(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
         .Campo(u"conta.final", contaFim)

@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -39,10 +40,8 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
-    TVizeCalcDigito modulo; // weights 2 to 9; 0 for a remainder of 0 or 1
-    modulo.Documento = texto;
-    modulo.Calcular();
-    return QString::number(modulo.DigitoFinal);
+    TVizeCalcDigito modulo;
+    return Comum::DigitoModulo11(modulo, texto);
 }
 
 // The co-operative's own issue gives the whole generation; otherwise it follows the year.

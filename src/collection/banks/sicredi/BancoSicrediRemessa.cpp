@@ -4,6 +4,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 
 #include <algorithm>
@@ -36,10 +37,6 @@ std::pair<QString, QString> InstrucaoDiasSicredi(const QDate& vencimento, const 
     if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3))
         return {u"06"_s, DoisDigitosSicredi(vencimento.daysTo(data))};
     return {u"00"_s, u"00"_s};
-}
-
-QString DataDescontoSicredi(const QDate& data) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
 }
 
 QString JuntarSicredi(const QStringList& partes) {
@@ -208,7 +205,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         .Campo(u"titulo.seu_numero", seuNumero)
         .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"A"_s)
         .Campo(u"juros.valor", RoundHalfEven(jurosDia * 100))
-        .Campo(u"desconto.data", DataDescontoSicredi(t.DataDesconto))
+        .Campo(u"desconto.data", Comum::DataDesde2000(t.DataDesconto))
         .Campo(u"sacado.tipo_inscricao", OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s)
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado));
     anexar(registro);
@@ -250,7 +247,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
         TRegistroCNAB registro7 = opcional(u"Desconto400");
-        registro7.Campo(u"desconto2.data", DataDescontoSicredi(t.DataDesconto2))
+        registro7.Campo(u"desconto2.data", Comum::DataDesde2000(t.DataDesconto2))
             .Valor(u"desconto2.valor", t.ValorDesconto2);
         anexar(registro7);
     }

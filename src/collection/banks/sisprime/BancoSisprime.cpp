@@ -8,6 +8,7 @@
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -78,7 +79,7 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                                             t.EspecieDoc.trimmed()))
         .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));

@@ -12,6 +12,7 @@
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -63,11 +64,9 @@ void CamposSofisa(TRegistroCNAB& detalhe, const TVizeCedente& c, const TVizeTitu
         .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Data(u"desconto.data", Comum::Desde2000(desconto))
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", sequencia)
@@ -80,11 +79,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner)
     : TVizeBancoClass(AOwner, u"sofisa") {}
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 9;
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero());
 }
 
 QString TVizeBancoSofisaSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

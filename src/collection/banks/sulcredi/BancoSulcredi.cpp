@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <QScopeGuard>
 
@@ -99,13 +100,8 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB q = segmento(u"SegmentoQ");
     q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
-        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
-        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
-        .Campo(u"sacado.bairro", s.Bairro.trimmed())
-        .Campo(u"sacado.cep", cep.left(5))
-        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
+    Comum::CamposSacado(q, s, cep);
 
     TRegistroCNAB r = segmento(u"SegmentoR");
     r.Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))

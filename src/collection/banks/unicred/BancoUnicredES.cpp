@@ -7,6 +7,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"desconto.codigo", t.CodigoDesconto == cdValorFixo ? u"1"_s : u"0"_s)
         .Campo(u"protesto.codigo", comProtesto ? protesto : u"3"_s)
         .Campo(u"protesto.dias", comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
-        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Campo(u"desconto.data", Comum::DataDesde2000(t.DataDesconto))
         .Campo(u"titulo.nosso_numero", nosso + digito)
         .Valor(u"titulo.abatimento", comando == u"04" ? t.ValorAbatimento : 0);
     aRemessa.append(detalhe.TextoMaiusculo());

@@ -7,6 +7,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 #include <cmath>
 
@@ -32,11 +33,8 @@ QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
 }
 
 QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto, int pesoMaximo) {
-    TVizeCalcDigito modulo; // 0 for a remainder of 0 or 1
-    modulo.MultiplicadorFinal = pesoMaximo;
-    modulo.Documento = texto;
-    modulo.Calcular();
-    return QString::number(modulo.DigitoFinal);
+    TVizeCalcDigito modulo;
+    return Comum::DigitoModulo11(modulo, texto, pesoMaximo);
 }
 
 QString TVizeBancoUnicredRS::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
@@ -125,10 +123,6 @@ QString TVizeBancoUnicredRS::ValorMultaUnicred(TVizeTitulo* ATitulo, const QStri
     return QString(tamanho, u'0');
 }
 
-QString TVizeBancoUnicredRS::DataDescontoUnicred400(const QDate& data) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
-}
-
 TRegistroCNAB TVizeBancoUnicredRS::DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo,
                                                      qint64 sequencia) {
     const TVizeTitulo& t = *ATitulo;
@@ -154,7 +148,7 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
                                      CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) + c.ContaDigito)
         .Campo(u"titulo.nosso_numero_dv", nosso + digito)
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
-        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Campo(u"desconto.data", Comum::DataDesde2000(t.DataDesconto))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.nosso_numero.dv", digito);
     aRemessa.append(detalhe.TextoMaiusculo());

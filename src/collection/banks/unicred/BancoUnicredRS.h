@@ -48,8 +48,6 @@ protected:
     static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
     // A CNAB 400 detail of the folder with the fields all three layouts take alike.
     TRegistroCNAB DetalheUnicred400(QStringView chave, TVizeTitulo* ATitulo, qint64 sequencia);
-    // A discount date of CNAB 400: zeros before 2000.
-    static QString DataDescontoUnicred400(const QDate& data);
     // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Comandos400" ...).
     QString fTabelas = QStringLiteral("UnicredRS");
 };

@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -56,9 +57,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     else
         instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const QString dataDesconto = Comum::DataDesde2000(t.DataDesconto);
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheUniprime400"), Fontes(ATitulo));
     detalhe.Campo(u"titulo.carteira", carteira)

@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/comum/Comum.h"
 
 namespace qelt::collection {
 
@@ -18,13 +19,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"votorantim") {}
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    if (resto == 0) return u"1"_s;
-    if (resto == 1) return u"0"_s;
-    return QString::number(11 - resto);
+    return Comum::DigitoModulo11(fpModulo, ATitulo->NossoNumero(), 9, u"1");
 }
 
 QString TVizeBancoVotorantim::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -62,9 +57,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Data(u"desconto.data", t.DataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"03"_s)
+        .Campo(u"sacado.tipo_inscricao", Comum::CodigoPessoa(s.Pessoa, u"03"))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro.trimmed(), u" ", s.Numero.trimmed()))
         .Campo(u"sacado.cep", s.CEP)
         .Data(u"titulo.vencimento_repetido", t.Vencimento())

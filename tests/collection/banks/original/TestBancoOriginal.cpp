@@ -89,6 +89,14 @@ TEST(BancoOriginal, ReturnReadsTitlesMotivesAndTheBeneficiary) {
     EXPECT_EQ(boleto.Cedente().Operacao, u"0000987");
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
 
+    // Code 99 reads as the bank's own word for any other especie.
+    d.replace(173, 2, u"99"_qs);
+    TVizeBoleto outra;
+    PrepararOriginal(outra);
+    outra.Banco().LerRetorno400(linhas);
+    ASSERT_EQ(outra.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(outra.ListadeBoletos()[0]->EspecieDoc, u"Outros");
+
     // Fewer than two lines: refused before anything changes.
     TVizeBoleto curto;
     PrepararOriginal(curto);
