@@ -130,21 +130,20 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             fpHeader400 = valor;
         } else if (qstrcmp(l[0], "trailer400") == 0) {
             fpTrailer400 = valor;
-        } else if (qstrcmp(l[0], "maiusculas") == 0) {
-            const std::pair<const char16_t*, TMaiusculas> formas[] = {
-                {u"todas", TMaiusculas::Todas}, {u"az", TMaiusculas::AZ}, {u"ascii", TMaiusculas::Ascii}};
+        } else if (qstrcmp(l[0], "maiusculas") == 0 || qstrcmp(l[0], "cabecalho.maiusculas") == 0) {
+            // the CNAB 400 header and trailer's capitals, or those of a folder's own CNAB 240 headers
+            const std::pair<const char16_t*, TMaiusculas> formas[] = {{u"nenhuma", TMaiusculas::Nenhuma},
+                                                                      {u"todas", TMaiusculas::Todas},
+                                                                      {u"az", TMaiusculas::AZ},
+                                                                      {u"ascii", TMaiusculas::Ascii}};
             const auto f = std::ranges::find_if(formas, [&](const auto& par) { return valor == par.first; });
             if (f == std::end(formas))
                 throw recusar(l[0], QStringLiteral("maiúsculas desconhecidas: \"%1\"").arg(valor));
-            fpMaiusculas400 = f->second;
+            (qstrcmp(l[0], "maiusculas") == 0 ? fpMaiusculas400 : fpMaiusculas240) = f->second;
         } else if (qstrcmp(l[0], "registros.titulo") == 0) { // of a title, in the CNAB 240 trailer
             bool numero = false;
             fpRegistrosPorTitulo240 = valor.toInt(&numero);
             if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
-        } else if (qstrcmp(l[0], "cabecalho.maiusculas") == 0) { // of the CNAB 240 headers
-            const qsizetype forma = QStringList{u"0"_s, u"1"_s, u"az"_s}.indexOf(valor);
-            if (forma < 0) throw recusar(l[0], QStringLiteral("não é 0, 1 nem az: \"%1\"").arg(valor));
-            fpCabecalhoMaiusculas = int(forma);
         } else if (qstrcmp(l[0], "inscricao.cedente") == 0) {
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));

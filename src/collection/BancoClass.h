@@ -389,20 +389,20 @@ protected:
     double fpVlrRegsCobranca = 0;
     // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
     // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
-    // (identity row registros.titulo); inscricao.cedente; cabecalho.maiusculas (a folder's own
-    // headers as they are, 0; in capitals, 1; with only a-z in capitals, az).
+    // (identity row registros.titulo); inscricao.cedente.
     std::array<int, 4> fpQtdCobranca{};
     std::array<double, 4> fpVlrCobranca{};
     int fpRegistrosPorTitulo240 = 3;
     QString fpInscricaoCedente = QStringLiteral("1222");
-    int fpCabecalhoMaiusculas = 0;
     int FDigitosSequencialArquivoRemessa = 2;
-    enum class TMaiusculas { Todas, AZ, Ascii };
-    // The record's text in the capitals of the identity's maiusculas.
-    QString Maiusculas400(const QString& registro) const;
+    // A record's capitals (identity rows maiusculas and cabecalho.maiusculas): none, all
+    // (QString::toUpper), a to z only, or plain ASCII then a to z.
+    enum class TMaiusculas { Nenhuma, Todas, AZ, Ascii };
+    static QString EmMaiusculas(const QString& registro, TMaiusculas forma);
     QString fpHeader400 = QStringLiteral("Header400");
     QString fpTrailer400 = QStringLiteral("Trailer400");
     TMaiusculas fpMaiusculas400 = TMaiusculas::Todas;
+    TMaiusculas fpMaiusculas240 = TMaiusculas::Nenhuma; // of a folder's own CNAB 240 headers
     // The last CNAB 400 header's number, for the file's other records.
     int fpNumeroRemessa400 = 0;
     int fpDigitosMotivo = 2; // of a motive without a text

@@ -261,8 +261,10 @@ QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
     return Cedente().TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
 }
 
-QString TVizeBancoClass::Maiusculas400(const QString& registro) const {
-    switch (fpMaiusculas400) {
+QString TVizeBancoClass::EmMaiusculas(const QString& registro, TMaiusculas forma) {
+    switch (forma) {
+    case TMaiusculas::Nenhuma:
+        return registro;
     case TMaiusculas::AZ:
         return MaiusculasAZ(registro);
     case TMaiusculas::Ascii:
@@ -287,8 +289,9 @@ void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     fpNumeroRemessa400 = NumeroRemessa;
-    ARemessa.append(Maiusculas400(
-        TRegistroCNAB(RegistroNomeado(*this, fpHeader400), Fontes(nullptr, NumeroRemessa)).Texto()));
+    ARemessa.append(EmMaiusculas(
+        TRegistroCNAB(RegistroNomeado(*this, fpHeader400), Fontes(nullptr, NumeroRemessa)).Texto(),
+        fpMaiusculas400));
 }
 
 void TVizeBancoClass::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {}
@@ -311,7 +314,7 @@ void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
     if (descricao.IndiceValor(u"titulos.quantidade") >= 0)
         registro.Campo(u"titulos.quantidade", fpQtdRegsCobranca);
     if (descricao.IndiceValor(u"titulos.valor") >= 0) registro.Valor(u"titulos.valor", fpVlrRegsCobranca);
-    ARemessa.append(Maiusculas400(registro.Texto()));
+    ARemessa.append(EmMaiusculas(registro.Texto(), fpMaiusculas400));
 }
 
 int TVizeBancoClass::QtdCobranca(TVizeCaracTitulo carac) const {
@@ -372,8 +375,7 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
                 .Campo(u"conta", contaBloco);
     }
     const auto texto = [this](const TRegistroCNAB& r, bool base) {
-        if (base || fpCabecalhoMaiusculas == 0) return r.Texto();
-        return fpCabecalhoMaiusculas == 1 ? r.TextoMaiusculo() : MaiusculasAZ(r.Texto());
+        return base ? r.Texto() : EmMaiusculas(r.Texto(), fpMaiusculas240);
     };
     return texto(arquivo, baseArquivo) + u"\r\n"_s + texto(lote, baseLote);
 }
