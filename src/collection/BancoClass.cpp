@@ -53,6 +53,8 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"recusa.documento", &TVizeBancoClass::fpRecusaDocumento},
+        {"recusa.codigo", &TVizeBancoClass::fpRecusaCodigo},
+        {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},

@@ -280,8 +280,11 @@ QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     const TLeitura240& l = Leitura240();
-    const bool cpf = l.cpfCedente.Lida() && Ler(ALinha, l.tipoInscricaoCedente) == u"1";
-    return OnlyNumber(Ler(ALinha, cpf ? l.cpfCedente : l.documentoCedente).toString());
+    const QStringView tipo = Ler(ALinha, l.tipoInscricaoCedente);
+    const TPosicao& p = l.cnpjCedente.Lida()                  ? (tipo == u"2" ? l.cnpjCedente : l.cpfCedente)
+                        : l.cpfCedente.Lida() && tipo == u"1" ? l.cpfCedente
+                                                              : l.documentoCedente;
+    return OnlyNumber(Ler(ALinha, p).toString());
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
     const TPosicao& p = Leitura240().numeroDocumento;
@@ -402,10 +405,10 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
         ValidarDadosRetorno(agencia, conta);
         if (!boleto.LeCedenteRetorno &&
             codigo != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
-            throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
-        // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
+            throw EVizeBoleto(fpRecusaCodigo);
         const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
-        const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
+        const bool cpf =
+            fpInscricoesCpf.split(u' ', Qt::SkipEmptyParts).contains(QString::number(tipoInscricao));
         cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
         if (!boleto.LeCedenteRetorno) return;
         try {

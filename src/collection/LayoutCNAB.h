@@ -36,7 +36,8 @@ struct TLeitura240 {
     TPosicao nomeCedente{73, 30};
     TPosicao tipoInscricaoCedente{18, 1}; // "1" a CPF
     TPosicao documentoCedente{19, 14};
-    TPosicao cpfCedente{}; // none: the document's place for both kinds
+    TPosicao cpfCedente{};  // none: the document's place for both kinds
+    TPosicao cnpjCedente{}; // a CNPJ's own place: read for kind "2" alone, the CPF's for any other
     TPosicao convenio{33, 20};
     bool convenioNumero = false; // read as N: a number, its leading zeros dropped
     TPosicao agencia{53, 5};

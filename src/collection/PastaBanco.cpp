@@ -22,6 +22,7 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoHeader240", u"cedente.tipo_inscricao", &TLeitura240::tipoInscricaoCedente},
     {u"RetornoHeader240", u"cedente.documento", &TLeitura240::documentoCedente},
     {u"RetornoHeader240", u"cedente.cpf", &TLeitura240::cpfCedente},
+    {u"RetornoHeader240", u"cedente.cnpj", &TLeitura240::cnpjCedente},
     {u"RetornoHeader240", u"cedente.convenio", &TLeitura240::convenio},
     {u"RetornoHeader240", u"agencia", &TLeitura240::agencia},
     {u"RetornoHeader240", u"agencia.dv", &TLeitura240::agenciaDigito},

@@ -48,11 +48,6 @@ QStringView TVizeBancoCresol::NossoNumeroRetorno240(const QString& ALinha, TVize
     return campo;
 }
 
-QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    const bool cnpj = Ler(ALinha, u"RetornoHeader240", u"cedente.tipo_inscricao") == u"2";
-    return OnlyNumber(Ler(ALinha, u"RetornoHeader240", cnpj ? u"cedente.cnpj" : u"cedente.cpf").toString());
-}
-
 QString TVizeBancoCresol::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
