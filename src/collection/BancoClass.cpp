@@ -44,6 +44,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
+        {"cedente.sempre", &TVizeBancoClass::fpCedenteSempre},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -53,7 +54,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"recusa.documento", &TVizeBancoClass::fpRecusaDocumento},
-        {"recusa.codigo", &TVizeBancoClass::fpRecusaCodigo},
         {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
     };
     const std::pair<const char*, unsigned> variantes[] = {

@@ -405,7 +405,7 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
         ValidarDadosRetorno(agencia, conta);
         if (!boleto.LeCedenteRetorno &&
             codigo != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
-            throw EVizeBoleto(fpRecusaCodigo);
+            throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
         const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
         const bool cpf =
             fpInscricoesCpf.split(u' ', Qt::SkipEmptyParts).contains(QString::number(tipoInscricao));
@@ -563,36 +563,48 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
 }
 
 void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const TLeitura240& l = Leitura240();
     const QString& header = ARetorno[0];
-    const QString documento = DefinerCnpjCPFRetorno240(header);
-    const bool leCedente = VIZeBoleto().LeCedenteRetorno;
-    const TVizePessoa tipo = Ler(header, l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    const QString lote = ARetorno.value(1);
+    const auto linha = [&](TPosicao TLeitura240::*campo) -> const QString& {
+        return std::ranges::find(l.doLote, campo) != l.doLote.end() ? lote : header;
+    };
+    const auto ler = [&](TPosicao TLeitura240::*campo) {
+        return Ler(linha(campo), l.*campo).trimmed().toString();
+    };
+    const QString documento = DefinerCnpjCPFRetorno240(linha(&TLeitura240::documentoCedente));
+    const bool leCedente = boleto.LeCedenteRetorno || fpCedenteSempre;
+    const TVizePessoa tipo =
+        Ler(linha(&TLeitura240::tipoInscricaoCedente), l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    if (l.creditoArquivo.Lida()) boleto.DataCreditoLanc = DataDDMMYYYY(ler(&TLeitura240::creditoArquivo));
     if (fpRecusaDocumento.isEmpty()) {
-        ValidarDadosRetorno(QString(), QString(), documento);
+        if (fpCedenteSempre)
+            ValidarDadosRetorno(ler(&TLeitura240::agencia), ler(&TLeitura240::conta), documento);
+        else
+            ValidarDadosRetorno(QString(), QString(), documento);
     } else {
         if (!leCedente && documento != OnlyNumber(cedente.CNPJCPF())) throw EVizeBoleto(fpRecusaDocumento);
         cedente.SetTipoInscricao(tipo);
     }
     if (!leCedente) return;
     // The kind first, so that the document is checked as what it is.
-    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
     cedente.SetTipoInscricao(tipo);
-    if (l.nomeCedente.Lida()) cedente.Nome = ler(l.nomeCedente);
+    if (l.nomeCedente.Lida()) cedente.Nome = ler(&TLeitura240::nomeCedente);
     cedente.SetCNPJCPF(documento);
     if (l.convenio.Lida()) {
-        cedente.Convenio = ler(l.convenio);
+        cedente.Convenio = ler(&TLeitura240::convenio);
         while (l.convenioNumero && cedente.Convenio.startsWith(u'0'))
             cedente.Convenio.remove(0, 1);
     }
-    if (l.agencia.Lida()) cedente.SetAgencia(ler(l.agencia));
-    if (l.agenciaDigito.Lida()) cedente.AgenciaDigito = ler(l.agenciaDigito);
+    if (l.agencia.Lida()) cedente.SetAgencia(ler(&TLeitura240::agencia));
+    if (l.agenciaDigito.Lida()) cedente.AgenciaDigito = ler(&TLeitura240::agenciaDigito);
     if (!CodigoBeneficiarioHeader240().trimmed().isEmpty()) {
-        if (l.codigoCedente.Lida()) cedente.CodigoCedente = ler(l.codigoCedente);
+        if (l.codigoCedente.Lida()) cedente.CodigoCedente = ler(&TLeitura240::codigoCedente);
     } else {
-        if (l.conta.Lida()) cedente.SetConta(ler(l.conta));
-        if (l.contaDigito.Lida()) cedente.ContaDigito = ler(l.contaDigito);
+        if (l.conta.Lida()) cedente.SetConta(ler(&TLeitura240::conta));
+        if (l.contaDigito.Lida()) cedente.ContaDigito = ler(&TLeitura240::contaDigito);
     }
 }
 

@@ -45,6 +45,9 @@ struct TLeitura240 {
     TPosicao conta{59, 12};
     TPosicao contaDigito{71, 1};
     TPosicao codigoCedente{59, 14}; // in place of the account, for a bank with a beneficiary code
+    TPosicao creditoArquivo{};      // the credit date, when the file carries one
+    // The fields above read from the lot header (the file's second line) and not the file's.
+    std::vector<TPosicao TLeitura240::*> doLote;
     // segment T
     TPosicao vencimento{74, 8};
     TPosicao valorDocumento{82, 15};
