@@ -257,7 +257,8 @@ protected:
     // in every case. A field the folder's lot header record reads is the lot's. With the identity
     // row cedente.sempre 1 the file names its beneficiary: agency and account are checked too and
     // the beneficiary is taken in every case. CNAB 400: the company code is compared at its
-    // field's width; the kinds of inscricao.cpf (numbers, "1 11" unless told) are a CPF.
+    // field's width; the kinds of inscricao.cpf (numbers, "1 11" unless told) are a CPF; with
+    // cedente.sempre the header is read as an agreement's, its company code the beneficiary's.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);
     virtual void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura);
     virtual QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);

@@ -394,11 +394,15 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     boleto.NumeroArquivo = StrToIntDef(Ler(header, leitura.numeroArquivo), 0);
     const QStringView data = Ler(header, leitura.dataArquivo);
     const bool convenio = leitura.convenio.Lida();
-    if (convenio || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
-    const QString codigo = convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
-    if (convenio) {
+    // A file that names its beneficiary is read as one of an agreement, its code taken as it is.
+    const bool sempre = convenio || fpCedenteSempre;
+    if (sempre || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
+    const QString codigo = sempre
+                               ? Ler(header, convenio ? leitura.convenio : leitura.codigoCedente).toString()
+                               : ler(leitura.codigoCedente);
+    if (sempre) {
         ValidarDadosRetorno(agencia, conta);
-        if (!boleto.LeCedenteRetorno) return;
+        if (!boleto.LeCedenteRetorno && !fpCedenteSempre) return;
     } else {
         if (const QStringView credito = Ler(header, leitura.creditoArquivo); StrToInt64Def(credito, 0) > 0)
             boleto.DataCreditoLanc = DataDDMMYY(credito.toString());
@@ -420,7 +424,7 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     cedente.CodigoCedente = codigo;
     cedente.Nome = ler(leitura.nomeCedente);
     cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = convenio ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
+    cedente.AgenciaDigito = sempre ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
     cedente.SetConta(conta);
     cedente.ContaDigito = digitoConta;
     if (convenio) cedente.Convenio = codigo;

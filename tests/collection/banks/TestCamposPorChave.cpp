@@ -728,3 +728,29 @@ TEST(CamposPorChave, ALotHeaderCarriesTheBeneficiaryTakenInEveryCase) {
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 12));
     EXPECT_THROW(ler("000000011111"), qelt::Exception);
 }
+
+// A CNAB 400 file that names its beneficiary (Ailos): the header read as an agreement's, its
+// company code taken as it is, agency and account checked.
+TEST(CamposPorChave, ACnab400HeaderNamingItsBeneficiaryIsTakenInEveryCase) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoAilos);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    const auto ler = [&](const char* conta) {
+        QStringList linhas{LinhaCom(400, {{1, "02RETORNO"},
+                                          {27, "12349"},
+                                          {32, conta},
+                                          {40, "7000042OUTRO NOME"},
+                                          {77, "085"},
+                                          {95, "100325"}}),
+                           LinhaCom(400, {{1, "9"}})};
+        boleto.Banco().LerRetorno400(linhas);
+    };
+    ler("00067890");
+    const TVizeCedente& c = boleto.Cedente();
+    EXPECT_EQ(QStringList({c.Nome, c.CodigoCedente, c.AgenciaDigito, c.ContaDigito, c.Convenio}).join(u'|'),
+              u"OUTRO NOME|000042|9|7|7654321");
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 10));
+    EXPECT_THROW(ler("00011111"), EVizeBoleto);
+}

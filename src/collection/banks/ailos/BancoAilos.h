@@ -29,7 +29,6 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;

@@ -55,26 +55,6 @@ void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
     fpTamanhoMaximoNossoNum = 10;
 }
 
-void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    const QString agencia = campo(u"agencia").trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    // SICOB files always bring the beneficiary they were made for.
-    cedente.Nome = campo(u"cedente.nome").trimmed();
-    cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = campo(u"agencia.dv");
-    cedente.SetConta(conta);
-    cedente.ContaDigito = campo(u"conta.dv");
-    cedente.CodigoCedente = campo(u"cedente.codigo");
-}
-
 QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                             const TLeitura400&) {
     // The carteira comes back as its number: the letters are put back.
