@@ -158,6 +158,8 @@ TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
             if (const TCampoCNAB* campo = lote->Campo(chave)) {
                 leitura.*membro = PosicaoDe(*campo);
                 leitura.doLote.push_back(membro);
+                if (membro == &TLeitura240::convenio)
+                    leitura.convenioNumero = campo->formato == TFormatoCampo::N;
             }
     return leitura;
 }
