@@ -1,6 +1,5 @@
 // Caixa Econômica Federal SICOB CNAB 400: header, detail and the return reader on the
 // engine's CNAB 400 loop.
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
