@@ -45,6 +45,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
         {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
+        {"cedente.sempre", &TVizeBancoClass::fpCedenteSempre},
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -58,6 +59,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
         {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
         {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
+        {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},

@@ -29,10 +29,13 @@ public:
     // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
     // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
     // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros, variantes
-    // (names of the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name),
-    // recusa.documento (see LerCabecalhoRetorno240), registros.titulo, inscricao.cedente,
-    // cabecalho.maiusculas, header400, trailer400, maiusculas (see GerarRegistroHeader400).
+    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros (see
+    // CodMotivoRejeicaoToDescricao), ocorrencia.* (see TabelaOcorrencias), variantes (names of
+    // the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name), recusa.documento,
+    // cedente.sempre (see LerCabecalhoRetorno240), inscricao.cpf (see LerCabecalhoRetorno400),
+    // retorno.prefixo, retorno400.*, retorno240.* (see LerRetorno240/400), registros.titulo,
+    // inscricao.cedente, cabecalho.maiusculas, header400, trailer400, maiusculas (see
+    // GerarRegistroHeader400).
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -295,7 +298,11 @@ protected:
     // (the folder's records) place it. CNAB 240: a field the header does not read is left as it
     // is; the document is checked by ValidarDadosRetorno or, for a bank with the identity row
     // recusa.documento, refused with that text also when blank, the kind then taken from the file
-    // in every case. CNAB 400: the company code is compared at its field's width.
+    // in every case. A field the folder's lot header record reads is the lot's. With the identity
+    // row cedente.sempre 1 the file names its beneficiary: agency and account are checked too and
+    // the beneficiary is taken in every case. CNAB 400: the company code is compared at its
+    // field's width; the kinds of inscricao.cpf (numbers, "1 11" unless told) are a CPF; with
+    // cedente.sempre the header is read as an agreement's, its company code the beneficiary's.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);
     virtual void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura);
     virtual QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
@@ -383,6 +390,8 @@ protected:
     QString fpLocalPagamento; // empty: the base's text
     // The refusal of another document in a CNAB 240 header; empty: ValidarDadosRetorno's.
     QString fpRecusaDocumento;
+    QString fpInscricoesCpf = QStringLiteral("1 11");
+    int fpCedenteSempre = 0;
     unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;

@@ -284,8 +284,11 @@ QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     const TLeitura240& l = Leitura240();
-    const bool cpf = l.cpfCedente.Lida() && Ler(ALinha, l.tipoInscricaoCedente) == u"1";
-    return OnlyNumber(Ler(ALinha, cpf ? l.cpfCedente : l.documentoCedente).toString());
+    const QStringView tipo = Ler(ALinha, l.tipoInscricaoCedente);
+    const TPosicao& p = l.cnpjCedente.Lida()                  ? (tipo == u"2" ? l.cnpjCedente : l.cpfCedente)
+                        : l.cpfCedente.Lida() && tipo == u"1" ? l.cpfCedente
+                                                              : l.documentoCedente;
+    return OnlyNumber(Ler(ALinha, p).toString());
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
     const TPosicao& p = Leitura240().numeroDocumento;
@@ -395,11 +398,15 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     boleto.NumeroArquivo = StrToIntDef(Ler(header, leitura.numeroArquivo), 0);
     const QStringView data = Ler(header, leitura.dataArquivo);
     const bool convenio = leitura.convenio.Lida();
-    if (convenio || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
-    const QString codigo = convenio ? Ler(header, leitura.convenio).toString() : ler(leitura.codigoCedente);
-    if (convenio) {
+    // A file that names its beneficiary is read as one of an agreement, its code taken as it is.
+    const bool sempre = convenio || fpCedenteSempre;
+    if (sempre || StrToInt64Def(data, 0) > 0) boleto.DataArquivo = DataDDMMYY(data.toString());
+    const QString codigo = sempre
+                               ? Ler(header, convenio ? leitura.convenio : leitura.codigoCedente).toString()
+                               : ler(leitura.codigoCedente);
+    if (sempre) {
         ValidarDadosRetorno(agencia, conta);
-        if (!boleto.LeCedenteRetorno) return;
+        if (!boleto.LeCedenteRetorno && !fpCedenteSempre) return;
     } else {
         if (const QStringView credito = Ler(header, leitura.creditoArquivo); StrToInt64Def(credito, 0) > 0)
             boleto.DataCreditoLanc = DataDDMMYY(credito.toString());
@@ -407,9 +414,9 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
         if (!boleto.LeCedenteRetorno &&
             codigo != CampoN(cedente.CodigoCedente, leitura.codigoCedente.tamanho))
             throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
-        // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
         const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
-        const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
+        const bool cpf =
+            fpInscricoesCpf.split(u' ', Qt::SkipEmptyParts).contains(QString::number(tipoInscricao));
         cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
         if (!boleto.LeCedenteRetorno) return;
         try {
@@ -421,7 +428,7 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     cedente.CodigoCedente = codigo;
     cedente.Nome = ler(leitura.nomeCedente);
     cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = convenio ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
+    cedente.AgenciaDigito = sempre ? Ler(header, leitura.agenciaDigitoCabecalho).toString() : u"0"_s;
     cedente.SetConta(conta);
     cedente.ContaDigito = digitoConta;
     if (convenio) cedente.Convenio = codigo;
@@ -576,36 +583,48 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
 }
 
 void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const TLeitura240& l = Leitura240();
     const QString& header = ARetorno[0];
-    const QString documento = DefinerCnpjCPFRetorno240(header);
-    const bool leCedente = VIZeBoleto().LeCedenteRetorno;
-    const TVizePessoa tipo = Ler(header, l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    const QString lote = ARetorno.value(1);
+    const auto linha = [&](TPosicao TLeitura240::*campo) -> const QString& {
+        return std::ranges::find(l.doLote, campo) != l.doLote.end() ? lote : header;
+    };
+    const auto ler = [&](TPosicao TLeitura240::*campo) {
+        return Ler(linha(campo), l.*campo).trimmed().toString();
+    };
+    const QString documento = DefinerCnpjCPFRetorno240(linha(&TLeitura240::documentoCedente));
+    const bool leCedente = boleto.LeCedenteRetorno || fpCedenteSempre;
+    const TVizePessoa tipo =
+        Ler(linha(&TLeitura240::tipoInscricaoCedente), l.tipoInscricaoCedente) == u"1" ? pFisica : pJuridica;
+    if (l.creditoArquivo.Lida()) boleto.DataCreditoLanc = DataDDMMYYYY(ler(&TLeitura240::creditoArquivo));
     if (fpRecusaDocumento.isEmpty()) {
-        ValidarDadosRetorno(QString(), QString(), documento);
+        if (fpCedenteSempre)
+            ValidarDadosRetorno(ler(&TLeitura240::agencia), ler(&TLeitura240::conta), documento);
+        else
+            ValidarDadosRetorno(QString(), QString(), documento);
     } else {
         if (!leCedente && documento != OnlyNumber(cedente.CNPJCPF())) throw EVizeBoleto(fpRecusaDocumento);
         cedente.SetTipoInscricao(tipo);
     }
     if (!leCedente) return;
     // The kind first, so that the document is checked as what it is.
-    const auto ler = [&header](const TPosicao& p) { return Ler(header, p).trimmed().toString(); };
     cedente.SetTipoInscricao(tipo);
-    if (l.nomeCedente.Lida()) cedente.Nome = ler(l.nomeCedente);
+    if (l.nomeCedente.Lida()) cedente.Nome = ler(&TLeitura240::nomeCedente);
     cedente.SetCNPJCPF(documento);
     if (l.convenio.Lida()) {
-        cedente.Convenio = ler(l.convenio);
+        cedente.Convenio = ler(&TLeitura240::convenio);
         while (l.convenioNumero && cedente.Convenio.startsWith(u'0'))
             cedente.Convenio.remove(0, 1);
     }
-    if (l.agencia.Lida()) cedente.SetAgencia(ler(l.agencia));
-    if (l.agenciaDigito.Lida()) cedente.AgenciaDigito = ler(l.agenciaDigito);
+    if (l.agencia.Lida()) cedente.SetAgencia(ler(&TLeitura240::agencia));
+    if (l.agenciaDigito.Lida()) cedente.AgenciaDigito = ler(&TLeitura240::agenciaDigito);
     if (!CodigoBeneficiarioHeader240().trimmed().isEmpty()) {
-        if (l.codigoCedente.Lida()) cedente.CodigoCedente = ler(l.codigoCedente);
+        if (l.codigoCedente.Lida()) cedente.CodigoCedente = ler(&TLeitura240::codigoCedente);
     } else {
-        if (l.conta.Lida()) cedente.SetConta(ler(l.conta));
-        if (l.contaDigito.Lida()) cedente.ContaDigito = ler(l.contaDigito);
+        if (l.conta.Lida()) cedente.SetConta(ler(&TLeitura240::conta));
+        if (l.contaDigito.Lida()) cedente.ContaDigito = ler(&TLeitura240::contaDigito);
     }
 }
 

@@ -36,7 +36,8 @@ struct TLeitura240 {
     TPosicao nomeCedente{73, 30};
     TPosicao tipoInscricaoCedente{18, 1}; // "1" a CPF
     TPosicao documentoCedente{19, 14};
-    TPosicao cpfCedente{}; // none: the document's place for both kinds
+    TPosicao cpfCedente{};  // none: the document's place for both kinds
+    TPosicao cnpjCedente{}; // a CNPJ's own place: read for kind "2" alone, the CPF's for any other
     TPosicao convenio{33, 20};
     bool convenioNumero = false; // read as N: a number, its leading zeros dropped
     TPosicao agencia{53, 5};
@@ -44,6 +45,9 @@ struct TLeitura240 {
     TPosicao conta{59, 12};
     TPosicao contaDigito{71, 1};
     TPosicao codigoCedente{59, 14}; // in place of the account, for a bank with a beneficiary code
+    TPosicao creditoArquivo{};      // the credit date, when the file carries one
+    // The fields above read from the lot header (the file's second line) and not the file's.
+    std::vector<TPosicao TLeitura240::*> doLote;
     // segment T
     TPosicao vencimento{74, 8};
     TPosicao valorDocumento{82, 15};

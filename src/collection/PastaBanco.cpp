@@ -22,12 +22,14 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoHeader240", u"cedente.tipo_inscricao", &TLeitura240::tipoInscricaoCedente},
     {u"RetornoHeader240", u"cedente.documento", &TLeitura240::documentoCedente},
     {u"RetornoHeader240", u"cedente.cpf", &TLeitura240::cpfCedente},
+    {u"RetornoHeader240", u"cedente.cnpj", &TLeitura240::cnpjCedente},
     {u"RetornoHeader240", u"cedente.convenio", &TLeitura240::convenio},
     {u"RetornoHeader240", u"agencia", &TLeitura240::agencia},
     {u"RetornoHeader240", u"agencia.dv", &TLeitura240::agenciaDigito},
     {u"RetornoHeader240", u"conta", &TLeitura240::conta},
     {u"RetornoHeader240", u"conta.dv", &TLeitura240::contaDigito},
     {u"RetornoHeader240", u"cedente.codigo", &TLeitura240::codigoCedente},
+    {u"RetornoHeader240", u"credito.data", &TLeitura240::creditoArquivo},
     {u"RetornoT", u"titulo.vencimento", &TLeitura240::vencimento},
     {u"RetornoT", u"titulo.valor", &TLeitura240::valorDocumento},
     {u"RetornoT", u"titulo.despesa_cobranca", &TLeitura240::valorDespesaCobranca},
@@ -47,6 +49,21 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoT", u"titulo.nosso_numero", &TLeitura240::nossoNumero},
     {u"RetornoT", u"titulo.seu_numero", &TLeitura240::seuNumero},
     {u"RetornoT", u"titulo.numero_documento", &TLeitura240::numeroDocumento},
+};
+
+// The header fields a lot header may carry in place of the file header.
+const std::pair<const char16_t*, TPosicao TLeitura240::*> kLote240[] = {
+    {u"cedente.tipo_inscricao", &TLeitura240::tipoInscricaoCedente},
+    {u"cedente.documento", &TLeitura240::documentoCedente},
+    {u"cedente.cpf", &TLeitura240::cpfCedente},
+    {u"cedente.cnpj", &TLeitura240::cnpjCedente},
+    {u"cedente.convenio", &TLeitura240::convenio},
+    {u"agencia", &TLeitura240::agencia},
+    {u"agencia.dv", &TLeitura240::agenciaDigito},
+    {u"conta", &TLeitura240::conta},
+    {u"conta.dv", &TLeitura240::contaDigito},
+    {u"cedente.codigo", &TLeitura240::codigoCedente},
+    {u"credito.data", &TLeitura240::creditoArquivo},
 };
 
 const TChaveLeitura<TLeitura400> kLeitura400[] = {
@@ -136,6 +153,14 @@ TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
     if (const TDescricaoRegistro* h = Lido(fpPasta, prefixo.toString().append(u"RetornoHeader240")))
         if (const TCampoCNAB* convenio = h->Campo(u"cedente.convenio"))
             leitura.convenioNumero = convenio->formato == TFormatoCampo::N;
+    if (const TDescricaoRegistro* lote = Lido(fpPasta, prefixo.toString().append(u"RetornoHeaderLote240")))
+        for (const auto& [chave, membro] : kLote240)
+            if (const TCampoCNAB* campo = lote->Campo(chave)) {
+                leitura.*membro = PosicaoDe(*campo);
+                leitura.doLote.push_back(membro);
+                if (membro == &TLeitura240::convenio)
+                    leitura.convenioNumero = campo->formato == TFormatoCampo::N;
+            }
     return leitura;
 }
 

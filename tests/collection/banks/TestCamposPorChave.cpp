@@ -1165,3 +1165,109 @@ TEST(CamposPorChave, ACnab240ReturnOfAnotherBankIsRefusedInTheBanksWords) {
         EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
     }
 }
+
+// The header's document where the kind places it: Cresol's CNPJ has a place of its own, read for
+// kind 2 alone; a CNAB 400 bank names the kinds that are a CPF (Unicred do Brasil: 1, not 11).
+TEST(CamposPorChave, TheBeneficiarysDocumentIsReadWhereItsKindPlacesIt) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoCresol);
+    boleto.LayoutRemessa = c240;
+    boleto.LeCedenteRetorno = true;
+    boleto.LeCedenteRetorno = false;
+    PreencherCedentePadrao(boleto);
+    // the refusal names the document read
+    const auto ler240 = [&](const char* tipo, const char* documento) -> QString {
+        QStringList linhas{LinhaCom(240, {{1, "133"}, {18, tipo}, {19, documento}}),
+                           LinhaCom(240, {{1, "13399999"}})};
+        try {
+            boleto.Banco().LerRetorno240(linhas);
+            return u"lido"_qs;
+        } catch (const EVizeBoleto& e) {
+            return e.Message();
+        }
+    };
+    const QString outro = u"CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!"_qs;
+    EXPECT_EQ(ler240("2", "11444777000161"), outro.arg(u"11444777000161"_qs));
+    EXPECT_EQ(ler240("1", "99952998224725"), outro.arg(u"52998224725"_qs));
+    EXPECT_EQ(ler240("0", "99952998224725"), outro.arg(u"52998224725"_qs));
+    boleto.LeCedenteRetorno = true;
+
+    const struct {
+        TVizeTipoCobranca banco;
+        const char* numero;
+        const char* tipo;
+        const char* documento;
+        TVizePessoa pessoa;
+    } casos[] = {
+        {cobUnicredES, "136", "02", "11222333000181", pJuridica},
+        {cobUnicredES, "136", "11", "11222333000181", pJuridica},
+        {cobUnicredES, "136", "01", "00052998224725", pFisica},
+        {cobUniprime, "099", "11", "00052998224725", pFisica},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.numero) + " " + caso.tipo);
+        boleto.Banco().SetTipoCobranca(caso.banco);
+        boleto.LayoutRemessa = c400;
+        QStringList linhas{LinhaCom(400, {{1, "02RETORNO"}, {77, caso.numero}}),
+                           LinhaCom(400, {{1, "9"}, {2, caso.tipo}, {4, caso.documento}})};
+        boleto.Banco().LerRetorno400(linhas);
+        EXPECT_EQ(boleto.Cedente().TipoInscricao(), caso.pessoa);
+        EXPECT_EQ(OnlyNumber(boleto.Cedente().CNPJCPF()),
+                  QString::fromUtf8(caso.documento).right(caso.pessoa == pFisica ? 11 : 14));
+    }
+}
+
+// Banrisul's lot header carries the beneficiary, and its file names the beneficiary it belongs
+// to: agency and account are checked, and the lot's data is taken in every case.
+TEST(CamposPorChave, ALotHeaderCarriesTheBeneficiaryTakenInEveryCase) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBanrisul);
+    boleto.LayoutRemessa = c240;
+    PreencherCedentePadrao(boleto);
+    const auto ler = [&](const char* conta) {
+        QStringList linhas{LinhaCom(240, {{1, "041"}, {18, "2"}, {73, "OUTRO NOME"}}),
+                           LinhaCom(240, {{1, "04100011"},
+                                          {20, "11222333000181"},
+                                          {34, "0000000999999"},
+                                          {54, "012349"},
+                                          {60, conta},
+                                          {72, "7"},
+                                          {200, "12032025"}}),
+                           LinhaCom(240, {{1, "04100015"}}), LinhaCom(240, {{1, "04199999"}})};
+        boleto.Banco().LerRetorno240(linhas);
+    };
+    ler("000000067890");
+    const TVizeCedente& c = boleto.Cedente();
+    EXPECT_EQ(
+        QStringList({c.Nome, c.Convenio, c.Agencia(), c.AgenciaDigito, OnlyNumber(c.Conta()), c.ContaDigito})
+            .join(u'|'),
+        u"OUTRO NOME|0000000999999|1234|9|000000067890|7");
+    EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 12));
+    EXPECT_THROW(ler("000000011111"), qelt::Exception);
+}
+
+// A CNAB 400 file that names its beneficiary (Ailos): the header read as an agreement's, its
+// company code taken as it is, agency and account checked.
+TEST(CamposPorChave, ACnab400HeaderNamingItsBeneficiaryIsTakenInEveryCase) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoAilos);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    const auto ler = [&](const char* conta) {
+        QStringList linhas{LinhaCom(400, {{1, "02RETORNO"},
+                                          {27, "12349"},
+                                          {32, conta},
+                                          {40, "7000042OUTRO NOME"},
+                                          {77, "085"},
+                                          {95, "100325"}}),
+                           LinhaCom(400, {{1, "9"}})};
+        boleto.Banco().LerRetorno400(linhas);
+    };
+    ler("00067890");
+    const TVizeCedente& c = boleto.Cedente();
+    EXPECT_EQ(QStringList({c.Nome, c.CodigoCedente, c.AgenciaDigito, c.ContaDigito, c.Convenio}).join(u'|'),
+              u"OUTRO NOME|000042|9|7|7654321");
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 10));
+    EXPECT_THROW(ler("00011111"), EVizeBoleto);
+}

@@ -1,4 +1,3 @@
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -68,26 +67,6 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
             .Campo(u"registro.sequencia", qint64(linhas + 2));
         aRemessa.append(multa.TextoMaiusculo());
     }
-}
-
-void TVizeBancoAilos::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
-    const QString agencia = ler(u"agencia").trimmed();
-    const QString conta = ler(u"conta").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(ler(u"cedente.codigo"), 0);
-    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
-
-    ValidarDadosRetorno(agencia, conta);
-    // The file names the beneficiary it belongs to: its data is taken in every case.
-    c.Nome = ler(u"cedente.nome").trimmed();
-    c.SetAgencia(agencia);
-    c.AgenciaDigito = ler(u"agencia.dv");
-    c.SetConta(conta);
-    c.ContaDigito = ler(u"conta.dv");
-    c.CodigoCedente = ler(u"cedente.codigo");
 }
 
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

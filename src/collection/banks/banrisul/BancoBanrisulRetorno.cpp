@@ -65,31 +65,6 @@ void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
     }
 }
 
-void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const QString lote = ARetorno.value(1);
-    const auto doLote = [&](QStringView chave) {
-        return Ler(lote, u"RetornoHeaderLote240", chave).trimmed().toString();
-    };
-    const QString documento = OnlyNumber(doLote(u"cedente.documento"));
-    const QString agencia = doLote(u"agencia");
-    const QString conta = doLote(u"conta");
-    boleto.DataCreditoLanc = DataDDMMYYYY(doLote(u"credito.data"));
-    ValidarDadosRetorno(agencia, conta, documento, false);
-    c.Nome = Ler(header, u"RetornoHeader240", u"cedente.nome").trimmed().toString();
-    c.SetTipoInscricao(StrToIntDef(Ler(header, u"RetornoHeader240", u"cedente.tipo_inscricao"), 0) == 1
-                           ? pFisica
-                           : pJuridica);
-    c.SetCNPJCPF(documento);
-    c.Convenio = doLote(u"cedente.convenio");
-    c.SetAgencia(agencia);
-    c.AgenciaDigito = doLote(u"agencia.dv");
-    c.SetConta(conta);
-    c.ContaDigito = doLote(u"conta.dv");
-}
-
 QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
     return CopyView(ALinha, Posicao(u"RetornoT", u"titulo.nosso_numero").pos, fpTamanhoMaximoNossoNum)
         .trimmed();

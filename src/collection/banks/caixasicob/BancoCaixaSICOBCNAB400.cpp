@@ -1,6 +1,5 @@
 // Caixa Econômica Federal SICOB CNAB 400: header, detail and the return reader on the
 // engine's CNAB 400 loop.
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -53,26 +52,6 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
 void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
     TVizeBancoClass::LerRetorno400(ARetorno);
     fpTamanhoMaximoNossoNum = 10;
-}
-
-void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& cedente = Cedente();
-    const auto campo = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
-    };
-    const QString agencia = campo(u"agencia").trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
-    ValidarDadosRetorno(agencia, conta, QString(), false);
-    // SICOB files always bring the beneficiary they were made for.
-    cedente.Nome = campo(u"cedente.nome").trimmed();
-    cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = campo(u"agencia.dv");
-    cedente.SetConta(conta);
-    cedente.ContaDigito = campo(u"conta.dv");
-    cedente.CodigoCedente = campo(u"cedente.codigo");
 }
 
 QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

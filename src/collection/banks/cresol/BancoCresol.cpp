@@ -4,7 +4,6 @@
 #include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -46,11 +45,6 @@ QStringView TVizeBancoCresol::NossoNumeroRetorno240(const QString& ALinha, TVize
         campo = campo.mid(1);
     if (campo.size() > fpTamanhoMaximoNossoNum) campo.chop(1);
     return campo;
-}
-
-QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    const bool cnpj = Ler(ALinha, u"RetornoHeader240", u"cedente.tipo_inscricao") == u"2";
-    return OnlyNumber(Ler(ALinha, u"RetornoHeader240", cnpj ? u"cedente.cnpj" : u"cedente.cpf").toString());
 }
 
 QString TVizeBancoCresol::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -12,7 +12,6 @@ public:
     QString CodigoMultaRemessa(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;

@@ -143,11 +143,6 @@ QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
 }
 
-QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    const bool cpf = Ler(ALinha, u"BrasilRetornoHeader240", u"cedente.tipo_inscricao") == u"1";
-    return Ler(ALinha, u"BrasilRetornoHeader240", cpf ? u"cedente.cpf" : u"cedente.cnpj").toString();
-}
-
 void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const QString codigo = Ler(ALinha, u"BrasilRetornoT", u"movimento.complemento").trimmed().toString();
     if (codigo.isEmpty()) return;
@@ -159,43 +154,6 @@ void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha,
     ATitulo->CodigoLiquidacaoDescricao = QString::fromUtf8(TextosDados::Texto(
         TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), StrToIntDef(ATitulo->CodigoLiquidacao, -1)));
     ATitulo->ValorOutrasDespesas = 0;
-}
-
-void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    auto cabecalho = [&](QStringView chave) {
-        return Ler(ARetorno[0], u"BrasilRetornoHeader400", chave).toString();
-    };
-    const QString detalhe = ARetorno.value(1);
-    auto campo = [&](QStringView chave) { return Ler(detalhe, u"BrasilRetorno400", chave).toString(); };
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    if (StrToInt64Def(cabecalho(u"arquivo.data"), 0) > 0)
-        boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-
-    const QString agencia = campo(u"agencia").left(fpTamanhoAgencia).trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    const bool cpf = campo(u"cedente.tipo_inscricao") == u"01";
-    const QString documento = campo(cpf ? u"cedente.cpf" : u"cedente.cnpj");
-
-    ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.CodigoCedente = codigoEmpresa;
-        c.Nome = cabecalho(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = campo(u"conta.dv");
-    }
 }
 
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -11,7 +11,6 @@ public:
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
-    QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
@@ -28,7 +27,6 @@ public:
     QString DefineCaucionada(TVizeTitulo* ATitulo) const;
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 };
