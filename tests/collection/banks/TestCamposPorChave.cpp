@@ -547,12 +547,10 @@ TEST(CamposPorChave, ACnab400FilesHeaderAndTrailerFollowTheIdentity) {
 namespace {
 
 // A line of that width, blank but for the texts at their positions.
-QString LinhaCom(int largura, std::initializer_list<std::pair<int, const char*>> campos) {
+QString LinhaCom(int largura, std::initializer_list<std::pair<int, QString>> campos) {
     QString linha(largura, u' ');
-    for (const auto& [pos, texto] : campos) {
-        const QString t = QString::fromUtf8(texto);
-        linha.replace(pos - 1, t.size(), t);
-    }
+    for (const auto& [pos, texto] : campos)
+        linha.replace(pos - 1, texto.size(), texto);
     return linha;
 }
 
@@ -896,18 +894,6 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
 }
 
-namespace {
-
-// A CNAB 400 line of blanks with the texts at their (1-based) positions.
-QString Linha400(std::initializer_list<std::pair<int, QString>> campos) {
-    QString linha(400, u' ');
-    for (const auto& [pos, texto] : campos)
-        linha.replace(pos - 1, texto.size(), texto);
-    return linha;
-}
-
-} // namespace
-
 // A bank read as it always read its files: what is not a number is zero, what is not a date
 // no date, fields outside its record are not read, and a line of another kind is one not read.
 TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
@@ -928,29 +914,29 @@ TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
         SCOPED_TRACE(c.banco);
         const auto detalhe = [&](const char* ocorrencia, const char* data, const char* vencimento,
                                  const char* valor, const char* credito) {
-            return Linha400({{1, u"1"_qs},
-                             {2, u"02"_qs},
-                             {4, u"11222333000181"_qs},
-                             {c.posCarteira, QString::fromLatin1(c.carteira)},
-                             {38, u"SEU-1"_qs},
-                             {c.posNosso, QString::fromLatin1(c.nosso)},
-                             {109, QString::fromLatin1(ocorrencia)},
-                             {111, QString::fromLatin1(data)},
-                             {117, u"DOC-1"_qs},
-                             {147, QString::fromLatin1(vencimento)},
-                             {153, QString::fromLatin1(valor)},
-                             {166, u"341"_qs},
-                             {254, u"0000000015250"_qs},
-                             {296, QString::fromLatin1(credito)},
-                             {319, u"0000000000"_qs}});
+            return LinhaCom(400, {{1, u"1"_qs},
+                                  {2, u"02"_qs},
+                                  {4, u"11222333000181"_qs},
+                                  {c.posCarteira, QString::fromLatin1(c.carteira)},
+                                  {38, u"SEU-1"_qs},
+                                  {c.posNosso, QString::fromLatin1(c.nosso)},
+                                  {109, QString::fromLatin1(ocorrencia)},
+                                  {111, QString::fromLatin1(data)},
+                                  {117, u"DOC-1"_qs},
+                                  {147, QString::fromLatin1(vencimento)},
+                                  {153, QString::fromLatin1(valor)},
+                                  {166, u"341"_qs},
+                                  {254, u"0000000015250"_qs},
+                                  {296, QString::fromLatin1(credito)},
+                                  {319, u"0000000000"_qs}});
         };
         QStringList retorno{
-            Linha400({{1, u"02RETORNO"_qs}, {77, QString::fromLatin1(c.banco)}, {95, u"120226"_qs}}),
+            LinhaCom(400, {{1, u"02RETORNO"_qs}, {77, QString::fromLatin1(c.banco)}, {95, u"120226"_qs}}),
             detalhe("06", "120226", "100326", "0000000015000", "160326"),
             detalhe("06", "      ", "320226", "00000ABC15000", "000000"),
-            Linha400({{1, u"4"_qs}}),
+            LinhaCom(400, {{1, u"4"_qs}}),
             detalhe("88", "120226", "000000", "0000000015000", "      "),
-            Linha400({{1, u"9"_qs}})};
+            LinhaCom(400, {{1, u"9"_qs}})};
         TVizeBoleto boleto;
         boleto.Banco().SetTipoCobranca(c.tipo);
         PreencherCedentePadrao(boleto);
@@ -989,7 +975,7 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
         boleto->Banco().SetTipoCobranca(tipo);
         PreencherCedentePadrao(*boleto);
         boleto->LeCedenteRetorno = true;
-        QStringList retorno{header, detalhe, Linha400({{1, u"4"_qs}}), Linha400({{1, u"9"_qs}})};
+        QStringList retorno{header, detalhe, LinhaCom(400, {{1, u"4"_qs}}), LinhaCom(400, {{1, u"9"_qs}})};
         boleto->Banco().LerRetorno400(retorno);
         EXPECT_EQ(boleto->LinhasNaoLidas,
                   QStringList{u"linha 3: registro tipo \"4\" não lido pelo layout"_qs});
@@ -998,7 +984,8 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
     const auto refusal = [](TVizeTipoCobranca tipo) {
         TVizeBoleto boleto;
         boleto.Banco().SetTipoCobranca(tipo);
-        QStringList retorno{Linha400({{1, u"02REMESSA"_qs}, {77, u"001"_qs}}), Linha400({{1, u"9"_qs}})};
+        QStringList retorno{LinhaCom(400, {{1, u"02REMESSA"_qs}, {77, u"001"_qs}}),
+                            LinhaCom(400, {{1, u"9"_qs}})};
         try {
             boleto.Banco().LerRetorno400(retorno);
         } catch (const qelt::Exception& e) {
@@ -1008,16 +995,16 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
     };
     {
         SCOPED_TRACE("BRB");
-        const auto boleto = ler(cobBRB, Linha400({{1, u"02RETORNO"_qs}, {95, u"26072012"_qs}}),
-                                Linha400({{1, u"1"_qs},
-                                          {22, u"009"_qs},
-                                          {71, u"000000001234"_qs},
-                                          {109, u"06"_qs},
-                                          {111, u"12022026"_qs},
-                                          {149, u"10032026"_qs},
-                                          {157, u"00000ABC15000"_qs},
-                                          {258, u"0000000015250"_qs},
-                                          {300, u"16032026"_qs}}));
+        const auto boleto = ler(cobBRB, LinhaCom(400, {{1, u"02RETORNO"_qs}, {95, u"26072012"_qs}}),
+                                LinhaCom(400, {{1, u"1"_qs},
+                                               {22, u"009"_qs},
+                                               {71, u"000000001234"_qs},
+                                               {109, u"06"_qs},
+                                               {111, u"12022026"_qs},
+                                               {149, u"10032026"_qs},
+                                               {157, u"00000ABC15000"_qs},
+                                               {258, u"0000000015250"_qs},
+                                               {300, u"16032026"_qs}}));
         const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
         EXPECT_EQ(boleto->DataArquivo, QDate(2012, 7, 26));
         EXPECT_EQ(t.Vencimento(), QDate(2026, 3, 10));
@@ -1030,20 +1017,20 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
     }
     {
         SCOPED_TRACE("Pine");
-        const auto boleto = ler(cobBancoPine, Linha400({{1, u"02RETORNO"_qs}, {77, u"643"_qs}}),
-                                Linha400({{1, u"102"_qs},
-                                          {4, u"11222333000181"_qs},
-                                          {63, u"0000001234"_qs},
-                                          {83, u"112"_qs},
-                                          {109, u"06"_qs},
-                                          {111, u"120226"_qs},
-                                          {147, u"320226"_qs},
-                                          {153, u"00000ABC15000"_qs},
-                                          {166, u"341"_qs},
-                                          {176, u"0000000000200"_qs},
-                                          {215, u"0000000000100"_qs},
-                                          {254, u"0000000015000"_qs},
-                                          {267, u"0000000000250"_qs}}));
+        const auto boleto = ler(cobBancoPine, LinhaCom(400, {{1, u"02RETORNO"_qs}, {77, u"643"_qs}}),
+                                LinhaCom(400, {{1, u"102"_qs},
+                                               {4, u"11222333000181"_qs},
+                                               {63, u"0000001234"_qs},
+                                               {83, u"112"_qs},
+                                               {109, u"06"_qs},
+                                               {111, u"120226"_qs},
+                                               {147, u"320226"_qs},
+                                               {153, u"00000ABC15000"_qs},
+                                               {166, u"341"_qs},
+                                               {176, u"0000000000200"_qs},
+                                               {215, u"0000000000100"_qs},
+                                               {254, u"0000000015000"_qs},
+                                               {267, u"0000000000250"_qs}}));
         const TVizeTitulo& t = *boleto->ListadeBoletos()[0];
         EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
         EXPECT_FALSE(t.Vencimento().isValid());
@@ -1126,8 +1113,9 @@ TEST(CamposPorChave, AReturnOfThePartnersNumberIsTheBanks) {
         boleto.Banco().SetTipoCobranca(c.tipo);
         PreencherCedentePadrao(boleto);
         boleto.LeCedenteRetorno = true;
-        QStringList retorno{Linha400({{1, u"02RETORNO01COBRANCA"_qs}, {77, QString::fromLatin1(c.banco)}}),
-                            Linha400({{1, u"9"_qs}})};
+        QStringList retorno{
+            LinhaCom(400, {{1, u"02RETORNO01COBRANCA"_qs}, {77, QString::fromLatin1(c.banco)}}),
+            LinhaCom(400, {{1, u"9"_qs}})};
         QString recusa;
         try {
             boleto.Banco().LerRetorno400(retorno);
