@@ -46,6 +46,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
         {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
         {"cedente.sempre", &TVizeBancoClass::fpCedenteSempre},
+        {"registros.titulo", &TVizeBancoClass::fpRegistrosPorTitulo240}, // in the CNAB 240 trailer
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -60,17 +61,16 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
         {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
         {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
+        {"header400", &TVizeBancoClass::fpHeader400},
+        {"trailer400", &TVizeBancoClass::fpTrailer400},
+        // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias)
+        {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
+        {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
+        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
         {"retorno400", vcRetorno400}, {"todas", vcTodas},
-    };
-    // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias).
-    const std::pair<const char*, QString TVizeBancoClass::*> ocorrencias[] = {
-        {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
-        {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
-        {"ocorrencia.conhecida", &TVizeBancoClass::fpOcorrenciaConhecida},
-        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
     };
     const auto recusar = [&](const char* chave, const QString& motivo) {
         return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
@@ -128,10 +128,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
                     throw recusar(l[0], QStringLiteral("variante desconhecida: \"%1\"").arg(nome));
                 fpVariantesCNAB |= v->second;
             }
-        } else if (qstrcmp(l[0], "header400") == 0) {
-            fpHeader400 = valor;
-        } else if (qstrcmp(l[0], "trailer400") == 0) {
-            fpTrailer400 = valor;
         } else if (qstrcmp(l[0], "maiusculas") == 0 || qstrcmp(l[0], "cabecalho.maiusculas") == 0) {
             // the CNAB 400 header and trailer's capitals, or those of a folder's own CNAB 240 headers
             const std::pair<const char16_t*, TMaiusculas> formas[] = {{u"nenhuma", TMaiusculas::Nenhuma},
@@ -142,19 +138,14 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (f == std::end(formas))
                 throw recusar(l[0], QStringLiteral("maiúsculas desconhecidas: \"%1\"").arg(valor));
             (qstrcmp(l[0], "maiusculas") == 0 ? fpMaiusculas400 : fpMaiusculas240) = f->second;
-        } else if (qstrcmp(l[0], "registros.titulo") == 0) { // of a title, in the CNAB 240 trailer
-            bool numero = false;
-            fpRegistrosPorTitulo240 = valor.toInt(&numero);
-            if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
         } else if (qstrcmp(l[0], "inscricao.cedente") == 0) {
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
             fpInscricaoCedente = valor;
-        } else if (const auto o = std::ranges::find_if(ocorrencias, mesma); o != std::end(ocorrencias)) {
-            this->*(o->second) = valor;
-            if (o->second == &TVizeBancoClass::fpOcorrenciaConhecida && valor != u"tabela" &&
-                valor != u"volta" && valor != u"texto")
+        } else if (qstrcmp(l[0], "ocorrencia.conhecida") == 0) {
+            if (valor != u"tabela" && valor != u"volta" && valor != u"texto")
                 throw recusar(l[0], QStringLiteral("modo desconhecido: \"%1\"").arg(valor));
+            fpOcorrenciaConhecida = valor;
         } else if (qstrcmp(l[0], "ocorrencia.codigo") == 0) {
             fpOcorrenciaCodigo = valor == u"nenhum" ? QString() : valor;
         } else if (qstrcmp(l[0], "ocorrencia.outra") == 0) {
