@@ -415,8 +415,7 @@ int TImportaEmitidasLote::cliente(const fiscal::nfe::NotaFiscal& nota) {
              {"CNPJ", documento},
              {"TIPO", Documento(doc.Tipo)},
              {"IE", dest.IE},
-             {"REGIME_TRIBUTARIO", QStringLiteral("SIMPLES")},
-             {"ISENTO", doc.Tipo == QStringLiteral("FÍSICA") ? QStringLiteral("2") : QStringLiteral("0")}});
+             {"REGIME_TRIBUTARIO", QStringLiteral("SIMPLES")}});
     });
 }
 
