@@ -60,7 +60,13 @@ struct TBaseBench {
     explicit TBaseBench(const QString& nome, bool escritaAssincrona = false) : conn(nome) {
         if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
         const QString path = dir.path() + "/BENCH.FDB";
-        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
+        // QELT_BANCO_BENCH: another database to start from (scripts/gera-tres-anos.sh makes a shop's
+        // third year), copied as the template is
+        const QString origem = qEnvironmentVariableIsEmpty("QELT_BANCO_BENCH")
+                                   ? QStringLiteral(QELT_BUILD_DIR "/testdata/template.fdb")
+                                   : qEnvironmentVariable("QELT_BANCO_BENCH");
+        if (!QFile::copy(origem, path)) std::fprintf(stderr, "could not copy %s\n", qPrintable(origem));
+        std::fprintf(stderr, "database: %s\n", qPrintable(origem));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         if (escritaAssincrona) qelt::bench::EscritaAssincrona(path);
         conn.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", path});

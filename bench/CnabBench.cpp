@@ -2,9 +2,9 @@
 // reading of 10,000-title returns, each against a plain C loop over the same fields and bytes
 // in the same run (remittances: memcpy and digit writers into one buffer and one fwrite, the
 // titles' records checked byte for byte against the engine's; returns: memcpy and in-place digit
-// parsing into plain records). Best of five each. The one general writer is held to 100 ms per
-// 10,000 titles, well below what a person waiting for a remittance notices; the ratios to the C
-// loops are shown, not held. Run: build/bench/bench_cnab
+// parsing into plain records), by turns, five runs each: medians. The one general writer is held to 100 ms
+// per 10,000 titles, well below what a person waiting for a remittance notices; the ratios to the C loops are
+// shown, not held. Run: build/bench/bench_cnab
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace qelt::collection;
@@ -330,15 +331,26 @@ bool MesmosBytes(const QByteArray& motor, qsizetype inicio, size_t crus) {
            std::memcmp(motor.constData() + inicio, destino.data(), crus) == 0;
 }
 
-template <typename F> double Melhor(F&& f) {
-    double melhor = 1e18;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
-        f();
-        melhor = std::min(melhor, relogio.nsecsElapsed() / 1e6);
-    }
-    return melhor;
+// The engine's side and the bare loop by turns, five runs each after a run of each that warms
+// the caches, the engine first in every other turn: the median milliseconds of each.
+template <typename F, typename G> std::pair<double, double> Alternadas(F&& motor, G&& cru) {
+    motor();
+    cru();
+    std::vector<double> m, c;
+    for (int i = 0; i < 5; ++i)
+        for (int lado = 0; lado < 2; ++lado) {
+            const bool doMotor = (lado == 0) == (i % 2 == 0);
+            QElapsedTimer relogio;
+            relogio.start();
+            if (doMotor)
+                motor();
+            else
+                cru();
+            (doMotor ? m : c).push_back(relogio.nsecsElapsed() / 1e6);
+        }
+    std::sort(m.begin(), m.end());
+    std::sort(c.begin(), c.end());
+    return {m[m.size() / 2], c[c.size() / 2]};
 }
 
 // The bare CNAB 400 remittance: each title's 400-character detail (agreement of seven digits),
@@ -442,14 +454,15 @@ int main(int argc, char** argv) {
     qint64 bytes = 0;
     size_t bytesCrus = 0;
     QByteArray escrito;
-    const double remessa = Melhor([&] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        boleto.GerarRemessaStream(1, buffer);
-        bytes = buffer.size();
-        escrito = buffer.data();
-    });
-    const double remessaCrua = Melhor([&] { bytesCrus = RemessaCrua(crus); });
+    const auto [remessa, remessaCrua] = Alternadas(
+        [&] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            boleto.GerarRemessaStream(1, buffer);
+            bytes = buffer.size();
+            escrito = buffer.data();
+        },
+        [&] { bytesCrus = RemessaCrua(crus); });
     // The bare loop writes the titles' records alone: the file's and the lot's headers (two
     // lines) and trailers aside, the bytes are the engine's.
     bool iguais = MesmosBytes(escrito, 2 * 242, bytesCrus);
@@ -458,13 +471,14 @@ int main(int argc, char** argv) {
     const QByteArray arquivo = Bytes(linhas);
     TVizeBoleto leitor;
     Preparar(leitor);
-    const double retorno = Melhor([&] {
-        QStringList copia = linhas;
-        leitor.Banco().LerRetorno240(copia);
-    });
     std::vector<TCru> crus240;
     bool lidos = true;
-    const double retornoCru = Melhor([&] { lidos = RetornoCru(arquivo, crus240) && lidos; });
+    const auto [retorno, retornoCru] = Alternadas(
+        [&] {
+            QStringList copia = linhas;
+            leitor.Banco().LerRetorno240(copia);
+        },
+        [&] { lidos = RetornoCru(arquivo, crus240) && lidos; });
     std::printf(
         "CNAB 240 remessa de %d títulos (%lld bytes; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
         "(meta: até 100 ms por 10.000 títulos)\n",
@@ -475,25 +489,27 @@ int main(int argc, char** argv) {
         retorno / retornoCru);
 
     boleto.LayoutRemessa = c400;
-    const double remessa400 = Melhor([&] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        boleto.GerarRemessaStream(1, buffer);
-        bytes = buffer.size();
-        escrito = buffer.data();
-    });
-    const double remessa400Crua = Melhor([&] { bytesCrus = Remessa400Crua(crus); });
+    const auto [remessa400, remessa400Crua] = Alternadas(
+        [&] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            boleto.GerarRemessaStream(1, buffer);
+            bytes = buffer.size();
+            escrito = buffer.data();
+        },
+        [&] { bytesCrus = Remessa400Crua(crus); });
     iguais = MesmosBytes(escrito, 402, bytesCrus) && iguais; // the header line aside
     const QStringList linhas400 = Retorno400De(kTitulos);
     const QByteArray arquivo400 = Bytes(linhas400);
     TVizeBoleto leitor400;
     Preparar(leitor400);
-    const double retorno400 = Melhor([&] {
-        QStringList copia = linhas400;
-        leitor400.Banco().LerRetorno400(copia);
-    });
     std::vector<TCru400> crus400;
-    const double retorno400Cru = Melhor([&] { lidos = Retorno400Cru(arquivo400, crus400) && lidos; });
+    const auto [retorno400, retorno400Cru] = Alternadas(
+        [&] {
+            QStringList copia = linhas400;
+            leitor400.Banco().LerRetorno400(copia);
+        },
+        [&] { lidos = Retorno400Cru(arquivo400, crus400) && lidos; });
     std::printf(
         "CNAB 400 remessa de %d títulos (%lld bytes; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
         "(meta: até 100 ms por 10.000 títulos)\n",

@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
             return gen.value(0).toLongLong() - quantas + 1;
         };
         const qint64 idRetorno = chaves("GEN_CBR_RETORNO_ID", 1);
-        qint64 chaveRec = chaves("GEN_CRRECEBIMENTO_ID", n), chaveCaixa = chaves("GEN_CAIXA_ID", n);
+        qint64 chaveRec = chaves("GEN_CRRECEBIMENTO_ID", n), chaveCaixa = chaves("GEN_CAIXA_ID", 2 * n);
         cab.prepare(
             "INSERT INTO CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO, DTHORA_CADASTRO, ARQUIVO, ARQUIVO_NOME, "
             "ARQUIVO_DATA, ARQUIVO_NUMERO, ARQUIVO_LOCAL, ARQUIVO_MD5, ARQUIVO_QUANT_TITULOS, SITUACAO) "
@@ -448,6 +448,15 @@ int main(int argc, char** argv) {
             cx.bindValue(":ID_USUARIO", 1);
             cx.bindValue(":EMPRESA", 1);
             cx.exec();
+            // the bank's fee, booked as an expense beside the credit as the program books it
+            const qint64 tarifa = std::clamp<qint64>(br::Centavos(tt.ValorDespesaCobranca), 0, pago);
+            if (tarifa > 0) {
+                cx.bindValue(":CODIGO", int(chaveCaixa++));
+                cx.bindValue(":HISTORICO", (razao + QString::fromUtf8(" - TARIFA BANCÁRIA")).left(50));
+                cx.bindValue(":ENTRADA", 0.0);
+                cx.bindValue(":SAIDA", br::Reais(tarifa));
+                cx.exec();
+            }
             const finance::TSaldoTitulo s = finance::SaldoTitulo(valor, pago, juros, desconto, true);
             up.bindValue(":D", br::Reais(desconto));
             up.bindValue(":J", br::Reais(juros));

@@ -100,10 +100,12 @@ void Totais(benchmark::State& state) {
 
 // The list's and the items' text from the service, the totals' from Totais for this filter.
 const char* const kLista =
-    "SELECT CR.*, PESSOA.RAZAO, PESSOA.CNPJ, PESSOA.ENDERECO, PESSOA.NUMERO, PESSOA.BAIRRO, "
-    "PESSOA.MUNICIPIO, VED.NOME AS VENDEDOR FROM CRECEBER CR LEFT JOIN PESSOA ON PESSOA.CODIGO = "
-    "CR.FKCLIENTE LEFT JOIN VENDEDORES VED ON VED.CODIGO = CR.ID_VENDEDOR WHERE CR.CODIGO > 0 AND "
-    "CR.FKEMPRESA = :EMPRESA AND CR.SITUACAO <> 'T' ORDER BY CR.CODIGO ASC";
+    "SELECT CR.*, CAST(CASE CR.TIPO WHEN 'T' THEN 'CARTEIRA' WHEN 'C' THEN 'CHEQUE' WHEN 'R' THEN "
+    "'CARTÃO' WHEN 'B' THEN 'BOLETO' ELSE CR.TIPO END AS VARCHAR(10)) AS MODALIDADE, PESSOA.RAZAO, "
+    "PESSOA.CNPJ, PESSOA.ENDERECO, PESSOA.NUMERO, PESSOA.BAIRRO, PESSOA.MUNICIPIO, VED.NOME AS VENDEDOR "
+    "FROM CRECEBER CR LEFT JOIN PESSOA ON PESSOA.CODIGO = CR.FKCLIENTE LEFT JOIN VENDEDORES VED ON "
+    "VED.CODIGO = CR.ID_VENDEDOR WHERE CR.CODIGO > 0 AND CR.FKEMPRESA = :EMPRESA AND CR.SITUACAO <> 'T' "
+    "ORDER BY CR.CODIGO ASC";
 const char* const kTotais =
     "SELECT CAST(COALESCE(SUM(CR.VALOR), 0) * 100 AS BIGINT) AS T, CAST(COALESCE(SUM(CR.JUROS), 0) * 100 "
     "AS BIGINT) AS J, CAST(COALESCE(SUM(CR.DESCONTO), 0) * 100 AS BIGINT) AS D, "
@@ -133,7 +135,7 @@ void Bare(benchmark::State& state) {
     int iCodigo = -1, iVenda = -1; // found outside the timing: record() reads the catalogue
     {
         QSqlQuery q(db);
-        q.prepare(QString::fromLatin1(kLista));
+        q.prepare(QString::fromUtf8(kLista));
         q.bindValue(":EMPRESA", 1);
         if (q.exec()) {
             iCodigo = q.record().indexOf("CODIGO");
@@ -145,7 +147,7 @@ void Bare(benchmark::State& state) {
         // the first title's number and sale come from the list's first row, as on the screen
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare(QString::fromLatin1(kLista));
+        q.prepare(QString::fromUtf8(kLista));
         q.bindValue(":EMPRESA", 1);
         q.exec();
         int titulo = 0, venda = 0, validos = 0;

@@ -4,6 +4,8 @@
 # SQLite store Plenzivo.db with its table "arquivos". Kolvemarte's Banco.ini is shared.
 #   PLENZIVO_URL   base address of the archive service (ends with "/")
 #   PLENZIVO_CHAVE access key given by the service
+# The service accepts a file by answering a 2xx status with the JSON {"msg":"100"}; any other
+# answer is a refusal, shown in the Monitor tab, and the file goes again at the next run.
 # Plenzivo.ini also takes [WEBSERVICE] CABundle (PEM of extra trusted authorities) and,
 # for the dashboard that stays switched off, [DASHBOARD] HOST, DRIVERID, SERVER, PORT,
 # DATABASE, USER, PASSWORD and SENHA_INICIAL.

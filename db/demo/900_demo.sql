@@ -37,9 +37,11 @@ VALUES (1, 'DEMO', 'USUÁRIO DEMONSTRAÇÃO',
 
 -- The sale and fiscal settings of the company: what is the shop's own (its state, NFC-e, the
 -- scale). At its first start the program fills everything else with the values it gives a
--- new settings row: homologation, series 1, walk-in customer 1, the folders beside it.
-INSERT INTO VENDAS_PARAMETROS (EMPRESA, UF, TIPO_APLICATIVO, PREFIXO_BALANCA, MODELO_BALANCA)
-VALUES (1, 'SP', 'N', '2', 1);
+-- new settings row: homologation, series 1, walk-in customer 1, the folders beside it. The
+-- CT-e and MDF-e folders are the ones Plenzivo reads, set here so the lists show them at once.
+INSERT INTO VENDAS_PARAMETROS (EMPRESA, UF, TIPO_APLICATIVO, PREFIXO_BALANCA, MODELO_BALANCA,
+                               PATH_ENVIADAS_CTE, MDFE_PATH_MDFE)
+VALUES (1, 'SP', 'N', '2', 1, 'CTe/Enviadas', 'MDFe/MDFe');
 
 -- Chart of accounts: the codes the company's links above point at.
 INSERT INTO PLANO (CODIGO, EMPRESA, DESCRICAO, CONTA_COMPLETA, DC, FKEMPRESA) VALUES (1, 1, 'ABERTURA DE CAIXA', '1.01.01.01.01.0001-1', 'C', 1);

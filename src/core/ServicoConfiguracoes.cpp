@@ -70,18 +70,33 @@ void TServicoConfiguracoes::AjustaOrigemCertificado(data::TDataSet& config) {
         config.FieldByName(QStringLiteral("CAMINHO_CERTIFICADO")).Clear();
 }
 
-void TServicoConfiguracoes::PreencheCTe(data::TDataSet& config, const QString& pastaPrograma) {
-    const QString base = QDir::cleanPath(pastaPrograma) + u'/';
+void TServicoConfiguracoes::PreencheCTe(data::TDataSet& config) {
     DefineSeVazioCfg(config, "CTE_SERIE", QStringLiteral("1"));
     // layout 4.00: the only one the authorities still take
     DefineSeVazioCfg(config, "VERSAO_CTE", 2);
     DefineSeVazioCfg(config, "MODELO_CTE", QStringLiteral("CTE"));
-    DefineSeVazioCfg(config, "PATH_ENVIADAS_CTE", base + QStringLiteral("CTe/Enviadas"));
-    DefineSeVazioCfg(config, "PATH_CCE_CTE", base + QStringLiteral("CTe/CCe"));
-    DefineSeVazioCfg(config, "PATH_EVENTO_CTE", base + QStringLiteral("CTe/Eventos"));
-    DefineSeVazioCfg(config, "PATH_INU_CTE", base + QStringLiteral("CTe/Inutilizacao"));
-    DefineSeVazioCfg(config, "PATH_PDF_CTE", base + QStringLiteral("CTe/PDF"));
-    DefineSeVazioCfg(config, "PATH_SCHEMA_CTE", base + QStringLiteral("Schemas/CTe"));
+    // MDF-e layout 3.00 (list position 1), the one in force
+    DefineSeVazioCfg(config, "MDFE_VERSAO", 1);
+    DefineSeVazioCfg(config, "MDFE_SERIE", 1);
+    for (const auto& [coluna, pasta] : PastasTransporte())
+        DefineSeVazioCfg(config, coluna.toLatin1().constData(), pasta);
+}
+
+QList<QPair<QString, QVariant>> TServicoConfiguracoes::PastasTransporte() {
+    // where the CT-e and MDF-e are written and Plenzivo reads them, relative as the NF-e's
+    return {
+        {"PATH_ENVIADAS_CTE", QStringLiteral("CTe/Enviadas")},
+        {"PATH_CCE_CTE", QStringLiteral("CTe/CCe")},
+        {"PATH_EVENTO_CTE", QStringLiteral("CTe/Eventos")},
+        {"PATH_INU_CTE", QStringLiteral("CTe/Inutilizacao")},
+        {"PATH_PDF_CTE", QStringLiteral("CTe/PDF")},
+        {"PATH_SCHEMA_CTE", QStringLiteral("Schemas/CTe")},
+        {"MDFE_PATH_MDFE", QStringLiteral("MDFe/MDFe")},
+        {"MDFE_PATH_EVENTO", QStringLiteral("MDFe/Evento")},
+        {"MDFE_PATH_SALVAR", QStringLiteral("MDFe/Salvar")},
+        {"MDFE_PATH_PDF", QStringLiteral("MDFe/PDF")},
+        {"MDFE_PATH_SCHEMA", QStringLiteral("Schemas/MDFe")},
+    };
 }
 
 void TServicoConfiguracoes::AplicaRegime(data::TDataSet& sped) {
@@ -405,6 +420,7 @@ QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda() 
         {"PATHSALVARNFE", pasta + "NFE/Xml"},
         {"PATHENVIADA_NFE", pasta + "NFE/enviadas"},
     };
+    l.append(PastasTransporte());
     for (const char* c : {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
         l.append({QLatin1String(c), QStringLiteral("S")});
     for (const char* c :

@@ -68,9 +68,10 @@ public:
     static TBibliotecasSSL LeBibliotecas(const fiscal::TGeralConf& geral);
     // Leaving "Tipo de Emissão": OpenSSL uses the file, the Windows store the serial.
     static void AjustaOrigemCertificado(data::TDataSet& config);
-    // The CT-e defaults of a row: series, layout 4.00, model "CTE" and the six folders under
-    // the program folder; values already set stay.
-    static void PreencheCTe(data::TDataSet& config, const QString& pastaPrograma);
+    // The CT-e and MDF-e defaults of a row: series, layout 4.00, model "CTE", the MDF-e layout
+    // 3.00 and series 1, and their folders relative to the program folder (as the new row's);
+    // values already set stay.
+    static void PreencheCTe(data::TDataSet& config);
     // The SPED values that follow the regime ("R" real, "P" presumed).
     static void AplicaRegime(data::TDataSet& sped);
     // Loads the certificate the row names (password already plain) and gives its expiry.
@@ -114,6 +115,8 @@ public:
     // OpenSSL, libxml2). One list for the new row of the settings screen and for a row
     // missing some (the demo's, an older installation's).
     static QList<QPair<QString, QVariant>> PadroesParametrosVenda();
+    // The CT-e and MDF-e folders of those values, by column.
+    static QList<QPair<QString, QVariant>> PastasTransporte();
     // Writes those values where a company's row has none yet (every company); true when one changed.
     static bool CompletaParametrosVenda(data::TConnection& c);
 

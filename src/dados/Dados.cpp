@@ -2,6 +2,7 @@
 
 #include "core/SegredosGuardados.h"
 #include "core/ServicoConfiguracoes.h"
+#include "finance/LivroCaixa.h"
 #include "finance/ServicoCaixa.h"
 #include <QRegularExpression>
 
@@ -204,6 +205,13 @@ void TDados::DataModuleCreate() {
         qryParametro.Close();
         qryParametro.Open();
         CarregaConfigEmail();
+        // the kept cash balance's rows of terminals that have ended, folded by day; a failure
+        // leaves them for the next start
+        try {
+            finance::TServicoLivroCaixa::DobraSaldos(Conexao);
+        } catch (const data::EDatabaseError& e) {
+            qWarning("Saldo do caixa não consolidado: %s", e.what());
+        }
     });
     if (Conexao.InTransaction()) Conexao.Commit();
 }

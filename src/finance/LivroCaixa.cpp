@@ -154,6 +154,13 @@ void TServicoLivroCaixa::RefazSaldos() {
     guarda.Commit();
 }
 
+int TServicoLivroCaixa::DobraSaldos(data::TConnection& banco) {
+    data::TTransactionGuard g(banco);
+    const int n = data::ExecScalar(banco, QStringLiteral("SELECT DOBRADAS FROM CAIXA_SALDO_DOBRA")).toInt();
+    g.Commit();
+    return n;
+}
+
 int TServicoLivroCaixa::ConfereSaldos() const {
     return data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM (SELECT EMPRESA, FKCONTA, DIA, SUM(VALOR) "
                                              "AS V FROM CAIXA_SALDO GROUP BY 1, "

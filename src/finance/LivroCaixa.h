@@ -64,6 +64,10 @@ public:
     void RefazSaldos();
     // The days whose kept balance is not the sum of their cash rows (0: they agree).
     int ConfereSaldos() const;
+    // Folds the kept balance's rows of connections that ended into one row per company, account
+    // and day, in the caller's transaction (it never waits on a till: see CAIXA_SALDO_DOBRA); the
+    // rows folded. A day another terminal is folding at the same time is left to the next fold.
+    static int DobraSaldos(data::TConnection& banco);
     // Display name of a payment kind ("D" -> "DINHEIRO"); empty for others.
     static QString NomeTipoPagamento(const QString& tipo);
 

@@ -26,7 +26,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Conexao("plenzivo_conexao") {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle("Qelt ERP - Monitor Plenzivo");
     setFont(QFont("Tahoma"));
-    resize(585, 494);
+    resize(640, 520);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -59,6 +59,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Conexao("plenzivo_conexao") {
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
     ml->addWidget(Memo1, 1);
+    lblPendentes = new QLabel;
+    lblPendentes->setObjectName("lblPendentes");
+    lblPendentes->setStyleSheet("color: #b00000; font-weight: bold;");
+    lblPendentes->setWordWrap(true);
+    lblPendentes->hide();
+    ml->addWidget(lblPendentes);
     ActivityIndicator1 = new QProgressBar;
     ActivityIndicator1->setRange(0, 1);
     ActivityIndicator1->setTextVisible(false);
@@ -88,6 +94,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Conexao("plenzivo_conexao") {
     connect(&Monitor, &TMonitor::Memo1Line, Memo1, &QPlainTextEdit::appendPlainText);
     connect(&Monitor, &TMonitor::ActivityChanged, this,
             [this](bool on) { ActivityIndicator1->setRange(0, on ? 0 : 1); });
+
+    connect(&Monitor, &TMonitor::PendentesChanged, this, &TForm1::MostraPendentes);
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         TrayIcon1 = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_DriveNetIcon), this);
@@ -126,6 +134,12 @@ QWidget* TForm1::criarPaginaConfiguracoes() {
         picker->setFixedWidth(30);
         const QString key = p.key;
         connect(picker, &QPushButton::clicked, this, [this, key] { PickFolder(key); });
+        box->setMinimumWidth(360);
+        // the whole path, from its start: a folder is told apart by its first parts
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& t) {
+            box->setToolTip(t);
+            if (!box->hasFocus()) box->setCursorPosition(0);
+        });
         linha->addWidget(box, 1);
         linha->addWidget(picker);
         form->addRow(QString::fromUtf8(p.label), linha);
@@ -133,7 +147,11 @@ QWidget* TForm1::criarPaginaConfiguracoes() {
     }
     v->addLayout(form);
     chkSincVendas = new QCheckBox("Sincronizar Vendas");
-    chkIniciarWindows = new QCheckBox("Iniciar com Windows ");
+#ifdef Q_OS_WIN
+    chkIniciarWindows = new QCheckBox("Iniciar com Windows");
+#else
+    chkIniciarWindows = new QCheckBox("Iniciar com o sistema");
+#endif
     chkSincNFe = new QCheckBox("Sincronizar NFe");
     chkServerLocal = new QCheckBox("Servidor Local");
     auto* checks = new QHBoxLayout;
@@ -183,6 +201,23 @@ void TForm1::LoadFolderSettings() {
         TLog::GetInstance().ERRO(QString::fromUtf8("Início"), QString::fromUtf8(e.what()));
         Monitor.BaseUrl = platform::TIniFile(Monitor.IniPath).ReadString("WEBSERVICE", "Url", UrlPadrao);
     }
+}
+
+void TForm1::MostraPendentes(int arquivos) {
+    // what the window and the tray say until a run delivers everything
+    const QString texto =
+        arquivos == 0
+            ? QString()
+            : QString::fromUtf8("%1 arquivo(s) não enviado(s) na última execução: veja as linhas acima. "
+                                "Serão enviados de novo na próxima.")
+                  .arg(arquivos);
+    lblPendentes->setText(texto);
+    lblPendentes->setVisible(arquivos > 0);
+    if (!TrayIcon1) return;
+    TrayIcon1->setIcon(
+        style()->standardIcon(arquivos > 0 ? QStyle::SP_MessageBoxWarning : QStyle::SP_DriveNetIcon));
+    TrayIcon1->setToolTip(arquivos > 0 ? "Qelt ERP - Monitor Plenzivo\n" + texto
+                                       : "Qelt ERP - Monitor Plenzivo");
 }
 
 void TForm1::HideToTrayIcon() {

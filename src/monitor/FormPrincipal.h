@@ -29,6 +29,7 @@ public:
     void HideToTrayIcon();
     void ShowFromTrayIcon();
     void Button12Click(); // "Gravar"
+    void MostraPendentes(int arquivos);
     void PickFolder(const QString& key);
     void DashboardSync();    // only when DashboardSwitch is "S"
     QString UltimoDashboard; // the last dashboard document
@@ -39,6 +40,7 @@ public:
 
     QTabWidget* PageControl1;
     QPlainTextEdit* Memo1;
+    QLabel* lblPendentes; // hidden while every file of the last run was delivered
     QPlainTextEdit* Memo2;
     QPlainTextEdit* Memo3;
     QProgressBar* ActivityIndicator1;

@@ -1,6 +1,5 @@
 #include "monitor/Monitor.h"
 
-#include "monitor/Processa.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::monitor {
@@ -18,6 +17,8 @@ bool TMonitor::start() {
     scan.IniPath = IniPath;
     scan.BaseUrl = BaseUrl;
     scan.AccessKey = AccessKey;
+    scan.Danificados = danificados_;
+    scan.PastasAvisadas = pastasAvisadas_;
     auto* worker = new TProcessa(std::move(scan));
     connect(worker, &TProcessa::Memo1Line, this, &TMonitor::Memo1Line, Qt::QueuedConnection);
     connect(
@@ -27,6 +28,13 @@ bool TMonitor::start() {
             emit ActivityChanged(true);
         },
         Qt::BlockingQueuedConnection);
+    connect(
+        worker, &TProcessa::Pendentes, this,
+        [this](int n) {
+            pendentes_ = n;
+            emit PendentesChanged(n);
+        },
+        Qt::QueuedConnection);
     connect(worker, &QThread::finished, this, &TMonitor::ProcessingFinished, Qt::QueuedConnection);
     last_ = worker;
     worker->start();

@@ -57,29 +57,43 @@ void RecordUploadedFile(const QString& digest, int kind) {
 
 void TScanRun::Run() {
     platform::TIniFile ini(IniPath);
+    Enviados = Pendentes = pastas_ = 0;
     for (const TPastaConfigurada& p : PastasConfiguradas)
-        ProcessaPasta(ini.ReadString("DATA", p.key, QString()), p.kind);
+        ProcessaPasta(ini.ReadString("DATA", p.key, QString()), p.kind, p.key);
+    // one line per run, whatever the folders hold: the files themselves have lines of their own
+    TLog::GetInstance().INFO(QStringLiteral("Pasta"),
+                             QStringLiteral("%1 pasta(s) lida(s), %2 arquivo(s) enviado(s), %3 pendente(s)")
+                                 .arg(pastas_)
+                                 .arg(Enviados)
+                                 .arg(Pendentes));
 }
 
-void TScanRun::ProcessaPasta(const QString& folder, int kind) {
+void TScanRun::ProcessaPasta(const QString& folder, int kind, const QString& chave) {
     TLog& log = TLog::GetInstance();
     const QString classe = QStringLiteral("Pasta");
     try {
-        if (!folder.isEmpty()) log.INFO(classe, "PROCESSANDO " + folder);
         if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-            log.INFO(classe, "lendo " + folder);
+            ++pastas_;
+            if (!chave.isEmpty()) PastasAvisadas->remove(chave);
             ListFilesFolder(folder, kind);
         } else {
+            // told once per setting, not at every run
+            const auto avisada = PastasAvisadas->constFind(chave);
+            if (!chave.isEmpty() && avisada != PastasAvisadas->cend() && *avisada == folder) return;
+            if (!chave.isEmpty()) PastasAvisadas->insert(chave, folder);
             log.ERRO(classe, folder.isEmpty() ? QString::fromUtf8("pasta não configurada")
                                               : folder + QString::fromUtf8(" não existe"));
         }
     } catch (const std::exception& e) {
+        // the service out of reach, the store unusable: the folder's other files wait as well
         const QString text = QString::fromUtf8(e.what());
         log.ERRO(classe, text);
         memo("Erro: " + text);
+        ++Pendentes;
     } catch (...) {
         log.ERRO(classe, QString::fromUtf8("erro desconhecido em ") + folder);
         memo("Erro: erro desconhecido");
+        ++Pendentes;
     }
 }
 
@@ -92,22 +106,34 @@ void TScanRun::ListFilesFolder(const QString& folder, int kind) {
     for (const QString& name : entries) {
         if (name.startsWith('.')) continue;
         const QString path = folder + "/" + name;
-        if (QFileInfo(path).isDir()) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
             ListFilesFolder(path, kind);
             continue;
         }
         if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) continue;
         if (!IsValidXml(path)) {
+            const TDanificado agora{info.size(), info.lastModified()};
+            const auto visto = Danificados->constFind(path);
+            if (visto != Danificados->cend() && *visto == agora) continue; // told already
+            Danificados->insert(path, agora);
             log.ERRO(classe, path + QString::fromUtf8(": XML inválido"));
-            memo("Arquivo: " + path + "XML inválido.");
+            memo("Arquivo: " + name + QString::fromUtf8(": XML inválido, não enviado."));
             continue;
         }
+        Danificados->remove(path);
         const QString digest = FileSha1Hex(path);
         if (IsAlreadyUploaded(digest, kind)) continue;
-        if (UploadXML(BaseUrl + UploadPath(kind), AccessKey, path)) {
+        QString recusa;
+        if (UploadXML(BaseUrl + UploadPath(kind), AccessKey, path, &recusa)) {
             RecordUploadedFile(digest, kind);
             log.INFO(classe, path + " enviado");
             memo("Arquivo: " + name + " enviado.");
+            ++Enviados;
+        } else {
+            memo("Arquivo: " + name + QString::fromUtf8(" recusado pelo serviço: ") + recusa +
+                 QString::fromUtf8(" (será enviado de novo na próxima execução)."));
+            ++Pendentes;
         }
     }
 }
@@ -120,6 +146,7 @@ void TProcessa::run() {
     emit Starting();
     scan_.Memo1 = [this](const QString& line) { emit Memo1Line(line); };
     scan_.Run();
+    emit Pendentes(scan_.Pendentes);
 }
 
 } // namespace qelt::monitor

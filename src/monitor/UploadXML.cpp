@@ -48,9 +48,21 @@ QString AsciiJson(const nlohmann::json& v) {
     return QString::fromStdString(out);
 }
 
+// The service's own words when its answer carries them, else the answer as it came.
+QString textoDaResposta(int status, const nlohmann::json& v) {
+    for (const char* campo : {"erro", "mensagem", "message", "error", "msg"}) {
+        const auto it = v.find(campo);
+        if (it != v.end() && it->is_string() && !it->get<std::string>().empty())
+            return QStringLiteral("HTTP %1: %2")
+                .arg(status)
+                .arg(QString::fromStdString(it->get<std::string>()));
+    }
+    return QStringLiteral("HTTP %1: %2").arg(status).arg(QString::fromStdString(v.dump()));
+}
+
 } // namespace
 
-bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath) {
+bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath, QString* recusa) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
@@ -77,6 +89,10 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
             QStringLiteral("%3: HTTP %1, resposta que não é JSON: %2")
                 .arg(status)
                 .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified(), filePath));
+        if (recusa)
+            *recusa = QStringLiteral("HTTP %1: %2")
+                          .arg(status)
+                          .arg(QString::fromUtf8(http.ResponseBody().left(120)).simplified());
         return false;
     }
     if (!reply.is_object())
@@ -85,12 +101,14 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     const auto msg = reply.find("msg");
     if (msg == reply.end()) {
         TLog::GetInstance().ERRO(QStringLiteral("Envio"), filePath + ": " + AsciiJson(reply));
+        if (recusa) *recusa = textoDaResposta(status, reply);
         return false;
     }
     if (msgAsText(*msg) != "100") {
         TLog::GetInstance().ERRO(
             QStringLiteral("Envio"),
             QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
+        if (recusa) *recusa = textoDaResposta(status, reply);
         return false;
     }
     if (status < 200 || status > 299) {
@@ -98,6 +116,7 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
         TLog::GetInstance().ERRO(
             QStringLiteral("Envio"),
             QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
+        if (recusa) *recusa = textoDaResposta(status, reply);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "platform/Exception.h"
 #include "platform/brasil/NumeroEstrito.h"
 #include "platform/data/Query.h"
+#include "platform/os/Os.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -23,6 +24,20 @@ namespace {
 
 QString SemPrefixo(const QString& id, const QString& prefixo) {
     return id.startsWith(prefixo) ? id.mid(prefixo.size()) : id;
+}
+
+// The stream reader's reasons in the program's words.
+QString MotivoXml(const QXmlStreamReader& xml) {
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QStringLiteral("o arquivo termina antes do fim do documento");
+    case QXmlStreamReader::UnexpectedElementError:
+        return QStringLiteral("elemento inesperado");
+    case QXmlStreamReader::NotWellFormedError:
+        return QStringLiteral("documento mal formado");
+    default:
+        return xml.errorString();
+    }
 }
 
 QString Situacao(int cStat, const QString& xMotivo) {
@@ -125,10 +140,28 @@ void LeMDFe(const QByteArray& bytes, TDocumentoTransporte& d) {
     }
     if (xml.hasError())
         throw Exception(
-            QStringLiteral("XML inválido (linha %1): %2").arg(xml.lineNumber()).arg(xml.errorString()));
+            QStringLiteral("XML inválido (linha %1): %2").arg(xml.lineNumber()).arg(MotivoXml(xml)));
     if (!achou || d.Chave.isEmpty())
         throw Exception(QStringLiteral("Não encontrei o grupo infMDFe com o atributo Id"));
     d.Situacao = Situacao(cStat, xMotivo);
+}
+
+// The files of the same folders that are not documents: the events and voidings the program
+// writes beside them, told by their root element; empty for anything else.
+QString OutroArquivoFiscal(const QByteArray& bytes, TTipoTransporte tipo) {
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!xml.isStartElement()) return {};
+    const QString raiz = xml.name().toString();
+    const QString doc = tipo == TTipoTransporte::MDFe    ? QStringLiteral("MDF-e")
+                        : tipo == TTipoTransporte::CTeOS ? QStringLiteral("CT-e OS")
+                                                         : QStringLiteral("CT-e");
+    if (raiz.contains(QLatin1String("Evento"), Qt::CaseInsensitive))
+        return QStringLiteral("Arquivo de evento (%1), não é um %2.").arg(raiz, doc);
+    if (raiz.contains(QLatin1String("Inut"), Qt::CaseInsensitive))
+        return QStringLiteral("Arquivo de inutilização (%1), não é um %2.").arg(raiz, doc);
+    return {};
 }
 
 } // namespace
@@ -142,7 +175,8 @@ QString PastaDocumentos(const core::TSessao& sessao, TTipoTransporte tipo) {
                   "SELECT PATH_ENVIADAS_CTE AS PASTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :EMPRESA"));
     q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(sessao.Empresa);
     q.Open();
-    return q.IsEmpty() ? QString() : q.TextoCampo(QStringLiteral("PASTA")).trimmed();
+    // stored relative as the other folders: each program folder reads the one beside it
+    return q.IsEmpty() ? QString() : os::NaPastaDoPrograma(q.TextoCampo(QStringLiteral("PASTA")).trimmed());
 }
 
 TDocumentoTransporte LeDocumentoTransporte(const QString& arquivo, TTipoTransporte tipo, bool* outroModelo) {
@@ -156,6 +190,10 @@ TDocumentoTransporte LeDocumentoTransporte(const QString& arquivo, TTipoTranspor
     }
     const QByteArray bytes = f.readAll();
     try {
+        if (const QString outro = OutroArquivoFiscal(bytes, tipo); !outro.isEmpty()) {
+            d.Erro = outro;
+            return d;
+        }
         if (tipo == TTipoTransporte::MDFe)
             LeMDFe(bytes, d);
         else

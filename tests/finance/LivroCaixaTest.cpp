@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 
 using namespace qelt;
 
@@ -326,4 +327,85 @@ TEST_F(LivroCaixa, RowsShowBeforeTheTotalsAnswer) {
     EXPECT_EQ(Coluna(t->qryCaixa, "CODIGO"), QStringList({"7", "6", "5", "4"}));
     EXPECT_EQ(t->lblValorSaldo->text(), "");
     EXPECT_EQ(Totais(t), QStringList({"60,00", "61,00", "20,50", "100,50"}));
+}
+
+// Terminals that ended leave one kept row per account and day: folded into the day's row by a
+// later connection, with the balance and its check unchanged; the rows of a terminal still
+// connected, or of one newer than the fold, stay where they are.
+TEST_F(LivroCaixa, KeptBalanceFoldsTheRowsOfEndedTerminals) {
+    const auto abre = [this](const char* nome) {
+        auto c = std::make_unique<data::TConnection>(QString::fromLatin1(nome));
+        c->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
+        c->Open();
+        return c;
+    };
+    const auto id = [](data::TConnection& c) {
+        return data::ExecScalar(c, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
+    };
+    const auto linhas = [this](qint64 conexao) {
+        return Sql("SELECT COUNT(*) FROM CAIXA_SALDO WHERE CONEXAO = :K", {{"K", conexao}}).toInt();
+    };
+    // the server lets go of a closed connection on its own time: waited for, up to 10 s
+    const auto terminou = [this](qint64 conexao) {
+        for (int i = 0; i < 200 && Sql("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :K",
+                                       {{"K", conexao}})
+                                           .toInt() > 0;
+             ++i)
+            QThread::msleep(50);
+    };
+    const auto saldo = [this](const QDate& dia) {
+        finance::TFiltroCaixa f;
+        f.Empresa = 1;
+        f.Inicio = dia;
+        QVariantMap v;
+        return data::ExecScalar(*conn, finance::TServicoLivroCaixa::SqlSaldoAnterior(*conn, f, v), v)
+            .toLongLong();
+    };
+    finance::TServicoLivroCaixa(core::Contexto().Sessao()).RefazSaldos(); // the days under CONEXAO 0
+    const int dias = Sql("SELECT COUNT(*) FROM CAIXA_SALDO").toInt();
+
+    auto a = abre("caixa-a"), b = abre("caixa-b");
+    const qint64 ka = id(*a), kb = id(*b);
+    for (data::TConnection* c : {a.get(), b.get()})
+        for (int i = 0; i < 3; ++i) // a terminal's rows of a day already kept, and of a new day
+            data::ExecStatement(
+                *c,
+                "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, FKCONTA, ENTRADA, TRANSFERENCIA) "
+                "VALUES (GEN_ID(GEN_CAIXA_ID, 1) + 1000, 1, :D, 1, 10, 0)",
+                {{"D", i == 2 ? inicio.addDays(1) : antes}});
+    data::ExecStatement(*a, "DELETE FROM CAIXA WHERE CODIGO = 6"); // its day's sum becomes 0
+    a.reset();
+    terminou(ka);
+    EXPECT_EQ(linhas(ka), 3);
+    const qint64 antesDaDobra = saldo(inicio.addDays(2));
+
+    auto dobra = abre("dobra");
+    EXPECT_EQ(finance::TServicoLivroCaixa::DobraSaldos(*dobra), 3);
+    EXPECT_EQ(linhas(ka), 0);
+    EXPECT_EQ(linhas(kb), 2); // still connected
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA_SALDO WHERE CONEXAO = 0 AND FKCONTA = 3").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA_SALDO WHERE CONEXAO = 0").toInt(), dias); // +1 day, -1 day
+    EXPECT_EQ(saldo(inicio.addDays(2)), antesDaDobra);
+    EXPECT_EQ(finance::TServicoLivroCaixa(core::Contexto().Sessao()).ConfereSaldos(), 0);
+
+    // c starts after the fold's connection: a fold sees only connections older than its own
+    b.reset();
+    auto c = abre("caixa-c");
+    const qint64 kc = id(*c);
+    data::ExecStatement(*c,
+                        "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, FKCONTA, ENTRADA, TRANSFERENCIA) "
+                        "VALUES (2000, 1, :D, 1, 10, 0)",
+                        {{"D", antes}});
+    c.reset();
+    terminou(kb);
+    terminou(kc);
+    EXPECT_EQ(finance::TServicoLivroCaixa::DobraSaldos(*dobra), 2);
+    EXPECT_EQ(linhas(kc), 1);
+    EXPECT_EQ(finance::TServicoLivroCaixa::DobraSaldos(*abre("dobra-2")), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM (SELECT EMPRESA, FKCONTA, DIA FROM CAIXA_SALDO GROUP BY 1, 2, 3 "
+                  "HAVING COUNT(*) > 1)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(saldo(inicio.addDays(2)), antesDaDobra + 1000);
+    EXPECT_EQ(finance::TServicoLivroCaixa(core::Contexto().Sessao()).ConfereSaldos(), 0);
 }

@@ -25,10 +25,13 @@
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "support/Paths.h"
+#include "transport/screens/FrmConsDocumentos.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -471,4 +474,30 @@ TEST_F(Demonstracao, ATillHeldByAnotherUserIsNamedWithWhatToDo) {
     EXPECT_TRUE(pos::TServicoCaixaPDV(outro).AvisoSelecioneCaixa().contains(
         QString::fromUtf8("o CAIXA 02 está aberto pelo usuário MARIA")))
         << pos::TServicoCaixaPDV(outro).AvisoSelecioneCaixa().toStdString();
+}
+
+// The demo's fiscal settings are complete for the transport lists too: a CT-e placed in the folder
+// Plenzivo reads shows in the CT-e list, and the MDF-e tab has its folders.
+TEST_F(Demonstracao, TheTransportListsReadTheFoldersPlenzivoReads) {
+    EXPECT_EQ(
+        Sql("SELECT PATH_ENVIADAS_CTE || '|' || MDFE_PATH_MDFE FROM VENDAS_PARAMETROS WHERE EMPRESA = 1")
+            .toString(),
+        "CTe/Enviadas|MDFe/MDFe");
+    loginUsuario = Sql("SELECT CODIGO FROM USUARIOS WHERE LOGIN = 'DEMO'").toInt();
+    Abre();
+    EXPECT_EQ(
+        Sql("SELECT MDFE_PATH_EVENTO || '|' || PATH_EVENTO_CTE FROM VENDAS_PARAMETROS WHERE EMPRESA = 1")
+            .toString(),
+        "MDFe/Evento|CTe/Eventos")
+        << "the other folders from the new row's values at the start";
+    const QString pasta = db.Folder() + "/CTe/Enviadas/202503";
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ASSERT_TRUE(QFile::copy(test::SourceDir() + "/tests/fiscal/cte/xml/golden/cte300_aereo.xml",
+                            pasta + "/aereo.xml"));
+    transport::TfrmConsCTe_Rodo lista(core::Contexto());
+    lista.show();
+    ASSERT_EQ(lista.Modelo().rowCount(), 1);
+    EXPECT_EQ(lista.Modelo().Documento(0).Erro, "");
+    EXPECT_EQ(lista.Modelo().Documento(0).Numero, "42");
+    EXPECT_EQ(lista.lblPasta->text(), db.Folder() + "/CTe/Enviadas");
 }

@@ -99,6 +99,28 @@ TEST_F(FormTest, StartRunsTheFirstUploadIntoAFirebirdStore) {
     EXPECT_TRUE(mensagens_.script.shown.empty());
 }
 
+// Whoever watches the window learns the accountant did not get the note, until a run delivers it.
+TEST_F(FormTest, ARefusedUploadIsShownUntilItGoes) {
+    servidor_.status = 500;
+    servidor_.DefinirCorpo(R"({"erro":"interno"})");
+    auto form = Iniciar();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Arquivo: a.xml recusado pelo serviço: HTTP 500: interno "
+                                                    "(será enviado de novo na próxima execução)."))
+        << form->Memo1->toPlainText().toStdString();
+    EXPECT_FALSE(form->lblPendentes->isHidden());
+    EXPECT_TRUE(form->lblPendentes->text().startsWith("1 arquivo(s) não enviado(s)"));
+    EXPECT_EQ(ArquivosNoBanco(), 0);
+
+    servidor_.status = 200;
+    servidor_.DefinirCorpo(R"({"msg":"100"})");
+    QSignalSpy fim(&form->Monitor, &monitor::TMonitor::RunFinished);
+    form->Button1->click();
+    ASSERT_TRUE(fim.wait(60000));
+    EXPECT_TRUE(form->Memo1->toPlainText().endsWith("Arquivo: a.xml enviado."));
+    EXPECT_TRUE(form->lblPendentes->isHidden());
+    EXPECT_EQ(ArquivosNoBanco(), 1);
+}
+
 TEST_F(FormTest, WithoutTheBackOfficeDatabaseUploadsStillRun) {
     Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nPATH=" + Pasta("nada/DADOS.FDB").toUtf8() + "\r\n");
     // The store elsewhere: the shipped SQLite file.

@@ -45,16 +45,25 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     EXPECT_EQ(hashes, esperados);
     EXPECT_TRUE(memo_.contains("Arquivo: a.xml enviado."));
     EXPECT_TRUE(memo_.contains("Arquivo: b.xml enviado."));
-    EXPECT_TRUE(memo_.contains("Arquivo: " + nfe + "/ruim.xmlXML inválido."));
+    EXPECT_TRUE(memo_.contains("Arquivo: ruim.xml: XML inválido, não enviado."));
+    EXPECT_EQ(scan.Enviados, 3);
+    EXPECT_EQ(scan.Pendentes, 0); // a damaged file is not for the service
     const QString log = LogText();
     EXPECT_TRUE(log.contains(" INFO - Arquivo: " + nfe + "/2024/b.xml enviado\r\n"));
     EXPECT_TRUE(log.contains(" ERRO - Arquivo: " + nfe + "/ruim.xml: XML inválido\r\n"));
-    EXPECT_TRUE(log.contains(" INFO - Pasta: PROCESSANDO " + nfe + "\r\n"));
 
-    memo_.clear();
-    scan.Run(); // second run: nothing new
-    EXPECT_EQ(servidor_.Requisicoes().size(), 3);
-    EXPECT_EQ(memo_, QStringList({"Arquivo: " + nfe + "/ruim.xmlXML inválido."}));
+    // the next runs: nothing new, the damaged file not told again, one line in the log per run
+    for (int run = 0; run < 2; ++run) {
+        memo_.clear();
+        const qsizetype antes = LogText().size();
+        scan.Run();
+        EXPECT_EQ(servidor_.Requisicoes().size(), 3);
+        EXPECT_TRUE(memo_.isEmpty()) << memo_.join('|').toStdString();
+        EXPECT_EQ(LogText().mid(antes).count("\r\n"), 1) << LogText().mid(antes).toStdString();
+    }
+    Gravar(nfe + "/ruim.xml", "<nfeProc><NFe><x>"); // changed, still damaged: told once more
+    scan.Run();
+    EXPECT_EQ(memo_, QStringList({"Arquivo: ruim.xml: XML inválido, não enviado."}));
 
     Gravar(nfe + "/a.xml", Nota("A2")); // edited after delivery: sent again
     scan.Run();
@@ -91,10 +100,22 @@ TEST_F(ScanTest, RefusedOrFailedUploadsAreNeverRecordedAndRetried) {
     EXPECT_EQ(servidor_.Requisicoes().size(), 3);
     EXPECT_TRUE(Store().isEmpty());
 
+    servidor_.DefinirCorpo(R"({"erro":"interno"})");
+    memo_.clear();
+    TScanRun recusado = Scan();
+    recusado.Run();
+    EXPECT_EQ(servidor_.Requisicoes().size(), 6);
+    EXPECT_TRUE(
+        memo_.contains("Arquivo: m.xml recusado pelo serviço: HTTP 500: interno (será enviado de novo "
+                       "na próxima execução)."))
+        << memo_.join('\n').toStdString();
+    EXPECT_EQ(recusado.Pendentes, 3);
+    EXPECT_EQ(recusado.Enviados, 0);
+
     servidor_.status = 200;
     servidor_.DefinirCorpo(R"({"msg":"300"})");
     Scan().Run();
-    EXPECT_EQ(servidor_.Requisicoes().size(), 6);
+    EXPECT_EQ(servidor_.Requisicoes().size(), 9);
     EXPECT_TRUE(Store().isEmpty());
 
     // Service down: each folder ends at its first file with an error; the run goes on.
@@ -159,10 +180,15 @@ TEST_F(ScanTest, StoreRefusingTheRecordLeavesTheFileForTheNextRun) {
 TEST_F(ScanTest, EmptySettingsReportEveryFolderMissing) {
     Configurar({});
     const qsizetype antes = LogText().size();
-    Scan().Run();
+    TScanRun scan = Scan();
+    scan.Run();
     const QString log = LogText().mid(antes);
     EXPECT_EQ(log.count(" ERRO - Pasta: pasta não configurada\r\n"), 13);
-    EXPECT_FALSE(log.contains("INFO"));
+    EXPECT_EQ(log.count("INFO"), 1); // the run's own line
+    scan.Run();                      // told once: the next runs log their one line
+    EXPECT_EQ(LogText().mid(antes + log.size()).count("\r\n"), 1);
+    EXPECT_TRUE(log.contains(" INFO - Pasta: 0 pasta(s) lida(s), 0 arquivo(s) enviado(s), 0 pendente(s)\r\n"))
+        << log.toStdString();
     EXPECT_TRUE(memo_.isEmpty());
     EXPECT_TRUE(servidor_.Requisicoes().isEmpty());
 }

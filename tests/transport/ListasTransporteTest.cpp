@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -145,9 +146,54 @@ TEST_F(ListasTransporte, AMissingFolderIsAnEmptyList) {
     Parametros("PATH_ENVIADAS_CTE", {{"PATH_ENVIADAS_CTE", pasta.filePath("nao-existe")}});
     auto& cte = Abre<TfrmConsCTe_Rodo>();
     EXPECT_EQ(cte.Modelo().rowCount(), 0);
+    EXPECT_EQ(cte.lblPasta->text(),
+              QString::fromUtf8("A pasta %1 não existe (Configurações Fiscais, aba CT-e).")
+                  .arg(pasta.filePath("nao-existe")));
     auto& mdfe = Abre<TfrmConsMDFe>(); // no folder set at all
     EXPECT_EQ(mdfe.Modelo().rowCount(), 0);
+    EXPECT_EQ(mdfe.lblPasta->text(),
+              QString::fromUtf8("Pasta dos arquivos não configurada: defina-a em "
+                                "Configurações Fiscais, aba MDF-e, \"Pasta Arquivos MDFe\"."));
     EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+}
+
+// A double click or Enter on a row opens that row's file; the events and voidings written
+// beside the documents are named for what they are.
+TEST_F(ListasTransporte, ARowOpensItsFileAndEventsAreNamed) {
+    const QString cte = pasta.filePath("cte/11222333000181/202503/CTe");
+    test::GravarArquivo(cte + "/c-evento.xml",
+                        "<procEventoCTe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\">"
+                        "<eventoCTe><infEvento Id=\"ID1101113525\"/></eventoCTe></procEventoCTe>");
+    test::GravarArquivo(pasta.filePath("mdfe/inut.xml"), "<retInutMDFe><infInut/></retInutMDFe>");
+    auto& t = Abre<TfrmConsCTe_Rodo>();
+    QStringList abertos;
+    t.AbreArquivo = [&](const QString& a) { abertos << a; };
+    ASSERT_EQ(Coluna(t, M::cArquivo), (QStringList{"a-cte.xml", "c-evento.xml", "quebrado.xml"}));
+    EXPECT_EQ(Coluna(t, M::cSituacao)[1],
+              QString::fromUtf8("Arquivo de evento (procEventoCTe), não é um CT-e."));
+
+    t.resize(900, 500);
+    QCoreApplication::processEvents();
+    const QRect linha0 = t.DBGrid1->visualRect(t.Modelo().index(0, M::cChave));
+    ASSERT_TRUE(t.DBGrid1->viewport()->rect().contains(linha0.center()));
+    QTest::mouseClick(t.DBGrid1->viewport(), Qt::LeftButton, {}, linha0.center());
+    QTest::mouseDClick(t.DBGrid1->viewport(), Qt::LeftButton, {}, linha0.center());
+    t.DBGrid1->selectRow(2);
+    QTest::keyClick(t.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(abertos, (QStringList{cte + "/a-cte.xml", cte + "/quebrado.xml"}))
+        << abertos.join("|").toStdString();
+
+    QFile::remove(cte + "/a-cte.xml"); // gone since the list was read: said, nothing opened
+    t.DBGrid1->selectRow(0);
+    QTest::keyClick(t.DBGrid1, Qt::Key_Enter);
+    EXPECT_EQ(abertos.size(), 2);
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    EXPECT_TRUE(messages.script.Texts()[0].contains("não existe mais"))
+        << messages.script.Texts()[0].toStdString();
+
+    auto& m = Abre<TfrmConsMDFe>();
+    EXPECT_EQ(Coluna(m, M::cSituacao)[0],
+              QString::fromUtf8("Arquivo de inutilização (retInutMDFe), não é um MDF-e."));
 }
 
 } // namespace

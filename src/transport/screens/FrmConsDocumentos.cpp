@@ -1,10 +1,12 @@
 #include "transport/screens/FrmConsDocumentos.h"
 
 #include "dados/SessaoDados.h"
+#include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -152,7 +155,11 @@ TfrmConsDocumentos::TfrmConsDocumentos(core::TContextoAplicacao& contexto, TTipo
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // the file, key and issuer are what a person reads and searches: they get the room
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(TModeloDocumentos::cEmitente, QHeaderView::Stretch);
+    DBGrid1->horizontalHeader()->setMinimumSectionSize(40);
     DBGrid1->verticalHeader()->hide();
     QPalette pal = DBGrid1->palette();
     pal.setColor(QPalette::Highlight, QColor(0x80, 0x80, 0x80));
@@ -176,6 +183,9 @@ TfrmConsDocumentos::TfrmConsDocumentos(core::TContextoAplicacao& contexto, TTipo
     connect(btnAtualizar, &QPushButton::clicked, this, [this] { Protegido([this] { Atualizar(); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { Protegido([this, c] { TituloClick(c); }); });
+    connect(DBGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { Protegido([this, i] { AbreDocumento(i.row()); }); });
+    AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { filtra(); });
     connect(edtLoc, &QLineEdit::textEdited, edtLoc, [this](const QString& t) {
         const int pos = edtLoc->cursorPosition();
@@ -201,9 +211,40 @@ void TfrmConsDocumentos::showEvent(QShowEvent* e) {
 
 void TfrmConsDocumentos::Atualizar() {
     const QString pasta = PastaDocumentos(contexto_.Sessao(), tipo_);
-    lblPasta->setText(pasta);
+    const QString aba = tipo_ == TTipoTransporte::MDFe ? QStringLiteral("MDF-e") : QStringLiteral("CT-e");
+    // an empty list says why: no folder set, or a folder that is not there
+    if (pasta.isEmpty())
+        lblPasta->setText(
+            QStringLiteral("Pasta dos arquivos não configurada: defina-a em Configurações Fiscais, "
+                           "aba %1, \"Pasta Arquivos %2\".")
+                .arg(aba, tipo_ == TTipoTransporte::MDFe ? QStringLiteral("MDFe") : QStringLiteral("CTe")));
+    else if (!QFileInfo(pasta).isDir())
+        lblPasta->setText(
+            QStringLiteral("A pasta %1 não existe (Configurações Fiscais, aba %2).").arg(pasta, aba));
+    else
+        lblPasta->setText(pasta);
     modelo_.Carrega(LeDocumentosTransporte(pasta, tipo_));
     filtra();
+    ajustaColunas();
+}
+
+void TfrmConsDocumentos::ajustaColunas() {
+    // the file, key and issuer take what their texts need; the status what is left of its part
+    QHeaderView* h = DBGrid1->horizontalHeader();
+    for (int c : {TModeloDocumentos::cArquivo, TModeloDocumentos::cChave, TModeloDocumentos::cNumero,
+                  TModeloDocumentos::cSerie, TModeloDocumentos::cEmissao, TModeloDocumentos::cValor})
+        DBGrid1->resizeColumnToContents(c);
+    DBGrid1->resizeColumnToContents(TModeloDocumentos::cSituacao);
+    h->resizeSection(TModeloDocumentos::cSituacao,
+                     std::clamp(h->sectionSize(TModeloDocumentos::cSituacao), 80, 260));
+}
+
+void TfrmConsDocumentos::AbreDocumento(int linha) {
+    if (linha < 0 || linha >= modelo_.rowCount()) return;
+    const QString arquivo = modelo_.Documento(linha).Arquivo;
+    if (!QFileInfo::exists(arquivo))
+        throw Exception(QStringLiteral("O arquivo %1 não existe mais: atualize a lista (F5).").arg(arquivo));
+    if (AbreArquivo) AbreArquivo(arquivo);
 }
 
 void TfrmConsDocumentos::TituloClick(int coluna) {
@@ -233,6 +274,11 @@ bool TfrmConsDocumentos::eventFilter(QObject* o, QEvent* e) {
         return true;
     case Qt::Key_F6:
         edtLoc->setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!DBGrid1->currentIndex().isValid()) break;
+        Protegido([this] { AbreDocumento(DBGrid1->currentIndex().row()); });
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:

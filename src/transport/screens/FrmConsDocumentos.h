@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -59,6 +60,10 @@ public:
     // Reads the folder again, keeping the search and the order.
     void Atualizar();
     void TituloClick(int coluna);
+    // A double click or Enter on a row: its XML opened in the system's viewer.
+    void AbreDocumento(int linha);
+    // The system's viewer for a file; tests replace it.
+    std::function<void(const QString&)> AbreArquivo;
 
     QGroupBox* grpLocalizar;
     QLineEdit* edtLoc;
@@ -74,6 +79,7 @@ protected:
 
 private:
     void filtra();
+    void ajustaColunas();
     TTipoTransporte tipo_;
     TModeloDocumentos modelo_;
     bool mostrada_ = false;

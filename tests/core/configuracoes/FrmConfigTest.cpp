@@ -40,18 +40,21 @@ TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
     EXPECT_EQ(Sql("SELECT VERSAO FROM CONFIG").toInt(), 420);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_CONFIG WHERE FK_EMPRESA = 1").toInt(), 1);
-    // the CT-e defaults of a row without them: series, layout 4.00 and six folders
-    const QString base = QDir::cleanPath(db.Folder()) + "/";
+    // the CT-e and MDF-e defaults of a row without them: series, layouts and their folders,
+    // relative to the program folder as the other folders
     EXPECT_EQ(Sql("SELECT CTE_SERIE FROM VENDAS_PARAMETROS").toString(), "1");
     EXPECT_EQ(Sql("SELECT VERSAO_CTE FROM VENDAS_PARAMETROS").toInt(), 2);
     EXPECT_EQ(Sql("SELECT MODELO_CTE FROM VENDAS_PARAMETROS").toString(), "CTE");
+    EXPECT_EQ(Sql("SELECT MDFE_VERSAO || '|' || MDFE_SERIE FROM VENDAS_PARAMETROS").toString(), "1|1");
     const std::pair<const char*, const char*> pastas[] = {
         {"PATH_ENVIADAS_CTE", "CTe/Enviadas"}, {"PATH_CCE_CTE", "CTe/CCe"},
         {"PATH_EVENTO_CTE", "CTe/Eventos"},    {"PATH_INU_CTE", "CTe/Inutilizacao"},
-        {"PATH_PDF_CTE", "CTe/PDF"},           {"PATH_SCHEMA_CTE", "Schemas/CTe"}};
+        {"PATH_PDF_CTE", "CTe/PDF"},           {"PATH_SCHEMA_CTE", "Schemas/CTe"},
+        {"MDFE_PATH_MDFE", "MDFe/MDFe"},       {"MDFE_PATH_EVENTO", "MDFe/Evento"},
+        {"MDFE_PATH_SALVAR", "MDFe/Salvar"},   {"MDFE_PATH_PDF", "MDFe/PDF"},
+        {"MDFE_PATH_SCHEMA", "Schemas/MDFe"}};
     for (const auto& [coluna, pasta] : pastas)
-        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString(),
-                  base + pasta)
+        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString(), pasta)
             << coluna;
 }
 

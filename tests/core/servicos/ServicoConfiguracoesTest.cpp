@@ -61,9 +61,12 @@ TEST_F(ServicoFixture, CTeDefaultsAndTheSpedRegime) {
     config.Append();
     config.FieldByName("EMPRESA").SetAsInteger(1);
     config.FieldByName("PATH_CCE_CTE").SetAsString("/srv/cce");
-    TServicoConfiguracoes::PreencheCTe(config, "/opt/kolvemarte/");
+    TServicoConfiguracoes::PreencheCTe(config);
     EXPECT_EQ(config.FieldByName("PATH_CCE_CTE").AsString(), "/srv/cce");
-    EXPECT_EQ(config.FieldByName("PATH_INU_CTE").AsString(), "/opt/kolvemarte/CTe/Inutilizacao");
+    // relative, as the other folders: each program folder reads them beside itself
+    EXPECT_EQ(config.FieldByName("PATH_INU_CTE").AsString(), "CTe/Inutilizacao");
+    EXPECT_EQ(config.FieldByName("MDFE_PATH_MDFE").AsString(), "MDFe/MDFe");
+    EXPECT_EQ(config.FieldByName("MDFE_SERIE").AsInteger(), 1);
     EXPECT_EQ(config.FieldByName("VERSAO_CTE").AsInteger(), 2);
     config.Post();
     EXPECT_EQ(Sql("SELECT VERSAO_CTE FROM VENDAS_PARAMETROS").toInt(), 2);

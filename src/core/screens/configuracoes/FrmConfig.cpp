@@ -145,7 +145,7 @@ void TfrmConfig::abre() {
         d.qrySped_Config.Edit();
 
     d.CriaPastas();
-    TServicoConfiguracoes::PreencheCTe(d.qryConfig, os::ProgramFolder());
+    TServicoConfiguracoes::PreencheCTe(d.qryConfig);
 }
 
 void TfrmConfig::showEvent(QShowEvent* e) {
