@@ -22,7 +22,9 @@ if [ -n "$demo" ]; then
     echo "Criando o banco de dados de demonstração em $BANCO"
     "$ROOT/scripts/create-db.sh" "$BANCO" --demo
   fi
+  "$ROOT/scripts/demo-instalacao.sh" "$BIN"
   echo "Demonstração: entre com o usuário DEMO e a senha DEMO1234 (senha só desta demonstração)."
+  echo "As importações de planilhas pedem a senha de importação DEMO1234, se a instalação não tinha outra."
 else
   BANCO="$BIN/Dados/DADOS.FDB"
   if [ ! -f "$BANCO" ]; then

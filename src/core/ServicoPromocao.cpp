@@ -46,7 +46,8 @@ int TServicoPromocao::Envia(const TPromocao& p) const {
         const auto [cod1, cod2] = Faixa(grupo);
         clientes += Clientes(cod1, cod2);
     }
-    if (clientes.isEmpty()) throw Exception(QStringLiteral("Erro, contate o suporte!"));
+    if (clientes.isEmpty())
+        throw Exception(QString::fromUtf8("Nenhum cliente nos grupos marcados: nada foi enviado."));
     const QString mensagem = Mensagem(p);
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

@@ -38,7 +38,7 @@ public:
     // Customers (CLI = 'S') with codes in [cod1, cod2], by name.
     QVector<TClientePromocao> Clientes(int cod1, int cod2) const;
     // Queues the message for every ticked group's customers in one transaction and returns
-    // how many were queued. No customer in range raises "Erro, contate o suporte!".
+    // how many were queued. No customer in range raises.
     int Envia(const TPromocao& p) const;
 
 private:

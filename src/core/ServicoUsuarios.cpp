@@ -314,7 +314,7 @@ bool TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu
     return escreveu;
 }
 
-void TServicoUsuarios::AjustaTelas(data::TDataSet& telas, const QStringList& menu) {
+int TServicoUsuarios::AjustaTelas(data::TDataSet& telas, const QStringList& menu) {
     data::TTransactionGuard guarda(sessao_.Banco());
     for (const QString& tela : menu) {
         if (!telas.Locate(QStringLiteral("TELA"), tela)) continue;
@@ -322,9 +322,11 @@ void TServicoUsuarios::AjustaTelas(data::TDataSet& telas, const QStringList& men
         telas.FieldByName(QStringLiteral("FLAG")).SetAsString(QStringLiteral("*"));
         telas.Post();
     }
-    data::ExecStatement(sessao_.Banco(), QStringLiteral("delete from telas where flag<>'*'"));
+    const int removidas =
+        data::ExecStatement(sessao_.Banco(), QStringLiteral("delete from telas where flag<>'*'"));
     data::ExecStatement(sessao_.Banco(), QStringLiteral("update telas set flag='S'"));
     guarda.Commit();
+    return removidas;
 }
 
 QHash<QString, QString> TServicoUsuarios::DireitosDeVer(int usuario) const {

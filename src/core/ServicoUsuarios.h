@@ -99,8 +99,8 @@ public:
     bool GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
                     const std::function<int()>& numerador);
     // Drops the rows of TELAS whose key the menu no longer has and marks the others "S",
-    // in one transaction.
-    void AjustaTelas(data::TDataSet& telas, const QStringList& menu);
+    // in one transaction. Returns how many rows it dropped.
+    int AjustaTelas(data::TDataSet& telas, const QStringList& menu);
     // The "VISUALIZAR" right of a user by screen key, for the screens it has a row for.
     QHash<QString, QString> DireitosDeVer(int usuario) const;
 

@@ -138,7 +138,7 @@ public:
     void UpdateTipoBoleto(int codigo);
 
     // Schema back-fill of copied names
-    void AjustaCamposNovos(const QString& tela);
+    int AjustaCamposNovos(const QString& tela); // the rows it filled
 
     // Computer identity and e-mail settings
     QString Getcomputer() const;

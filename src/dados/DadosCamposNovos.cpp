@@ -51,7 +51,8 @@ const TPassagem kPassagens[] = {
 };
 } // namespace
 
-void TDados::AjustaCamposNovos(const QString& tela) {
+int TDados::AjustaCamposNovos(const QString& tela) {
+    int linhas = 0;
     try {
         for (const TPassagem& p : kPassagens) {
             if (tela != QLatin1String(p.tela)) continue;
@@ -66,12 +67,14 @@ void TDados::AjustaCamposNovos(const QString& tela) {
                 if (sel.FieldByName("NOME").IsNull()) upd.ParamByName("NOME").Clear();
                 upd.ParamByName("CHAVE").SetAsInteger(sel.FieldByName("CHAVE").AsInteger());
                 upd.ExecSQL();
+                ++linhas;
                 sel.Next();
             }
         }
     } catch (const std::exception& e) {
         std::throw_with_nested(Exception({}, {}, e));
     }
+    return linhas;
 }
 
 } // namespace qelt::core

@@ -16,8 +16,8 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
     Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
     Comandos.Registra("MnSoftHouse", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnSoftHouse"));
-        if (!core::PedeSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Tecnica,
-                                       core::Dados->Instalacao.SenhaTecnica))
+        if (!core::PedeOuDefineSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Tecnica,
+                                               core::Dados->Instalacao.SenhaTecnica))
             return;
         core::TfrmRespTecnico form(this);
         ui::ExecModal(form);

@@ -160,8 +160,8 @@ void TfrmPrincipal::registraComandosManutencao() {
             ui::ShowMessage(QStringLiteral("Já existe uma importação em andamento."));
             return;
         }
-        if (!core::PedeSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Importacao,
-                                       core::Dados->Instalacao.SenhaImportacao))
+        if (!core::PedeOuDefineSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Importacao,
+                                               core::Dados->Instalacao.SenhaImportacao))
             return;
         const QString arquivo = escolhePlanilha() ? escolhePlanilha()(this) : QString();
         if (arquivo.isEmpty()) return;

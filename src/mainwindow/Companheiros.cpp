@@ -2,6 +2,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 namespace qelt::mainwindow {
 
@@ -23,6 +28,35 @@ bool AbreArquivo(const QString& pastaPrograma, const QString& relativo) {
     const QString programa = os::ResolveExecutable(pastaPrograma, relativo);
     if (programa.isEmpty()) return false;
     return os::StartDetached(programa);
+}
+
+bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome) {
+    const QString programa = os::ResolveExecutable(pastaPrograma, relativo);
+    if (programa.isEmpty()) {
+        ui::ShowMessage(QString::fromUtf8("%1 não está instalado nesta estação: coloque o programa em %2 e "
+                                          "tente de novo.")
+                            .arg(nome, QDir(pastaPrograma).filePath(relativo)));
+        return false;
+    }
+    if (os::StartDetached(programa)) return true;
+    ui::ShowMessage(QString::fromUtf8("Não foi possível iniciar %1 (%2): confira se o programa é desta "
+                                      "plataforma e se pode ser executado.")
+                        .arg(nome, programa));
+    return false;
+}
+
+bool AbreLinkOuAvisa(const QString& link, const QString& nome) {
+    if (link.trimmed().isEmpty()) {
+        ui::ShowMessage(QString::fromUtf8("Nenhum endereço de %1 está configurado: o técnico o informa em "
+                                          "Configurações > SoftHouse, \"Link treinamento\".")
+                            .arg(nome));
+        return false;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromUserInput(link.trimmed()))) return true;
+    ui::ShowMessage(QString::fromUtf8("Não foi possível abrir %1: nenhum navegador está disponível nesta "
+                                      "estação. Abra o endereço %2 em outro computador.")
+                        .arg(nome, link.trimmed()));
+    return false;
 }
 
 void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas,

@@ -31,6 +31,11 @@ inline const QString kRestaurante = QStringLiteral("Restaurante/Lanchonete");
 // Starts a file of the program folder when it exists; a missing file or a failed start is
 // skipped silently. Returns whether a process was started.
 bool AbreArquivo(const QString& pastaPrograma, const QString& relativo);
+// As AbreArquivo for a command the user chose: a missing program or a failed start is said,
+// naming the program (`nome`) and where it is looked for.
+bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome);
+// Opens a link of a command in the browser; no link, or no browser to open it, is said.
+bool AbreLinkOuAvisa(const QString& link, const QString& nome);
 
 // The companion step of the start-up chain, from this computer's terminal row and the
 // company's business type.

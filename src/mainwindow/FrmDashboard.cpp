@@ -69,7 +69,7 @@ TMontaGraficos MontaGraficos() {
 } // namespace
 
 Tfrm_dashboard::Tfrm_dashboard(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("DashBoard"));
+    setWindowTitle(QString::fromUtf8("Painel Comercial"));
     setObjectName(QStringLiteral("frm_dashboard"));
     GeraDados();
     MontaPagina();

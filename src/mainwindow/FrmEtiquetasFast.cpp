@@ -119,7 +119,10 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
         edtDataOferta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         topo->addRow(QStringLiteral("Ofertas válidas até"), edtDataOferta);
         data::TQuery& p = core::Dados->qryParametro;
-        if (p.Active() && !p.IsEmpty()) edtDataOferta->setDate(p.FieldByName("DATA_SCRIPT").AsDate());
+        // an offer valid until a past day (or none yet) starts at today
+        const QDate gravada = p.Active() && !p.IsEmpty() ? p.FieldByName("DATA_SCRIPT").AsDate() : QDate();
+        edtDataOferta->setDate(gravada.isValid() && gravada >= QDate::currentDate() ? gravada
+                                                                                    : QDate::currentDate());
         edtDataOferta->installEventFilter(this);
     }
     lay->addLayout(topo);
@@ -145,7 +148,8 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
     lay->addWidget(edtBusca);
     lay->addWidget(grdBusca);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("[F4] - Qtde Etiquetas"), this));
+    linha->addWidget(new QLabel(
+        d_.Encarte ? QStringLiteral("[F4] - Quantidade") : QStringLiteral("[F4] - Qtde Etiquetas"), this));
     edtQtdeEtq->setRange(1, 9999);
     linha->addWidget(edtQtdeEtq);
     linha->addWidget(chkVisualizar);
@@ -171,12 +175,20 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
                                                            {"DESC_GRUPO", "Grupo"},
                                                            {"DESC_MARCA", "Marca"},
                                                            {"UNIDADE", "Unidade"},
-                                                           {"COLECAO", "Coleção"}};
-    for (const auto& [campo, titulo] : titulos)
-        if (data::TField* f = d_.Fila->FindField(QLatin1String(campo))) {
-            f->DisplayLabel = QString::fromUtf8(titulo);
-            if (f->DataType().id() == QMetaType::Double) f->Scale = 2;
-        }
+                                                           {"COLECAO", "Coleção"},
+                                                           {"EMPRESA", "Empresa"},
+                                                           {"PR_CUSTO", "Custo"},
+                                                           {"QTD_ATUAL", "Estoque"}};
+    const auto rotula = [titulos](data::TDataSet& ds) {
+        for (const auto& [campo, titulo] : titulos)
+            if (data::TField* f = ds.FindField(QLatin1String(campo))) {
+                f->DisplayLabel = QString::fromUtf8(titulo);
+                if (f->DataType().id() == QMetaType::Double) f->Scale = 2;
+            }
+    };
+    rotula(*d_.Fila);
+    // the search result reads as the queue does, never the database's column names
+    qryProdutos.AfterOpen = [rotula](data::TDataSet& ds) { rotula(ds); };
     grdFila->setModel(new data::TDataSetModel(*d_.Fila, this));
     grdFila->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (QPushButton* b : {btnLimpar, btnImprimir})
@@ -278,7 +290,16 @@ void TfrmEtiquetasFast::Imprime() {
                 return;
             }
         } else if (!d_.Fila->Active() || d_.Fila->IsEmpty()) {
+            ui::ShowMessage(
+                QString::fromUtf8("Nenhum produto na lista a imprimir: pesquise [F3] e adicione os "
+                                  "produtos antes de imprimir."));
             return;
+        }
+        // the date shown is the one printed, even before its box lost the focus
+        if (edtDataOferta) {
+            core::TServicoEtiquetas::GravaDataOferta(core::Dados->Conexao, edtDataOferta->date());
+            core::Dados->qryParametro.Close();
+            core::Dados->qryParametro.Open();
         }
         report::TRelatorio relatorio;
         relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);

@@ -1,4 +1,5 @@
 #include "mainwindow/FrmPrincipal.h"
+#include "mainwindow/SemTela.h"
 
 #include "core/Direitos.h"
 #include "core/SegredosGuardados.h"
@@ -136,7 +137,7 @@ void TfrmPrincipal::criaComponentes() {
     cxButton_pdv = new QPushButton(QStringLiteral("PDV"), pnl_topo);
     cxButton_pdv->setObjectName("cxButton_pdv");
     cxButton_pdv->hide();
-    cxButton_minimizar = new QPushButton(QStringLiteral("_"), pnl_topo);
+    cxButton_minimizar = new QPushButton(QStringLiteral("Minimizar"), pnl_topo);
     cxButton_minimizar->setObjectName("cxButton_minimizar");
     cxButton_fechar = new QPushButton(QStringLiteral("Encerrar o sistema"), pnl_topo);
     cxButton_fechar->setObjectName("cxButton_fechar");
@@ -533,8 +534,7 @@ void TfrmPrincipal::ClicaMenu(const QString& chave) {
 
 QString TfrmPrincipal::PorQueFechado(const QAction& item) const {
     // a closed command says why, never nothing
-    if (!item.menu() && !Comandos.Disponivel(item.objectName()))
-        return QString::fromUtf8("Tela ainda não disponível nesta versão.");
+    if (!item.menu() && !Comandos.Disponivel(item.objectName())) return PorQueSemTela(item.objectName());
     QString nome = item.text();
     nome.remove(QLatin1Char('&'));
     return QString::fromUtf8("Você não tem permissão para \"%1\".\r"

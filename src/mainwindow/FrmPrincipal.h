@@ -152,6 +152,7 @@ private:
     void ajustaComandosDisponiveis();
     void FecharSistema();
     void AjustaMenu();
+    void AtualizaTabelasCampos(); // "Atualiza Tabelas e Campos": asked, a backup offered, the result said
     void TrocaUsuario();
 
     // The signed-in user's rights while the sign-in applies them (read once for both passes).

@@ -3,6 +3,7 @@
 // disabled until its screen registers here.
 #include "core/Direitos.h"
 #include "core/ServicoUsuarios.h"
+#include "core/manutencao/screens/FrmBackup.h"
 #include "core/screens/acesso/FrmEmpresas.h"
 #include "core/screens/acesso/FrmTrocaSenha.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
@@ -18,6 +19,8 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "mainwindow/SemTela.h"
+#include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/TelasCadastro.h"
@@ -55,20 +58,25 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Registra("MnAjustaMenu", [this] { AjustaMenu(); });
     Comandos.Registra("MnAjustaCampos", [] {
         core::Contexto().UsaMenu(QStringLiteral("MnAjustaCampos"));
+        int linhas = 0;
         for (const char* tela : {"orcamento", "nfe", "os", "compra"})
-            Dados->AjustaCamposNovos(QString::fromLatin1(tela));
+            linhas += Dados->AjustaCamposNovos(QString::fromLatin1(tela));
+        ui::ShowMessage(QString::fromUtf8("Campos ajustados: %1 registro(s) de orçamentos, NF-e, ordens de "
+                                          "serviço e compras receberam o nome do cliente ou fornecedor.")
+                            .arg(linhas));
     });
-    Comandos.Registra("MnTabelasCampos", [] {
-        core::TfrmExecute upgrade(*Dados);
-        ui::ShowMessage(QStringLiteral("Comandos executados com sucesso!"));
+    Comandos.Registra("MnTabelasCampos", [this] { AtualizaTabelasCampos(); });
+    // Outside programs: started when present; a missing one is said, with where it goes.
+    Comandos.Registra("MnWhatsApp", [] {
+        AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "O programa de envio de WhatsApp");
     });
-    // Outside programs: started when present, nothing said when missing.
-    Comandos.Registra("MnWhatsApp", [] { AbreArquivo(os::ProgramFolder(), kWhatsApp); });
-    Comandos.Registra("Image9", [] { AbreArquivo(os::ProgramFolder(), "Utils/anydesk.exe"); });
-    Comandos.Registra("AnyDesk1", [] { AbreArquivo(os::ProgramFolder(), "Utils/tvqs.exe"); });
+    Comandos.Registra("Image9",
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "O AnyDesk"); });
+    Comandos.Registra("AnyDesk1",
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "O TeamViewer"); });
     Comandos.Registra("MnTeinamentos", [] {
-        const QString link = Campo(Dados->qryParametro, "LINK_TREINAMENTO").trimmed();
-        if (!link.isEmpty()) QDesktopServices::openUrl(QUrl::fromUserInput(link));
+        AbreLinkOuAvisa(Campo(Dados->qryParametro, "LINK_TREINAMENTO"),
+                        QString::fromUtf8("vídeos de treinamento"));
     });
     Comandos.Registra("MnListaCorrecoes", [this] {
         struct Depois {
@@ -106,17 +114,20 @@ void TfrmPrincipal::registraComandos() {
 }
 
 void TfrmPrincipal::ajustaComandosDisponiveis() {
-    static const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
     PercorreMenu(MmPrincipal, [this](QAction* item, int, int) {
-        if (item->menu()) return;
+        // a greyed entry says why when pointed at
+        if (QMenu* m = item->menu()) return m->setToolTipsVisible(true);
         const bool existe = Comandos.Disponivel(item->objectName());
         item->setEnabled(existe);
-        item->setToolTip(existe ? QString() : semTela);
+        item->setToolTip(existe ? QString() : PorQueSemTela(item->objectName()));
     });
+    for (QMenu* m : {PopupMenu_ajuda, PopupMenu_user})
+        m->setToolTipsVisible(true);
     for (QAction* a : PopupMenu_ajuda->actions() + PopupMenu_user->actions()) {
-        const bool existe = Comandos.Disponivel(a->property("comando").toString());
+        const QString comando = a->property("comando").toString();
+        const bool existe = Comandos.Disponivel(comando);
         a->setEnabled(existe);
-        a->setToolTip(existe ? QString() : semTela);
+        a->setToolTip(existe ? QString() : PorQueSemTela(comando));
     }
     Visibilidade_DxMenus();
 }
@@ -147,6 +158,10 @@ void TfrmPrincipal::TrocaUsuario() {
 }
 
 void TfrmPrincipal::AjustaMenu() {
+    if (!ui::AskYesNo(QString::fromUtf8("Ajustar o menu tira da lista de telas das permissões as que não "
+                                        "estão mais no menu principal.\r\nDeseja continuar?"),
+                      QString::fromUtf8("Confirmação")))
+        return;
     data::TQuery& telas = Dados->qryTelas;
     telas.Close();
     telas.RestoreSQL();
@@ -156,9 +171,46 @@ void TfrmPrincipal::AjustaMenu() {
         if (nivel > 3 || item->text() == QLatin1String("-")) return;
         menu << item->objectName();
     });
-    core::TServicoUsuarios(core::SessaoAtual()).AjustaTelas(telas, menu);
+    const int removidas = core::TServicoUsuarios(core::SessaoAtual()).AjustaTelas(telas, menu);
     QCoreApplication::processEvents();
-    ui::ShowMessage(QStringLiteral("Menu Ajusta com sucesso!"));
+    ui::ShowMessage(removidas == 0
+                        ? QString::fromUtf8("Menu ajustado: a lista de telas já era a do menu; nada mudou.")
+                        : QString::fromUtf8("Menu ajustado: %1 tela(s) que não estão mais no menu saíram da "
+                                            "lista de telas das permissões.")
+                              .arg(removidas));
+}
+
+void TfrmPrincipal::AtualizaTabelasCampos() {
+    // the settings row the start keeps open, read again for the version before and after
+    const auto versao = [] {
+        Dados->qryParametro.Close();
+        Dados->qryParametro.Open();
+        return Campo(Dados->qryParametro, "VERSAO");
+    };
+    const QString antes = versao();
+    if (!ui::AskYesNo(QString::fromUtf8("Atualizar tabelas e campos confere o banco de dados (versão %1) e "
+                                        "aplica as alterações de estrutura pendentes.\r\nDeseja continuar?")
+                          .arg(antes),
+                      QString::fromUtf8("Confirmação")))
+        return;
+    if (ui::AskYesNo(QString::fromUtf8("Deseja fazer um backup do banco de dados antes de atualizar?"),
+                     QStringLiteral("Backup"))) {
+        core::TfrmBackup backup(core::SessaoAtual(), this);
+        ui::ExecModal(backup);
+    }
+    core::TfrmExecute upgrade(*Dados);
+    if (upgrade.Terminate_sistema)
+        throw Exception(upgrade.Terminate_Erro.isEmpty()
+                            ? QString::fromUtf8("A atualização do banco de dados falhou.")
+                            : upgrade.Terminate_Erro);
+    const QString depois = versao();
+    ui::ShowMessage(upgrade.JaConferido
+                        ? QString::fromUtf8("O banco de dados já estava atualizado (versão %1): nada foi "
+                                            "alterado.")
+                              .arg(depois)
+                        : QString::fromUtf8("Tabelas e campos atualizados: banco de dados na versão %1 "
+                                            "(era %2).")
+                              .arg(depois, antes));
 }
 
 void TfrmPrincipal::FecharSistema() {

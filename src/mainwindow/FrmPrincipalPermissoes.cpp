@@ -7,6 +7,7 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "mainwindow/SemTela.h"
 #include "platform/Exception.h"
 
 #include <QAction>
@@ -18,10 +19,6 @@
 namespace qelt::mainwindow {
 
 using core::Dados;
-
-namespace {
-const QString kSemTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
-}
 
 void TfrmPrincipal::InsereTela() {
     try {
@@ -91,7 +88,7 @@ void TfrmPrincipal::HabilitaMenus() {
             // a command whose screen this version lacks stays off whatever the right
             const bool existe = item->menu() != nullptr || Comandos.Disponivel(item->objectName());
             item->setEnabled(existe);
-            item->setToolTip(existe ? QString() : kSemTela);
+            item->setToolTip(existe ? QString() : PorQueSemTela(item->objectName()));
         } else if (!achou) {
             item->setEnabled(false);
         }

@@ -4,26 +4,19 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "platform/Exception.h"
 #include "platform/report/Relatorio.h"
-
-#include <QFileInfo>
 
 namespace qelt::mainwindow {
 
 using core::Dados;
 
-namespace {
-// A report whose template or tables this installation lacks stays off like a screen of a
-// later version, instead of failing with the database's own words when clicked.
-bool ModeloPresente(const QString& modelo) {
-    return QFileInfo::exists(report::TRelatorio::CaminhoModelo("\\Relatorio\\" + modelo));
-}
-} // namespace
-
 void TfrmPrincipal::registraRelatorios() {
     const core::TServicoRelatoriosPrincipal relatorios(core::SessaoAtual());
     for (const core::TRelatorioPrincipal& r : core::TServicoRelatoriosPrincipal::Relatorios()) {
-        if (!ModeloPresente(r.Modelo) || !relatorios.Pronto(r)) continue;
+        // a database without the report's tables keeps it off, instead of failing with the
+        // database's own words when clicked
+        if (!relatorios.Pronto(r)) continue;
         Comandos.Registra(r.Chave, [this, r] {
             if (r.DefineChave) core::Contexto().UsaMenu(r.Chave);
             qryRelatorio.Close();
@@ -33,7 +26,7 @@ void TfrmPrincipal::registraRelatorios() {
             mostraRelatorio(r.Modelo);
         });
     }
-    if (!ModeloPresente("RelEstoqueComposicao.fr3") || !relatorios.ComposicaoPronta()) return;
+    if (!relatorios.ComposicaoPronta()) return;
     Comandos.Registra("MnRelatoriodeEstoqueComposicao", [this] {
         qryRelatorio.Close();
         core::TServicoRelatoriosPrincipal(core::SessaoAtual()).PreparaComposicao(qryRelatorio, qryComposicao);
@@ -44,21 +37,28 @@ void TfrmPrincipal::registraRelatorios() {
                 m.IsEmpty() ? 0 : m.FieldByName("CODIGO").AsInteger());
             qryComposicao.Open();
         };
+        struct TSoltaDetalhe {
+            data::TQuery& q;
+            ~TSoltaDetalhe() { q.AfterScroll = nullptr; }
+        } solta{qryRelatorio};
         qryRelatorio.Open();
         qryRelatorio.AfterScroll(qryRelatorio);
         frxReport.RegistrarDataSet("frxDBComposicao_M", qryRelatorio);
         frxReport.RegistrarDataSet("frxDBComposicao_D", qryComposicao);
         mostraRelatorio("RelEstoqueComposicao.fr3");
-        qryRelatorio.AfterScroll = nullptr;
     });
 }
 
 void TfrmPrincipal::mostraRelatorio(const QString& modelo) {
     frxReport.Variavel("PARAMETRO", QString::fromUtf8(" ORDERNADO P/ DESCRIÇÃO "));
     frxReport.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
-    // a missing template is not reported: the component keeps the layout it holds
-    frxReport.LoadFromFile("\\Relatorio\\" + modelo);
-    if (frxReport.Arquivo.isEmpty()) return;
+    // a missing template is said, never the last report's layout printed in its place
+    const QString nome = "\\Relatorio\\" + modelo;
+    if (!frxReport.LoadFromFile(nome)) {
+        frxReport.Arquivo.clear();
+        throw Exception(QString::fromUtf8("Modelo de relatório não encontrado: %1\r\nNada foi impresso.")
+                            .arg(report::TRelatorio::CaminhoModelo(nome)));
+    }
     frxReport.ShowReport();
 }
 

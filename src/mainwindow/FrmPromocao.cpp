@@ -24,7 +24,7 @@ TfrmPromocao::TfrmPromocao(QWidget* parent)
       Memo2(new QPlainTextEdit(this)), Image1(new QLabel(this)), edtCaminho(new QLineEdit(this)),
       Memo1(new QPlainTextEdit(this)), btnEnviar(new QPushButton(QStringLiteral("ENVIAR"), this)) {
     setObjectName(QStringLiteral("frmPromocao"));
-    setWindowTitle(QString::fromUtf8("Modulo de Promoção"));
+    setWindowTitle(QString::fromUtf8("Módulo de Promoção"));
     auto* lay = new QVBoxLayout(this);
     auto* grupos = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
@@ -34,7 +34,7 @@ TfrmPromocao::TfrmPromocao(QWidget* parent)
     }
     lay->addLayout(grupos);
     lay->addWidget(chkValidade);
-    lay->addWidget(new QLabel(QString::fromUtf8("Valido até:"), this));
+    lay->addWidget(new QLabel(QString::fromUtf8("Válido até:"), this));
     Memo2->setMaximumHeight(50);
     lay->addWidget(Memo2);
     Image1->setFixedSize(160, 120);
@@ -76,13 +76,21 @@ void TfrmPromocao::btnEnviarClick() {
     p.TemValidade = chkValidade->isChecked();
     p.ValidoAte = Memo2->toPlainText();
     p.Anexo = edtCaminho->text();
+    int fila = 0;
     try {
-        core::TServicoPromocao(core::SessaoAtual()).Envia(p);
+        fila = core::TServicoPromocao(core::SessaoAtual()).Envia(p);
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
         return;
     }
-    ui::ShowMessage(QStringLiteral("Mensagem enviada para lista de clientes!"));
+    // the queue is what took it: the WhatsApp sender delivers it when it runs with a network
+    ui::ShowMessage(fila == 0
+                        ? QString::fromUtf8("Nada foi enviado: nenhum cliente dos grupos marcados tem um "
+                                            "número de WhatsApp válido.")
+                        : QString::fromUtf8("Mensagem posta na fila do WhatsApp para %1 cliente(s); o "
+                                            "programa de envio de WhatsApp a entrega quando estiver aberto "
+                                            "e com rede.")
+                              .arg(fila));
 }
 
 } // namespace qelt::mainwindow

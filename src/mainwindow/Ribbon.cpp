@@ -1,4 +1,5 @@
 #include "mainwindow/Ribbon.h"
+#include "mainwindow/SemTela.h"
 
 #include "mainwindow/MenuPrincipal.h"
 
@@ -251,7 +252,6 @@ QAction* TRibbon::BotaoPorNome(const QString& nome) const {
 
 void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemMenu, bool editorRelatorios,
                       const std::function<bool(const QString&)>& disponivel) {
-    static const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
     static const QString semDireito =
         QString::fromUtf8("Sem permissão: peça a um supervisor para liberá-la em Acesso > Permissões.");
     for (QAction* a : botoes_) {
@@ -271,7 +271,7 @@ void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemM
         const bool existe = disponivel(comando);
         a->setEnabled(ligado && existe);
         // a button shown off says why when pointed at
-        a->setToolTip(!existe ? semTela : ligado ? QString() : semDireito);
+        a->setToolTip(!existe ? PorQueSemTela(comando) : ligado ? QString() : semDireito);
     }
 }
 

@@ -48,7 +48,17 @@ void TConexaoApp::Configura(const TConfigApp& config) {
 void TConexaoApp::Reconecta() {
     QSqlDatabase db = banco();
     db.close();
-    if (!db.isValid()) throw Exception(QStringLiteral("Driver QMYSQL não disponível"));
+    const QString onde = QString::fromUtf8(
+        "Configurações > SoftHouse, aba \"CONEXÃO\", quadro \"Conexao APP Força de Vendas\"");
+    if (config_.Servidor.trimmed().isEmpty() || config_.Database.trimmed().isEmpty())
+        throw Exception(
+            QString::fromUtf8("O servidor do aplicativo de vendas não está configurado: o técnico "
+                              "informa servidor, banco, usuário e senha em %1.")
+                .arg(onde));
+    if (!db.isValid())
+        throw Exception(
+            QString::fromUtf8("Esta instalação não tem o driver MySQL que o aplicativo de vendas usa "
+                              "(pacote libqt6sql6-mysql)."));
     const data::TServidorPorta servidor = data::SeparaServidorPorta(config_.Servidor);
     db.setHostName(servidor.Host);
     db.setPort(servidor.Porta);
@@ -59,7 +69,10 @@ void TConexaoApp::Reconecta() {
     if (!db.open()) {
         const QString erro = textoErro(db.lastError());
         db.close();
-        throw Exception(erro);
+        throw Exception(
+            QString::fromUtf8("Não foi possível conectar ao servidor do aplicativo de vendas (%1): "
+                              "confira servidor, banco, usuário e senha em %2.\r\nDetalhe: %3")
+                .arg(config_.Servidor.trimmed(), onde, erro));
     }
     QSqlQuery(db).exec(QStringLiteral("SET NAMES utf8mb4"));
 }

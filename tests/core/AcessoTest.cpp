@@ -390,9 +390,14 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
         }
         int invalidas = 0;
         for (const QString& t : mensagens.Texts())
-            if (t == "Senha Invalida!") ++invalidas;
+            if (t == QString::fromUtf8("Senha inválida!")) ++invalidas;
         EXPECT_EQ(invalidas, 5);
-        EXPECT_EQ(mensagens.prompts, QStringList(7, QString::fromUtf8("Autenticação|Informe sua senha:||*")));
+        // each box names the password it asks for
+        QStringList prompts;
+        for (const auto& c : casos)
+            prompts << QString::fromUtf8("Autenticação|Informe a senha de %1:||*")
+                           .arg(c.f1 ? QString::fromUtf8("manutenção") : QString::fromUtf8("atualização"));
+        EXPECT_EQ(mensagens.prompts, prompts);
         EXPECT_TRUE(form.isVisible());
     }
     // an unset password keeps the entry shut even for an empty text
@@ -501,11 +506,11 @@ TEST_F(AcessoFixture, InstallationPasswordsWaitAfterFiveWrongTries) {
         messages.script.inputs = {QString::fromLatin1(digitado)};
         manutencao ? form.Manutencao() : form.AtualizacaoManual();
         QStringList ditos = messages.script.Texts();
-        ditos.removeAll("Informe sua senha:");
+        ditos.removeIf([](const QString& t) { return t.startsWith("Informe a senha de "); });
         return ditos.value(0);
     };
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(tenta(true, "ERRADA"), "Senha Invalida!") << i;
+        EXPECT_EQ(tenta(true, "ERRADA"), QString::fromUtf8("Senha inválida!")) << i;
     EXPECT_TRUE(tenta(true, "ABCDEF123456").contains("Aguarde 5 segundo(s)"));
     EXPECT_EQ(messages.script.inputs.size(), 1u) << "not asked while waiting";
     EXPECT_EQ(scripts, 0);
@@ -516,7 +521,7 @@ TEST_F(AcessoFixture, InstallationPasswordsWaitAfterFiveWrongTries) {
     relogio.Avancar(5000);
     EXPECT_TRUE(tenta(true, "ABCDEF123456").isEmpty());
     EXPECT_EQ(scripts, 1);
-    EXPECT_EQ(tenta(true, "ERRADA"), "Senha Invalida!") << "the count starts over";
+    EXPECT_EQ(tenta(true, "ERRADA"), QString::fromUtf8("Senha inválida!")) << "the count starts over";
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACESSO_FALHAS WHERE USUARIO > 0").toInt(), 0)
         << "no user's count is touched";
     core::TfrmAcesso::SetAbreScript(nullptr);

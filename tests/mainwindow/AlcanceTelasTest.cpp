@@ -51,6 +51,22 @@ TEST_F(AlcanceTelas, EveryBuiltCommandOfTheMenuHasAnEnabledButton) {
         EXPECT_EQ(Caminhos(QString::fromLatin1(c)).size(), 1) << c;
 }
 
+TEST_F(AlcanceTelas, NoMenuItemOrButtonIsLeftWithoutAScreenButTheDesignerTheReadmeNames) {
+    QStringList semTela;
+    mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction* item, int, int) {
+        if (!item->menu() && !principal->Comandos.Disponivel(item->objectName()))
+            semTela << item->objectName();
+    });
+    for (QAction* b : principal->dxRibbon2->Botoes())
+        if (const QString c = b->property("comando").toString(); !principal->Comandos.Disponivel(c))
+            semTela << c;
+    for (QAction* a : principal->PopupMenu_ajuda->actions() + principal->PopupMenu_user->actions())
+        if (const QString c = a->property("comando").toString(); !principal->Comandos.Disponivel(c))
+            semTela << c;
+    semTela.removeDuplicates();
+    EXPECT_EQ(semTela, QStringList{"DxReport"});
+}
+
 TEST_F(AlcanceTelas, ButtonsAreOnExactlyWhenTheirScreenIsBuilt) {
     const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
     for (QAction* b : principal->dxRibbon2->Botoes()) {

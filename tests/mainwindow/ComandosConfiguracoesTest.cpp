@@ -33,16 +33,18 @@ TEST_F(ComandosConfiguracoesFixture, SettingsScreensOpenModallyWithTheirKeys) {
 }
 
 TEST_F(ComandosConfiguracoesFixture, SoftHouseOpensOnlyAfterTheTechnicalPassword) {
-    // an installation without the setting keeps the screen shut, whatever is typed
-    messages.script.inputs = {""};
+    // an installation without the setting asks the supervisor to define it; Cancel opens nothing
+    messages.script.answers = {ui::TModalResult::mrCancel};
     principal->Executa("MnSoftHouse");
-    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_TRUE(messages.script.shown.back().text.startsWith(
+        QString::fromUtf8("A senha técnica ainda não foi definida nesta instalação.")))
+        << messages.script.shown.back().text.toStdString();
     EXPECT_TRUE(abertas.isEmpty());
 
     dados->Instalacao.SenhaTecnica = core::GeraHashSenha("QELTAB123456");
     messages.script.inputs = {"QELTAB123457"};
     principal->Executa("MnSoftHouse");
-    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_EQ(messages.script.shown.back().text, QString::fromUtf8("Senha inválida!"));
     EXPECT_TRUE(abertas.isEmpty());
 
     messages.script.inputs = {"QELTAB123456"};
@@ -52,6 +54,6 @@ TEST_F(ComandosConfiguracoesFixture, SoftHouseOpensOnlyAfterTheTechnicalPassword
         std::find_if(messages.script.shown.rbegin(), messages.script.shown.rend(),
                      [](const ui::TScriptedMessages::Shown& s) { return s.caption == "Autenticação"; });
     ASSERT_NE(pergunta, messages.script.shown.rend());
-    EXPECT_EQ(pergunta->text, "Informe sua senha:");
+    EXPECT_EQ(pergunta->text, QString::fromUtf8("Informe a senha técnica:")); // the box names it
     EXPECT_EQ(abertas, QStringList({"qelt::core::TfrmRespTecnico"}));
 }

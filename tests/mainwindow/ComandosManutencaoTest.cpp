@@ -77,14 +77,16 @@ TEST_F(ComandosManutencaoFixture, UpdateOpensOnlyOnline) {
 }
 
 TEST_F(ComandosManutencaoFixture, ImportNeedsTheSettingsPasswordAndRunsOnAWorkerWithTheProgressPanel) {
-    // no password set: shut whatever is typed
+    // no password set: the supervisor is asked to define one, and an empty one is no password
     messages.script.inputs = {""};
     principal->Executa("dxImportarClientes");
-    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_EQ(
+        messages.script.shown.back().text,
+        QString::fromUtf8("A senha de importação precisa ter ao menos 8 caracteres. Nada foi alterado."));
     DefineSenha("abcd1234");
     messages.script.inputs = {"abce1234"};
     principal->Executa("dxImportarClientes");
-    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_EQ(messages.script.shown.back().text, QString::fromUtf8("Senha inválida!"));
     EXPECT_EQ(escolhas, 0);
 
     QTemporaryDir dir;

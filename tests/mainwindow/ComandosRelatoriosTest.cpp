@@ -30,7 +30,7 @@ TEST_F(ComandosRelatorios, EachCommandOpensItsScreen) {
     for (const char* chave : {"dxNavBar1Item2", "MnImpressaoEtiquetas", "DxEncarte", "dxApartamentos"})
         principal->ClicaMenu(QString::fromLatin1(chave));
     ui::SetModalHandler(nullptr);
-    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Modulo de Promoção"), "Etiquetas", "Encartes",
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Módulo de Promoção"), "Etiquetas", "Encartes",
                                     "Qelt ERP - Apartamentos"}));
     EXPECT_EQ(dados->aMenu, "MnQuartos");
 }

@@ -26,27 +26,62 @@ protected:
     }
 };
 
-TEST_F(ComandosFixture, AjustaMenuKeepsOnlyTheMenusScreens) {
+TEST_F(ComandosFixture, AjustaMenuAsksFirstThenKeepsOnlyTheMenusScreensAndSaysHowMany) {
     Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (900, 'MnSumiu', 1, 0, 'Sumiu', "
          "'S')");
     Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (901, 'MnSemFlag', 1, 0, 'x', "
          "NULL)");
     const int antes = Sql("SELECT COUNT(*) FROM TELAS").toInt();
+    messages.script.answers = {ui::TModalResult::mrNo};
+    principal->ClicaMenu("MnAjustaMenu");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), antes) << "No changes nothing";
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("Ajustar o menu"))
+        << messages.script.Texts().last().toStdString();
+
     principal->ClicaMenu("MnAjustaMenu");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSumiu'").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSemFlag'").toInt(), 1)
         << "a null flag survives the delete";
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), antes - 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE FLAG <> 'S'").toInt(), 0);
-    EXPECT_EQ(messages.script.Texts().last(), "Menu Ajusta com sucesso!");
+    EXPECT_EQ(
+        messages.script.Texts().last(),
+        QString::fromUtf8("Menu ajustado: 1 tela(s) que não estão mais no menu saíram da lista de telas "
+                          "das permissões."));
+    // the null flag became "S" above: the next run drops it, and the one after finds nothing
+    principal->ClicaMenu("MnAjustaMenu");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSemFlag'").toInt(), 0);
+    principal->ClicaMenu("MnAjustaMenu");
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("Menu ajustado: a lista de telas já era a do menu; nada mudou."));
 }
 
-TEST_F(ComandosFixture, SchemaCommandsRunWithoutAScreen) {
+TEST_F(ComandosFixture, SchemaCommandsAskFirstOfferABackupAndSayWhatTheyDid) {
+    int backups = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        if (d.objectName() == "frmBackup") ++backups;
+        return 0;
+    });
+    const QString versao = Sql("SELECT FIRST 1 VERSAO FROM CONFIG").toString();
+    messages.script.answers = {ui::TModalResult::mrNo};
     principal->ClicaMenu("MnTabelasCampos");
-    EXPECT_EQ(messages.script.Texts().last(), "Comandos executados com sucesso!");
+    ASSERT_EQ(messages.script.shown.size(), 1u) << "No at the question: nothing runs";
+    EXPECT_TRUE(messages.script.Texts().last().contains(versao));
+
+    messages.script.shown.clear();
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    principal->ClicaMenu("MnTabelasCampos");
+    EXPECT_EQ(backups, 1);
+    // the start already brought the database up to date: said, not passed off as work done
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("O banco de dados já estava atualizado (versão %1): nada foi alterado.")
+                  .arg(versao));
+
     dados->aMenu.clear();
     principal->ClicaMenu("MnAjustaCampos");
     EXPECT_EQ(dados->aMenu, "MnAjustaCampos");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("Campos ajustados: 0 registro(s)"))
+        << messages.script.Texts().last().toStdString();
 }
 
 TEST_F(ComandosFixture, ClosingAsksFirstAndEndsOnYes) {
@@ -167,12 +202,12 @@ TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
     for (principal->qryRelatorio.First(); !principal->qryRelatorio.Eof(); principal->qryRelatorio.Next())
         nomes << principal->qryRelatorio.FieldByName("RAZAO").AsString();
     EXPECT_EQ(nomes, QStringList({"CLIENTE SPC", "FORNECEDOR CCF"}));
-    // a missing template leaves the command off: clicked, it shows nothing and says why
-    EXPECT_FALSE(Item("MnEstoqueNegativo")->isEnabled());
+    // a missing template: clicked, the command prints nothing and names the file
     const int mensagens = static_cast<int>(messages.script.shown.size());
     principal->ClicaMenu("MnEstoqueNegativo");
     EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens + 1);
-    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Tela ainda não disponível nesta versão."));
+    EXPECT_TRUE(messages.script.Texts().last().contains("RelEstoqueNegativoR.qrel"))
+        << messages.script.Texts().last().toStdString();
     EXPECT_EQ(previas, 1);
 }
 

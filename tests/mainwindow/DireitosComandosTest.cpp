@@ -2,6 +2,7 @@
 
 #include "core/Direitos.h"
 #include "core/ServicoUsuarios.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"

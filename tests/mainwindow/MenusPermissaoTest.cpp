@@ -128,14 +128,17 @@ TEST_F(MenusFixture, UserWithoutAnyRowSeesNothing) {
     EXPECT_TRUE(principal->dxRibbon2->Botao("Atalhos", "Fechar Sistema")->isEnabled());
 }
 
-TEST_F(MenusFixture, ScreensOfLaterVersionsStayDisabledWithTheirToolTip) {
+TEST_F(MenusFixture, WhatThisVersionLacksStaysDisabledSayingWhy) {
+    Exec("UPDATE EMPRESA SET EDITAR_RELATORIOS = 'S'");
     Abre();
-    const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
-    EXPECT_FALSE(Item("MnEnviarSped")->isEnabled());
-    EXPECT_EQ(Item("MnEnviarSped")->toolTip(), semTela);
-    QAction* envia = principal->dxRibbon2->Botao("Fiscal", "Envia Sped");
-    EXPECT_FALSE(envia->isEnabled());
-    EXPECT_EQ(envia->toolTip(), semTela);
+    // the one command without a screen: the report designer, which the README says is not built
+    QAction* editor = principal->dxRibbon2->Botao(QString::fromUtf8("Configurações"),
+                                                  QString::fromUtf8("Editor de relátorios"));
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_TRUE(editor->toolTip().startsWith(QString::fromUtf8("Este programa não tem editor de relatórios")))
+        << editor->toolTip().toStdString();
+    EXPECT_TRUE(principal->dxRibbon2->Botao("Fiscal", "Envia Sped")->isEnabled());
+    EXPECT_TRUE(Item("MnEnviarSped")->isEnabled());
     // the product, inventory and service-order commands have their screens
     EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Produtos")->isEnabled());
     EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Inv. Produtos Fiscais")->isEnabled());

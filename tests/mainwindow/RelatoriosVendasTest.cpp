@@ -78,7 +78,7 @@ TEST_F(RelatoriosVendas, DashboardTabShowsThisAndLastMonth) {
     ASSERT_EQ(principal->TDI->PageControl()->count(), abas + 1);
     auto* painel = principal->TDI->PageControl()->currentWidget()->findChild<mainwindow::Tfrm_dashboard*>();
     ASSERT_NE(painel, nullptr);
-    EXPECT_EQ(painel->windowTitle(), "DashBoard");
+    EXPECT_EQ(painel->windowTitle(), QString::fromUtf8("Painel Comercial"));
     EXPECT_EQ(painel->DBEditVendaAtual->text(), mainwindow::Tfrm_dashboard::TextoValor(120.0));
     EXPECT_EQ(painel->DBEditVendaAnterior->text(), mainwindow::Tfrm_dashboard::TextoValor(80.0));
     EXPECT_TRUE(painel->DBEditCompraAtual->text().isEmpty());
@@ -92,7 +92,7 @@ TEST_F(RelatoriosVendas, DashboardTabShowsThisAndLastMonth) {
     EXPECT_EQ(atual->name(), QString::fromUtf8("Vendas - Mês Atual"));
     EXPECT_EQ(atual->color(), QColor(253, 202, 0));
     auto* barras = qobject_cast<QAbstractBarSeries*>(painel->GraficoBarraHorizontal->chart()->series().at(0));
-    EXPECT_EQ(barras->barSets().at(0)->label(), QString::fromUtf8("Contas á Receber"));
+    EXPECT_EQ(barras->barSets().at(0)->label(), QString::fromUtf8("Contas a Receber"));
     EXPECT_EQ(barras->barSets().at(1)->color(), QColor(57, 57, 57));
     EXPECT_EQ(painel->GraficoPie->chart()->title(), QString::fromUtf8("Caixa Geral - Entrada/Saída de Hoje"));
 }

@@ -197,6 +197,27 @@ TEST_F(PedidoVendaTela, EmailEWhatsAppDoPedidoComOModeloDoTerminal) {
     EXPECT_TRUE(messages.script.Texts().contains("Numero de Celular Inválido!"));
 }
 
+TEST_F(PedidoVendaTela, UmPedidoCanceladoSaiMarcadoCANCELADO) {
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    QStringList textos;
+    for (int venda : {3, 2}) { // cancelled, then a live one
+        Exec("DELETE FROM MENSAGEM_ZAP");
+        t.Seleciona(venda);
+        messages.script.inputs = {"91999990000"};
+        t.cxWhatsClick();
+        const QString pdf = Sql("SELECT ANEXO FROM MENSAGEM_ZAP").toString();
+        ASSERT_TRUE(QFile::exists(pdf)) << venda << messages.script.Texts().join("|").toStdString();
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(texto.waitForFinished(60000));
+        textos << QString::fromUtf8(texto.readAllStandardOutput());
+    }
+    EXPECT_TRUE(textos[0].contains("PEDIDO - CANCELADO")) << textos[0].toStdString();
+    EXPECT_TRUE(textos[1].contains("PEDIDO")) << textos[1].toStdString();
+    EXPECT_FALSE(textos[1].contains("CANCELADO"));
+}
+
 TEST_F(PedidoVendaTela, SemModeloOReciboDesenhadoEhUsado) {
     Exec("UPDATE VENDAS_TERMINAIS SET LAYOUT_IMP = 2"); // its template file is missing
     orders::TfrmPedidoVenda t(dados->Contexto());

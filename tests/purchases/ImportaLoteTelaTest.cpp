@@ -41,7 +41,8 @@ TEST_F(ImportaLoteTelaTest, AFolderIsListedProcessedAndItsFailuresListed) {
     EXPECT_EQ(t.edtNumero->text(), QDir(pasta.path()).absolutePath());
     ASSERT_EQ(t.memLista->count(), 2);
     t.Button1Click();
-    EXPECT_EQ(Ultima(), QString::fromUtf8("Importação Finalizada!"));
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Importação Finalizada!\r1 de 2 arquivo(s) importado(s); 1 "
+                                          "recusado(s) (veja a aba \"Erros\")."));
     ASSERT_EQ(t.ListBoxErro->count(), 1);
     EXPECT_TRUE(t.ListBoxErro->item(0)->text().startsWith("outro.xml|"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA WHERE STATUS = 'F'").toInt(), 1);
@@ -49,6 +50,31 @@ TEST_F(ImportaLoteTelaTest, AFolderIsListedProcessedAndItsFailuresListed) {
     t.btnIndividualClick(); // one file only
     EXPECT_EQ(t.memLista->count(), 1);
     EXPECT_EQ(t.memLista->item(0)->text(), "outro.xml");
+}
+
+TEST_F(ImportaLoteTelaTest, NothingChosenIsRefusedAndNothingImportedIsNoSuccess) {
+    purchases::TfrmImportaCompra compra(core::Contexto());
+    purchases::TfrmImportaXML nfce(core::Contexto());
+    purchases::TfrmImportaXMLNFe nfe(core::Contexto());
+    for (purchases::TfrmImportaLote* t :
+         std::initializer_list<purchases::TfrmImportaLote*>{&compra, &nfce, &nfe}) {
+        messages.script.shown.clear();
+        t->Button1Click();
+        EXPECT_EQ(
+            messages.script.Texts(),
+            QStringList{QString::fromUtf8("Nenhum arquivo XML escolhido: escolha um arquivo em \"Importar "
+                                          "Individual\" ou uma pasta em \"Importar Todos\" antes de "
+                                          "\"Processar\".")})
+            << t->objectName().toStdString();
+    }
+    // a purchase note offered to the NFC-e importer: passed over, and not called a success
+    nfce.EscolheArquivo = [&] { return pasta.filePath(kAmostra); };
+    nfce.btnIndividualClick();
+    ASSERT_EQ(nfce.memLista->count(), 1);
+    nfce.Button1Click();
+    EXPECT_EQ(Ultima(),
+              QString::fromUtf8("Nada foi importado: 0 de 1 arquivo(s) importado(s); 1 de outro modelo "
+                                "ou já importado(s)."));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CompraTelaFixture.h"
 #include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
+#include "platform/devices/VizeCargaBal.h"
 #include "platform/report/PdfTexto.h"
 #include "purchases/screens/AjustaPreco.h"
 #include "purchases/screens/Balanca.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -56,7 +58,7 @@ int Linha(const purchases::TFrmAjustaPreco& t, int codigo) {
 
 TEST_F(PrecosProducaoTela, PriceGridWorksOutAndStoresARowWhenTheCursorLeavesIt) {
     purchases::TFrmAjustaPreco tela(core::Contexto());
-    EXPECT_EQ(tela.windowTitle(), QStringLiteral("Sistemas ERP - Ajusta Preço em lote."));
+    EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Qelt ERP - Ajusta Preço"));
     ASSERT_EQ(tela.Linhas().size(), 3);
     const int cafe = Linha(tela, 1), acucar = Linha(tela, 2);
     tela.DBGrid1->setCurrentCell(cafe, 4);
@@ -102,22 +104,26 @@ TEST_F(PrecosProducaoTela, PriceGridSearchesByTheClickedTitleAndIsReadOnlyWithou
     EXPECT_EQ(tela.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-TEST_F(PrecosProducaoTela, ScaleScreenWritesTheFileOrShowsTheModelsError) {
+TEST_F(PrecosProducaoTela, ScaleScreenOffersOnlyTheModelsItWritesAndWritesTheFile) {
     Exec("UPDATE PRODUTO SET PREFIXO_BALANCA = '1' WHERE CODIGO = 1");
     QTemporaryDir dir;
     purchases::TfrmBalanca tela(core::Contexto());
-    EXPECT_EQ(tela.cbxModelo->currentText(), "modFilizola");
+    // every model offered has a writer: none is offered only to be refused
+    ASSERT_EQ(tela.cbxModelo->count(), devices::TRegistroCargaBal::ComEscritor().size());
+    for (int i = 0; i < tela.cbxModelo->count(); ++i)
+        EXPECT_NE(devices::TRegistroCargaBal::Cria(
+                      devices::TVizeCargaBalModelo(tela.cbxModelo->itemData(i).toInt())),
+                  nullptr)
+            << tela.cbxModelo->itemText(i).toStdString();
+    EXPECT_EQ(tela.cbxModelo->currentText(), "Toledo MGV5");
+
+    tela.btnGerarClick(); // no folder yet
+    EXPECT_EQ(
+        messages.script.shown.back().text,
+        QStringLiteral("Ocorreu o seguinte erro:\nInforme o diretório onde serão gerados os arquivos."));
     tela.EscolheDiretorio = [&](QWidget*) { return dir.path(); };
     tela.btnDiretorioClick();
     EXPECT_EQ(tela.edtDiretorio->text(), dir.path());
-
-    tela.btnGerarClick();
-    ASSERT_FALSE(messages.script.shown.empty());
-    EXPECT_TRUE(messages.script.shown.back().text.startsWith("Ocorreu o seguinte erro:\n"));
-    EXPECT_TRUE(messages.script.shown.back().text.contains("modFilizola"));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-
-    tela.cbxModelo->setCurrentText("modToledoMGV5");
     tela.btnGerarClick();
     EXPECT_EQ(messages.script.shown.back().text, QStringLiteral("Arquivo gerado com sucesso!"));
     QFile f(QDir(dir.path()).filePath("Itensmgv.txt"));
@@ -134,8 +140,12 @@ TEST_F(PrecosProducaoTela, ManufacturingScreenStoresARunAndDeletesIt) {
     Exec("INSERT INTO PRODUTO_COMPOSICAO (FK_PRODUTO, ID_PRODUTO, QUANTIDADE) VALUES (7, 2, 0.5)");
     purchases::TfrmFabricar tela(core::Contexto());
     tela.Lista();
-    tela.NovoRegistro();
+    EXPECT_EQ(tela.DBGrid1->horizontalHeaderItem(2)->text(), "Produto");
+    // the new run is in sight: F2 anywhere on the screen, as its button says
+    EXPECT_TRUE(tela.btnNovo->text().contains("F2"));
+    Tecla(&tela, Qt::Key_F2);
     ASSERT_NE(tela.Novo(), nullptr);
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 1);
     ASSERT_NE(tela.cbxProduto, nullptr);
     // typed into the product cell: "B", "O" finds BOLO; a refused character is not taken
     for (const char* t : {"b", "|", "o"})

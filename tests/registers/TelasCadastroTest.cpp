@@ -22,7 +22,7 @@ TEST_F(TelasCadastro, EveryCommandMakesItsScreen) {
         {"MnGrupo", "Grupos", true},
         {"MnUnidades", "Unidade", true},
         {"MnMarca", "Marcas", true},
-        {"MnVendedores", "Sistema ERP - Vendedores", true},
+        {"MnVendedores", "Qelt ERP - Vendedores", true},
         {"MnEntregador", "Entregador", true},
         {"MnTabelaPreco", "Tabela de Preço", true},
         {"MnMesas", "Mesas", true},

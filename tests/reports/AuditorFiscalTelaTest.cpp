@@ -44,7 +44,7 @@ protected:
             auto* f = qobject_cast<reports::TfrmAuditor_Fiscal*>(&d);
             if (!f) return 0;
             abriu = true;
-            EXPECT_EQ(f->windowTitle(), "Importar XML");
+            EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Auditor Fiscal - Tributação das Notas de Compra"));
             passo(*f);
             return 0;
         });

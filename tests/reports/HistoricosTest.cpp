@@ -23,6 +23,8 @@ protected:
         Venda(2, {2026, 3, 12}, "F", 52.22, "NULL", "NULL"); // no customer, no seller
         Venda(3, {2026, 3, 12}, "C", 999.91, "10", "1");
         Venda(4, {2026, 3, 12}, "A", 888.81, "10", "1");
+        // a sale screen opened and closed without selling: no sale
+        Venda(98765, {2026, 3, 12}, "X", 0, "10", "1");
         Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, DATA_EMISSAO, SITUACAO, GERA_ES, ID_CLIENTE, "
              "FK_VENDEDOR, "
              "TOTAL) VALUES (1, 555, '2026-03-15', '2', 'S', 10, 1, 73.33)");
@@ -67,7 +69,7 @@ TEST_F(Historicos, SalesHistoryAllRowsThenCustomerAndSellerFromTheDesignedText) 
         << todos.toStdString();
     for (const char* v : {"101,11", "52,22", "73,33"})
         EXPECT_TRUE(todos.contains(v)) << v; // the sale without customer or seller stays
-    for (const char* v : {"999,91", "888,81", "777,71"})
+    for (const char* v : {"999,91", "888,81", "777,71", "98765"})
         EXPECT_FALSE(todos.contains(v)) << v;
     const QString& filtrado = textos[1];
     EXPECT_TRUE(filtrado.contains(

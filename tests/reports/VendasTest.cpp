@@ -137,11 +137,11 @@ TEST_F(Vendas, EachDialogPrintsItsRowsAndFilters) {
          }},
          {{{"DATA:10/03/2026", "VENDA 1", "25,25", "CAIXA 01"}, {"66,66"}}}},
         {"MnRelVendasCFOPCSOSN1",
-         "Parâmentros CFOP",
+         "Parâmetros CFOP",
          {[](TDialogo&) {}},
          {{{"TODOS", "CFOP 5102 30,30", "CSOSN 500 8,08"}, {}}}},
         {"MnRelaVdProdMono",
-         "Parâmentros Produto Monofásico",
+         "Parâmetros Produto Monofásico",
          {[](TDialogo& d) { Marco(d); }},
          {{{"PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "FEIJAO", "8,08"}, {"ARROZ"}}}},
     };

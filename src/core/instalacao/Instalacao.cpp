@@ -91,4 +91,12 @@ void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chav
     ini.UpdateFile();
 }
 
+void GravaSenhaInstalacao(const QString& programFolder, const QString& chave, const QString& hash) {
+    const QString path = programFolder + "/Instalacao.ini";
+    platform::TIniFile ini(path);
+    ini.WriteString("ACESSO", chave, hash);
+    ini.UpdateFile();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace qelt::core

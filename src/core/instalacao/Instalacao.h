@@ -43,6 +43,8 @@ struct TInstalacao {
 QStringList SenhasInstalacaoATrocar(const QString& programFolder);
 // What a supervisor is told of the short passwords, or empty.
 QString AvisoSenhasInstalacao(const QStringList& chaves);
+// Writes a password's hash under its key of [ACESSO]; raises naming the file when it cannot.
+void GravaSenhaInstalacao(const QString& programFolder, const QString& chave, const QString& hash);
 // An older short password typed right: kept, and its key listed to be changed.
 void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chave);
 

@@ -61,7 +61,7 @@ QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent) {
                  {"DESCRICAO", QString::fromUtf8("Descrição"), TBusca::PorParte},
                  {"TIPO", "Tipo", TBusca::ComecaCom, true, kTiposConta},
                  {"VIRTUAL_SITUACAO", QString::fromUtf8("Situação"), TBusca::Nenhuma, false},
-                 {"VIRTUAl_USUARIO", QString::fromUtf8("Ultimo Usuário"), TBusca::Nenhuma, false}};
+                 {"VIRTUAl_USUARIO", QString::fromUtf8("Último Usuário"), TBusca::Nenhuma, false}};
     d.Campos = {
         {"edtCodigo", "CODIGO", QString::fromUtf8("Código"), TTipoCampo::Codigo},
         {"edtNome", "DESCRICAO", "Nome", TTipoCampo::Texto, QString::fromUtf8("Digite o Descrição!"), 40},

@@ -136,7 +136,7 @@ qelt_monta_graficos_dashboard(const qelt::core::TDadosDashboard& d, QWidget* pai
                      QStringLiteral("GraficoBarraVertical"), true);
     g.BarraHorizontal =
         VistaGrafico(pai,
-                     GraficoBarras(new QHorizontalBarSeries, QString::fromUtf8("Contas á Receber"), d.Receber,
+                     GraficoBarras(new QHorizontalBarSeries, QString::fromUtf8("Contas a Receber"), d.Receber,
                                    QString::fromUtf8("Contas á Pagar"), d.Pagar, true),
                      QStringLiteral("GraficoBarraHorizontal"), true);
     int coluna = 0;

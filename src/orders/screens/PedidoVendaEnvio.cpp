@@ -20,6 +20,23 @@
 
 namespace qelt::orders {
 
+namespace {
+
+// A cancelled order never prints as a live one: its heading says so.
+void MarcaCancelado(report::TModeloRelatorio& modelo) {
+    const QString marca = QStringLiteral(" - CANCELADO");
+    modelo.Titulo += marca;
+    for (report::TBandaRelatorio& banda : modelo.Bandas)
+        for (report::TItemRelatorio& item : banda.Itens)
+            if (item.Tipo == report::TTipoItem::tiTexto &&
+                (item.Texto == QLatin1String("PEDIDO") ||
+                 item.Texto.startsWith(QLatin1String("PEDIDO DE VENDA")) ||
+                 item.Texto.startsWith(QLatin1String("DAV - "))))
+                item.Texto += marca;
+}
+
+} // namespace
+
 QString TfrmPedidoVenda::modeloPdf() const {
     const QVariantMap t = TListaVendas(sessao()).Terminal();
     if (t.value("TIPOIMPRESSORA").toString().trimmed() == QLatin1String("2")) {
@@ -48,6 +65,9 @@ QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QStri
     report::TRelatorio rel;
     // a missing template leaves the designed receipt in place
     if (!rel.LoadFromFile(modelo)) rel.LoadFromJson(ReciboDavPadrao(), modelo);
+    if (const data::TField* situacao = pv.FindField(QStringLiteral("SITUACAO"));
+        situacao && !pv.IsEmpty() && situacao->AsString() == QLatin1String("C"))
+        MarcaCancelado(rel.Modelo);
     rel.RegistrarDataSet(QStringLiteral("frxDBPV"), pv);
     rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);

@@ -101,6 +101,22 @@ std::unique_ptr<IEscritorCargaBal> TRegistroCargaBal::Cria(TVizeCargaBalModelo m
     return it == Escritores().constEnd() || !*it ? nullptr : (*it)();
 }
 
+QVector<TVizeCargaBalModelo> TRegistroCargaBal::ComEscritor() {
+    QVector<TVizeCargaBalModelo> modelos;
+    for (auto it = Escritores().constBegin(); it != Escritores().constEnd(); ++it)
+        if (*it) modelos << TVizeCargaBalModelo(it.key());
+    return modelos;
+}
+
+QString DescricaoModeloCargaBal(TVizeCargaBalModelo modelo) {
+    static const char* const nomes[] = {
+        "Filizola",       "Toledo",      "Urano",       "Urano S", "Toledo MGV5",
+        "Toledo MGV6",    "Toledo MGV7", "Urano URF32", "Ramuza",  "Toledo MGV5 versão 1",
+        "Triunfo RDC 429"};
+    return modelo >= 0 && modelo < int(std::size(nomes)) ? QString::fromUtf8(nomes[modelo])
+                                                         : NomeModelo(modelo);
+}
+
 TVizeCargaBalItem& TVizeCargaBal::AdicionaItem() {
     Produtos.append(TVizeCargaBalItem{});
     return Produtos.last();

@@ -66,7 +66,11 @@ public:
     static void Registra(TVizeCargaBalModelo modelo, TFabrica fabrica);
     // Null when the model has no writer.
     static std::unique_ptr<IEscritorCargaBal> Cria(TVizeCargaBalModelo modelo);
+    // The models with a writer, in the list's order.
+    static QVector<TVizeCargaBalModelo> ComEscritor();
 };
+// A model as a person reads it ("Toledo MGV5").
+QString DescricaoModeloCargaBal(TVizeCargaBalModelo modelo);
 
 // The scale-load component: a model, an item list and "generate into a folder".
 class TVizeCargaBal {

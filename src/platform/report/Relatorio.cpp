@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
@@ -219,7 +220,13 @@ void TRelatorio::ShowReport() {
     configurarPagina(printer, medida.AlturaUsada());
     if (PreparaImpressora()) PreparaImpressora()(printer, Impressora.trimmed());
     QPrintPreviewDialog dialogo(&printer);
-    dialogo.setWindowTitle(Modelo.Titulo.isEmpty() ? QStringLiteral("Visualizar") : Modelo.Titulo);
+    // a title naming a variable ("[TITULO]") shows its value, never the placeholder
+    QString titulo = Modelo.Titulo;
+    static const QRegularExpression variavel(QStringLiteral("\\[(\\w+)\\]"));
+    for (const QRegularExpressionMatch& m : variavel.globalMatch(Modelo.Titulo))
+        titulo.replace(m.captured(0), variaveis_.value(m.captured(1).toUpper()).toString());
+    titulo = titulo.simplified();
+    dialogo.setWindowTitle(titulo.isEmpty() ? QStringLiteral("Visualizar") : titulo);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, [this](QPrinter* impressora) {
         QPainter p(impressora);
         TRenderizador medida(Modelo, datasets_, variaveis_);

@@ -283,6 +283,12 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
     const auto cabecalhos = m_.Bandas_(TTipoBanda::tbCabecalhoGrupo);
     const auto rodapes = m_.Bandas_(TTipoBanda::tbRodapeGrupo);
     mestre_ = detalhe && !detalhe->DataSet.isEmpty() ? dataset(detalhe->DataSet) : nullptr;
+    // A later detail band over another dataset prints that dataset's rows under each master row:
+    // the caller keeps it on the master's rows (reopened as the master scrolls).
+    std::vector<std::pair<const TBandaRelatorio*, data::TDataSet*>> subdetalhes;
+    for (const TBandaRelatorio* b : m_.Bandas_(TTipoBanda::tbDetalhe))
+        if (b != detalhe && !b->DataSet.isEmpty())
+            if (data::TDataSet* ds = dataset(b->DataSet); ds && ds != mestre_) subdetalhes.push_back({b, ds});
     std::vector<std::vector<int>> grupos(cabecalhos.size());
     std::vector<QVariant> valores(cabecalhos.size());
 
@@ -326,6 +332,11 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
             ++linha_;
             escopo_ = &todas_;
             desenhaDetalhe(*detalhe);
+            for (const auto& [banda, ds] : subdetalhes) {
+                if (!ds->Active()) continue;
+                for (ds->First(); !ds->Eof(); ds->Next())
+                    desenhaBanda(*banda);
+            }
             mestre_->Next();
         }
         if (!primeira) fechaGrupos(0);

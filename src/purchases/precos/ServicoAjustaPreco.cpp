@@ -7,11 +7,10 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/LinhasProduto.h"
+#include "registers/produtos/RegrasProduto.h"
 #include "registers/produtos/ServicoPrecoEstoque.h"
 
 namespace qelt::purchases {
-
-namespace {} // namespace
 
 QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto) const {
     QString sql = QStringLiteral(
@@ -68,6 +67,8 @@ QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto)
         l.PR_CUSTO = r.value("PR_CUSTO").toDouble();
         l.PERC_CUSTO = r.value("PERC_CUSTO").toDouble();
         l.PR_CUSTO2 = r.value("PR_CUSTO2").toDouble();
+        // a row stored without its derived cost shows the one the register shows
+        if (l.PR_CUSTO2 <= 0) l.PR_CUSTO2 = registers::CustoFinal(l.PR_CUSTO, l.PERC_CUSTO);
         l.MARGEM = r.value("MARGEM").toDouble();
         l.PR_VENDA = r.value("PR_VENDA").toDouble();
         linhas << l;

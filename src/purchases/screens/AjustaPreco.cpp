@@ -22,6 +22,27 @@ namespace qelt::purchases {
 
 namespace {
 
+// What the search box looks in, said in the box itself: the code takes digits only.
+QString DicaBusca(int coluna) {
+    switch (coluna) {
+    case cplCodigo:
+        return QString::fromUtf8("Busca pelo código (só números); clique no título de outra coluna para "
+                                 "buscar por ela");
+    case cplReferencia:
+        return QString::fromUtf8("Busca pela referência");
+    case cplCodBarra:
+        return QString::fromUtf8("Busca pelo código de barras");
+    case cplDescricao:
+        return QString::fromUtf8("Busca pela descrição");
+    default:
+        return QString::fromUtf8("Clique no título de uma coluna para buscar por ela");
+    }
+}
+
+} // namespace
+
+namespace {
+
 enum {
     cCodigo,
     cReferencia,
@@ -44,7 +65,7 @@ const char* const kTitulosPesquisaPreco[] = {"Código", "Referência", "Cód.Bar
 TFrmAjustaPreco::TFrmAjustaPreco(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto), servico_(contexto.Sessao()) {
     setObjectName(QStringLiteral("FrmAjustaPreco"));
-    setWindowTitle(QStringLiteral("Sistemas ERP - Ajusta Preço em lote."));
+    setWindowTitle(QString::fromUtf8("Qelt ERP - Ajusta Preço"));
     auto* l = new QVBoxLayout(this);
     lblNota = new QLabel(
         QStringLiteral("Ajusta os valores de Preço de Custo e Preço de venda em lote. Basta editar os "
@@ -56,6 +77,7 @@ TFrmAjustaPreco::TFrmAjustaPreco(core::TContextoAplicacao& contexto, QWidget* pa
     auto* g = new QHBoxLayout(grpLocalizar);
     edtLocalizar = new QLineEdit(grpLocalizar);
     edtLocalizar->setObjectName(QStringLiteral("edtLocalizar"));
+    edtLocalizar->setPlaceholderText(DicaBusca(coluna_));
     g->addWidget(edtLocalizar);
     l->addWidget(grpLocalizar);
     DBGrid1 = new QTableWidget(0, cColunas, this);
@@ -199,6 +221,7 @@ void TFrmAjustaPreco::TituloClicado(int coluna) {
                                                       titulos[c]);
         grpLocalizar->setTitle(QStringLiteral("F6 | Localizar <<") + titulos[coluna_] + QStringLiteral(">>"));
     }
+    edtLocalizar->setPlaceholderText(DicaBusca(coluna_));
     const QSignalBlocker bloqueio(edtLocalizar);
     edtLocalizar->clear();
     edtLocalizar->setFocus();

@@ -15,7 +15,7 @@ class TContextoAplicacao;
 
 namespace qelt::purchases {
 
-// "Sistemas ERP - Ajusta Preço em lote.": the active products' purchase price, cost
+// "Qelt ERP - Ajusta Preço": the active products' purchase price, cost
 // percentage, margin and sale price typed in one grid; a row is stored when the cursor
 // leaves it.
 class TFrmAjustaPreco : public QDialog {

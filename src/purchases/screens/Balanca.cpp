@@ -26,7 +26,9 @@ TfrmBalanca::TfrmBalanca(core::TContextoAplicacao& contexto, QWidget* parent)
     auto* f = new QFormLayout;
     cbxModelo = new QComboBox(this);
     cbxModelo->setObjectName(QStringLiteral("cbxModelo"));
-    cbxModelo->addItems(devices::NomesModelosCargaBal());
+    // only the models whose file this build writes: one offered and refused is no choice
+    for (const devices::TVizeCargaBalModelo m : devices::TRegistroCargaBal::ComEscritor())
+        cbxModelo->addItem(devices::DescricaoModeloCargaBal(m), int(m));
     cbxModelo->setCurrentIndex(0);
     f->addRow(QStringLiteral("Modelo"), cbxModelo);
     auto* pasta = new QHBoxLayout;
@@ -77,7 +79,7 @@ void TfrmBalanca::btnDiretorioClick() {
 }
 
 void TfrmBalanca::btnGerarClick() {
-    const auto modelo = devices::TVizeCargaBalModelo(cbxModelo->currentIndex());
+    const auto modelo = devices::TVizeCargaBalModelo(cbxModelo->currentData().toInt());
     const auto progresso = [this](const QString& mensagem, int passo, int total) {
         lblStatus->setText(mensagem);
         pbProgresso->setMaximum(total);

@@ -387,7 +387,11 @@ void TfrmDevolucaoCompra::cxVisualizarClick() {
 
 void TfrmDevolucaoCompra::cxImprimirClick() {
     const int codigo = DevolucaoAtual();
-    if (codigo <= 0) return;
+    if (codigo <= 0) {
+        ui::ShowMessage(QString::fromUtf8("Nenhuma devolução na lista para imprimir: escolha o período ou "
+                                          "registre uma devolução."));
+        return;
+    }
     ComBotao(cxImprimir, [&] {
         data::TQuery cabecalho, itens;
         TServicoDevolucaoCompra(contexto_.Sessao()).PreparaImpressao(cabecalho, itens, codigo);

@@ -74,6 +74,7 @@ TfrmFabricar::TfrmFabricar(core::TContextoAplicacao& contexto, QWidget* parent)
     btnFiltrar->setAutoDefault(false);
     edtLocalizar = new QLineEdit(grpLocalizar);
     edtLocalizar->setObjectName(QStringLiteral("edtLocalizar"));
+    edtLocalizar->setPlaceholderText(QString::fromUtf8("F6 | código do produto (só números)"));
     g->addWidget(edtInicio);
     g->addWidget(new QLabel(QStringLiteral("até"), grpLocalizar));
     g->addWidget(edtFim);
@@ -83,10 +84,21 @@ TfrmFabricar::TfrmFabricar(core::TContextoAplicacao& contexto, QWidget* parent)
     DBGrid1 = new QTableWidget(0, fbColunas, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Cód."),
-                                        QStringLiteral("Pesquisar por Código ou Descrição"),
-                                        QStringLiteral("Quantidade"), QStringLiteral("NFe")});
+                                        QStringLiteral("Produto"), QStringLiteral("Quantidade"),
+                                        QStringLiteral("NFe")});
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     l->addWidget(DBGrid1, 1);
+    auto* botoes = new QHBoxLayout;
+    btnNovo = new QPushButton(QStringLiteral("Insert / F2 | Nova produção"), this);
+    btnNovo->setObjectName(QStringLiteral("btnNovo"));
+    btnExcluir = new QPushButton(QStringLiteral("Ctrl+Delete | Excluir produção"), this);
+    btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
+    for (QPushButton* b : {btnNovo, btnExcluir}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addWidget(new QLabel(QString::fromUtf8("Enter na coluna NFe grava a nova produção"), this), 1);
+    l->addLayout(botoes);
     resize(900, 520);
 
     contexto_.UsaMenu(QStringLiteral("MnFabricarProduto"));
@@ -94,6 +106,13 @@ TfrmFabricar::TfrmFabricar(core::TContextoAplicacao& contexto, QWidget* parent)
     const auto sessao = contexto_.Sessao();
     editavel_ = sessao.Permite && sessao.Permite(QStringLiteral("EDITAR"));
     if (!editavel_) DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    btnNovo->setEnabled(editavel_);
+    btnExcluir->setEnabled(editavel_);
+    connect(btnNovo, &QPushButton::clicked, this, [this] {
+        NovoRegistro();
+        DBGrid1->setFocus();
+    });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { ExcluiAtual(); });
     carregaProdutos({});
 
     connect(btnFiltrar, &QPushButton::clicked, this, [this] {
@@ -321,6 +340,9 @@ void TfrmFabricar::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F6:
         edtLocalizar->setFocus();
         return;
+    case Qt::Key_F2:
+        btnNovo->click();
+        return;
     case Qt::Key_Escape:
         reject();
         return;
@@ -343,7 +365,7 @@ bool TfrmFabricar::eventFilter(QObject* o, QEvent* e) {
         ExcluiAtual();
         return true;
     }
-    if (k->key() == Qt::Key_Insert ||
+    if (k->key() == Qt::Key_Insert || k->key() == Qt::Key_F2 ||
         (k->key() == Qt::Key_Down && r == DBGrid1->rowCount() - 1 && !naLinhaNova)) {
         NovoRegistro();
         return true;

@@ -27,6 +27,7 @@ public:
     QGroupBox* grpLocalizar;
     QLineEdit *edtInicio, *edtFim, *edtLocalizar;
     QPushButton* btnFiltrar;
+    QPushButton *btnNovo, *btnExcluir; // the grid's Insert (F2) and Ctrl+Delete, in sight
     QTableWidget* DBGrid1;
     QComboBox* cbxProduto; // the drop-down of the new run's product cell; null without one
 

@@ -87,6 +87,14 @@ void TfrmImportaLote::Button1Click() {
         QStringList nomes;
         for (int i = 0; i < memLista->count(); ++i)
             nomes << memLista->item(i)->text();
+        if (nomes.isEmpty()) {
+            ui::ShowMessage(
+                QString::fromUtf8("Nenhum arquivo XML escolhido: escolha um arquivo em \"Importar "
+                                  "Individual\" ou uma pasta em \"Importar Todos\" antes de "
+                                  "\"Processar\"."));
+            return;
+        }
+        const int errosAntes = ListBoxErro->count();
         const auto importador = Importador();
         cancelado_ = false;
         btnCancelar->setEnabled(true);
@@ -118,8 +126,20 @@ void TfrmImportaLote::Button1Click() {
                                "ficaram como estavam.")
                     .arg(feitos)
                     .arg(nomes.size()));
-        else
-            ui::ShowMessage(mensagemFinal_);
+        else {
+            const int importados = importador->Importados();
+            const int recusados = ListBoxErro->count() - errosAntes;
+            const int ignorados = std::max(0, int(nomes.size()) - importados - recusados);
+            QString resumo =
+                QString::fromUtf8("%1 de %2 arquivo(s) importado(s)").arg(importados).arg(nomes.size());
+            if (recusados > 0)
+                resumo += QString::fromUtf8("; %1 recusado(s) (veja a aba \"Erros\")").arg(recusados);
+            if (ignorados > 0)
+                resumo += QString::fromUtf8("; %1 de outro modelo ou já importado(s)").arg(ignorados);
+            // the success line only when something was imported
+            ui::ShowMessage(importados > 0 ? mensagemFinal_ + QStringLiteral("\r") + resumo + u'.'
+                                           : QString::fromUtf8("Nada foi importado: ") + resumo + u'.');
+        }
     });
 }
 

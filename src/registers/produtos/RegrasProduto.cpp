@@ -11,8 +11,12 @@ double R(double x) {
     return br::ArredondarMeioAcima(x, 2);
 }
 
+double CustoFinal(double prCusto, double percCusto) {
+    return R(prCusto + prCusto * percCusto / 100);
+}
+
 void SaiuPrecoCompra(TPrecos& p) {
-    p.PR_CUSTO2 = R(p.PR_CUSTO + p.PR_CUSTO * p.PERC_CUSTO / 100);
+    p.PR_CUSTO2 = CustoFinal(p.PR_CUSTO, p.PERC_CUSTO);
 }
 
 void SaiuMargem(TPrecos& p) {

@@ -23,6 +23,9 @@ struct TPrecos {
     bool VendaDigitada = false;
 };
 
+// The cost price derived from the purchase price and the cost percentage.
+double CustoFinal(double prCusto, double percCusto);
+
 // What leaving each price edit recomputes.
 void SaiuPrecoCompra(TPrecos& p);
 void SaiuPercentualCusto(TPrecos& p);

@@ -5,6 +5,7 @@
 #include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
+#include "registers/produtos/RegrasProduto.h"
 
 #include <QDate>
 #include <algorithm>
@@ -32,7 +33,7 @@ QVector<QPair<int, QString>> TServicoCorrigePreco::Grupos() const {
 QVector<TProdutoPreco> TServicoCorrigePreco::Produtos(int grupo) const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(QStringLiteral("SELECT CODIGO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA FROM PRODUTO "
-                            "WHERE PR_CUSTO2 > 0 AND MARGEM > 0") +
+                            "WHERE MARGEM > 0 AND (PR_CUSTO2 > 0 OR PR_CUSTO > 0)") +
              (grupo != 0 ? QStringLiteral(" AND GRUPO = :GRUPO") : QString()) +
              QStringLiteral(" ORDER BY CODIGO"));
     if (grupo != 0) q.ParamByName(QStringLiteral("GRUPO")).SetAsInteger(grupo);
@@ -44,6 +45,9 @@ QVector<TProdutoPreco> TServicoCorrigePreco::Produtos(int grupo) const {
         p.PR_CUSTO = q.Fields(1).AsFloat();
         p.PERC_CUSTO = q.Fields(2).AsFloat();
         p.PR_CUSTO2 = q.Fields(3).AsFloat();
+        // a row written without its derived cost (an import, older data) takes the one the
+        // register shows: cost plus the cost percentage
+        if (p.PR_CUSTO2 <= 0) p.PR_CUSTO2 = CustoFinal(p.PR_CUSTO, p.PERC_CUSTO);
         p.MARGEM = q.Fields(4).AsFloat();
         p.PR_VENDA = q.Fields(5).AsFloat();
         produtos.push_back(p);
@@ -79,18 +83,22 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
                        const double preco = precos[i - inicio];
                        const double margem = Margem(preco, p.PR_CUSTO2);
                        if (preco == p.PR_VENDA) {
-                           data::ExecStatement(
-                               banco,
-                               QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),
-                               {{QStringLiteral("MARGEM"), margem}, {QStringLiteral("CODIGO"), p.CODIGO}});
+                           data::ExecStatement(banco,
+                                               QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM, "
+                                                              "PR_CUSTO2 = :CUSTO2 WHERE CODIGO = :CODIGO"),
+                                               {{QStringLiteral("MARGEM"), margem},
+                                                {QStringLiteral("CUSTO2"), p.PR_CUSTO2},
+                                                {QStringLiteral("CODIGO"), p.CODIGO}});
                            continue;
                        }
-                       data::ExecStatement(banco,
-                                           QStringLiteral("UPDATE PRODUTO SET PR_VENDA = :PRECO, MARGEM = "
-                                                          ":MARGEM WHERE CODIGO = :CODIGO"),
-                                           {{QStringLiteral("PRECO"), preco},
-                                            {QStringLiteral("MARGEM"), margem},
-                                            {QStringLiteral("CODIGO"), p.CODIGO}});
+                       data::ExecStatement(
+                           banco,
+                           QStringLiteral("UPDATE PRODUTO SET PR_VENDA = :PRECO, MARGEM = "
+                                          ":MARGEM, PR_CUSTO2 = :CUSTO2 WHERE CODIGO = :CODIGO"),
+                           {{QStringLiteral("PRECO"), preco},
+                            {QStringLiteral("CUSTO2"), p.PR_CUSTO2},
+                            {QStringLiteral("MARGEM"), margem},
+                            {QStringLiteral("CODIGO"), p.CODIGO}});
                        const int restam = mudam - alteradosBloco;
                        QVariantMap log{{QStringLiteral("CODIGO"), chaves.Toma(restam)},
                                        {QStringLiteral("PRODUTO"), p.CODIGO},

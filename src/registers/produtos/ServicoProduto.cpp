@@ -1,4 +1,5 @@
 #include "registers/produtos/ServicoProduto.h"
+#include "registers/produtos/RegrasProduto.h"
 
 #include "core/DireitosServicos.h"
 #include "platform/brasil/Dinheiro.h"
@@ -157,6 +158,11 @@ void TServicoProduto::AntesDeGravar(data::TDataSet& p) {
             p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
         p.FieldByName("ESTOQUE_INICIAL").SetValue(p.FieldByName("QTD_ATUAL").Value());
     }
+    // the derived cost every price reader uses is never left out of the row
+    if (p.FieldByName("PR_CUSTO2").AsFloat() <= 0 && p.FieldByName("PR_CUSTO").AsFloat() > 0)
+        p.FieldByName("PR_CUSTO2")
+            .SetAsFloat(
+                CustoFinal(p.FieldByName("PR_CUSTO").AsFloat(), p.FieldByName("PERC_CUSTO").AsFloat()));
     if (p.FieldByName("CODBARRA").AsString().trimmed().isEmpty())
         p.FieldByName("CODBARRA").SetAsString("SEM GTIN");
     if (p.FieldByName("REFERENCIA").AsString().trimmed().isEmpty())

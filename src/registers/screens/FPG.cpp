@@ -41,7 +41,7 @@ const std::pair<const char*, const char*> kMovimentos[] = {
     {"X", "Caixa"}, {"R", "Contas à Receber"}, {"C", "Ficha Cliente"},
     {"T", "Troca"}, {"D", "Depósito"},         {"N", "Nenhum"},
 };
-const char* const kChavesPix[] = {"CPF", "CNPJ", "Telefone", "Email", "Chave Aleatoria"};
+const char* const kChavesPix[] = {"CPF", "CNPJ", "Telefone", "Email", "Chave Aleatória"};
 constexpr int kParcelasMax = 12;
 
 QString Taxa(int parcela) {
@@ -205,7 +205,7 @@ private:
         }
         layCadastro->insertWidget(1, rgMovimento);
 
-        auto* parametros = new QGroupBox(QStringLiteral("Parametros"), pgCadastro);
+        auto* parametros = new QGroupBox(QString::fromUtf8("Parâmetros"), pgCadastro);
         auto* layPar = new QHBoxLayout(parametros);
         for (const char* campo : {"USAVD", "USACR", "ATIVO", "USA_TEF"})
             layPar->addWidget(Editor(campo));

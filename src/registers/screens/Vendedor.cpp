@@ -55,7 +55,7 @@ protected:
 QWidget* CriaVendedor(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmVendedor";
-    d.Titulo = "Sistema ERP - Vendedores";
+    d.Titulo = "Qelt ERP - Vendedores";
     d.Menu = "MnVendedores";
     d.Consulta = &core::Dados->qryVendedor;
     d.Sql = "select *   from vendedores where empresa=:id /*where*/";

@@ -71,7 +71,7 @@ double numero(const QString& s, bool* ok) {
 TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
     setObjectName("frmAuditor_Fiscal");
-    setWindowTitle(QStringLiteral("Importar XML"));
+    setWindowTitle(QString::fromUtf8("Auditor Fiscal - Tributação das Notas de Compra"));
     EscolheArquivos = [this] {
         return QFileDialog::getOpenFileNames(this, QString(), QString(),
                                              QStringLiteral("Xml (*.Xml *.xml);;Todos (*)"));
@@ -79,7 +79,7 @@ TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(core::TContextoAplicacao& contexto, QWidg
     auto* layout = new QVBoxLayout(this);
     auto* faixa = new QHBoxLayout;
     btnImportar = ui::BotaoComando(faixa, QStringLiteral("Importar XML"), this, "btnImportar");
-    btnFinalizar = ui::BotaoComando(faixa, QStringLiteral("Finalizar Importação"), this, "btnFinalizar");
+    btnFinalizar = ui::BotaoComando(faixa, QString::fromUtf8("Concluir Auditoria"), this, "btnFinalizar");
     dxBarLargeButton2 = ui::BotaoComando(faixa, QStringLiteral("Limpar Tela"), this, "dxBarLargeButton2");
     dxBarLargeButton3 =
         ui::BotaoComando(faixa, QStringLiteral("Atualizar Cadastros"), this, "dxBarLargeButton3");
@@ -98,6 +98,11 @@ TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(core::TContextoAplicacao& contexto, QWidg
     DBGridEh1->setHorizontalHeaderLabels(titulos);
     for (int c = 4; c < int(std::size(kColunas)); ++c)
         DBGridEh1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // every title readable whole
+    for (int c = 0; c < int(std::size(kColunas)); ++c)
+        DBGridEh1->setColumnWidth(
+            c, std::max(DBGridEh1->columnWidth(c),
+                        DBGridEh1->horizontalHeader()->fontMetrics().horizontalAdvance(titulos[c]) + 24));
     DBGridEh1->installEventFilter(this);
     layout->addWidget(DBGridEh1, 1);
     setWindowState(Qt::WindowMaximized);
@@ -252,7 +257,9 @@ void TfrmAuditor_Fiscal::btnImportarClick() {
 
 void TfrmAuditor_Fiscal::btnFinalizarClick() {
     espera(btnFinalizar, [this] {
-        if (descarta(QStringLiteral("Deseja descartar as notas importadas nesta tela?"))) abre();
+        if (descarta(QString::fromUtf8("Concluir a auditoria? As notas conferidas saem desta tela; os "
+                                       "cadastros já atualizados ficam como estão.")))
+            abre();
     });
 }
 

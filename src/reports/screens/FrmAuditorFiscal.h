@@ -12,7 +12,7 @@ class QTableWidget;
 
 namespace qelt::reports {
 
-// "Importar XML" of the auditor: supplier NF-e files staged for the signed-in user, their
+// The fiscal auditor: supplier NF-e files staged for the signed-in user, their
 // items corrected in the grid, and the linked products' tax settings updated from them.
 class TfrmAuditor_Fiscal : public QDialog {
     Q_OBJECT

@@ -86,7 +86,7 @@ QVariant TfrmParProduto::Variavel(const QString& nome) const {
 }
 
 TfrmParCurvaABC::TfrmParCurvaABC(core::TContextoAplicacao& contexto, QWidget* parent)
-    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros Produtos"), parent),
+    : TfrmParRelatorio(contexto, QString::fromUtf8("Parâmetros Produtos"), parent),
       cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas,
                        QStringLiteral("<todas as empresas>"))),
       edtInicio(new QLineEdit(this)), edtFim(new QLineEdit(this)) {

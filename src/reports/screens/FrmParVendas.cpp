@@ -144,7 +144,7 @@ QString TfrmParFPG::Parametro() const {
 
 TfrmParDiario::TfrmParDiario(core::TContextoAplicacao& contexto, QWidget* parent)
     : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Diário de Caixa"), parent),
-      cbCaixa(Lookup(QStringLiteral("Selecione Caixa"), TLista::Caixas, QStringLiteral("<todos os contas>"))),
+      cbCaixa(Lookup(QStringLiteral("Selecione Caixa"), TLista::Caixas, QStringLiteral("<todos os caixas>"))),
       cbUsuario(Lookup(QStringLiteral("Selecione Usuário"), TLista::Usuarios,
                        QStringLiteral("<Todos os usuários>"))) {
     MaskInicio = new QDateEdit(QDate::currentDate(), this);
@@ -165,7 +165,7 @@ QString TfrmParDiario::Parametro() const {
 }
 
 TfrmParCSOSN_CFOP::TfrmParCSOSN_CFOP(core::TContextoAplicacao& contexto, QWidget* parent)
-    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros CFOP"), parent) {
+    : TfrmParRelatorio(contexto, QString::fromUtf8("Parâmetros CFOP"), parent) {
     Periodo();
     FimDoMesAoSair();
 }
@@ -181,7 +181,7 @@ QString TfrmParCSOSN_CFOP::Parametro() const {
 }
 
 TfrmParProdutoMono::TfrmParProdutoMono(core::TContextoAplicacao& contexto, QWidget* parent)
-    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros Produto Monofásico"), parent),
+    : TfrmParRelatorio(contexto, QString::fromUtf8("Parâmetros Produto Monofásico"), parent),
       Produto(new TSeletorProduto(contexto_, this)) {
     form->addRow(QStringLiteral("Produto"), Produto);
     cbTipo = Escolha(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado")});

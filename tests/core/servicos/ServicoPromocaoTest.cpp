@@ -80,7 +80,8 @@ TEST_F(PromocaoLote, NoCustomerInRangeQueuesNothing) {
             TServicoPromocao(sessao).Envia(p);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), "Erro, contate o suporte!");
+            EXPECT_EQ(e.Message(),
+                      QString::fromUtf8("Nenhum cliente nos grupos marcados: nada foi enviado."));
         }
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 1);

@@ -309,11 +309,17 @@ TEST_F(Produtos, CompositionSerialsAndFlags) {
               "SNS");
 }
 
-TEST_F(Produtos, DefaultCostAtOpeningAndARefusedPostKeepsTheScreenShut) {
+TEST_F(Produtos, DefaultCostAtOpeningIsProposedAndACancelWritesNothing) {
     Empresa("CUSTO_PADRAO", 10);
-    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_CUSTO, PR_VENDA, NCM, CFOP, MARGEM) "
-         "VALUES "
-         "(7, 1, 'OLEO', 'UN', 20, 30, '15079011', '5102', 0)");
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_CUSTO, PR_VENDA, NCM, CFOP, CSTICMS, "
+         "MARGEM) VALUES (7, 1, 'OLEO', 'UN', 20, 30, '15079011', '5102', '000', 0)");
+    const auto linha = [&] {
+        return Sql("SELECT COALESCE(PERC_CUSTO, -1) || '|' || COALESCE(PR_CUSTO2, -1) || '|' || PR_VENDA || "
+                   "'|' || "
+                   "COALESCE(DATA_PRECO, '') FROM PRODUTO WHERE CODIGO = 7")
+            .toString();
+    };
+    const QString antes = linha();
     Abre(
         7,
         [&](TFrmCadProduto& f) {
@@ -323,14 +329,12 @@ TEST_F(Produtos, DefaultCostAtOpeningAndARefusedPostKeepsTheScreenShut) {
             f.btnCancelar->click();
         },
         [](TFrmCadProduto& f) { f.Tag = 1; });
-    EXPECT_EQ(Sql("SELECT PERC_CUSTO || '|' || PR_CUSTO2 FROM PRODUTO WHERE CODIGO = 7").toString(),
-              "10.00|22.00");
+    EXPECT_EQ(linha(), antes) << "opened and cancelled: the row as it was";
 
-    Exec("UPDATE PRODUTO SET NCM = '1507', PERC_CUSTO = NULL WHERE CODIGO = 7");
-    bool abriu = false;
-    Abre(7, [&](TFrmCadProduto&) { abriu = true; });
-    EXPECT_FALSE(abriu);
-    EXPECT_EQ(Mensagens().last(), QStringLiteral("NCM Inválido!"));
+    Abre(7, [&](TFrmCadProduto& f) { f.btnSalvar->click(); });
+    EXPECT_EQ(Sql("SELECT PERC_CUSTO || '|' || PR_CUSTO2 FROM PRODUTO WHERE CODIGO = 7").toString(),
+              "10.00|22.00")
+        << Mensagens().join("|").toStdString();
 }
 
 TEST_F(Produtos, ScaleCodeButton) {

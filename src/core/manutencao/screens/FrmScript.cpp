@@ -40,7 +40,7 @@ TfrmScript::TfrmScript(core::TContextoAplicacao& contexto, QWidget* parent, data
     setObjectName("frmScript");
     setWindowTitle(QStringLiteral("Script"));
     pnlAviso = new QLabel(
-        QStringLiteral("ATENÇÃO!!! ANTES DE EXECUTAR O CAMANDO SQL FAÇA O BACKUP DO SISTEMA."), this);
+        QStringLiteral("ATENÇÃO!!! ANTES DE EXECUTAR O COMANDO SQL FAÇA O BACKUP DO SISTEMA."), this);
     pnlAviso->setObjectName("pnlAviso");
     pnlAviso->setWordWrap(true);
     pnlAviso->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; padding: 8px; }"));

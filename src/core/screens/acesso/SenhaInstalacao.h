@@ -15,5 +15,11 @@ enum class TSenhaInstalacao { Tecnica = 1, Manutencao, Atualizacao, Importacao }
 // logged.
 bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QString& hash,
                          os::TRelogio& relogio = os::RelogioSistema());
+// For a password a new installation leaves unset until its first use (the technical settings,
+// the imports): a supervisor defines it there, typed twice, and its hash is written to
+// Instalacao.ini and into `hash`; anyone else is told who can. A set one is asked as above.
+bool PedeOuDefineSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, QString& hash);
+// "senha de importação", ... as the prompts name them.
+QString NomeSenhaInstalacao(TSenhaInstalacao qual);
 
 } // namespace qelt::core

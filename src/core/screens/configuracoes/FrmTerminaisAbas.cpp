@@ -41,7 +41,7 @@ QWidget* TfrmTerminais::abaImpressao() {
     data::TDataSet& t = qryTerminais;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaTerminal(f);
-    Linha(f, QStringLiteral("Tip de Impressora"),
+    Linha(f, QStringLiteral("Tipo de Impressora"),
           Vinculos.Lista(t, "TIPOIMPRESSORA", CodigosTerminal({{"1", "Papel A4"}, {"2", "Bobina"}})));
     Linha(f, QStringLiteral("Modelo da Impressora"),
           Vinculos.Lista(t, "MODELO",

@@ -105,27 +105,18 @@ void TFrmCadProduto::showEvent(QShowEvent* e) {
 
 void TFrmCadProduto::FormShow() {
     const TConfigProduto& cfg = servico_->Config();
-    // 1. the company's default cost percentage (an empty setting counts as 0 % and applies)
+    // 1. the company's default cost percentage (an empty setting counts as 0 % and applies), put
+    // into the edit only: Gravar stores it, Cancelar leaves the row as it was
     const bool custoZero = !cfg.CustoPadrao.isNull() && cfg.CustoPadrao.toDouble() == 0;
-    if (!custoZero && qryProdutos.Active() && qryProdutos.FieldByName("PR_CUSTO").AsFloat() > 0) {
-        try {
+    if (!custoZero && qryProdutos.Active() && !qryProdutos.IsEmpty() &&
+        qryProdutos.FieldByName("PR_CUSTO").AsFloat() > 0 &&
+        qryProdutos.FieldByName("PERC_CUSTO").AsFloat() == 0) {
+        const double perc = cfg.CustoPadrao.toDouble();
+        if (perc != 0) {
             emEdicao();
-            if (qryProdutos.FieldByName("PERC_CUSTO").AsFloat() == 0) {
-                const double perc = cfg.CustoPadrao.toDouble();
-                const double custo = qryProdutos.FieldByName("PR_CUSTO").AsFloat();
-                qryProdutos.FieldByName("PERC_CUSTO").SetAsFloat(perc);
-                qryProdutos.FieldByName("PR_CUSTO2").SetAsFloat(R(custo + custo * perc / 100));
-            }
-            servico_->Gravar(qryProdutos);
-            // stored already: whoever opened the register links to it even when nothing else changes
-            contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
-            RecarregaCampos();
-        } catch (const std::exception& erro) {
-            // a post refused here keeps the screen from opening
-            ui::ShowError(QString::fromUtf8(erro.what()));
-            fechando_ = true;
-            QDialog::done(QDialog::Rejected);
-            return;
+            qryProdutos.FieldByName("PERC_CUSTO").SetAsFloat(perc);
+            qryProdutos.FieldByName("PR_CUSTO2")
+                .SetAsFloat(CustoFinal(qryProdutos.FieldByName("PR_CUSTO").AsFloat(), perc));
         }
     }
     // 2. the tax page's lists and the unit list
