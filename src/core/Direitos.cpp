@@ -58,6 +58,8 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         menu("dxNavBar1Item1", "MnListagemdeVendas"),
         menu("dxLucroDesp", "MnHistoricoProdutos"),
         menu("dxApartamentos", "MnMesas"),
+        // the hotel's sale screen is a navigation entry only: the sale on tables and rooms guards it
+        menu("MnHospedagem", "MnRestaurante"),
         menu("DxReport", "MnConfiguracoes"),
         menu("Image9", "MnAjuda"),
         menu("AnyDesk1", "MnAjuda"),

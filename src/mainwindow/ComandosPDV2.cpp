@@ -31,7 +31,7 @@ void TfrmPrincipal::registraComandosPDV2() {
         core::Dados->ChecaPDV();
         AbreTelaPDV2<pos::TFrmPDV_Novo>(core::Contexto());
     });
-    // Takes over the home tab's button: the terminal's PDV_NOVO chooses the screen.
+    // The home tab's button (its one registration): the terminal's PDV_NOVO chooses the screen.
     Comandos.Registra("btnPDV_FormPadrao", [] {
         core::TDados& d = *core::Dados;
         core::Contexto().UsaMenu(QStringLiteral("btnPDV"));

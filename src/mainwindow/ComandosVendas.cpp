@@ -50,15 +50,6 @@ void TfrmPrincipal::registraComandosVendas() {
         pos::TfrmParResumoCaixa parametros(core::Contexto());
         ui::ExecModal(parametros);
     });
-    // The home tab's button: the classic screen unless the terminal uses the newer one.
-    Comandos.Registra("btnPDV_FormPadrao", [] {
-        core::Contexto().UsaMenu(QStringLiteral("btnPDV"));
-        core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
-        core::Dados->ChecaPDV();
-        const QString novo =
-            pos::CampoTerminalPDV(core::Dados->Conexao, core::Dados->NomeTerminal, "PDV_NOVO");
-        if (novo != "S") AbreVendas(core::Dados->FTIpoPDV, false);
-    });
 }
 
 } // namespace qelt::mainwindow

@@ -291,6 +291,14 @@ TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {
         parcelas = true;
         return 0;
     };
+    // paid 50,00 of 50,00: a receivable would count the money twice, so nothing opens
+    t.btnCReceberClick();
+    EXPECT_EQ(linhasDuranteConsulta, -1);
+    EXPECT_FALSE(parcelas);
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("Venda já paga"))
+        << messages.script.Texts().last().toStdString();
+    // sold on the credit store: its instalments are made
+    Exec("UPDATE VENDAS_FPG SET TIPO = 'F' WHERE CODIGO = 2");
     t.btnCReceberClick();
     EXPECT_EQ(linhasDuranteConsulta, 1); // narrowed to the sale meanwhile
     EXPECT_FALSE(parcelas);

@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "core/Direitos.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/venda/MapaTeclasPDV.h"
@@ -219,6 +220,67 @@ TEST_F(ComandosVenda, ItemDiscountReplacesTheLastAndIgnoresZeroOrTheUnitPrice) {
     EXPECT_FALSE(TServicoComandosVenda::DescontoAcimaDoMaximo(90, 0)); // no limit
     EXPECT_FALSE(TServicoComandosVenda::DescontoAcimaDoMaximo(10, 10));
     EXPECT_TRUE(TServicoComandosVenda::DescontoAcimaDoMaximo(10.01, 10));
+}
+
+// A discount above the item's value is refused as it is typed, not left on the open sale
+// for the closing to find.
+TEST_F(ComandosVenda, AnItemDiscountAboveTheItemsValueIsRefusedWithNothingWritten) {
+    Exec(QStringLiteral("UPDATE VENDAS_DETALHE SET PRECO = 9.44, VALOR_ITEM = 9.44, TOTAL = 9.44 WHERE "
+                        "CODIGO = %1")
+             .arg(feijao));
+    pos::TServicoVenda(sessao).TotaisVenda(venda);
+    const auto estado = [&] {
+        return Sql(QStringLiteral("SELECT vm.DESCONTO || ' ' || vm.TOTAL || ' ' || COALESCE(vd.VDESCONTO, 0) "
+                                  "FROM VENDAS_MASTER vm JOIN VENDAS_DETALHE vd ON vd.FKVENDA = vm.CODIGO "
+                                  "WHERE vd.CODIGO = %1")
+                       .arg(feijao))
+            .toString();
+    };
+    const QString antes = estado();
+    TServicoComandosVenda c(sessao);
+    try {
+        c.DescontoItem(feijao, 0, 1000);
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Desconto maior que o valor do item (R$ 9,44)!");
+    }
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_TRUE(c.DescontoItem(feijao, 0, 9.43)) << "up to the item's value it is written";
+}
+
+// Cancelling an open sale is for the user who rang it up, or a supervisor: a cashier and a
+// user with no rights at all are refused another user's sale, and nothing changes.
+TEST_F(ComandosVenda, AnotherUsersOpenSaleIsCancelledOnlyByASupervisor) {
+    Exec("UPDATE USUARIOS SET ECAIXA = 'C', SUPERVISOR = 'N', ATIVO = 'S' WHERE CODIGO = 1");
+    Exec(
+        "INSERT INTO USUARIOS (CODIGO, LOGIN, ECAIXA, SUPERVISOR, ATIVO) VALUES (2, 'CAIXA', 'C', 'N', 'S')");
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, ECAIXA, SUPERVISOR, ATIVO) VALUES (3, 'NINGUEM', 'N', 'N', "
+         "'S')");
+    Exec(
+        "INSERT INTO USUARIOS (CODIGO, LOGIN, ECAIXA, SUPERVISOR, ATIVO) VALUES (4, 'CHEFE', 'N', 'S', 'S')");
+    ASSERT_EQ(
+        Sql(QStringLiteral("SELECT FK_USUARIO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)).toInt(), 1);
+    const double arroz = Estoque(10);
+    for (const int usuario : {2, 3}) {
+        SCOPED_TRACE(usuario);
+        core::TSessao outro = sessao;
+        outro.Usuario = usuario;
+        EXPECT_THROW(TServicoComandosVenda(outro).EncerraVenda(venda, TDestinoVenda::Cancelada, 5),
+                     core::ESemDireito);
+        EXPECT_EQ(Situacao(venda), "X");
+        EXPECT_EQ(Dinheiro(), 3);
+        EXPECT_EQ(Estoque(10), arroz);
+        EXPECT_EQ(Sql("SELECT SITUACAO FROM MESAS WHERE CODIGO = 5").toString(), "O");
+    }
+    core::TSessao chefe = sessao;
+    chefe.Usuario = 4;
+    TServicoComandosVenda(chefe).EncerraVenda(venda, TDestinoVenda::Cancelada, 5);
+    EXPECT_EQ(Situacao(venda), "C");
+    // the user's own sale needs nobody
+    const int propria = Servico().InsereVenda({});
+    TServicoComandosVenda(sessao).EncerraVenda(propria, TDestinoVenda::Cancelada);
+    EXPECT_EQ(Situacao(propria), "C");
 }
 
 TEST_F(ComandosVenda, AnItemDiscountSurvivesTheClosingsSpreadAndTheSalesShareIsAddedToIt) {

@@ -71,7 +71,7 @@ TEST_F(ConsultasVenda, DetailedSearchNarrowsByEveryFilledFilter) {
     EXPECT_TRUE(c.Pesquisa({"", "KG", "", "", "", ""}).isEmpty()); // from the start only
     Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE = 'S', CHECA_ESTOQUE_FISCAL = 'N'");
     EXPECT_EQ(descricoes(c.Pesquisa({"", "KG", "", "", "", ""})), (QStringList{"ARROZ 5KG", "QUEIJO KG"}));
-    EXPECT_EQ(c.Pesquisa({}).size(), 4); // in stock only
+    EXPECT_EQ(c.Pesquisa({}).size(), 7); // products at zero too: the sale's stock rule refuses them
 }
 
 } // namespace

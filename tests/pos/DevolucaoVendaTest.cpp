@@ -1,5 +1,6 @@
 #include "pos/devolucao/DevolucaoVenda.h"
 #include "DevolucaoFixture.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
 
 using namespace qelt;
 
@@ -110,6 +111,32 @@ TEST_F(DevolucaoVenda, CashRefundWithinTheCashKeptWritesOneCashBookRow) {
     EXPECT_EQ(Falha([&] { d.Finaliza(); }), QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
     EXPECT_EQ(Falha([&] { d.AlteraItem(Item(d, 5001).Codigo, 0, 9); }),
               QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
+}
+
+// Cash paid back at the counter leaves the drawer of the till the user holds open: the
+// closing expects the drawer less the refund and names it on a row of its own.
+TEST_F(DevolucaoVenda, ACashRefundLeavesTheOpenTillsExpectedCashAndIsNamed) {
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (3, 'CAIXA 02', 'A', 1, "
+         "77)");
+    Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, SAIDA, "
+         "FKVENDA, LOTE, ID_USUARIO) VALUES (800, 3, 'ABERTURA DE CAIXA ', CURRENT_DATE, '08:00', 100, 0, 0, "
+         "77, 1)");
+    pos::TServicoResumoCaixa resumo(sessao, 77, 1);
+    resumo.RefazResumo(3);
+    ASSERT_DOUBLE_EQ(resumo.Esperado().Dinheiro, 100);
+    pos::TDevolucaoVenda d = Importada("DEVOLVE DINHEIRO");
+    d.AlteraItem(Item(d, 5001).Codigo, 1, 9);
+    d.Finaliza();
+    resumo.RefazResumo(3);
+    EXPECT_DOUBLE_EQ(resumo.Esperado().Dinheiro, 91);
+    int linhas = 0;
+    for (const pos::TLinhaResumo& l : resumo.Linhas())
+        if (l.Historico == QStringLiteral("DEVOLUÇÃO DA VENDA Nº500")) {
+            ++linhas;
+            EXPECT_DOUBLE_EQ(l.Saida, 9);
+        }
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(resumo.Impressao().Sangrias.size(), 1);
 }
 
 TEST_F(DevolucaoVenda, CashRefundsOfOneSaleTogetherPayOutNoMoreThanTheCashKept) {

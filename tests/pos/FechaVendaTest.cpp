@@ -417,12 +417,17 @@ TEST_F(ConcluiVenda, RecusasEmOrdemSemNadaGravado) {
     Respostas r;
     EXPECT_EQ(Conclui(r), R::Recusada);
     EXPECT_EQ(r.avisos, QStringList{"Selecione um vendedor!"});
-    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, PERCENTUAL=12 WHERE CODIGO=2");
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, PERCENTUAL=12, DESCONTO=12 WHERE CODIGO=2");
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10");
     Respostas d;
     EXPECT_EQ(Conclui(d), R::Recusada);
-    EXPECT_EQ(d.avisos, QStringList{"ATENÇÃO! Desconto maior que o máximo permitido!"});
+    EXPECT_EQ(d.avisos, QStringList({"ATENÇÃO! Desconto maior que o máximo permitido!",
+                                     "Desconto não autorizado: o desconto da venda foi removido."}));
     EXPECT_EQ(d.supervisor, 1);
+    // the refused discount left the sale: its total is what it was before the discount
+    EXPECT_EQ(Sql("SELECT DESCONTO || '/' || PERCENTUAL || '/' || TOTAL FROM VENDAS_MASTER WHERE CODIGO=2")
+                  .toString(),
+              "0.00/0.00/100.00");
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=0");
     Exec("UPDATE VENDAS_TERMINAIS SET NOME='OUTRO'");
     Respostas t;
@@ -455,7 +460,20 @@ TEST_F(ConcluiVenda, DescontoDadoPorValorPassaPeloMaximo) {
     F().GravaDesconto(2, d);
     Respostas r;
     EXPECT_EQ(Conclui(r), R::Recusada);
-    EXPECT_EQ(r.avisos, QStringList{"ATENÇÃO! Desconto maior que o máximo permitido!"});
+    EXPECT_EQ(r.avisos.value(0), QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+
+    // the stored percentage is not what decides: 21,24 off 23,60 (90 %) with it at 0, items'
+    // discounts and the sale's together
+    Exec("UPDATE VENDAS_MASTER SET SUBTOTAL=23.60, DESCONTO=21.24, TOTAL=2.36, PERCENTUAL=0 WHERE CODIGO=2");
+    Respostas noventa;
+    EXPECT_EQ(Conclui(noventa), R::Recusada);
+    EXPECT_EQ(noventa.avisos.value(0), QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+    EXPECT_EQ(noventa.supervisor, 1);
+    // exactly the maximum passes without asking
+    Exec("UPDATE VENDAS_MASTER SET DESCONTO=2.36, TOTAL=21.24, PERCENTUAL=50 WHERE CODIGO=2");
+    Respostas dez;
+    EXPECT_EQ(Conclui(dez, false), R::SoFinalizar);
+    EXPECT_EQ(dez.supervisor, 0);
 }
 
 TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
@@ -473,7 +491,8 @@ TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
 }
 
 TEST_F(ConcluiVenda, Tela20RegistraQuemAprovouDescontoEAcrescimo) {
-    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, PERCENTUAL=12, PERCENTUAL_ACRESCIMO=7.5 WHERE CODIGO=2");
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, PERCENTUAL=12, DESCONTO=12, PERCENTUAL_ACRESCIMO=7.5 WHERE "
+         "CODIGO=2");
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10, ACRESCIMO_MAXIMO=5");
     const auto conclui = [&](Respostas& r, bool novo, bool supervisor) {
         TPerguntasFechamento p = r.Perguntas(supervisor);

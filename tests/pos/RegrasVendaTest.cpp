@@ -123,10 +123,11 @@ TEST(RegrasVenda, ItemChecks) {
     const Caso casos[] = {
         {"fora da tela", base, 10, 1, livre, false, 0, TRecusaItem::Tela, ""},
         {"estoque curto", base, 10, 3, bloqueio, true, 0, TRecusaItem::EstoqueInsuficiente,
-         "Estoque insuficiente!"},
+         "Produto sem estoque! Saldo: 2"},
         {"estoque livre", base, 10, 3, livre, true, 0, TRecusaItem::Nenhuma, ""},
         {"servico", servico, 10, 3, bloqueio, true, 0, TRecusaItem::Nenhuma, ""},
-        {"negativo", negativo, 10, 1, bloqueio, true, 0, TRecusaItem::EstoqueNegativo, "Estoque Negativo!"},
+        {"negativo", negativo, 10, 1, bloqueio, true, 0, TRecusaItem::EstoqueNegativo,
+         "Produto sem estoque! Saldo: -1"},
         {"grade curta", grade, 10, 3, bloqueio, true, 2, TRecusaItem::Grade, "Quantidade Grade Insuficiente"},
         {"grade basta", grade, 10, 2, bloqueio, true, 2, TRecusaItem::Nenhuma, ""},
         {"desconto no limite", base, 9.00, 1, livre, true, 0, TRecusaItem::Nenhuma, ""},

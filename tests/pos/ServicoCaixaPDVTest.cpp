@@ -74,6 +74,19 @@ TEST_F(ServicoCaixaPDV, OpeningStoresTillMovementAndCashBookTogether) {
     EXPECT_EQ(Linhas("CAIXA"), 1);
 }
 
+// The opening's presets: a user without a default till is told which tills others hold, and a
+// withdrawal or supply starts with the company's plan entry for it.
+TEST_F(ServicoCaixaPDV, TheOpeningAndTheCashMovesComePreset) {
+    TServicoCaixaPDV s(sessao);
+    EXPECT_EQ(s.AvisoCaixaPadraoOcupado(), "") << "his default CAIXA 2 is free";
+    Exec("UPDATE USUARIOS SET FK_CAIXA = NULL WHERE CODIGO = 1");
+    EXPECT_TRUE(s.AvisoCaixaPadraoOcupado().startsWith("O CAIXA 3 está aberto pelo usuário 9.\r"))
+        << s.AvisoCaixaPadraoOcupado().toStdString();
+    Exec("UPDATE EMPRESA SET ID_PLANO_CONTA_RETIRADA = 30");
+    EXPECT_EQ(s.PlanoPadrao(true), 30);
+    EXPECT_EQ(s.PlanoPadrao(false), 20);
+}
+
 TEST_F(ServicoCaixaPDV, ARefusedOpeningStoresNothing) {
     TServicoCaixaPDV s(sessao);
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(0, "10"); }), "Selecione caixa!");

@@ -59,6 +59,22 @@ TEST_F(ServicoVenda, OpenSaleAndAnItemByBarCodeWithAQuantityPrefix) {
     EXPECT_EQ(N("SELECT QTD_RESTANTE FROM VENDAS_DETALHE WHERE CODIGO = " + QString::number(segundo)), 1.0);
 }
 
+// The terminal is part of the open sale: one user signed in on two terminals of one till has
+// a sale on each, whatever the names share beyond their 15th character.
+TEST_F(ServicoVenda, OneUserOnTwoTerminalsOfOneTillHasTwoSales) {
+    core::TSessao a = sessao, b = sessao;
+    a.Terminal = "CAIXA-LOJA-CENTRO-01";
+    b.Terminal = "CAIXA-LOJA-CENTRO-02";
+    a.Caixa = b.Caixa = 3;
+    pos::TServicoVenda sa(a), sb(b);
+    const int va = sa.InsereVenda({.Caixa = 3});
+    EXPECT_EQ(sb.BuscaVendaAberta("PDV"), 0);
+    const int vb = sb.InsereVenda({.Caixa = 3});
+    EXPECT_NE(va, vb);
+    EXPECT_EQ(sa.BuscaVendaAberta("PDV"), va);
+    EXPECT_EQ(sb.BuscaVendaAberta("PDV"), vb);
+}
+
 TEST_F(ServicoVenda, WholesaleRepricingTouchesOnlyQualifyingLinesOfTheSale) {
     TServicoVenda s = Servico();
     const int outra = s.InsereVenda({});
@@ -98,7 +114,8 @@ TEST_F(ServicoVenda, RefusedItemsStoreNothing) {
         {"preco zero", venda, "10", 1, -1, -1, "Produto está com o preço inválido"},
         {"quantidade zero", venda, "10", 0, 0, -1, "Produto está com a quantidade inválida"},
         {"quantidade 9999", venda, "10", 9999, 0, -1, "Produto está com a quantidade inválida"},
-        {"estoque curto", venda, "11", 3, 0, -1, "Estoque insuficiente!"},
+        {"estoque curto", venda, "11", 3, 0, -1, "Produto sem estoque! Saldo: 2"},
+        {"estoque zero", venda, "16", 1, 0, -1, "Produto sem estoque! Saldo: 0"},
         {"desconto acima", venda, "11", 1, 7.19, -1, "Desconto máximo para este produto é de10%"},
         {"grade curta", venda, "14", 2, 0, 140, "Quantidade Grade Insuficiente"},
         {"kit curto", venda, "13", 3, 0, -1, "Estoque Insuficinete dos Itens deste KIT !"},
@@ -227,15 +244,17 @@ TEST_F(ServicoVenda, AFailureWhileWritingLeavesNoPartOfTheItem) {
     EXPECT_EQ(s.Soma(venda).Total, 12.5);
 }
 
-TEST_F(ServicoVenda, SearchesFollowTheStockRuleAndPageBy150) {
+// Whatever the fiscal stock check, a product at zero is found by every search: selling it is
+// the item's one stock rule (the refusals above), so no road hides it without a word.
+TEST_F(ServicoVenda, SearchesFindProductsAtZeroAndPageBy150) {
     TServicoVenda todos = Servico();
     EXPECT_EQ(todos.PesquisaDescricao("PARADO", 1).size(), 1);
     EXPECT_EQ(todos.PesquisaCodigo("7891000000163", 1).size(), 1);
     Exec("UPDATE EMPRESA SET CHECA_ESTOQUE_FISCAL = 'N'");
-    TServicoVenda comEstoque = Servico();
-    EXPECT_TRUE(comEstoque.PesquisaDescricao("PARADO", 1).isEmpty());
-    EXPECT_TRUE(comEstoque.PesquisaCodigo("7891000000163", 1).isEmpty());
-    EXPECT_TRUE(comEstoque.PesquisaDescricao("SACOLA", 1).isEmpty()); // a service with no stock
+    TServicoVenda fiscal = Servico();
+    EXPECT_EQ(fiscal.PesquisaDescricao("PARADO", 1).size(), 1);
+    EXPECT_EQ(fiscal.PesquisaCodigo("7891000000163", 1).size(), 1);
+    EXPECT_EQ(fiscal.PesquisaDescricao("SACOLA", 1).size(), 1); // a service with no stock
 
     // A number matches a bar code, a reference or an internal code.
     EXPECT_EQ(todos.PesquisaCodigo("11", 1).value(0).Codigo, 11);

@@ -89,6 +89,11 @@ void formaPagamentoLista(const QString& tipo, const QString& descricao, const QS
     if (tipo == "N" || tipo == "X") xPag = QStringLiteral("OUTROS PAGAMENTOS");
 }
 
+// A delivery order is handed over at the customer's door, not at the counter.
+bool entregaDomicilio(const TDadosNFCe& d) {
+    return !d.Venda.Vazia() && (d.Venda.S("TELA") == "DELIVERY" || d.Venda.S("TIPO") == "D");
+}
+
 void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op,
                    const QDateTime& agora) {
     const TLinhaDFe& m = d.Linhas.Master;
@@ -112,13 +117,16 @@ void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe
     ide.finNFe = fn::fnNormal;
     ide.tpImp = fiscal::tiNFCe;
     ide.indFinal = fn::cfConsumidorFinal;
-    ide.indPres = fn::pcPresencial;
+    ide.indPres = entregaDomicilio(d) ? fn::pcEntregaDomicilio : fn::pcPresencial;
 }
 
 void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     const TLinhaDFe& cli = d.Cliente;
     const TLinhaDFe& e = d.Empresa;
     dest.CNPJCPF = documentoDestinatario(d.Linhas.Master.S("CPF_NOTA"));
+    // the delivery's customer is named on the note by his own document when none was typed
+    if (dest.CNPJCPF.isEmpty() && entregaDomicilio(d))
+        dest.CNPJCPF = documentoDestinatario(d.Cliente.S("CNPJ"));
     // a note with no sale behind it (a batch one) is judged by its own customer
     const int cliente = d.Venda.Vazia() ? d.Linhas.Master.I("ID_CLIENTE") : d.Venda.I("ID_CLIENTE");
     if (cliente == d.Parametros.I("CLIENTE_PADRAO")) {

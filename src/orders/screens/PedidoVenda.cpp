@@ -500,6 +500,7 @@ void TfrmPedidoVenda::btnCReceberClick() {
     vendaFiltro_ = venda;
     MontaFiltro();
     Protege([&] {
+        TListaVendas(sessao()).ConfereContasReceber(venda);
         registers::TfrmConsCliForNFe consulta(contexto_, this);
         ui::ExecModal(consulta);
         if (consulta.iCodigo <= 0) return;

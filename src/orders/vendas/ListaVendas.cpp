@@ -2,6 +2,7 @@
 
 #include "core/BuscaPorParte.h"
 #include "core/Direitos.h"
+#include "core/DireitosServicos.h"
 #include "finance/Titulos.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -129,6 +130,7 @@ double TListaVendas::TotalLista(const TFiltroVendas& f) const {
 }
 
 void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
     QVariantMap p;
     QString where = condicoesLista(f, p);
     // Sales of the same value come by number, in the same direction.
@@ -352,6 +354,7 @@ TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int v
 }
 
 int TListaVendas::GeraNFeDaVenda(int venda) {
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraNFe"));
     const QVariantMap v = Venda(venda);
     if (v.isEmpty()) throw EVendaLista(QStringLiteral("Venda não encontrada!"));
     const QString chave = NFCeDaVenda(venda).value("CHAVE").toString().trimmed();
@@ -412,6 +415,26 @@ bool TListaVendas::ClientePadrao(int venda) const {
                "WHERE V.CODIGO = :V AND P.CLIENTE_PADRAO = V.ID_CLIENTE",
                {{"V", venda}})
                .toInt() > 0;
+}
+
+void TListaVendas::ConfereContasReceber(int venda) const {
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraReceber"));
+    // credit store, boleto and account card are promises, not money: only the rest pays
+    const qint64 pago = br::Centavos(
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT COALESCE(SUM(VALOR - COALESCE(TROCO, 0)), 0) FROM VENDAS_FPG WHERE "
+                         "VENDAS_MASTER = :V AND VALOR > 0 AND COALESCE(TIPO, '') NOT IN ('F', 'B', 'N')",
+                         {{"V", venda}})
+            .toDouble());
+    const qint64 total = br::Centavos(
+        data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(TOTAL, 0) FROM VENDAS_MASTER WHERE CODIGO = :V",
+                         {{"V", venda}})
+            .toDouble());
+    if (total > 0 && pago >= total)
+        throw EVendaLista(
+            QStringLiteral("Venda já paga (R$ %1 de R$ %2): não pode gerar contas a receber.")
+                .arg(br::FormataReais(double(pago) / 100.0), br::FormataReais(double(total) / 100.0)));
 }
 
 int TListaVendas::FormaPrimeiroPagamento(int venda) const {

@@ -49,7 +49,8 @@ public:
     static QString SqlBase();
     // The list's text with the filter, status, NFC-e tab and order put at "/*where*/", every
     // typed value bound. A number or total search whose text is no number lists nothing.
-    // Only the columns the list shows and its commands read (no BLOB).
+    // Only the columns the list shows and its commands read (no BLOB). The list's right is checked
+    // here, whichever screen opens it.
     void PreparaLista(data::TQuery& q, const TFiltroVendas& f) const;
     // The footer's total of the same filter, cancelled sales left out: one SUM, no row walked.
     double TotalLista(const TFiltroVendas& f) const;
@@ -107,6 +108,11 @@ public:
     void VinculaNFe(int venda, int nfe);
     // The sale's customer is the fiscal settings' default one.
     bool ClientePadrao(int venda) const;
+
+    // Before "Gerar contas à receber": the list's right and the command's own, then a sale whose
+    // payments outside credit (less the change) already cover its total is refused: the money
+    // would be counted twice.
+    void ConfereContasReceber(int venda) const;
 
     // The receivables split: the form of the sale's first payment line with a value (0: none).
     int FormaPrimeiroPagamento(int venda) const;

@@ -61,6 +61,14 @@ TCaixaPDV TServicoCaixaPDV::CaixaAberto() const {
     return c;
 }
 
+int TServicoCaixaPDV::PlanoPadrao(bool sangria) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            sangria ? "SELECT ID_PLANO_CONTA_RETIRADA FROM EMPRESA WHERE CODIGO = :E"
+                                    : "SELECT ID_PLANO_ABERTURA FROM EMPRESA WHERE CODIGO = :E",
+                            {{"E", sessao_.Empresa}})
+        .toInt();
+}
+
 int TServicoCaixaPDV::FormaDinheiro() const {
     return data::ExecScalar(sessao_.Banco(),
                             "SELECT FIRST 1 CODIGO FROM FORMA_PAGAMENTO WHERE TIPO = 'D' ORDER BY CODIGO")
@@ -168,7 +176,7 @@ QString TServicoCaixaPDV::CaixasDeOutros(int caixa) const {
 
 QString TServicoCaixaPDV::AvisoCaixaPadraoOcupado() const {
     const int padrao = CaixaPadrao();
-    if (padrao <= 0) return {};
+    // without a default till of his own, the tills others hold are named all the same
     const QString ocupado = CaixasDeOutros(padrao);
     if (ocupado.isEmpty()) return {};
     QString texto = ocupado;

@@ -64,8 +64,8 @@ public:
     // "Selecione caixa!", and when there is none to choose the tills other users hold open
     // and where to create one.
     QString AvisoSelecioneCaixa() const;
-    // The user's default till held open by another user, named with that user and what to
-    // do; empty when it is free, the user's own, or there is no default.
+    // The user's default till held open by another user (without a default, every till others
+    // hold), named with that user and what to do; empty when none is.
     QString AvisoCaixaPadraoOcupado() const;
 
     // The cash a batch's user holds: openings and supplies, receipts of receivables,
@@ -76,6 +76,9 @@ public:
     double DinheiroDoLote(int lote) const;
     // Checks and stores a supply or withdrawal with its cash-book entry.
     TMovimentoGravado GravaMovimento(const TMovimentoCaixa& m);
+    // The plan entry a withdrawal (the company's "retirada") or a supply (the till opening's)
+    // starts with; 0 when the company names none.
+    int PlanoPadrao(bool sangria) const;
     // The payment form of cash; 0 when none.
     int FormaDinheiro() const;
 

@@ -1,5 +1,6 @@
 #include "pos/devolucao/DevolucaoVenda.h"
 
+#include "finance/ContasCaixa.h"
 #include "finance/DevolucaoReceber.h"
 #include "finance/LancamentosCaixa.h"
 #include "platform/brasil/Dinheiro.h"
@@ -9,6 +10,7 @@
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "registers/produtos/ServicoEstoque.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -466,6 +468,22 @@ void TDevolucaoVenda::devolveDinheiro() {
                 {"CONTA", temEmpresa ? e.value(1) : nulo},
                 {"FPG", temEmpresa ? e.value(2) : nulo},
                 {"DEV", cab_.Codigo}});
+    // The money leaves the drawer of the till the user holds open: the closing expects it gone.
+    QSqlQuery t = data::ExecQuery(banco,
+                                  "SELECT FIRST 1 CODIGO, LOTE FROM CONTAS WHERE ID_USUARIO = :U AND "
+                                  "SITUACAO = 'A' AND COALESCE(LOTE, 0) > 0 ORDER BY CODIGO",
+                                  {{"U", sessao_.Usuario}});
+    if (!data::ProximaLinha(t)) return;
+    finance::InsereMovimentoConta(
+        banco, {.Codigo = data::ProximaChave(banco, "GEN_CONTAS_MOVIMENTO_ID", "CONTAS_MOVIMENTO"),
+                .Caixa = t.value(0).toInt(),
+                .Usuario = sessao_.Usuario,
+                .Lote = t.value(1).toInt(),
+                .Data = QDate::currentDate(),
+                .Hora = QTime::currentTime(),
+                .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),
+                .Entrada = 0,
+                .Saida = cab_.Total});
 }
 
 } // namespace qelt::pos

@@ -1,5 +1,6 @@
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
+#include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/VendaAberta.h"
 
 #include "platform/brasil/Dinheiro.h"
@@ -681,9 +682,9 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     }
     QSqlQuery vm =
         consultaFecha(banco,
-                      "SELECT pe.RAZAO, vm.FK_VENDEDOR, COALESCE(vm.PERCENTUAL,0), "
-                      "COALESCE(vm.PERCENTUAL_ACRESCIMO,0) FROM VENDAS_MASTER vm LEFT JOIN PESSOA pe "
-                      "ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
+                      "SELECT pe.RAZAO, vm.FK_VENDEDOR, COALESCE(vm.DESCONTO,0), "
+                      "COALESCE(vm.PERCENTUAL_ACRESCIMO,0), COALESCE(vm.SUBTOTAL,0) FROM VENDAS_MASTER vm "
+                      "LEFT JOIN PESSOA pe ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
                       {{"V", venda}});
     if (!data::ProximaLinha(vm)) throw EFechamentoVenda(QStringLiteral("Venda não encontrada!"));
     if (vm.value(0).toString().trimmed().isEmpty()) {
@@ -712,9 +713,25 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
         const QString s = !p.UsuarioSupervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
         return s.isEmpty() ? p.Usuario : s;
     };
-    if (descMax > 0 && vm.value(2).toDouble() > descMax) {
+    // The share comes from the amounts (the items' discounts and the sale's, over the subtotal):
+    // the stored percentage is whatever the last dialog wrote, and may say 0 of a 90 % discount.
+    const double descontoValor = vm.value(2).toDouble(), subtotal = vm.value(4).toDouble();
+    const double parteDesconto = descontoValor <= 0 ? 0
+                                 : subtotal > 0     ? std::round(descontoValor / subtotal * 1e6) / 1e4
+                                                    : 100;
+    if (TServicoComandosVenda::DescontoAcimaDoMaximo(parteDesconto, descMax)) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (!aprovado()) {
+            // a refused discount does not stay on the open sale: its own part goes, the items' stay
+            // (a quote's or service order's was given where it was made)
+            TDescontoVenda d = LeDesconto(venda);
+            if (!d.DeOsOuOrcamento && d.Desconto > 0) {
+                d.Desconto = d.Percentual = 0;
+                GravaDesconto(venda, d);
+                avisaFecha(p, QStringLiteral("Desconto não autorizado: o desconto da venda foi removido."));
+            }
+            return TResultadoConclusao::Recusada;
+        }
         if (c.Novo) registraAprovacao(venda, QStringLiteral("DESCONTO"), quem());
     }
     if (acresMax > 0 && acrescimo > acresMax) {

@@ -222,4 +222,19 @@ void TServicoDelivery::GravaEntregador(int venda, int entregador) {
     guarda.Commit();
 }
 
+bool TServicoDelivery::DefineCliente(int venda, int cliente) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    // only an open sale still of the walk-in customer: another's order is never taken over
+    const int escritas = data::ExecStatement(
+        banco,
+        "UPDATE VENDAS_MASTER vm SET vm.ID_CLIENTE = :C, vm.NOME = (SELECT LEFT(p.RAZAO, 100) FROM PESSOA p "
+        "WHERE p.CODIGO = :C2) WHERE vm.CODIGO = :V AND vm.SITUACAO = 'X' AND (vm.ID_CLIENTE IS NULL OR "
+        "vm.ID_CLIENTE = (SELECT FIRST 1 CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = "
+        "vm.FKEMPRESA))",
+        {{"C", cliente}, {"C2", cliente}, {"V", venda}});
+    guarda.Commit();
+    return escritas > 0;
+}
+
 } // namespace qelt::pos

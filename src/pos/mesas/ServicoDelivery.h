@@ -52,6 +52,9 @@ public:
     }
 
     TClienteVenda ClienteVenda(int venda) const;
+    // The customer found by phone on an open sale still of the walk-in customer (its name too);
+    // false when the sale is another's or not open, and nothing is written.
+    bool DefineCliente(int venda, int cliente);
     // Items of the sale in item order, with the product's description and food kind.
     QList<TItemTicket> ItensTicket(int venda) const;
     // The table tickets' header: company name, the sale's table and code, the columns.

@@ -115,15 +115,18 @@ TChecagemItem ChecaItem(const TProdutoChecado& produto, double preco, double q, 
         return r;
     }
     if (regras.BloquearEstoqueNegativo) {
+        // the one stock rule of every road to an item: the balance is named with the refusal
+        const QString semEstoque =
+            QStringLiteral("Produto sem estoque! Saldo: ") + br::FormataDecimalLivre(produto.QtdAtual);
         if (produto.QtdAtual < 0) {
             if (!produto.Servico) {
                 r.Recusa = TRecusaItem::EstoqueNegativo;
-                r.Mensagem = QStringLiteral("Estoque Negativo!");
+                r.Mensagem = semEstoque;
                 return r;
             }
         } else if (produto.QtdAtual < q && !produto.Servico) {
             r.Recusa = TRecusaItem::EstoqueInsuficiente;
-            r.Mensagem = QStringLiteral("Estoque insuficiente!");
+            r.Mensagem = semEstoque;
             return r;
         }
         if (produto.Grade && q > qtdGrade) {

@@ -1,5 +1,6 @@
 #include "pos/venda/ServicoComandosVenda.h"
 
+#include "core/DireitosServicos.h"
 #include "core/ServicoUsuarios.h"
 #include "finance/ContasCaixa.h"
 #include "finance/Titulos.h"
@@ -110,6 +111,10 @@ bool TServicoComandosVenda::DescontoItem(int item, double percentual, double val
                  anterior = i.value(3).toDouble(), acrescimo = i.value(4).toDouble();
     if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
     const double desconto = br::ArredondaReais(valor);
+    // a discount above the item would take the sale's total down with it
+    if (br::Centavos(desconto) > br::Centavos(bruto))
+        throw Exception(
+            QStringLiteral("Desconto maior que o valor do item (R$ %1)!").arg(br::FormataReais(bruto)));
     data::TTransactionGuard guarda(banco);
     // The item keeps its price times quantity (VALOR_ITEM): the discount is its own column, the
     // note's vDesc, and part of the sale's discount. A new discount replaces the last one.
@@ -145,6 +150,13 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
 
 void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
     data::TConnection& banco = sessao_.Banco();
+    if (destino == TDestinoVenda::Cancelada) {
+        // another user's open sale is his to cancel, or a supervisor's
+        const QVariant dono =
+            data::ExecScalar(banco, "SELECT FK_USUARIO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+        if (dono.isNull() || dono.toInt() != sessao_.Usuario)
+            core::ExigeDireito(sessao_, QStringLiteral("Venda.CancelaDeOutroUsuario"));
+    }
     {
         data::TTransactionGuard guarda(banco);
         QSqlQuery v =

@@ -58,6 +58,7 @@ public:
     // Whether a discount percent needs the second approval (a maximum of 0 is no limit).
     static bool DescontoAcimaDoMaximo(double percentual, double maximo);
     // Writes an item discount; false when nothing was written (0 or less, or the unit price).
+    // A discount above the item's value (price times quantity) is refused, nothing written.
     bool DescontoItem(int item, double percentual, double valor);
 
     // Cancel, freeze, pre-sale and simple quote. `mesa` is the table or room freed (null: none).

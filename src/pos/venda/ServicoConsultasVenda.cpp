@@ -67,15 +67,13 @@ TPrecoConsulta TServicoConsultasVenda::BuscaPreco(const QString& texto) const {
 
 QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& f) const {
     data::TConnection& banco = sessao_.Banco();
-    QSqlQuery e = consultaLookup(
-        banco, "SELECT PESQUISA_POR_PARTE, CHECA_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-        {{"E", sessao_.Empresa}});
+    QSqlQuery e = consultaLookup(banco, "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
+                                 {{"E", sessao_.Empresa}});
     const bool temEmpresa = data::ProximaLinha(e);
     const QString prefixo = temEmpresa && e.value(0).toString() == "S" ? QStringLiteral("%") : QString();
     QString sql =
         "select pro.codigo, pro.codbarra, pro.descricao, pro.pr_venda, pro.qtd_atual, ma.descricao as marca "
         "from produto pro left join marca ma on ma.codigo = pro.fk_marca /*juncao*/where pro.ativo='S'";
-    if (temEmpresa && e.value(1).toString() == "N") sql += " and pro.QTD_ATUAL>0";
     QVariantMap p;
     if (!f.Codigo.trimmed().isEmpty()) {
         bool ok = false;

@@ -135,10 +135,7 @@ TConfigPDV TServicoVenda::CarregaConfig(const core::TSessao& sessao) {
 }
 
 QString TServicoVenda::SqlPesquisa() const {
-    if (config_.ChecaEstoqueFiscal == "N")
-        return " SELECT " + kColunasPesquisa +
-               " FROM PRODUTO PRO WHERE (PRO.EMPRESA=:EMP) and (PRO.QTD_ATUAL>0) AND (PRO.ATIVO='S') "
-               "/*where*/";
+    // A product at zero is found: whether it may be sold is the item's stock rule, which says why.
     return " SELECT " + kColunasPesquisa +
            " FROM PRODUTO PRO WHERE (PRO.EMPRESA=:EMP) AND (PRO.ATIVO='S')  /*where*/";
 }

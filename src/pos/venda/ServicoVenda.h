@@ -106,6 +106,11 @@ public:
     static TConfigPDV CarregaConfig(const core::TSessao& sessao);
     const TConfigPDV& Config() const { return config_; }
     void DefineConfig(const TConfigPDV& c) { config_ = c; }
+    // The till the user holds open, once known: the open sale is looked for on it.
+    void UsaCaixa(int caixa, int lote) {
+        sessao_.Caixa = caixa;
+        sessao_.Lote = lote;
+    }
 
     // The product search text (stock on hand only when the company checks it).
     QString SqlPesquisa() const;

@@ -175,6 +175,30 @@ TEST_F(NFCeEmissaoTest, ZeroCpfLeavesTheRecipientOutAndARealOneIsSent) {
     EXPECT_EQ(aut.FalhasEsquema(), QStringList());
 }
 
+// A delivery sale's note names the customer found by phone, with his address, delivered at home
+// (indPres 4); a counter sale stays in person.
+TEST_F(NFCeEmissaoTest, ADeliveryNoteCarriesTheCustomerDeliveredAtHome) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN, MUNICIPIO, UF, CEP) "
+         "VALUES (7, 'MARIA DA SILVA', '529.982.247-25', '', 'RUA DAS PALMEIRAS', '45', 'CENTRO', 3550308, "
+         "'SAO PAULO', 'SP', '01001000')");
+    const int entrega = VendaSimples(), balcao = VendaSimples();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = 7, TELA = 'DELIVERY', TIPO = 'D' WHERE CODIGO = :V",
+         {{"V", entrega}});
+    for (const int venda : {entrega, balcao}) {
+        Roteiro(100);
+        Emissao().EmiteNFCe(comp, venda);
+        ConfereNota(venda, u'1');
+    }
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", entrega}}).toString();
+    EXPECT_EQ(Tag(xml, "indPres"), "4");
+    EXPECT_EQ(Tag(xml, "CPF"), "52998224725");
+    EXPECT_TRUE(Tags(xml, "xLgr").contains("RUA DAS PALMEIRAS")) << xml.toStdString();
+    EXPECT_EQ(
+        Tag(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", balcao}}).toString(), "indPres"),
+        "1");
+    EXPECT_EQ(aut.FalhasEsquema(), QStringList());
+}
+
 TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {
     const int outra = VendaSimples();
     auto e = Emissao();

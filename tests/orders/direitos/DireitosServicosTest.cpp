@@ -11,6 +11,7 @@
 #include "orders/vendas/ListaVendas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/venda/ServicoComandosVenda.h"
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "purchases/precos/ServicoAjustaPreco.h"
@@ -188,6 +189,20 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
          {{"", [](const core::TSessao& s) { purchases::TServicoSaldoEstoque(s).ZeraNegativos(); }}}},
         {"Venda.CancelaFinalizada",
          {{"", [](const core::TSessao& s) { orders::TListaVendas(s).CancelaVenda(1); }}}},
+        {"Venda.CancelaDeOutroUsuario",
+         {{"",
+           [](const core::TSessao& s) {
+               pos::TServicoComandosVenda(s).EncerraVenda(1, pos::TDestinoVenda::Cancelada);
+           }}}},
+        {"Venda.Lista",
+         {{"",
+           [this](const core::TSessao& s) {
+               data::TQuery q(conn.get());
+               orders::TListaVendas(s).PreparaLista(q, {});
+           }}}},
+        {"Venda.GeraReceber",
+         {{"", [](const core::TSessao& s) { orders::TListaVendas(s).ConfereContasReceber(1); }}}},
+        {"Venda.GeraNFe", {{"", [](const core::TSessao& s) { orders::TListaVendas(s).GeraNFeDaVenda(1); }}}},
         {"Preco.CorrigeLote",
          {{"", [](const core::TSessao& s) { registers::TServicoCorrigePreco(s).Executa(1, 100); }}}},
         {"Preco.GravaGrade",
@@ -317,6 +332,24 @@ TEST_F(DireitosServicos, AFinishedSaleIsCancelledByTheSupervisorOrWithHisPasswor
     lista.CancelaVenda(1, core::TLiberacaoSupervisor{kSupervisor, "CHEFE123"});
     EXPECT_EQ(data::ExecScalar(*conn, "SELECT SITUACAO FROM VENDAS_MASTER").toString(), "C");
     EXPECT_FALSE(orders::TListaVendas(Sessao(kSupervisor)).PedeSupervisor(1));
+}
+
+// "Gerar contas à receber" on a sale its money already paid would count the money twice: refused
+// for a supervisor too; a sale sold on credit store still gets its instalments.
+TEST_F(DireitosServicos, APaidSaleNeverBecomesAReceivable) {
+    Exec("UPDATE VENDAS_MASTER SET TOTAL = 67.68 WHERE CODIGO = 1");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, TIPO, VALOR, TROCO) VALUES (1, 1, 'D', 70, 2.32)");
+    const orders::TListaVendas chefe(Sessao(kSupervisor));
+    try {
+        chefe.ConfereContasReceber(1);
+        ADD_FAILURE() << "accepted";
+    } catch (const orders::EVendaLista& e) {
+        EXPECT_EQ(e.Message(), "Venda já paga (R$ 67,68 de R$ 67,68): não pode gerar contas a receber.");
+    }
+    Exec("UPDATE VENDAS_FPG SET TIPO = 'F', TROCO = 0, VALOR = 67.68");
+    EXPECT_NO_THROW(chefe.ConfereContasReceber(1));
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, TIPO, VALOR) VALUES (2, 1, 'D', 67.67)");
+    EXPECT_NO_THROW(chefe.ConfereContasReceber(1)) << "a cent short in cash is not paid";
 }
 
 // The dispatcher's side of the same mend: a new cashier's default rights reach none of the

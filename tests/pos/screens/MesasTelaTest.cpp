@@ -85,6 +85,32 @@ protected:
     os::TRelogioManual relogio{QDateTime(QDate(2026, 3, 9), QTime(20, 5, 1))};
 };
 
+// Without the quick counter, a scanned bar code and Enter put the item on the table at once;
+// a typed code stops at the note, whose Enter adds it.
+TEST_F(MesasTela, AScannedBarCodeAndEnterAddTheItemToTheTable) {
+    Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_VENDA, QTD_ATUAL, ATIVO) "
+         "VALUES (30, 1, 'AGUA MINERAL', '7891000000106', 'UN', 3.50, 50, 'S')");
+    auto tela = Tela("RESTAURANTE");
+    ASSERT_NE(tela->ehCaixaRapido, "S");
+    tela->Mesas().DuploCliqueMesa(3);
+    const int venda = tela->VendaAtual();
+    ASSERT_GT(venda, 0);
+    const auto itens = [&] {
+        return Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}}).toInt();
+    };
+    tela->Pagina().Produto->setText("7891000000106"); // a GTIN whose check digit is right
+    QTest::keyClick(tela->Pagina().Produto, Qt::Key_Return);
+    EXPECT_EQ(itens(), 1);
+    tela->Pagina().Produto->setText("10");
+    QTest::keyClick(tela->Pagina().Produto, Qt::Key_Return);
+    EXPECT_EQ(itens(), 1);
+    ASSERT_NE(tela->Pagina().Obs, nullptr);
+    tela->Pagina().Obs->setText("SEM SAL");
+    QTest::keyClick(tela->Pagina().Obs, Qt::Key_Return);
+    EXPECT_EQ(itens(), 2);
+}
+
 TEST_F(MesasTela, TablesOpenByDoubleClickAndShowTheirStates) {
     auto tela = Tela("RESTAURANTE");
     pos::TPaginasMesas& m = tela->Mesas();

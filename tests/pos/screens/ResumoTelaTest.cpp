@@ -124,6 +124,36 @@ TEST_F(ResumoTela, APrintFailureAfterTheCloseSaysTheTillWasClosed) {
     EXPECT_EQ(messages.script.shown.back().icon, ui::TMsgIcon::mtWarning) << "closed: no error icon";
 }
 
+// "F2 | Recibo" on a printer that fails: the failure is told with the setting to change, the
+// summary is offered on screen, and the program goes on.
+TEST_F(ResumoTela, AReceiptThatCannotPrintIsToldAndShownOnScreen) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("nao-existe/resumo.pdf")}});
+    int previas = 0;
+    ao = [&](QDialog& d) {
+        if (qobject_cast<QPrintPreviewDialog*>(&d)) {
+            ++previas;
+            return 0;
+        }
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        QTest::keyClick(r, Qt::Key_F2);
+        return 0;
+    };
+    messages.script.answers = {ui::TModalResult::mrYes};
+    EXPECT_NO_THROW(pos::AbreResumoCaixa(core::Contexto(), nullptr, true));
+    EXPECT_EQ(previas, 1);
+    ASSERT_FALSE(messages.script.shown.empty());
+    const QString texto = messages.script.shown.back().text;
+    EXPECT_TRUE(texto.contains("não foi impresso")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Configurações > Terminais")) << texto.toStdString();
+    EXPECT_EQ(messages.script.shown.back().buttons, ui::TMsgButtons::mbYesNo);
+
+    // "no" to the preview: nothing else opens
+    messages.script.answers = {ui::TModalResult::mrNo};
+    EXPECT_NO_THROW(pos::AbreResumoCaixa(core::Contexto(), nullptr, true));
+    EXPECT_EQ(previas, 1);
+}
+
 // A count that differs from the expected amounts is named and must be confirmed; "no" leaves
 // the till open and writes nothing.
 TEST_F(ResumoTela, ACountDifferenceAsksForConfirmationNamingIt) {

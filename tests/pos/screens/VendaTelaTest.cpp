@@ -53,6 +53,33 @@ TEST_F(VendaTela, RefusesAComputerWithoutATerminalRow) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER").toInt(), 0);
 }
 
+// A cashier whose default till is CAIXA 1 opens CAIXA 2: the sale the screen began before the
+// opening, and every one after it, is CAIXA 2's, and taking it up again makes no second one.
+TEST_F(VendaTela, TheFirstSaleAfterOpeningATillIsThatTills) {
+    dados->FTIpoPDV = "PDV";
+    core::Contexto().UsaCaixa(1, 0); // the sign-in's default till
+    ao = [&](QDialog& d) {
+        if (auto* a = qobject_cast<pos::TfrmAbreCaixa*>(&d)) {
+            a->show();
+            a->cbCaixa->setCurrentIndex(a->cbCaixa->findData(2));
+            a->btnAbrirClick();
+            return a->result();
+        }
+        return 0;
+    };
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    ASSERT_EQ(dados->idCaixa, 2);
+    const int lote = dados->Lote;
+    ASSERT_GT(tela.VendaAtual(), 0);
+    const auto caixaDaVenda = [&] {
+        return Sql("SELECT LIST(FK_CAIXA || '/' || LOTE) FROM VENDAS_MASTER WHERE SITUACAO = 'X'").toString();
+    };
+    EXPECT_EQ(caixaDaVenda(), QStringLiteral("2/%1").arg(lote));
+    tela.VendaExiste();
+    EXPECT_EQ(caixaDaVenda(), QStringLiteral("2/%1").arg(lote)) << "the open sale is found again on its till";
+}
+
 TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("abertura.pdf")}});
     dados->FTIpoPDV = "PDV";
@@ -135,11 +162,12 @@ TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     EXPECT_EQ(N("SELECT MAX(VALOR_ITEM) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15 AND QTD < 1"), 4.59);
     EXPECT_EQ(N("SELECT MIN(QTD) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 0.1);
 
-    // A code that matches nothing writes nothing and says nothing.
+    // A code that matches nothing writes nothing and says so.
     const int mensagens = messages.script.Texts().size();
     Entra(tela, "999999");
     EXPECT_EQ(Itens(), 5);
-    EXPECT_EQ(messages.script.Texts().size(), mensagens);
+    EXPECT_EQ(messages.script.Texts().size(), mensagens + 1);
+    EXPECT_EQ(messages.script.Texts().last(), QStringLiteral("Produto não encontrado!"));
 }
 
 TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {

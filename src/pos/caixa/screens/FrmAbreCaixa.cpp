@@ -75,6 +75,8 @@ void TfrmAbreCaixa::showEvent(QShowEvent* e) {
         const int i = cbCaixa->findData(padrao);
         if (i >= 0) cbCaixa->setCurrentIndex(i);
     }
+    // no default till of his own to offer: the first free one comes filled in
+    if (cbCaixa->currentIndex() < 0 && cbCaixa->count() > 0) cbCaixa->setCurrentIndex(0);
     // an empty list or a default till someone else holds: said at once, with what to do
     if (avisou_) return;
     avisou_ = true;

@@ -100,7 +100,7 @@ TfrmResumoCaixa::TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* pa
     connect(btnFinalizar, &QPushButton::clicked, this, [this] { btnFinalizarClick(); });
     connect(btnRecibo, &QPushButton::clicked, this, [this] { btnReciboClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] {
-        Imprime();
+        ImprimeOuMostra();
         close();
     });
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
@@ -206,17 +206,8 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         return;
     }
     contexto_.PodeFecharCaixa(true);
-    try {
-        Imprime();
-    } catch (const std::exception& e) {
-        // the till is closed (no error); only its report failed, and the user must know both
-        ui::MessageBox(
-            QStringLiteral("Caixa fechado com sucesso.\r\nO resumo do fechamento não foi impresso: "
-                           "%1\r\nDepois, reimprima o resumo em Relatórios > Financeiro > "
-                           "Fechamento de caixa.")
-                .arg(core::MensagemImpressora(QString::fromUtf8(e.what()))),
-            QStringLiteral("Fechamento de Caixa"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
-    }
+    // the till is closed (no error); only its report may fail, and the user must know both
+    ImprimeOuMostra(QStringLiteral("Caixa fechado com sucesso.\r\n"));
     accept();
 }
 
@@ -254,7 +245,30 @@ void TfrmResumoCaixa::btnReciboClick() {
     if (btnRecibo->isHidden()) return;
     // A reprint prints what was stored; only the current shift writes its closing line.
     if (!Reimpressao) servico().GravaLinhaFechamento(Contado().Dinheiro, Dados->idCaixa);
-    Imprime();
+    ImprimeOuMostra();
+}
+
+bool TfrmResumoCaixa::ImprimeOuMostra(const QString& antes) {
+    QString falha;
+    try {
+        Imprime();
+        return true;
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what());
+    }
+    const bool mostra =
+        ui::MessageBox(antes + QStringLiteral("O resumo do fechamento não foi impresso: %1\r\n"
+                                              "Deseja visualizar o resumo na tela?")
+                                   .arg(core::MensagemImpressora(falha)),
+                       QStringLiteral("Fechamento de Caixa"), ui::TMsgButtons::mbYesNo,
+                       ui::TMsgIcon::mtWarning) == ui::TModalResult::mrYes;
+    if (!mostra) return false;
+    try {
+        Imprime(true);
+    } catch (const std::exception& e) {
+        ui::ShowError(QString::fromUtf8(e.what()));
+    }
+    return false;
 }
 
 void TfrmResumoCaixa::keyPressEvent(QKeyEvent* e) {
@@ -277,7 +291,7 @@ void TfrmResumoCaixa::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void TfrmResumoCaixa::Imprime() {
+void TfrmResumoCaixa::Imprime(bool previa) {
     TServicoResumoCaixa s = servico();
     data::TQuery resumo(&Dados->Conexao);
     s.PreparaResumo(resumo);
@@ -358,13 +372,13 @@ void TfrmResumoCaixa::Imprime() {
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
-    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        rel.ExportarPDF(porta);
+    // no printer named and none on the system: the summary on screen, where it can be printed
+    if (previa || (porta.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())) {
+        rel.ShowReport();
         return;
     }
-    // no printer named and none on the system: the summary on screen, where it can be printed
-    if (porta.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-        rel.ShowReport();
+    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        rel.ExportarPDF(porta);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

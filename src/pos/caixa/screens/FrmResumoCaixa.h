@@ -37,8 +37,11 @@ public:
     void FormShow();
     void btnFinalizarClick();
     void btnReciboClick();
-    // Prints the closing report on the terminal's printer.
-    void Imprime();
+    // Prints the closing report on the terminal's printer, or shows it (previa).
+    void Imprime(bool previa = false);
+    // Prints; a failure is told with the setting to check, and the report offered on screen.
+    // False when it did not print. `antes` opens the message (what did succeed).
+    bool ImprimeOuMostra(const QString& antes = QString());
     // A counted amount other than the expected one asks first, naming it; false: not closed.
     bool ConfirmaDiferenca();
     TValoresFechamento Contado() const;

@@ -75,6 +75,10 @@ void TFrmSuprimento_Sangria::showEvent(QShowEvent* e) {
     DBEditEh1->setStyleSheet(sangria ? "color: red" : "color: green");
     DBEditEh1->setText(QStringLiteral("0,00"));
     DBEditEh2->setText(sangria ? QString() : QStringLiteral("SUPRIMENTO DE CAIXA"));
+    // the company's plan entry for the kind comes chosen; another may still be picked
+    if (DBLookupCombobox1->currentIndex() < 0)
+        DBLookupCombobox1->setCurrentIndex(
+            DBLookupCombobox1->findData(TServicoCaixaPDV(contexto_.Sessao()).PlanoPadrao(sangria)));
 }
 
 void TFrmSuprimento_Sangria::keyPressEvent(QKeyEvent* e) {

@@ -241,6 +241,10 @@ void TPaginasMesas::AbrePedidoCliente(int cliente) {
     if (p.Venda > 0) {
         // A sale of another mode is not shown on the delivery page.
         carrega(p.Tela == "DELIVERY" ? p.Venda : 0);
+    } else if (tela_.venda_ > 0 &&
+               TServicoDelivery(contexto_.Sessao()).DefineCliente(tela_.venda_, cliente)) {
+        // the order begun for nobody yet is this customer's
+        carrega(tela_.venda_);
     } else {
         TNovaVenda n;
         n.Tela = QStringLiteral("DELIVERY");

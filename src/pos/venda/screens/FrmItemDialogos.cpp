@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qelt::pos {
 
@@ -352,14 +353,22 @@ bool DescontoItemVenda(core::TContextoAplicacao& contexto, QWidget* dono, int it
     ui::ExecModal(d);
     const double percentual = LerNumero(d.EdtPorcentagem->text(), 0),
                  valor = LerNumero(d.edtPreco->text(), 0);
-    if (TServicoComandosVenda::DescontoAcimaDoMaximo(percentual, descontoMaximo)) {
+    // the share of the value given counts too: a value with the percentage left at 0 is no way round
+    const double parte = d.SubTotal > 0 ? valor / d.SubTotal * 100 : 0;
+    if (TServicoComandosVenda::DescontoAcimaDoMaximo(std::max(percentual, std::round(parte * 100) / 100),
+                                                     descontoMaximo)) {
         ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
         if (!aprovado(true)) {
             ui::ShowMessage(QStringLiteral("Falha na Autorização"));
             return false;
         }
     }
-    TServicoComandosVenda(contexto.Sessao()).DescontoItem(item, percentual, valor);
+    try {
+        TServicoComandosVenda(contexto.Sessao()).DescontoItem(item, percentual, valor);
+    } catch (const Exception& e) {
+        ui::ShowMessage(e.Message());
+        return false;
+    }
     return true;
 }
 

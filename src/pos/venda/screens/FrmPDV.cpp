@@ -223,6 +223,7 @@ TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, co
     p.Produto->installEventFilter(this);
     p.Qtd->installEventFilter(this);
     p.Preco->installEventFilter(this);
+    if (p.Obs) p.Obs->installEventFilter(this);
     connect(p.Produto, &QLineEdit::textChanged, this, [this, modo](const QString& t) {
         TPaginaVenda& pg = Pagina();
         if (pg.Modo != modo) return;
@@ -329,6 +330,7 @@ void TFrmPDV::FormShow() {
             CaixaAberto = c.Codigo > 0;
             if (CaixaAberto) {
                 contexto_.UsaCaixa(c.Codigo, c.Lote);
+                servico_->UsaCaixa(c.Codigo, c.Lote);
                 habilitacampos(true);
                 btnAbrir->setText("FECHAR CAIXA\r\nF2");
                 btnCaixaTag = 2;
@@ -394,6 +396,9 @@ void TFrmPDV::habilitacampos(bool Value) {
 }
 
 void TFrmPDV::CaixaFoiAberto() {
+    // the sale begun before the opening is this till's, and so is every one after it
+    servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
+    if (venda_ > 0) RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
     habilitacampos(true);
     btnAbrir->setText(QStringLiteral("FECHAR CAIXA | F2"));
     btnCaixaTag = 2;
@@ -561,7 +566,8 @@ bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
     } else if (o == p.Qtd && enter) {
         p.Preco->setFocus();
         return true;
-    } else if (o == p.Preco && enter) {
+    } else if ((o == p.Preco || (p.Obs && o == p.Obs)) && enter) {
+        // the table's and room's notes are the last step of an item: Enter adds it
         SaiPreco();
         return true;
     }

@@ -12,6 +12,7 @@
 #include "pos/caixa/screens/FrmResumoCaixa.h"
 #include "pos/devolucao/screens/FrmTrocaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/mesas/ServicoDelivery.h"
 #include "pos/mesas/screens/PaginasMesas.h"
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
@@ -494,7 +495,8 @@ void TFrmPDV::btnDelItemClick() {
 void TFrmPDV::btnDescontoClick() {
     if (!cxButton6->isEnabled() || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
     const int item = itemAtual();
-    if (item <= 0 || !aprovado()) return;
+    // within the maximum no supervisor is asked: the cap's own prompt asks above it
+    if (item <= 0) return;
     if (!DescontoItemVenda(contexto_, this, item, false, empresaPDV("DESCONTO_MAXIMO").toDouble(),
                            [this](bool sempre) { return aprovado(sempre); }))
         return;
@@ -515,7 +517,11 @@ void TFrmPDV::Pagar() {
         lblPreVendaClick();
     }
     if (cxButton5->isHidden()) return;
-    const bool delivery = Dados->FTIpoPDV == "DELIVERY";
+    const bool delivery = Dados->FTIpoPDV == "DELIVERY" || Pagina().Modo == "DELIVERY";
+    // a phone typed whose box was never left names the order's customer before it is paid
+    if (delivery && !mesas_->Fone().isEmpty() &&
+        TServicoDelivery(contexto_.Sessao()).ClienteVenda(venda_).Padrao)
+        mesas_->SaiFone();
     TServicoComandosVenda c(contexto_.Sessao());
     try {
         c.PreparaPagamento({venda_, delivery});

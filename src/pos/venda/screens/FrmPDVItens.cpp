@@ -146,6 +146,7 @@ void TFrmPDV::EnterProduto() {
             const auto r =
                 balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
             if (r.isEmpty()) {
+                ui::ShowMessage(QStringLiteral("Produto não encontrado!"));
                 if (!rapido) (p.Modo == "PDV" ? p.Qtd : (p.Obs ? p.Obs : p.Qtd))->setFocus();
                 return;
             }
@@ -153,7 +154,8 @@ void TFrmPDV::EnterProduto() {
             preenche(p);
             pesa(p);
             preenche(p);
-            direta = p.Modo == "PDV" && EntradaDireta(e, r);
+            // a scanned bar code goes in at once on every page; the delivery's asks its notes first
+            direta = p.Modo != "DELIVERY" && EntradaDireta(e, r);
         } else if (!e.Texto.isEmpty()) {
             if (!produtoAtual()) return;
             if (!rapido) {
@@ -190,6 +192,9 @@ void TFrmPDV::EnterProduto() {
                     return;
                 }
                 p.Qtd->setFocus();
+            } else if (direta) {
+                SaiPreco();
+                return;
             } else if (p.Obs) {
                 p.Obs->setFocus();
             }

@@ -465,6 +465,7 @@ void TFrmPDV_Novo::FormShow() {
         const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
         if (c.Codigo > 0) {
             contexto_.UsaCaixa(c.Codigo, c.Lote);
+            servico_->UsaCaixa(c.Codigo, c.Lote);
             habilitacampos(true);
             btnCaixa->setText("FECHAR CAIXA\r\nF2");
             rotCaixa->setText("F2 - Fechar caixa");
@@ -524,6 +525,9 @@ void TFrmPDV_Novo::MostraCaixa() {
 }
 
 void TFrmPDV_Novo::CaixaFoiAberto() {
+    // the sale begun before the opening is this till's, and so is every one after it
+    servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
+    if (venda_ > 0) RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
     habilitacampos(true);
     CaixaAberto = true;
     btnCaixa->setText("FECHAR CAIXA\r\nF2");

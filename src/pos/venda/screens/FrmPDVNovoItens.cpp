@@ -273,6 +273,7 @@ void TFrmPDV_Novo::EnterProduto() {
             balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
         preencheBusca(r);
         if (r.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Produto não encontrado!"));
             if (ehCaixaRapido != "S") edtQtd->setFocus();
             return;
         }
@@ -445,7 +446,8 @@ void TFrmPDV_Novo::DescontoItem() {
     TRotuloAtalho* r = Ajuda->Rotulo(TComandoPDV2::Desconto);
     if (!r->isEnabled() || QtdItens() == 0 || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
     const int item = ItemAtual();
-    if (item <= 0 || !aprovado()) return;
+    // within the maximum no supervisor is asked: the cap's own prompt asks above it
+    if (item <= 0) return;
     if (!DescontoItemVenda(contexto_, this, item, true, empresaPDV("DESCONTO_MAXIMO").toDouble(),
                            [this](bool sempre) { return aprovado(sempre); }))
         return;
