@@ -1,6 +1,7 @@
 #include "nfe/TransmissaoNFe.h"
 
 #include "dfe/LinhasNFe.h"
+#include "dfe/ValoresAssinadosNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ws/NFeConsulta.h"
@@ -24,8 +25,9 @@ QString motivoRetorno(fn::TVizeNFe& comp) {
 } // namespace
 
 void TServicoTransmissaoNFe::gravaChave(int codigo, const QString& chave, const QString& xml,
-                                        const QString& situacao) {
+                                        const QString& situacao, const fn::TNFe* assinada) {
     data::TTransactionGuard g(sessao_.Banco());
+    if (assinada) dfe::GravaValoresAssinadosNFe(sessao_.Banco(), codigo, *assinada);
     dfe::GravaChaveXMLSituacaoNFe(sessao_.Banco(), codigo, chave, xml,
                                   situacao.isEmpty() ? QVariant() : situacao);
     g.Commit();
@@ -189,7 +191,7 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         gravaChave(codigo, chave, nota.XMLOriginal());
     if (contingencia) {
         comp.NotasFiscais().Assinar();
-        gravaChave(codigo, chave, nota.XMLAssinado(), QStringLiteral("7"));
+        gravaChave(codigo, chave, nota.XMLAssinado(), QStringLiteral("7"), &nota.NFe());
         r.Situacao = QStringLiteral("7");
         return r;
     }
@@ -203,7 +205,7 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
 
     // the signed document is kept before anything leaves, so an unanswered send can be settled
     comp.NotasFiscais().Assinar();
-    gravaChave(codigo, chave, nota.XMLAssinado());
+    gravaChave(codigo, chave, nota.XMLAssinado(), {}, &nota.NFe());
     comp.LimparFalhasGravacao();
     r.Enviada = true;
     try {

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace qelt::fiscal::nfe {
+class TNFe;
+}
+
 namespace qelt::nfe {
 
 // What a transmission left: the note's situation, the text to show (empty for none), whether
@@ -45,7 +49,9 @@ private:
     TDesfecho desfechoDoErro(fiscal::nfe::TVizeNFe& comp);
     void gravaAutorizada(fiscal::nfe::TVizeNFe& comp, int codigo, TResultadoTransmissao& r);
     void gravaSituacao(fiscal::nfe::TVizeNFe& comp, int codigo, const QString& situacao, bool comProtocolo);
-    void gravaChave(int codigo, const QString& chave, const QString& xml, const QString& situacao = {});
+    // a signed note's values go back to its rows in the same transaction
+    void gravaChave(int codigo, const QString& chave, const QString& xml, const QString& situacao = {},
+                    const fiscal::nfe::TNFe* assinada = nullptr);
     bool consultaAutorizada(fiscal::nfe::TVizeNFe& comp);
 
     core::TSessao sessao_;

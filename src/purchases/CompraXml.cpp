@@ -192,7 +192,8 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         QVariantMap p = ClassificacaoProduto(s, cfg.AliqIcms, cfg.AliqIcmsExterno);
         CompletaNcm(xml_.Sessao(), s, p);
         if (s.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), s.S("CEST"));
-        registers::AtualizaTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
+        // the purchase fills the product's classification, never rewrites its sale taxation
+        registers::PreencheTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
     }
     TServicoCompra::CompletaTotaisItens(conn, id, true);
 }

@@ -39,6 +39,18 @@ void CompletaNcm(const core::TSessao& sessao, const TRegistro& item, QVariantMap
     if (atual.isEmpty()) colunas.insert(QStringLiteral("NCM"), item.S("NCM"));
 }
 
+void ConfereAliquotasPadrao(const QVariantMap& classificacao, double aliqIcms, double aliqIcmsExterno) {
+    if (classificacao.value(QStringLiteral("SITUACAO_TRIBUTARIA")).toString() != QLatin1String("T")) return;
+    const char* vazia = aliqIcms <= 0          ? "Alíquota de ICMS (ALIQ_ICMS)"
+                        : aliqIcmsExterno <= 0 ? "Alíquota de ICMS Interestadual (ALIQ_ICMS_EXTERNO)"
+                                               : nullptr;
+    if (vazia)
+        throw ECompra(QStringLiteral("A configuração \"%1\" do cadastro da empresa está vazia: o produto "
+                                     "seria vendido sem ICMS. Informe-a antes de cadastrar produtos pela "
+                                     "nota do fornecedor.")
+                          .arg(QString::fromUtf8(vazia)));
+}
+
 bool SituacaoSubstituicao(const QString& cst) {
     static const QStringList s = {"060", "160", "260", "360", "460", "560", "660", "760", "860", "960"};
     return s.contains(cst.trimmed());
@@ -93,7 +105,9 @@ void TServicoVinculoXml::classifica(const TRegistro& item, int produto) {
     comProduto.Set("ID_PRODUTO_LOC", produto);
     CompletaNcm(xml_.Sessao(), comProduto, p);
     if (item.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), item.S("CEST"));
-    registers::AtualizaTributacaoProduto(xml_.Sessao(), produto, p);
+    // a product that has its sale taxation keeps it: the link fills what is empty
+    const QVariantMap escritas = registers::PreencheTributacaoProduto(xml_.Sessao(), produto, p);
+    ConfereAliquotasPadrao(escritas, xml_.Config().AliqIcms, xml_.Config().AliqIcmsExterno);
 }
 
 void TServicoVinculoXml::Vincula(TRegistro& item, int produto, int grupo, double precoVenda) {
@@ -181,6 +195,7 @@ QVariantMap TServicoVinculoXml::novoProduto(const TRegistro& item, int forn, dou
         p.insert(QLatin1String(coluna), valor);
     if (item.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), item.S("CEST"));
     const QVariantMap c = ClassificacaoProduto(item, cfg.AliqIcms, cfg.AliqIcmsExterno);
+    ConfereAliquotasPadrao(c, cfg.AliqIcms, cfg.AliqIcmsExterno);
     for (auto it = c.begin(); it != c.end(); ++it)
         p.insert(it.key(), it.value());
     return p;

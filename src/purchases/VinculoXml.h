@@ -14,6 +14,9 @@ QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double 
 // The item's NCM put in `colunas` only for a linked product (ID_PRODUTO_LOC) that has none: the
 // shop's own classification stays, as every later tax file and note reads it.
 void CompletaNcm(const core::TSessao& sessao, const TRegistro& item, QVariantMap& colunas);
+// A classification that takes the company's default ICMS rates (a taxed item) is refused while
+// the company has them empty, naming the setting: a product would go out at 0%.
+void ConfereAliquotasPadrao(const QVariantMap& classificacao, double aliqIcms, double aliqIcmsExterno);
 bool SituacaoSubstituicao(const QString& cst);
 bool CfopSubstituicao(const QString& cfop);
 

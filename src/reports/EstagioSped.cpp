@@ -89,6 +89,7 @@ TEstagioSped::TEstagioSped(const core::TSessao& sessao, int codSped, QDate inici
 }
 
 void TEstagioSped::Executa() {
+    ConfereCfopsNFe();
     EntradaCompra();
     EntradaNFe();
     SaidaNFCe();
@@ -211,6 +212,12 @@ QVariant TEstagioSped::participante(int codPessoa, int prefixo) {
             "SELECT RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN FROM PESSOA WHERE CODIGO = :C"),
         {{"C", codPessoa}});
     if (p.isEmpty()) return participantes_[cod] = QVariant();
+    // 0150 NOME is required: a record naming a person without one refuses the file
+    if (txt(p, "RAZAO").isEmpty())
+        throw Exception(QStringLiteral("O registro 0150 (participante) exige o campo NOME: o cadastro %1 "
+                                       "(pessoa) está sem nome (razão social). Informe-o e gere o arquivo "
+                                       "de novo.")
+                            .arg(codPessoa));
     const QString doc = limpaDocumento(txt(p, "CNPJ"));
     const bool cnpj = doc.size() == 14;
     int mun = p.value("CODMUN").toInt();
@@ -271,7 +278,8 @@ QVariant TEstagioSped::produto(int codProduto, bool registra) {
 
 int TEstagioSped::documento(TCampos v) {
     poe(v, "FK_SPED", sped_);
-    poe(v, "IND_PGTO", QStringLiteral("9"));
+    // "0" cash, "1" term, "2" other or none: each file writes it in its own codes
+    if (!acha(v, "IND_PGTO")) poe(v, "IND_PGTO", QStringLiteral("2"));
     return insere(QStringLiteral("SPED_C100"), std::move(v));
 }
 
@@ -281,7 +289,8 @@ void TEstagioSped::item(int c100, TCampos v, const QString& unid, bool registra)
     produto(prod, registra);
     poe(v, "FK_C100", c100);
     poe(v, "FK_UNIDADE", registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
-    poe(v, "IND_MOV", QStringLiteral("0"));
+    // the goods of these documents move the stock
+    if (!acha(v, "IND_MOV")) poe(v, "IND_MOV", QStringLiteral("0"));
     const QVariant* descr = acha(v, "DESCRICAO");
     QString texto = descr ? descr->toString() : QString();
     if (texto.isEmpty())
@@ -340,11 +349,22 @@ void TEstagioSped::EntradaCompra() {
         const double quota = temSt && num(c, "BASE_ICM") > 0 ? residuo / num(c, "BASE_ICM") : 0;
         const bool fechada = txt(c, "STATUS") == QLatin1String("F");
         const QString modelo = txt(c, "MODELO");
+        // its payables: any due after the issue makes it a term purchase
+        const QVariantMap titulos = data::ExecRow(
+            sessao_.Banco(),
+            QStringLiteral(
+                "SELECT COUNT(*) AS N, SUM(CASE WHEN DTVENCIMENTO > :D THEN 1 ELSE 0 END) AS PRAZO "
+                "FROM CPAGAR WHERE FK_COMPRA = :C"),
+            {{"C", c.value("ID")}, {"D", c.value("DTEMISSAO")}});
+        const QString pagamento = titulos.value("PRAZO").toInt() > 0 ? QStringLiteral("1")
+                                  : titulos.value("N").toInt() > 0   ? QStringLiteral("0")
+                                                                     : QStringLiteral("2");
         const int c100 = documento({{"FK_PARTICIPANTES", participante(c.value("FORNECEDOR").toInt(), 1)},
                                     {"IND_OPER", "0"},
                                     {"IND_EMIT", "1"},
                                     {"COD_MOD", modelo.left(2)},
                                     {"COD_SIT", fechada ? "00" : "02"},
+                                    {"IND_PGTO", pagamento},
                                     {"SER", txt(c, "SERIE").left(3)},
                                     {"NUM_DOC", numero},
                                     {"CHV_NFE", txt(c, "CHAVE")},
@@ -410,7 +430,8 @@ void TEstagioSped::EntradaCompra() {
 
 namespace {
 
-// The NF-e of the company in the period whose CFOP is of the kind given ("E" or "S").
+// The NF-e of the company in the period whose CFOP is of the kind given ("E" or "S"); the
+// notes whose CFOP is missing from the register or has no kind are refused before.
 const char* const kNFePorTipo =
     "SELECT N.* FROM NFE_MASTER N JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.FKEMPRESA = :E "
     "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
@@ -424,6 +445,16 @@ const char* const kItensNFePorTipo =
     "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
     "N.CODIGO, D.ITEM, D.CODIGO";
 
+// The note's payment as the signed XML has it: no payment, cash, term or other.
+QString pagamentoNFe(const QVariantMap& n) {
+    constexpr int kSemPagamento = 15; // the tPag 90 of the rows' TPPAG
+    if (n.value("TPPAG").toInt() == kSemPagamento) return QStringLiteral("2");
+    const QVariant ind = n.value("INDPAG");
+    if (!ind.isNull() && ind.toInt() == 0) return QStringLiteral("0");
+    if (!ind.isNull() && ind.toInt() == 1) return QStringLiteral("1");
+    return QStringLiteral("2");
+}
+
 QString codSitNFe(const QString& situacao) {
     return cstPorSituacao(situacao, {{"2", "00"}, {"3", "02"}, {"6", "04"}});
 }
@@ -435,6 +466,7 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"IND_EMIT", "0"},
             {"COD_MOD", "55"},
             {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
+            {"IND_PGTO", pagamentoNFe(n)},
             {"SER", txt(n, "SERIE").left(3)},
             {"NUM_DOC", n.value("NUMERO")},
             {"CHV_NFE", txt(n, "CHAVE")},
@@ -446,7 +478,7 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"IND_FRT", ModFreteNFe(n.value("XML").toString(), txt(n, "TIPO_FRETE"), num(n, "FRETE"))},
             {"VL_SEGURO", num(n, "SEGURO")},
             {"VL_FRETE", num(n, "FRETE")},
-            {"VL_OUT_DA", num(n, "DESPESAS")},
+            {"VL_OUT_DA", num(n, "OUTROS")},
             {"VL_BC_ICMS", num(n, "BASEICMS")},
             {"VL_ICMS", num(n, "TOTALICMS")},
             {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
@@ -483,11 +515,31 @@ TEstagioSped::TCampos camposItemNFe(const QVariantMap& i, const QString& cstPis,
             {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
             {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
             {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-            {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
+            {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "OUTROS") +
                            num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
 }
 
 } // namespace
+
+void TEstagioSped::ConfereCfopsNFe() {
+    const QList<QVariantMap> semTipo = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral("SELECT N.NUMERO, N.SERIE, N.CFOP, F.CODIGO AS CADASTRADO FROM NFE_MASTER N "
+                       "LEFT JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO "
+                       "BETWEEN :D1 AND :D2 AND N.SITUACAO IN ('2', '3', '5', '6') AND (F.CODIGO IS NULL "
+                       "OR F.TIPO IS NULL OR F.TIPO NOT IN ('E', 'S')) ORDER BY N.NUMERO"),
+        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
+    if (semTipo.isEmpty()) return;
+    QStringList notas;
+    for (const QVariantMap& n : semTipo)
+        notas << QStringLiteral("NF-e %1 (série %2): CFOP %3 %4")
+                     .arg(n.value("NUMERO").toString(), txt(n, "SERIE"), txt(n, "CFOP"),
+                          n.value("CADASTRADO").isNull() ? QStringLiteral("não cadastrado")
+                                                         : QStringLiteral("sem o tipo (entrada ou saída)"));
+    throw Exception(QStringLiteral("Estas notas do período não podem ser escrituradas, informe o CFOP no "
+                                   "cadastro de CFOP:\r\n") +
+                    notas.join(QStringLiteral("\r\n")));
+}
 
 void TEstagioSped::EntradaNFe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}};
@@ -518,27 +570,29 @@ void TEstagioSped::SaidaNFCe() {
     TLeitura n(
         sessao_.Banco(),
         QStringLiteral("SELECT CODIGO, NUMERO, SERIE, CHAVE, SITUACAO, DATA_EMISSAO, ID_CLIENTE, TOTAL, "
-                       "DESCONTO, SUBTOTAL, BASEICMS, TOTALICMS, TOTALICMSPIS, TOTALICMSCOFINS "
+                       "DESCONTO, OUTROS, SUBTOTAL, BASEICMS, TOTALICMS, TOTALICMSPIS, TOTALICMSCOFINS "
                        "FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
                        "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
         periodo);
     // the items in the notes' order, walked beside them
     TLeitura i(
         sessao_.Banco(),
-        QStringLiteral("SELECT D.FKVENDA, D.ID_PRODUTO, D.QTD, D.TOTAL, D.VDESCONTO, D.CST, D.CFOP, "
-                       "D.BASE_ICMS, D.ALIQ_ICMS, D.VALOR_ICMS, D.CST_PIS, D.BASE_PIS_ICMS, "
-                       "D.ALIQ_PIS_ICMS, D.VALOR_PIS_ICMS, D.CST_COFINS, D.BASE_COFINS_ICMS, "
-                       "D.ALIQ_COFINS_ICMS, D.VALOR_COFINS_ICMS, D.UNIDADE, P.DESCRICAO AS DESCR_PRODUTO "
-                       "FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
-                       "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
-                       "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
-                       "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO"),
+        QStringLiteral(
+            "SELECT D.FKVENDA, D.ID_PRODUTO, D.QTD, D.VALOR_ITEM, D.VDESCONTO, D.OUTROS, D.CST, D.CFOP, "
+            "D.BASE_ICMS, D.ALIQ_ICMS, D.VALOR_ICMS, D.CST_PIS, D.BASE_PIS_ICMS, "
+            "D.ALIQ_PIS_ICMS, D.VALOR_PIS_ICMS, D.CST_COFINS, D.BASE_COFINS_ICMS, "
+            "D.ALIQ_COFINS_ICMS, D.VALOR_COFINS_ICMS, D.UNIDADE, P.DESCRICAO AS DESCR_PRODUTO "
+            "FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
+            "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
+            "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
+            "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO"),
         periodo);
     for (; n.Tem(); n.Avanca()) {
-        const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
-                                    {"IND_OPER", "1"},
+        // the consumer's note names no participant (C100 of model 65 has none)
+        const int c100 = documento({{"IND_OPER", "1"},
                                     {"IND_EMIT", "0"},
                                     {"COD_MOD", "65"},
+                                    {"IND_PGTO", "0"},
                                     {"COD_SIT", txt(n, "SITUACAO") == QLatin1String("T") ? "00" : "02"},
                                     {"SER", txt(n, "SERIE").left(3)},
                                     {"NUM_DOC", n.value("NUMERO")},
@@ -551,7 +605,7 @@ void TEstagioSped::SaidaNFCe() {
                                     {"IND_FRT", 9},
                                     {"VL_SEGURO", 0},
                                     {"VL_FRETE", 0},
-                                    {"VL_OUT_DA", 0},
+                                    {"VL_OUT_DA", num(n, "OUTROS")},
                                     {"VL_BC_ICMS", num(n, "BASEICMS")},
                                     {"VL_ICMS", num(n, "TOTALICMS")},
                                     {"VL_BC_ICMS_ST", 0},
@@ -565,7 +619,7 @@ void TEstagioSped::SaidaNFCe() {
                  {{"FK_PRODUTO", i.value("ID_PRODUTO")},
                   {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
                   {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-                  {"VL_ITEM", num(i, "TOTAL")},
+                  {"VL_ITEM", num(i, "VALOR_ITEM")},
                   {"VL_DESC", num(i, "VDESCONTO")},
                   {"CST_ICMS", txt(i, "CST").left(3)},
                   {"CFOP", txt(i, "CFOP")},
@@ -587,7 +641,8 @@ void TEstagioSped::SaidaNFCe() {
                   {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
                   {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
                   {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                  {"VL_OPR", num(i, "TOTAL") - num(i, "VDESCONTO")}},
+                  // the line's discount once: VALOR_ITEM is the gross amount
+                  {"VL_OPR", num(i, "VALOR_ITEM") - num(i, "VDESCONTO") + num(i, "OUTROS")}},
                  txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
     }
     i.Fim("FKVENDA");
@@ -637,17 +692,21 @@ void TEstagioSped::Totais() {
                                              {"VL_IPI", num(g, "VL_IPI")}});
 }
 
-// The company's stock on the inventory day, counted from the movements its inventory book
-// counts, one line per product.
+// The stock on the inventory day, one line per product with a positive balance: every movement
+// up to the end of that day (purchases, returns both ways, sales, service orders, adjustments),
+// the balance the stock card and the recount give. Use and consumption goods (type 07) are
+// not goods for sale and stay out.
 void TEstagioSped::Inventario() {
     const QDate dia = DataInventarioSped(inicio_, fim_);
-    const purchases::TConsultaSaldo livro = purchases::THistoricoEstoque::SaldosLivro(sessao_.Empresa, dia);
+    const purchases::TConsultaSaldo cartao =
+        purchases::THistoricoEstoque::Saldos(purchases::TSaldoEstoque::Fisico, dia.addDays(1));
     const QList<QVariantMap> saldos = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral("SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, L.SALDO FROM (%1) L JOIN PRODUTO P ON "
-                       "P.CODIGO = L.PRODUTO ORDER BY P.DESCRICAO, P.CODIGO")
-            .arg(livro.Sql),
-        livro.Params);
+                       "P.CODIGO = L.PRODUTO WHERE L.SALDO > 0 AND COALESCE(P.TIPO, '') NOT STARTING WITH "
+                       "'07' ORDER BY P.DESCRICAO, P.CODIGO")
+            .arg(cartao.Sql),
+        cartao.Params);
     if (saldos.isEmpty()) return;
     const int h005 =
         insere(QStringLiteral("SPED_H005"), {{"DT_INV", dia}, {"VL_INV", 0}, {"FK_SPED", sped_}});
@@ -659,7 +718,8 @@ void TEstagioSped::Inventario() {
         total += valor;
         insere(QStringLiteral("SPED_H010"), {{"FK_H005", h005},
                                              {"QTD", num(s, "SALDO")},
-                                             {"VL_UNIT", br::ArredondarMeioAcima(num(s, "PR_CUSTO"), 2)},
+                                             // the layout keeps six decimals of the unit cost
+                                             {"VL_UNIT", br::ArredondarMeioAcima(num(s, "PR_CUSTO"), 6)},
                                              {"VL_ITEM", valor},
                                              {"IND_PROP", "0"},
                                              {"FK_PRODUTO", prod},

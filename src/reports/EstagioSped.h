@@ -33,6 +33,9 @@ public:
     // and products are staged as the rows name them, so each one named is listed.
     void Executa();
 
+    // Refuses the period when a note's CFOP is missing from the register or has no kind:
+    // the selection by kind would leave it out in silence.
+    void ConfereCfopsNFe();
     void EntradaCompra();
     void EntradaNFe();
     void SaidaNFCe();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
@@ -89,7 +90,22 @@ private:
     QHash<int, QString> unidades_;
 };
 
+// A field the layout requires, empty in the record it comes from: the file is refused, naming
+// the register, the field and that record.
+inline void Exige(const QString& valor, const char* registro, const char* campo, const QString& origem) {
+    if (!valor.trimmed().isEmpty()) return;
+    throw Exception(
+        QStringLiteral("O registro %1 exige o campo %2, que está vazio em %3. Preencha-o e gere o "
+                       "arquivo de novo.")
+            .arg(QLatin1String(registro), QLatin1String(campo), origem));
+}
+
 template <class R> void Contador0100(R& r, const QVariantMap& c) {
+    const QString contador =
+        c.isEmpty() ? QStringLiteral("o contador escolhido, que não está cadastrado na empresa")
+                    : QStringLiteral("o cadastro do contador %1 (%2)").arg(T(c, "CODIGO"), T(c, "NOME"));
+    Exige(T(c, "NOME"), "0100", "NOME", contador);
+    Exige(T(c, "EMAIL"), "0100", "EMAIL", contador);
     r.NOME = T(c, "NOME");
     r.CRC = T(c, "CRC");
     r.CEP = Limpo(T(c, "CEP"));
@@ -158,6 +174,15 @@ template <class E, class L> E IndFrt(const L& d) {
     return static_cast<E>(ok && c >= 0 && c <= 4 ? c : 5);
 }
 
+// The staged payment ("0" cash, "1" term, else other or none) in a writer's indicator: `outros`
+// is the file's code for the rest.
+template <class E, class L> E IndPgto(const L& d, E outros) {
+    const QString c = T(d, "IND_PGTO");
+    if (c == QLatin1String("0")) return static_cast<E>(0);
+    if (c == QLatin1String("1")) return static_cast<E>(1);
+    return outros;
+}
+
 // The C100 fields both files fill alike; IND_PGTO and IND_FRT are the file's.
 template <class R, class L> void Documento(R& c, const L& d) {
     const bool semValores = SemValores(d);
@@ -189,7 +214,8 @@ template <class R, class L> void Documento(R& c, const L& d) {
     c.VL_COFINS = N(d, "VL_COFINS");
     c.VL_PIS_ST = N(d, "VL_PIS_ST");
     c.VL_COFINS_ST = N(d, "VL_COFINS_ST");
-    c.VL_MERC = N(d, "VL_MERC") + N(d, "VL_DESC");
+    c.VL_MERC = N(d, "VL_MERC"); // the note's vProd: its discount is VL_DESC's
+
     c.VL_SEG = N(d, "VL_SEGURO");
     c.VL_FRT = N(d, "VL_FRETE");
 }
@@ -211,7 +237,8 @@ template <class R, class L> void Item(R& r, const L& i, int numero, const QStrin
     r.VL_BC_ICMS_ST = N(i, "VL_BC_ICMS_ST");
     r.ALIQ_ST = N(i, "ALIQ_ST");
     r.VL_ICMS_ST = N(i, "VL_ICMS_ST");
-    r.IND_MOV = static_cast<decltype(r.IND_MOV)>(1); // mfNao in both
+    // mfSim (0) or mfNao (1) in both, as staged
+    r.IND_MOV = static_cast<decltype(r.IND_MOV)>(T(i, "IND_MOV") == QLatin1String("1") ? 1 : 0);
     r.VL_BC_IPI = N(i, "VL_BC_IPI");
     r.ALIQ_IPI = N(i, "ALIQ_IPI");
     r.VL_IPI = N(i, "VL_IPI");
@@ -240,7 +267,7 @@ void Documentos(BC& b, const TEstagio& e, const TDiferencas& d, FDoc doc, FItem 
         "I.CST_ICMS, I.VL_BC_ICMS, I.ALIQ_ICM, I.VL_ICMS, I.VL_BC_ICMS_ST, I.ALIQ_ST, I.VL_ICMS_ST, "
         "I.CST_IPI, "
         "I.VL_BC_IPI, I.ALIQ_IPI, I.VL_IPI, I.CST_PIS, I.VL_BC_PIS, I.ALIQ_PIS_PERC, I.VL_PIS, I.CST_COFINS, "
-        "I.VL_BC_COFINS, I.ALIQ_COFINS_PERC, I.VL_COFINS FROM SPED_C170 I JOIN SPED_C100 D "
+        "I.VL_BC_COFINS, I.ALIQ_COFINS_PERC, I.VL_COFINS, I.IND_MOV FROM SPED_C170 I JOIN SPED_C100 D "
         "ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S "
         "AND D.COD_MOD IN ('55', '65') ORDER BY D.IND_OPER, D.NUM_DOC, D.CODIGO, I.FK_PRODUTO, I.CODIGO");
     for (TLeitura row = e.Leitura(kDocumentosC100); row.Tem(); row.Avanca()) {

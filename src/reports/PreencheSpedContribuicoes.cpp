@@ -141,7 +141,7 @@ public:
             b, estagio_, kDiferencasSpc,
             [](TRegistroC100& c, const TLeitura& d) {
                 if (SemValores(d)) return;
-                c.IND_PGTO = tpSemPagamento;
+                c.IND_PGTO = IndPgto(d, tpSemPagamento);
                 c.IND_FRT = IndFrt<TVizeIndFrt>(d);
             },
             [](TRegistroC170& r, const TLeitura& i) {

@@ -2,6 +2,7 @@
 
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
+#include "reports/EstagioSped.h"
 #include "reports/PreencheSped.h"
 #include "sped/SpedFiscal.h"
 
@@ -22,6 +23,7 @@ public:
         : sped_(sped), banco_(sessao.Banco()), empresa_(sessao.Empresa), codSped_(codSped), pedido_(pedido),
           erros_(erros), avisos_(avisos), estagio_(banco_, codSped) {
         config_ = estagio_.Configuracao(empresa_);
+        simples_ = RegimeSimples(T(estagio_.Empresa(empresa_), "CRT"));
     }
 
     void Bloco0() {
@@ -40,6 +42,8 @@ public:
         r->UF = T(e, "UF");
         r->IM = T(e, "IM");
         r->CNPJ = Limpo(T(e, "CNPJ"));
+        const QString empresa = QStringLiteral("o cadastro da empresa %1").arg(T(e, "CODIGO"));
+        Exige(T(e, "IE"), "0000", "IE", empresa);
         r->IE = Limpo(T(e, "IE"));
         r->COD_MUN = e.value("ID_CIDADE").toInt();
         const QString perfil = T(config_, "IND_PERFIL");
@@ -52,6 +56,7 @@ public:
         r->IND_ATIV = industrial() ? atIndustrial : atOutros;
         b.Registro0001New()->IND_MOV = imComDados;
         TRegistro0005* r5 = b.Registro0005New();
+        Exige(T(e, "FANTASIA"), "0005", "FANTASIA", empresa);
         r5->FANTASIA = T(e, "FANTASIA");
         r5->CEP = Limpo(T(e, "CEP"));
         r5->ENDERECO = T(e, "ENDERECO");
@@ -81,7 +86,7 @@ public:
             b, estagio_, kDiferencas,
             [&](TRegistroC100& c, const TLeitura& d) {
                 if (!SemValores(d)) {
-                    c.IND_PGTO = tpOutros;
+                    c.IND_PGTO = IndPgto(d, tpOutros);
                     c.IND_FRT = IndFrt<TVizeIndFrt>(d);
                 }
                 for (const QVariantMap& g : totais.Filhos(d.value("CODIGO"))) {
@@ -193,6 +198,15 @@ private:
             if (entrada) creditos += icms;
             if (saida) debitos += icms;
         }
+        // a Simples shop takes no ICMS credit (LC 123/2006, art. 23): the entries' ICMS stays out
+        if (simples_ && creditos > 0) {
+            avisos_ << QStringLiteral(
+                           "A empresa é optante pelo Simples Nacional, que não apropria crédito de "
+                           "ICMS (LC 123/2006, art. 23): o ICMS das entradas (%1) não entra nos "
+                           "créditos do registro E110.")
+                           .arg(br::FormataReais(br::ArredondarMeioAcima(creditos, 2)));
+            creditos = 0;
+        }
         r.VL_TOT_DEBITOS = br::ArredondarMeioAcima(debitos, 2);
         r.VL_TOT_CREDITOS = br::ArredondarMeioAcima(creditos, 2);
         const double saldo = br::ArredondarMeioAcima(r.VL_TOT_DEBITOS - r.VL_TOT_CREDITOS, 2);
@@ -217,6 +231,7 @@ private:
     QStringList& avisos_;
     TEstagio estagio_;
     QVariantMap config_;
+    bool simples_ = false;
 };
 
 } // namespace spf

@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/brasil/Windows1252.h"
 #include "platform/data/Query.h"
+#include "reports/EstagioSped.h"
 #include "sped/sintegra/GeraSintegra.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 // An own NF-e's operation value, as the item's columns make it up.
 const QString ValorOperacaoNFe = QStringLiteral(
-    "(COALESCE(D.TOTAL, 0) + COALESCE(D.VALOR_IPI, 0) + COALESCE(D.SEGURO, 0) + COALESCE(D.DESPESAS, 0) + "
+    "(COALESCE(D.TOTAL, 0) + COALESCE(D.VALOR_IPI, 0) + COALESCE(D.SEGURO, 0) + COALESCE(D.OUTROS, 0) + "
     "COALESCE(D.FRETE, 0) + COALESCE(D.VALOR_ICMS_ST, 0) - COALESCE(D.DESCONTO, 0))");
 
 QString CfopDoTipo(const QString& condicao) {
@@ -48,7 +49,9 @@ QString ItensDocumentos(bool soST) {
                "NUMERIC(18,2)) VALOR_ST, "
                "CAST(COALESCE(I.VL_IPI, 0) AS NUMERIC(18,2)) VL_IPI, CAST(COALESCE(I.ALIQ_ICMS, 0) AS "
                "NUMERIC(18,2)) ALIQ_ICMS, "
-               "CAST(C.STATUS AS VARCHAR(1)) SITUACAO, CAST(COALESCE(I.FRETE1, 0) AS NUMERIC(18,2)) FRETE "
+               "CAST(C.STATUS AS VARCHAR(1)) SITUACAO, CAST(COALESCE(I.FRETE1, 0) AS NUMERIC(18,2)) FRETE, "
+               "CAST(COALESCE(I.SEGURO, 0) AS NUMERIC(18,2)) SEGURO, CAST(COALESCE(I.DESPESA, 0) AS "
+               "NUMERIC(18,2)) OUTROS, CAST(COALESCE(I.DESCONTO, 0) AS NUMERIC(18,2)) DESCONTO "
                "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA LEFT JOIN PESSOA P ON P.CODIGO = "
                "C.FORNECEDOR "
                "WHERE C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' AND C.MODELO = '55' "
@@ -60,15 +63,17 @@ QString ItensDocumentos(bool soST) {
                "VARCHAR(5)), "
                "CAST(D.CST AS VARCHAR(5)), CAST(D.CSOSN AS VARCHAR(5)), CAST(D.ITEM AS INTEGER), "
                "D.ID_PRODUTO, "
-               "CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)), CAST(%3 AS NUMERIC(18,2)), CAST(%3 AS "
-               "NUMERIC(18,2)), "
+               "CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)), CAST(COALESCE(D.TOTAL, 0) AS NUMERIC(18,2)), "
+               "CAST(%3 AS NUMERIC(18,2)), "
                "CAST(COALESCE(D.BASE_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.BASE_ICMS_ST, 0) AS "
                "NUMERIC(18,2)), "
                "CAST(COALESCE(D.VALOR_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.VALOR_ICMS_ST, 0) AS "
                "NUMERIC(18,2)), "
                "CAST(COALESCE(D.VALOR_IPI, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.ALIQ_ICMS, 0) AS "
                "NUMERIC(18,2)), "
-               "CAST(N.SITUACAO AS VARCHAR(1)), CAST(COALESCE(D.FRETE, 0) AS NUMERIC(18,2)) "
+               "CAST(N.SITUACAO AS VARCHAR(1)), CAST(COALESCE(D.FRETE, 0) AS NUMERIC(18,2)), "
+               "CAST(COALESCE(D.SEGURO, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.OUTROS, 0) AS NUMERIC(18,2)), "
+               "CAST(COALESCE(D.DESCONTO, 0) AS NUMERIC(18,2)) "
                "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE LEFT JOIN PESSOA P ON P.CODIGO = "
                "N.ID_CLIENTE "
                "WHERE N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO = '2' AND COALESCE(N.SERIE, '') <> "
@@ -78,6 +83,11 @@ QString ItensDocumentos(bool soST) {
              soST ? QStringLiteral("AND N.VALOR_ICMS_ST > 0") : QString(), ValorOperacaoNFe,
              CfopDoTipo(QStringLiteral("F.TIPO IN ('E', 'S')")));
 }
+
+// 1 for an item whose ICMS was charged by tax substitution (its value is record 61's "outras").
+const QString ItemComSubstituicao = QStringLiteral(
+    "CAST(CASE WHEN SUBSTRING(COALESCE(D.CST, '') FROM 2 FOR 2) IN ('10', '30', '60', '70') OR "
+    "COALESCE(D.CSOSN, '') IN ('201', '202', '203', '500') THEN 1 ELSE 0 END AS INTEGER)");
 
 // The items of the period's authorised NFC-e and series-920 NF-e (records 61 and 61R).
 QString ItensConsumidor() {
@@ -89,7 +99,7 @@ QString ItensConsumidor() {
                "AS NUMERIC(18,2)) BASE, "
                "CAST(COALESCE(D.VALOR_ICMS, 0) AS NUMERIC(18,2)) VALOR, D.ID_PRODUTO PRODUTO, "
                "CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)) QTD, CAST(COALESCE(D.VALOR_ITEM, 0) AS "
-               "NUMERIC(18,2)) BRUTO "
+               "NUMERIC(18,2)) BRUTO, %2 ST "
                "FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = D.FKVENDA "
                "WHERE N.SITUACAO = 'T' AND N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
                "UNION ALL "
@@ -99,11 +109,11 @@ QString ItensConsumidor() {
                "CAST(COALESCE(D.BASE_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.VALOR_ICMS, 0) AS "
                "NUMERIC(18,2)), "
                "D.ID_PRODUTO, CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)), CAST(COALESCE(D.TOTAL, 0) AS "
-               "NUMERIC(18,2)) "
+               "NUMERIC(18,2)), %2 "
                "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE "
                "WHERE N.SERIE = '920' AND N.SITUACAO = '2' AND N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN "
                ":D1 AND :D2")
-        .arg(ValorOperacaoNFe);
+        .arg(ValorOperacaoNFe, ItemComSubstituicao);
 }
 
 // Stock movements up to the inventory date :D, as signed quantities. `nfeEntradaAte` and
@@ -142,8 +152,10 @@ const QString Qry53 = QStringLiteral(
 const QString Qry54 = QStringLiteral("SELECT X.* FROM (%1) X ORDER BY TABELA, DATA, NUMERO, ITEM");
 const QString Qry61 =
     QStringLiteral("SELECT DATA, MODELO, SERIE, ALIQ_ICMS, MIN(NUMERO) NUM_INICIAL, MAX(NUMERO) NUM_FINAL, "
-                   "SUM(TOTAL) TOTAL, "
-                   "SUM(BASE) BASE, SUM(VALOR) VALOR FROM (%1) X GROUP BY DATA, MODELO, SERIE, ALIQ_ICMS "
+                   "SUM(TOTAL) TOTAL, SUM(BASE) BASE, SUM(VALOR) VALOR, "
+                   "SUM(CASE WHEN ST = 1 THEN TOTAL ELSE 0 END) OUTRAS, "
+                   "SUM(CASE WHEN ST = 0 AND BASE = 0 THEN TOTAL ELSE 0 END) ISENTA "
+                   "FROM (%1) X GROUP BY DATA, MODELO, SERIE, ALIQ_ICMS "
                    "ORDER BY DATA, MODELO, SERIE, ALIQ_ICMS");
 const QString Qry61R = QStringLiteral(
     "SELECT X.DATA, X.PRODUTO, PR.DESCRICAO, PR.UNIDADE, X.ALIQ_ICMS, SUM(X.QTD) QTD, SUM(X.BRUTO) BRUTO, "
@@ -156,7 +168,8 @@ const QString Qry74 = QStringLiteral(
     "FROM (%1) X JOIN PRODUTO PR ON PR.CODIGO = X.PRODUTO GROUP BY PR.CODIGO, PR.DESCRICAO, PR.PR_CUSTO "
     "HAVING SUM(X.QTD) > 0 ORDER BY PR.DESCRICAO, PR.CODIGO");
 const QString Qry75 = QStringLiteral(
-    "SELECT PR.CODIGO, PR.DESCRICAO, PR.UNIDADE, PR.NCM FROM PRODUTO PR WHERE PR.CODIGO IN ("
+    "SELECT PR.CODIGO, PR.DESCRICAO, PR.UNIDADE, PR.NCM, PR.ALIQ_IPI, PR.ALIQ_ICM FROM PRODUTO PR "
+    "WHERE PR.CODIGO IN ("
     "SELECT A.PRODUTO FROM (%1) A UNION SELECT B.PRODUTO FROM (%2) B UNION SELECT M.PRODUTO FROM (%3) M) "
     "ORDER BY PR.CODIGO");
 
@@ -203,12 +216,12 @@ QString ArquivoSintegra(const QString& pastaPrograma, const QDate& inicio) {
 }
 
 QVariantMap TGeradorSintegra::Empresa() const {
-    const QList<QVariantMap> r = data::ExecRows(
-        sessao_.Banco(),
-        QStringLiteral(
-            "SELECT CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, FONE "
-            "FROM EMPRESA WHERE CODIGO = :E"),
-        {{"E", sessao_.Empresa}});
+    const QList<QVariantMap> r =
+        data::ExecRows(sessao_.Banco(),
+                       QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, COMPLEMENTO, "
+                                      "BAIRRO, CIDADE, UF, CEP, FONE, CRT "
+                                      "FROM EMPRESA WHERE CODIGO = :E"),
+                       {{"E", sessao_.Empresa}});
     return r.isEmpty() ? QVariantMap{} : r.first();
 }
 
@@ -255,20 +268,26 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
                                   Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"), Txt(r, "CFOP"),
                                   Txt(r, "TABELA"), Num(r, "BASE"), Num(r, "VALOR"), 0, Situacao(r),
                                   QString()));
-    // A document's freight is its item 991, one per CFOP after its products, so that its 54
-    // records add up to its 50 records.
+    // A document's freight, insurance and other costs are its items 991, 992 and 999, one each
+    // per CFOP after its products, so that its 54 records add up to its 50 records. The
+    // situation column is the shop's regime's: the CSOSN under the Simples, else the CST.
+    const bool simples = RegimeSimples(Txt(e, "CRT"));
     int n54 = 0;
     QString documento;
-    QList<QPair<QString, QVariantMap>> fretes; // CFOP, first item of the CFOP with the sum
+    QList<QPair<QString, QVariantMap>> acessorios; // CFOP, first item of the CFOP with the sums
     const auto fechaDocumento = [&] {
-        for (const auto& [cfop, f] : fretes)
-            if (Num(f, "FRETE") > 0) {
-                grava(ss::LinhaRegistro54(Txt(f, "CNPJ"), Txt(f, "MODELO"), Txt(f, "SERIE"), Txt(f, "NUMERO"),
-                                          cfop, Txt(f, "CST"), Txt(f, "CSOSN"), QStringLiteral("991"),
-                                          QString(), 0, 0, Num(f, "FRETE"), 0, 0, 0, 0));
-                ++n54;
-            }
-        fretes.clear();
+        static const std::pair<const char*, const char*> itens[] = {
+            {"FRETE", "991"}, {"SEGURO", "992"}, {"OUTROS", "999"}};
+        for (const auto& [cfop, f] : acessorios)
+            for (const auto& [coluna, item] : itens)
+                if (Num(f, coluna) > 0) {
+                    grava(ss::LinhaRegistro54(Txt(f, "CNPJ"), Txt(f, "MODELO"), Txt(f, "SERIE"),
+                                              Txt(f, "NUMERO"), cfop, simples ? QString() : Txt(f, "CST"),
+                                              simples ? Txt(f, "CSOSN") : QString(), QLatin1String(item),
+                                              QString(), 0, 0, Num(f, coluna), 0, 0, 0, 0));
+                    ++n54;
+                }
+        acessorios.clear();
     };
     for (const QVariantMap& r : data::ExecRows(banco, Qry54.arg(ItensDocumentos(false)), periodo)) {
         const QString chave = QStringList{Txt(r, "TABELA"), Txt(r, "CNPJ"),  DataCurta(r.value("DATA")),
@@ -276,25 +295,28 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
                                   .join(QLatin1Char('|'));
         if (chave != documento) fechaDocumento();
         documento = chave;
+        // the item's own value and its discount; the accessory costs go to their items
         grava(ss::LinhaRegistro54(Txt(r, "CNPJ"), Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"),
-                                  Txt(r, "CFOP"), Txt(r, "CST"), Txt(r, "CSOSN"), Txt(r, "ITEM"),
-                                  Txt(r, "PRODUTO"), Num(r, "QTD"), Num(r, "VL_ITEM"), 0, Num(r, "BASE"),
+                                  Txt(r, "CFOP"), simples ? QString() : Txt(r, "CST"),
+                                  simples ? Txt(r, "CSOSN") : QString(), Txt(r, "ITEM"), Txt(r, "PRODUTO"),
+                                  Num(r, "QTD"), Num(r, "VL_ITEM"), Num(r, "DESCONTO"), Num(r, "BASE"),
                                   Num(r, "BASE_ST"), Num(r, "VL_IPI"), Num(r, "ALIQ_ICMS")));
         ++n54;
-        auto it = std::find_if(fretes.begin(), fretes.end(),
+        auto it = std::find_if(acessorios.begin(), acessorios.end(),
                                [&](const auto& f) { return f.first == Txt(r, "CFOP"); });
-        if (it == fretes.end())
-            fretes.append({Txt(r, "CFOP"), r});
+        if (it == acessorios.end())
+            acessorios.append({Txt(r, "CFOP"), r});
         else
-            it->second.insert(QStringLiteral("FRETE"), Num(it->second, "FRETE") + Num(r, "FRETE"));
+            for (const char* c : {"FRETE", "SEGURO", "OUTROS"})
+                it->second.insert(QLatin1String(c), Num(it->second, c) + Num(r, c));
     }
     fechaDocumento();
     const QList<QVariantMap> r61 = data::ExecRows(banco, Qry61.arg(ItensConsumidor()), periodo);
     for (const QVariantMap& r : r61)
-        grava(ss::LinhaRegistro61(Txt(r, "MODELO"), QStringLiteral("D"), Txt(r, "SERIE"),
-                                  r.value("DATA").toDate(), Txt(r, "NUM_INICIAL"), Txt(r, "NUM_FINAL"),
-                                  Num(r, "TOTAL"), Num(r, "BASE"), Num(r, "VALOR"), 0, 0,
-                                  Num(r, "ALIQ_ICMS")));
+        // the note's own series; an NFC-e has no sub-series
+        grava(ss::LinhaRegistro61(Txt(r, "MODELO"), Txt(r, "SERIE"), QString(), r.value("DATA").toDate(),
+                                  Txt(r, "NUM_INICIAL"), Txt(r, "NUM_FINAL"), Num(r, "TOTAL"), Num(r, "BASE"),
+                                  Num(r, "VALOR"), Num(r, "ISENTA"), Num(r, "OUTRAS"), Num(r, "ALIQ_ICMS")));
     const QList<QVariantMap> r61R = data::ExecRows(banco, Qry61R.arg(ItensConsumidor()), periodo);
     for (const QVariantMap& r : r61R)
         grava(ss::LinhaRegistro61R(r.value("DATA").toDate().toString(QStringLiteral("MMyyyy")),
@@ -316,7 +338,8 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
         data::ExecRows(banco, Qry75.arg(documentos, consumidor, MovimentosInventario("<=", "<")), p75);
     for (const QVariantMap& r : r75)
         grava(ss::LinhaRegistro75(Txt(r, "CODIGO"), Txt(r, "NCM"), Txt(r, "DESCRICAO"), pedido.Inicio,
-                                  pedido.Fim, Txt(r, "UNIDADE"), 0, 0, 0, 0));
+                                  pedido.Fim, Txt(r, "UNIDADE"), Num(r, "ALIQ_IPI"), Num(r, "ALIQ_ICM"), 0,
+                                  0));
     grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), n54, r61.size(),
                               r61R.size(), pedido.Inventario ? r74.size() : 0, r75.size()));
 

@@ -15,6 +15,8 @@
 using namespace qelt;
 
 TEST_F(NFeTelaFixture, ImportarXmlSendsTheLinkedItemsIntoTheReturnAndReferencesTheSupplierKey) {
+    // a taxed item classifies a product at the company's default rates, which a shop has set
+    Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12");
     nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.cbCliente->setCurrentIndex(f.cbCliente->findData("10"));

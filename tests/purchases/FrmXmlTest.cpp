@@ -25,6 +25,11 @@ namespace {
 
 class FrmXmlTela : public CompraTelaFixture {
 protected:
+    void SetUp() override {
+        CompraTelaFixture::SetUp();
+        // a taxed item classifies a product at the company's default rates, which a shop has set
+        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12");
+    }
     QString Arquivo(const QString& nome, const QByteArray& conteudo) {
         const QString caminho = db.Folder() + "/" + nome;
         QFile f(caminho);

@@ -25,8 +25,13 @@ protected:
         PrincipalFixture::SetUp();
         CriaEmpresa();
         CriaUsuario(1, "ANA");
-        Exec("INSERT INTO CONTADOR (CODIGO, NOME, FK_EMPRESA) VALUES (1, 'ANA CONTADORA', 1)");
-        Exec("INSERT INTO CONTADOR (CODIGO, NOME, FK_EMPRESA) VALUES (2, 'DE OUTRA EMPRESA', 2)");
+        // the fields the files require are there (state registration, the accountant's e-mail);
+        // the rest of the accountant's record is missing, which the writers' checks report
+        Exec("UPDATE EMPRESA SET IE = '110.042.490.114' WHERE CODIGO = 1");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, EMAIL, FK_EMPRESA) VALUES (1, 'ANA CONTADORA', "
+             "'ana@contab.com.br', 1)");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, EMAIL, FK_EMPRESA) VALUES (2, 'DE OUTRA EMPRESA', "
+             "'outra@contab.com.br', 2)");
         Abre();
     }
     void TearDown() override {

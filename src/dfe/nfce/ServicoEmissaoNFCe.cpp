@@ -1,6 +1,7 @@
 // Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 
+#include "dfe/ValoresAssinadosNFe.h"
 #include "dfe/nfce/FinalizacaoVendaNFCe.h"
 #include "dfe/nfce/LinhasNFCe.h"
 #include "dfe/nfce/RegistroNFCe.h"
@@ -121,7 +122,8 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
                                              TResultadoEmissaoNFCe& r) {
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     data::TConnection& banco = sessao_.Banco();
-    const QDateTime agora = QDateTime::currentDateTime();
+    // one clock: the row's issue is the signed XML's dhEmi
+    const QDateTime agora = nota.NFe().Ide.dEmi;
     // the stock, the sale and its receivables are shared with the other terminals and the
     // settlements: a unit lost to one of them runs again whole
     data::RepeteEmConflito(banco, [&] {
@@ -177,6 +179,7 @@ void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
     comp.NotasFiscais().Validar();
     data::TTransactionGuard g(sessao_.Banco());
     GravaChaveXMLNFCe(sessao_.Banco(), master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    GravaValoresAssinadosNFCe(sessao_.Banco(), master, nota.NFe());
     g.Commit();
 }
 
@@ -331,7 +334,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     // always this sale's rows and note, never what the component held before
     TLinhasNFCe linhas;
-    preparaLinhas(venda, lida, r, linhas);
+    const int master = preparaLinhas(venda, lida, r, linhas);
     progresso(50);
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
@@ -349,6 +352,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     data::RepeteEmConflito(sessao_.Banco(), [&] {
         data::TTransactionGuard g(sessao_.Banco());
         nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+        GravaValoresAssinadosNFCe(sessao_.Banco(), master, nota.NFe());
         finalizaVenda(comp, venda);
         g.Commit();
     });

@@ -57,6 +57,25 @@ void AtualizaTributacaoProduto(const core::TSessao& sessao, int produto, const Q
     guarda.Commit();
 }
 
+QVariantMap PreencheTributacaoProduto(const core::TSessao& sessao, int produto, const QVariantMap& colunas) {
+    // what a sale of the product carries; the rest describes the goods or their entry
+    static const QStringList entrada = {"CSTE", "NCM", "CEST"};
+    const QVariantMap atual =
+        data::ExecRow(*sessao.Conexao,
+                      QStringLiteral("SELECT CSTICMS, CSOSN, CSTE, NCM, CEST FROM PRODUTO WHERE CODIGO = :C"),
+                      {{"C", produto}});
+    const auto vazio = [&](const QString& c) { return atual.value(c).toString().trimmed().isEmpty(); };
+    const bool temVenda = !vazio(QStringLiteral("CSTICMS")) || !vazio(QStringLiteral("CSOSN"));
+    QVariantMap escritas;
+    for (auto it = colunas.begin(); it != colunas.end(); ++it) {
+        const bool deEntrada = entrada.contains(it.key());
+        if (deEntrada ? !vazio(it.key()) : temVenda) continue;
+        escritas.insert(it.key(), it.value());
+    }
+    AtualizaTributacaoProduto(sessao, produto, escritas);
+    return escritas;
+}
+
 int InsereProdutoImportado(const core::TSessao& sessao, QVariantMap colunas) {
     data::TConnection& conn = *sessao.Conexao;
     data::TTransactionGuard guarda(conn);

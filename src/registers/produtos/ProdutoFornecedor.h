@@ -13,6 +13,10 @@ namespace qelt::registers {
 // CFOP_EXTERNO, CSOSN_EXTERNO, CST_EXTERNO, REDUCAO_BASE, ALIQ_PIS, ALIQ_COF, ALIQ_IPI, NCM,
 // CEST); any other is refused.
 void AtualizaTributacaoProduto(const core::TSessao& sessao, int produto, const QVariantMap& colunas);
+// The same columns as a link to a supplier's item gives them: it fills, never rewrites. A
+// product that has its sale taxation (an ICMS CST or CSOSN) keeps every sale column; the entry
+// code, NCM and CEST are written only where empty. Returns the columns written.
+QVariantMap PreencheTributacaoProduto(const core::TSessao& sessao, int produto, const QVariantMap& colunas);
 // A new product under the next code with the columns given; returns the code.
 int InsereProdutoImportado(const core::TSessao& sessao, QVariantMap colunas);
 // The unit `codigo` registered when missing; true when it was.

@@ -53,6 +53,8 @@ class XmlFornecedorNFe : public NFeFixture {
 protected:
     // An invoice of supplier 10 (SP): an item bought under ST (CFOP 5403), two taxed ones.
     void Estaga() {
+        // a taxed item classifies a product at the company's default rates, which a shop has set
+        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12");
         test::TNotaTeste nota;
         nota.cnpj = "12345678000195";
         nota.uf = "SP";

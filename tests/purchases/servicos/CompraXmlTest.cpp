@@ -28,6 +28,8 @@ class CompraXml : public CompraFixture {
 protected:
     void SetUp() override {
         CompraFixture::SetUp();
+        // a taxed item classifies a product at the company's default rates, which a shop has set
+        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12");
         TItemNotaTeste pacote;
         pacote.cProd = "CX12";
         pacote.CFOP = "5405";

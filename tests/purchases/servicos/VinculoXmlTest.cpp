@@ -178,3 +178,54 @@ TEST_F(VinculoXml, RegisterOneOffersTheProductOfTheBarCodeAndRefusesALinkedItem)
 }
 
 } // namespace
+
+// A link fills the product's classification, never rewrites its sale taxation: a product sold
+// with CST 000, PIS/COFINS 01 and 18 % keeps them after a taxed item of the supplier's is
+// linked to it, and takes only the entry code it had empty.
+TEST_F(VinculoXml, ALinkKeepsTheSaleTaxationOfAProductThatHasOne) {
+    Exec("UPDATE PRODUTO SET CSTICMS = '000', CSTS = '01', CFOP = '5102', ALIQ_ICM = 18, "
+         "ALIQ_ICMS_EXTERNO = 12, SITUACAO_TRIBUTARIA = 'T', CSTE = NULL WHERE CODIGO = 2");
+    const QString antes = "000|01|5102|18.0000|T";
+    const auto venda = [this] {
+        return Sql("SELECT CSTICMS || '|' || CSTS || '|' || CFOP || '|' || ALIQ_ICM || '|' || "
+                   "SITUACAO_TRIBUTARIA FROM PRODUTO WHERE CODIGO = 2")
+            .toString();
+    };
+    ASSERT_EQ(venda(), antes);
+    TServicoVinculoXml v(*s);
+    TRegistro st = Item(0); // an ST item: its class would be F, 060, 5405 and no rate
+    v.Vincula(st, 2, 5, 3.00);
+    EXPECT_EQ(venda(), antes);
+    EXPECT_EQ(Sql("SELECT CSTE FROM PRODUTO WHERE CODIGO = 2").toString(), "49");
+    // the purchase made from the note fills the same way
+    TRegistro novo = Item(1);
+    v.VinculaAoProduto(novo, 1);
+    Exec("UPDATE PRODUTO SET CSTICMS = '040', CSTS = '07', ALIQ_ICM = 0 WHERE CODIGO = 1");
+    purchases::TServicoCompraXml(*s).Finaliza();
+    EXPECT_EQ(
+        Sql("SELECT CSTICMS || '|' || CSTS || '|' || ALIQ_ICM FROM PRODUTO WHERE CODIGO = 1").toString(),
+        "040|07|0.0000");
+    EXPECT_EQ(venda(), antes);
+}
+
+// With the company's default ICMS rates empty, a taxed item refuses to classify a product
+// without sale taxation (linked or registered), naming the setting; nothing is written.
+TEST_F(VinculoXml, EmptyDefaultRatesRefuseTheClassificationNamingTheSetting) {
+    Exec("UPDATE EMPRESA SET ALIQ_ICMS = 0");
+    s = std::make_unique<TServicoXml>(sessao); // the settings are read with the note
+    s->ImportaTexto(nota.Xml());
+    TServicoVinculoXml v(*s);
+    TRegistro tributado = Item(1);
+    EXPECT_EQ(ErroCompra([&] { v.Vincula(tributado, 2, 5, 3.00); }),
+              "A configuração \"Alíquota de ICMS (ALIQ_ICMS)\" do cadastro da empresa está vazia: o produto "
+              "seria vendido sem ICMS. Informe-a antes de cadastrar produtos pela nota do fornecedor.");
+    EXPECT_TRUE(Sql("SELECT CSTICMS FROM PRODUTO WHERE CODIGO = 2").toString().isEmpty());
+    tributado = Item(1);
+    tributado.Set("ID_PRODUTO_LOC", QVariant());
+    tributado.Set("FK_GRUPO", 5);
+    EXPECT_TRUE(ErroCompra([&] { v.NovoProdutoDoItem(tributado); }).contains("ALIQ_ICMS"));
+    // an ST item takes no rate from the company: it links
+    TRegistro st = Item(0);
+    v.Vincula(st, 2, 5, 3.00);
+    EXPECT_EQ(Sql("SELECT CSTICMS FROM PRODUTO WHERE CODIGO = 2").toString(), "060");
+}

@@ -86,9 +86,10 @@ protected:
              "'151234566', 'PA', 'BELEM', 1501402, 'RUA A', '1', 'CENTRO', '66000-000', '9133334444', '1')");
         Exec("INSERT INTO SPED_CONFIG (FK_EMPRESA, IND_PERFIL, IND_ATIV, COD_INC_TRIB) VALUES (1, 'A', 'O', "
              "'1')");
-        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, "
+        // 0100 requires the accountant's e-mail
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, EMAIL, "
              "FK_EMPRESA) VALUES (1, 'ANA', '529.982.247-25', '1PA1', '66000000', 'RUA B', '2', 'CENTRO', "
-             "1501402, 1)");
+             "1501402, 'ana@contab.com.br', 1)");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (2102, 'COMPRA', 'E', 'S')");
         Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, IE, UF, ENDERECO, NUMERO, BAIRRO, CODMUN) "
@@ -180,18 +181,20 @@ TEST_F(LeituraDaNota, OsDoisArquivosEfdLeemANotaDaMesmaForma) {
         EXPECT_EQ(ipi, (QStringList{"49", "03", "49", "01"}));
     }
 
-    // E110's credits are the entry's C190 ICMS, nothing owed
+    // the entry's C190 carry its ICMS, but this Simples shop takes no credit of it (LC 123/2006,
+    // art. 23): E110 credits nothing and carries nothing forward, and the run says why
     double icmsEntradas = 0;
     for (const QStringList& c : Registros(spf, "C190"))
         icmsEntradas += Valor(c[7]);
     EXPECT_NEAR(icmsEntradas, 2232.72, 0.001);
     const auto e110 = Registros(spf, "E110");
     ASSERT_EQ(e110.size(), 1);
-    EXPECT_EQ(e110[0][2], "0,00");     // debits
-    EXPECT_EQ(e110[0][6], "2232,72");  // credits
-    EXPECT_EQ(e110[0][13], "0,00");    // to pay
-    EXPECT_EQ(e110[0][14], "2232,72"); // carried forward
+    EXPECT_EQ(e110[0][2], "0,00");  // debits
+    EXPECT_EQ(e110[0][6], "0,00");  // credits
+    EXPECT_EQ(e110[0][13], "0,00"); // to pay
+    EXPECT_EQ(e110[0][14], "0,00"); // carried forward
     EXPECT_TRUE(fiscal.Erros.isEmpty()) << fiscal.Erros.join('\n').toStdString();
+    EXPECT_TRUE(fiscal.Avisos.join('\n').contains("2.232,72")) << fiscal.Avisos.join('\n').toStdString();
 
     // the Simples shop declares no non-cumulative credit, whatever its settings say, and is told why
     const auto r0110 = Registros(spc, "0110");

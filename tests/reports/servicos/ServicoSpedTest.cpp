@@ -118,15 +118,19 @@ protected:
              "'110.042.490.114', "
              "'SP', 3550308, 'AV PAULISTA', '1000', 'BELA VISTA', '01310-100', '(11) 3333-4444', "
              "'loja@sj.com.br')");
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, ID_CIDADE) VALUES (2, 'FILIAL', "
-             "'FILIAL', "
-             "'11222333000262', 'SP', 3550308)");
+        // 0000 requires the branch's own state registration
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE) VALUES (2, 'FILIAL', "
+             "'FILIAL', '11222333000262', '110.042.490.114', 'SP', 3550308)");
         Exec("INSERT INTO SPED_CONFIG (FK_EMPRESA, IND_PERFIL, IND_ATIV, IND_EXP) VALUES (1, 'A', 'I', 'N')");
         Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, "
              "EMAIL, "
              "FK_EMPRESA) VALUES (1, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', 'RUA A', "
              "'10', "
              "'CENTRO', 3550308, '1144445555', 'ana@contab.com.br', 1)");
+        // the branch's own accountant record: 0100 is required in its file too
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, "
+             "EMAIL, FK_EMPRESA) VALUES (2, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', "
+             "'RUA A', '10', 'CENTRO', 3550308, '1144445555', 'ana@contab.com.br', 2)");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('KG', 'QUILOGRAMA')");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('CX', 'CAIXA')");
@@ -290,6 +294,11 @@ protected:
     }
 
     QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPF_32025.txt"; }
+    TPedidoSped DaFilial() const {
+        TPedidoSped p = pedido;
+        p.Contador = 2;
+        return p;
+    }
 
     test::TempDatabase db;
     std::unique_ptr<data::TConnection> conn;
@@ -309,6 +318,8 @@ TEST_F(SpedFiscalServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualAoConfer
     // otherwise); entry C170 CST_IPI 00 (the industrial company's entry twin of the notes' 50);
     // E110 debits 13,50 (exits' C190: 10,80 + 2,70), credits 93,60 (entries' C190: 54,00 +
     // 36,00 + 3,60) and 80,10 of credit carried forward.
+    // Changed on purpose: the entries' C170 IND_MOV is 0 (their goods moved the stock), where 1
+    // stood; the NFC-e's C100 IND_PGTO is 0 (a consumer's note is paid at once), where 2 stood.
     QFile f(r.Arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GOLDEN(f.readAll(), "reports/golden/spf_32025.txt");
@@ -325,7 +336,7 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     // the other company's run of the same month
     core::TSessao filial = sessao;
     filial.Empresa = 2;
-    const auto daFilial = TServicoSped(filial).Gera(pedido, {});
+    const auto daFilial = TServicoSped(filial).Gera(DaFilial(), {});
     ASSERT_TRUE(daFilial.Gerado);
     const int linhasFilial =
         Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt();
@@ -367,7 +378,7 @@ TEST_F(SpedFiscalServico, DuasEmpresasEncenadasAoMesmoTempoEmTerminaisDiferentes
     outra.StartTransaction(); // its view is older than the first run's rows
     const auto primeira = TServicoSped(sessao).Gera(pedido, {});
     ASSERT_TRUE(primeira.Gerado);
-    const auto daFilial = TServicoSped(filial).Gera(pedido, {});
+    const auto daFilial = TServicoSped(filial).Gera(DaFilial(), {});
     ASSERT_TRUE(daFilial.Gerado);
     outra.Commit();
     EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(),
@@ -483,6 +494,8 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
 
     // Checked by hand: the entry NF-e's C170 CST_IPI 00, the entry twin of its exit code 50.
+    // Changed on purpose: every C170 IND_MOV is 0 (the goods moved the stock), where 1 stood; the
+    // NFC-e's C100 IND_PGTO is 0 (paid at once), where 2 stood.
     QFile f(r.Arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GOLDEN(f.readAll(), "reports/golden/spc_32025.txt");

@@ -159,8 +159,8 @@ protected:
     void NFeItem(int codigo, int nfe, int produto, double qtd, double total) {
         Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, TOTAL, DESCONTO, CFOP, CST, "
              "CSOSN, "
-             "BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, VALOR_IPI) VALUES (:C, :N, 1, :P, :Q, :T, 0, '5102', '00', "
-             "'102', :T, "
+             "BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, VALOR_IPI) VALUES (:C, :N, 1, :P, :Q, :T, 0, '5102', '000', "
+             "NULL, :T, "
              "18, :I, 0)",
              {{"C", codigo}, {"N", nfe}, {"P", produto}, {"Q", qtd}, {"T", total}, {"I", total * 0.18}});
     }
@@ -195,6 +195,10 @@ TEST_F(SintegraServico, MesDaEmpresaIgualAoConferido) {
     EXPECT_EQ(linhas, vistas);
     for (const QString& l : linhas)
         EXPECT_EQ(l.size(), 126) << l.toStdString();
+    // Changed on purpose: the sale's 54 carries its CST 000 (origin and CST, as signing stores it)
+    // where the CSOSN 102 of its row stood, this shop being of the normal regime; the 61 records
+    // carry the NFC-e's own series (1, and 920 for that series) with no sub-series, where "D"
+    // stood as the series.
     EXPECT_GOLDEN(linhas.join("\r\n").toLatin1() + "\r\n", "reports/golden/sintegra_032025.txt");
 
     // two rates of one purchase, the ST purchase and the sale; series 920 and company 2 left out
