@@ -355,7 +355,7 @@ bool DescontoItemVenda(core::TContextoAplicacao& contexto, QWidget* dono, int it
                  valor = LerNumero(d.edtPreco->text(), 0);
     // the share of the value given counts too: a value with the percentage left at 0 is no way round
     const double parte = d.SubTotal > 0 ? valor / d.SubTotal * 100 : 0;
-    if (TServicoComandosVenda::DescontoAcimaDoMaximo(std::max(percentual, std::round(parte * 100) / 100),
+    if (TServicoComandosVenda::DescontoAcimaDoMaximo(std::max(percentual, br::ArredondaReais(parte)),
                                                      descontoMaximo)) {
         ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
         if (!aprovado(true)) {
