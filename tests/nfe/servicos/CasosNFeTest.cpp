@@ -257,6 +257,8 @@ TEST_F(CasosNFeTest, ProdutoEmSubstituicaoSemCestRecusadoAntesDeAssinar) {
 TEST_F(CasosNFeTest, ImpostosDosItensDepoisDoRateioDoCabecalho) {
     // three items of 10,00, 20,00 and 30,61 at 18%, the first with its own 0,40 of discount; the
     // header's freight, insurance, other costs and discount shared among them
+    Exec("INSERT INTO IBPT (CODIGO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL) VALUES "
+         "('09012100', '4,20', '', '18,00', '')");
     TServicoNFe s(sessao);
     auto nota = NotaDoServico(s, 9, {1, 2});
     {
@@ -294,6 +296,11 @@ TEST_F(CasosNFeTest, ImpostosDosItensDepoisDoRateioDoCabecalho) {
         for (const QString& d : tags(xml, "vDesc"))
             descontos += br::Centavos(d.toDouble());
         EXPECT_EQ(descontos, 2 * 340); // the items' and the total's
+        // the approximate taxes of the IBPT table, item by item: 4,2% and 18% of each value
+        EXPECT_TRUE(tag(xml, "infCpl")
+                        .startsWith("Fonte IBPT - Valor Aprox.Tributos: Municipais R$0,00 "
+                                    "Estaduais R$10,91 Federais R$2,55 Outros R$0,00"))
+            << tag(xml, "infCpl").toStdString();
     }
 }
 
