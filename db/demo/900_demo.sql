@@ -126,6 +126,9 @@ INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, 
 
 -- A service the service orders and sales can take (no stock; the municipal code of the item).
 INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, GRUPO, FK_MARCA, NCM, CFOP, CSOSN, ORIGEM, PR_CUSTO, PR_VENDA, MARGEM, QTD_ATUAL, QTD_FISCAL, QTD_MIN, ATIVO, SERVICO, GRADE, COMPOSICAO, PRODUTO_PESADO, PRECO_VARIAVEL, EFISCAL, DT_CADASTRO, DATA_PRECO, TIPO) VALUES (11, 1, 'MAO DE OBRA - MONTAGEM E INSTALACAO', 'SEM GTIN', 'DEMO11', 'UN', 1, 1, '00000000', '5933', '102', 0, 0, 50.00, 0, 0, 0, 0, 'S', 'S', 'N', 'N', 'N', 'S', 'N', CURRENT_DATE, CURRENT_DATE, '09-SERVIÇOS');
+-- A Simples shop's PIS and COFINS go in the DAS: one situation, 99, on every product; the same
+-- CSOSN for a sale to another state.
+UPDATE PRODUTO SET CSTS = '99', CSOSN_EXTERNO = CSOSN WHERE EMPRESA = 1;
 
 -- A product sold by weight: the scale's label "2" + "000012" + the weight in grams + the check
 -- digit (2000012012501: 1,250 kg) finds it by its prefix.

@@ -20,9 +20,13 @@ QChar primeiroDigito(bool saida, TDestinoCfop destino) {
 
 } // namespace
 
-bool CfopDevolucaoCompra(const QString& cfop) {
+bool CfopDevolucao(const QString& cfop) {
     const QString c = cfop.trimmed();
     return quatroDigitos(c) && QStringList{"201", "202", "410", "411"}.contains(c.mid(1));
+}
+
+QString CfopDevolucaoNFe(bool saida, bool substituicao, TDestinoCfop destino) {
+    return primeiroDigito(saida, destino) + QLatin1String(substituicao ? "411" : "202");
 }
 
 QString CfopParaDestino(const QString& cfop, bool saida, TDestinoCfop destino) {
@@ -34,11 +38,21 @@ QString CfopParaDestino(const QString& cfop, bool saida, TDestinoCfop destino) {
     return r;
 }
 
+QString CfopConsumidorOutroEstado(const QString& cfop) {
+    const QString c = cfop.trimmed();
+    if (c == QLatin1String("6101")) return QStringLiteral("6107");
+    if (c == QLatin1String("6102")) return QStringLiteral("6108");
+    return c;
+}
+
 QString CfopItemNFe(const QString& cfopNota, const QString& cfopItem, bool substituicao, bool saida,
                     TDestinoCfop destino) {
     const QString nota = cfopNota.trimmed();
     QString item = cfopItem.trimmed().isEmpty() ? nota : cfopItem.trimmed();
-    if (CfopDevolucaoCompra(nota) && !CfopDevolucaoCompra(item)) {
+    const auto mesmaDirecao = [](const QString& a, const QString& b) {
+        return (a[0] >= u'5') == (b[0] >= u'5');
+    };
+    if (CfopDevolucao(nota) && !(CfopDevolucao(item) && mesmaDirecao(item, nota))) {
         const bool industria = nota.endsWith(QLatin1String("201")) || nota.endsWith(QLatin1String("410"));
         const QString operacao = substituicao ? (industria ? "410" : "411") : (industria ? "201" : "202");
         item = nota.left(1) + operacao;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "fiscal/nfe/modelo/GruposICMS.h"
+
+#include <QStringList>
+
 namespace qelt::fiscal::nfe {
 struct TICMS;
 struct TICMSTot;
@@ -18,5 +22,9 @@ void LimpaGrupoIcmsNFe(fiscal::nfe::TICMS& icms, bool simples);
 // three totals summed from the note's items as written (the partition only where its group is
 // written), each item's value to the cent.
 void SomaGruposIcmsNFe(const fiscal::nfe::TNFe& nfe, fiscal::nfe::TICMSTot& t);
+
+// The situations whose group carries `bloco`, as the stored items write them: the CST's two
+// digits under the regime normal, the CSOSN under Simples Nacional (the one group table).
+QStringList SituacoesComBlocoNFe(bool simples, bool fiscal::nfe::TBlocosICMS::*bloco);
 
 } // namespace qelt::dfe

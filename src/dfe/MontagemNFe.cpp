@@ -34,11 +34,11 @@ fn::TpcnMotivoDesoneracaoICMS motivoDesoneracao(int posicao, fn::TpcnMotivoDeson
                : fora;
 }
 
-// The goods' origin: the digits 0 to 7, any other value national.
+// The goods' origin: the digits 0 to 8, any other value national.
 fiscal::TpcnOrigemMercadoria origem(const QString& texto) {
     bool ok = false;
     const int o = texto.trimmed().toInt(&ok);
-    return ok && o >= 1 && o <= 7 ? static_cast<fiscal::TpcnOrigemMercadoria>(o) : fiscal::oeNacional;
+    return ok && o >= 1 && o <= 8 ? static_cast<fiscal::TpcnOrigemMercadoria>(o) : fiscal::oeNacional;
 }
 
 // PIS and COFINS situations. The NFC-e, an exit to a final consumer, takes the exit codes 01 to
@@ -98,8 +98,9 @@ void produtoNFe(fn::TProd& p, const TLinhaDFe& item, const TRegrasItemNFe& r) {
     p.NCM = item.S("NCM");
     p.CEST = item.S("P_CEST");
     p.qCom = p.qTrib = br::ArredondaQuatroCasas(item.N("QTD"));
+    // the unit price as paid, to its decimals; the line's value to the cent
     p.vUnCom = p.vUnTrib = item.N("PRECO");
-    p.vProd = br::ArredondaQuatroCasas(p.qCom * p.vUnCom);
+    p.vProd = br::ArredondaReais(p.qCom * p.vUnCom);
     p.vFrete = br::ArredondaQuatroCasas(item.N("FRETE"));
     p.vSeg = br::ArredondaQuatroCasas(item.N("SEGURO"));
     p.vDesc = br::ArredondaQuatroCasas(item.N("DESCONTO"));

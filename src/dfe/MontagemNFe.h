@@ -132,6 +132,10 @@ void PreencheTotaisNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpcoes
 // when the company gives a Simples rate.
 double TributosAproximadosNFe(const TDadosNFe& d);
 
+// Goods under substitution (SubstituicaoItemNFe) travel with their CEST: an item whose product has
+// none raises EMontagemNFe naming the product and the field.
+void ExigeCestNFe(const TLinhaDFe& item, int crt);
+
 // The NF-e as the only note of the component: built, generated and reconciled (the largest
 // item takes the difference between its items' values and the note's SUBTOTAL, the document
 // read back from its own XML in memory until the two agree), generated once more. Returns the

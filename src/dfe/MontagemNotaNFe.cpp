@@ -2,6 +2,7 @@
 // payment, billing and the supplementary groups around the items of the shared item builder.
 #include "dfe/MontagemNFe.h"
 
+#include "dfe/AliquotasNFe.h"
 #include "dfe/CfopNFe.h"
 #include "dfe/GruposIcmsNFe.h"
 #include "dfe/PartilhaNFe.h"
@@ -11,6 +12,7 @@
 #include "fiscal/nfe/modelo/Det.h"
 #include "platform/brasil/Dinheiro.h"
 
+#include <QTimeZone>
 #include <algorithm>
 
 namespace qelt::dfe {
@@ -41,7 +43,7 @@ fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
 void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
     const TLinhaDFe& n = d.Nota;
     fn::TIde& ide = nfe.Ide;
-    ide.natOp = d.DescricaoCfop.left(30);
+    ide.natOp = d.DescricaoCfop.left(60).trimmed();
     ide.indFinal = n.S("CONSUMIDOR_FINAL") == "S" ? fn::cfConsumidorFinal : fn::cfNao;
     ide.indPres = fn::pcPresencial;
     ide.modelo = 55;
@@ -69,9 +71,10 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMonta
     }
     const QString f = n.S("FINALIDADE");
     const int cfop = n.I("CFOP");
-    const bool referencia =
-        cfop == 5929 || cfop == 6929 ||
-        (!op.FormaAntiga ? QStringList{"1", "3", "4", "5"}.contains(f) : QStringList{"1", "3"}.contains(f));
+    // a complementary, adjusting or returning note names the note it completes, adjusts or returns
+    const bool referencia = cfop == 5929 || cfop == 6929 ||
+                            (!op.FormaAntiga ? QStringList{"1", "2", "3", "4", "5"}.contains(f)
+                                             : QStringList{"1", "2", "3"}.contains(f));
     if (referencia)
         for (const QString& r : d.Referencias)
             ide.NFref.New()->refNFe = r;
@@ -137,7 +140,9 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemN
     const TLinhaDFe& n = d.Nota;
     const QString f = n.S("FINALIDADE");
     fn::TpagCollectionItem* pag = nfe.pag.New();
-    const bool semPagamento = !op.FormaAntiga ? QStringList{"3", "4", "5"}.contains(f) : f == "3";
+    // an adjustment moves no goods and no money, as a return or a shipment for repair
+    const bool semPagamento =
+        !op.FormaAntiga ? QStringList{"2", "3", "4", "5"}.contains(f) : QStringList{"2", "3"}.contains(f);
     if (semPagamento) {
         pag->tPag = fn::fpSemPagamento;
         pag->vPag = 0;
@@ -194,7 +199,7 @@ void complementaresMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMont
                              br::FormataReais(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") +
                              crlf + veiculo;
     else
-        nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$") +
+        nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Municipais R$") +
                              br::FormataReais(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
                              br::FormataReais(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
                              br::FormataReais(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
@@ -207,6 +212,18 @@ void complementaresMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMont
     nfe.compra.xPed.clear();
     nfe.compra.xCont.clear();
 }
+
+} // namespace
+
+void ExigeCestNFe(const TLinhaDFe& item, int crt) {
+    if (!SubstituicaoItemNFe(item, crt) || item.S("P_CEST").trimmed().size() == 7) return;
+    const QString produto = item.S("P_DESCRICAO").isEmpty() ? item.S("DESCRICAO") : item.S("P_DESCRICAO");
+    throw EMontagemNFe(QStringLiteral("O produto %1 - %2 (item %3) está sujeito à substituição tributária e "
+                                      "não tem CEST: informe o CEST (7 dígitos) no cadastro do produto.")
+                           .arg(item.S("ID_PRODUTO"), produto.trimmed(), item.S("ITEM")));
+}
+
+namespace {
 
 double somaItensMontagem(const fn::TNFe& nfe) {
     double t = 0;
@@ -241,6 +258,11 @@ void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemN
     t.vFrete = br::ArredondaQuatroCasas(n.N("FRETE"));
     t.vSeg = br::ArredondaQuatroCasas(n.N("SEGURO"));
     TotaisNotaNFe(t, n);
+    // the note's discount is what its items carry, the header's shares and their own
+    qint64 desconto = 0;
+    for (int i = 0; i < nfe.Det.Count(); ++i)
+        desconto += br::Centavos(nfe.Det[i].Prod.vDesc);
+    t.vDesc = double(desconto) / 100.0;
     t.vIPI = br::ArredondaQuatroCasas(n.N("TOTAL_IPI"));
     t.vTotTrib = br::ArredondaQuatroCasas(TributosAproximadosNFe(d));
 }
@@ -270,11 +292,18 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
                               nfe.Dest.indIEDest == fiscal::inNaoContribuinte && ide.tpNF == fiscal::tnSaida;
         const TPartilhaNFe estados{d.Empresa.S("UF"), d.Cliente.S("UF"), d.BuscaIcms};
         for (const TLinhaDFe& item : d.Itens) {
+            ExigeCestNFe(item, regras.Crt);
             fn::TDetCollectionItem& det = *nfe.Det.New();
             PreencheItemNFe(det, item, {}, regras, soma);
             det.Prod.CFOP =
                 CfopItemNFe(d.Nota.S("CFOP"), det.Prod.CFOP, SubstituicaoItemNFe(item, regras.Crt),
                             ide.tpNF == fiscal::tnSaida, destino);
+            if (destino == TDestinoCfop::Interestadual) AliquotaImportadoNFe(det, item.S("P_ORIGEM"));
+            if (destino == TDestinoCfop::Interno) FcpProprioNFe(det, item.N("P_FCP"), regras.Crt == 1);
+            // another state's consumer who is no contributor buys by 6107/6108
+            if (destino == TDestinoCfop::Interestadual && ide.tpNF == fiscal::tnSaida &&
+                nfe.Dest.indIEDest == fiscal::inNaoContribuinte)
+                det.Prod.CFOP = CfopConsumidorOutroEstado(det.Prod.CFOP);
             if (partilha)
                 PartilhaInterestadualNFe(det, item, estados);
             else // the destination's share belongs to a consumer's interstate purchase alone
@@ -301,7 +330,7 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
                                    "ao subtotal da nota.")
                         .arg(p.nItem));
             p.vProd += subtotal - t;
-            p.vUnCom = p.vProd / soma.Quantidade;
+            p.vUnCom = br::ArredondaDezCasas(p.vProd / soma.Quantidade);
             p.vUnTrib = p.vUnCom;
             notas.GerarNFe();
             const QString xml = notas.Items(0).XMLOriginal();

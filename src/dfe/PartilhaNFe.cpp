@@ -1,5 +1,6 @@
 #include "dfe/PartilhaNFe.h"
 
+#include "dfe/AliquotasNFe.h"
 #include "fiscal/nfe/modelo/Det.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -33,12 +34,24 @@ void PartilhaInterestadualNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item
         icms.vICMS = br::ArredondaQuatroCasas(br::ArredondaReais(icms.vBC * aliquota / 100.0));
     };
     // a partition stored with the item stands; the item's own ICMS follows its interstate rate
+    const QString origem = item.S("P_ORIGEM");
     if (item.N("VBCUFDEST") > 0) {
-        if (det.Imposto.ICMSUFDest.pICMSInter > 0) proprio(det.Imposto.ICMSUFDest.pICMSInter);
+        fn::TICMSUFDest& u = det.Imposto.ICMSUFDest;
+        // imported goods go at 4% whatever rate was stored with them, and the destination's
+        // difference follows
+        if (u.pICMSInter > 0 && OrigemImportadaNFe(origem) &&
+            std::abs(u.pICMSInter - AliquotaInterestadualNFe(origem, u.pICMSInter)) >= 0.005) {
+            u.pICMSInter = AliquotaInterestadualNFe(origem, u.pICMSInter);
+            const double diferenca =
+                br::ArredondaReais(u.vBCUFDest * std::max(0.0, u.pICMSUFDest - u.pICMSInter) / 100.0);
+            u.vICMSUFDest =
+                br::ArredondaQuatroCasas(br::ArredondaReais(diferenca * u.pICMSInterPart / 100.0));
+        }
+        if (u.pICMSInter > 0) proprio(u.pICMSInter);
         return;
     }
     if (!p.BuscaIcms) return;
-    const double inter = p.BuscaIcms(p.UFEmitente, p.UFDestinatario);
+    const double inter = AliquotaInterestadualNFe(origem, p.BuscaIcms(p.UFEmitente, p.UFDestinatario));
     if (!aliquotaInterestadual(inter))
         throw EMontagemNFe(QStringLiteral("A alíquota interestadual de ICMS de %1 para %2 na tabela de ICMS "
                                           "(%3%) não é 4, 7 nem 12%: corrija a tabela antes de emitir.")

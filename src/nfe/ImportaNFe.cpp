@@ -2,6 +2,8 @@
 
 #include "core/MarcasImportacao.h"
 
+#include "dfe/CfopNFe.h"
+#include "dfe/MontagemNFe.h"
 #include "nfe/ItemNFe.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
@@ -126,16 +128,43 @@ void TServicoImportaNFe::gravaCabecalho(TLinhaNFe& nota, TFonteNFe fonte, const 
         nota.Set("DESCONTO", 0.0);
         nota.Set("FINALIDADE", "3");
         nota.Set("MOVIMENTO", "S");
+        nota.Set("CFOP", doc.I("CFOP"));
         break;
     case TFonteNFe::DevolucaoVenda:
         nota.Set("DESCONTO", 0.0);
         nota.Set("FINALIDADE", "3");
         nota.Set("MOVIMENTO", "E");
+        nota.Set("CFOP", doc.I("CFOP"));
         break;
     default:
         break;
     }
     servico_.GravaCabecalho(nota);
+}
+
+QString TServicoImportaNFe::cfopDevolucao(const TLinhaNFe& nota, TFonteNFe fonte, const TLinhaNFe& doc,
+                                          const std::vector<TItemFonte>& itens) {
+    const auto e = consulta("SELECT UF, CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
+    const auto c = consulta("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", doc.V("CLIENTE")}});
+    const QString ufEmpresa = e.empty() ? QString() : e.front().S("UF");
+    const QString ufCliente = c.empty() ? QString() : c.front().S("UF");
+    const bool interno = ufCliente.trimmed().isEmpty() || ufCliente == ufEmpresa;
+    const bool simples = !e.empty() && e.front().I("CRT") == 1;
+    // the note's operation is under substitution only when every product returned is
+    bool substituicao = !itens.empty();
+    for (const TItemFonte& i : itens) {
+        const auto p =
+            consulta("SELECT CSTICMS, CST_EXTERNO, CSOSN, CSOSN_EXTERNO FROM PRODUTO WHERE CODIGO = :P",
+                     {{"P", i.Produto}});
+        TLinhaNFe item;
+        if (!p.empty()) {
+            item.Set("CST", p.front().S(interno ? "CSTICMS" : "CST_EXTERNO"));
+            item.Set("CSOSN", p.front().S(interno ? "CSOSN" : "CSOSN_EXTERNO"));
+        }
+        substituicao = substituicao && dfe::SubstituicaoItemNFe(item, simples ? 1 : 3);
+    }
+    return dfe::CfopDevolucaoNFe(fonte == TFonteNFe::DevolucaoCompra, substituicao,
+                                 interno ? dfe::TDestinoCfop::Interno : dfe::TDestinoCfop::Interestadual);
 }
 
 void TServicoImportaNFe::excluiItens(TLinhaNFe& nota) {
@@ -206,6 +235,8 @@ void TServicoImportaNFe::Importa(TLinhaNFe& nota, TFonteNFe fonte, int numero) {
     // the note's discount is the sale's own plus what its items were given one by one
     TLinhaNFe cabecalho = doc.front();
     if (fonte == TFonteNFe::Venda) cabecalho.Set("DESCONTO", cabecalho.N("DESCONTO") + descontoItens(itens));
+    if (fonte == TFonteNFe::DevolucaoCompra || fonte == TFonteNFe::DevolucaoVenda)
+        cabecalho.Set("CFOP", cfopDevolucao(nota, fonte, cabecalho, itens).toInt());
     transacao(nota, [&] {
         gravaCabecalho(nota, fonte, cabecalho);
         excluiItens(nota);

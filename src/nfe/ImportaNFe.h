@@ -72,6 +72,10 @@ private:
     };
     static double descontoItens(const std::vector<TItemFonte>& itens);
     void gravaCabecalho(TLinhaNFe& nota, TFonteNFe fonte, const TLinhaNFe& doc);
+    // A return's CFOP by its direction, the states and whether every returned product is under
+    // substitution.
+    QString cfopDevolucao(const TLinhaNFe& nota, TFonteNFe fonte, const TLinhaNFe& doc,
+                          const std::vector<TItemFonte>& itens);
     void excluiItens(TLinhaNFe& nota);
     void insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std::vector<TItemFonte>& itens);
     std::vector<TItemFonte> itensFonte(TFonteNFe fonte, int codigo);

@@ -1,5 +1,6 @@
 #include "nfe/ItemNFe.h"
 
+#include "dfe/AliquotasNFe.h"
 #include "dfe/CfopNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
@@ -49,7 +50,8 @@ void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, b
             if (destino.trimmed().isEmpty())
                 throw ENFe(QStringLiteral(
                     "O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
-            item.Set("ALIQ_ICMS", c.BuscaIcms ? c.BuscaIcms(c.UFEmpresa, destino) : 0.0);
+            item.Set("ALIQ_ICMS", dfe::AliquotaInterestadualNFe(
+                                      p.S("ORIGEM"), c.BuscaIcms ? c.BuscaIcms(c.UFEmpresa, destino) : 0.0));
         }
     } else if (s == "40" || s == "41" || s == "50") {
         item.Set("ALIQ_ICMS", 0.0);
@@ -65,7 +67,23 @@ void cfopDaOperacao(TLinhaNFe& item, const TContextoItem& c) {
     const auto destino = c.UFCliente.trimmed().isEmpty() || c.UFCliente == c.UFEmpresa
                              ? dfe::TDestinoCfop::Interno
                              : dfe::TDestinoCfop::Interestadual;
-    item.Set("CFOP", dfe::CfopItemNFe(nota, item.S("CFOP"), st, saida, destino));
+    QString cfop = dfe::CfopItemNFe(nota, item.S("CFOP"), st, saida, destino);
+    if (saida && destino == dfe::TDestinoCfop::Interestadual && c.NaoContribuinte)
+        cfop = dfe::CfopConsumidorOutroEstado(cfop);
+    item.Set("CFOP", cfop);
+}
+
+// Another state's sale takes the product's interstate situation: never the model's CST 00 at 0%.
+void exigeSituacaoExterna(const TLinhaNFe& p, const TContextoItem& c) {
+    if (!p.Tem("CODIGO")) return;
+    const bool simples = c.Crt == 1;
+    const char* campo = simples ? "CSOSN_EXTERNO" : "CST_EXTERNO";
+    if (!p.S(QLatin1String(campo)).trimmed().isEmpty()) return;
+    throw ENFe(QStringLiteral("O produto %1 - %2 não tem o %3 para venda a outro estado (%4): informe-o no "
+                              "cadastro do produto.")
+                   .arg(p.S("CODIGO"), p.S("DESCRICAO").trimmed(),
+                        simples ? QStringLiteral("CSOSN") : QStringLiteral("CST do ICMS"),
+                        QLatin1String(campo)));
 }
 
 QString codigoBarras(const TLinhaNFe& p) {
@@ -112,6 +130,7 @@ void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) 
     item.Set("CST", p.S("CSTICMS").left(3));
     item.Set("CSOSN", p.S("CSOSN").left(4));
     if (outroEstado) {
+        if (!c.UFCliente.trimmed().isEmpty()) exigeSituacaoExterna(p, c);
         item.Set("ALIQ_ICMS", p.N("ALIQ_ICMS_EXTERNO"));
         item.Set("CST", p.S("CST_EXTERNO").left(3));
         item.Set("CSOSN", p.S("CSOSN_EXTERNO").left(4));
@@ -128,6 +147,7 @@ void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) 
 
 void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) {
     const bool outroEstado = c.UFCliente != c.UFEmpresa;
+    if (outroEstado && !c.UFCliente.trimmed().isEmpty()) exigeSituacaoExterna(p, c);
     item.Set("PESO_L", p.N("PESO_L"));
     item.Set("PESO_B", p.N("PESO_B"));
     item.Set("PRECO", p.N("PR_VENDA"));

@@ -16,6 +16,8 @@ struct TContextoItem {
     QString UFCliente, UFEmpresa;
     bool PuxaCfopProduto = false;
     std::function<double(const QString&, const QString&)> BuscaIcms; // origin, destination
+    int Crt = 3;                  // the company's regime; 1 Simples Nacional
+    bool NaoContribuinte = false; // the recipient is no ICMS contributor
 };
 
 // Quantity × price, half away from zero to two decimals.
@@ -30,6 +32,7 @@ TLinhaNFe NovoItem(const TLinhaNFe& nota);
 
 // The product change: price, unit, CFOP, situation codes, rates, bar code ("SEM GTIN"
 // when blank), NCM and type from `produto` (empty when the product is missing or inactive).
+// A product sold to another state without its interstate situation code is refused, naming it.
 void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& produto, const TContextoItem& c);
 
 // The callers' BuscaProduto: as the product change plus weights and ICMS relief, with no

@@ -4,6 +4,7 @@
 #include "platform/brasil/Dinheiro.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::nfe {
@@ -16,15 +17,31 @@ double acrescimos(const TLinhaNFe& i) {
 
 } // namespace
 
-void CalculaST(TLinhaNFe& item, double mva, double aliqInterestadual) {
-    item.Set("BASE_ICMS_ST", 0.0);
-    item.Set("VALOR_ICMS_ST", 0.0);
-    const QString s = item.S("CST").mid(1, 2);
-    if (s != "10" && s != "30" && item.S("CSOSN") != "202") return;
+bool CalculaSubstituicao(const TLinhaNFe& item, int crt) {
+    if (crt == 1) return QStringList{"201", "202", "203"}.contains(item.S("CSOSN").trimmed());
+    return QStringList{"10", "30", "70"}.contains(item.S("CST").mid(1, 2));
+}
+
+void CalculaST(TLinhaNFe& item, int crt, double mva, double aliqInterna, double fcp) {
+    if (!CalculaSubstituicao(item, crt)) {
+        // CST 90 and CSOSN 900 keep an ST typed on them; the other situations carry none
+        if (crt == 1 ? item.S("CSOSN").trimmed() == "900" : item.S("CST").mid(1, 2) == "90") return;
+        for (const char* c : {"BASE_ICMS_ST", "VALOR_ICMS_ST", "VALOR_FCP_ST"})
+            item.Set(QLatin1String(c), 0.0);
+        return;
+    }
+    const double margem = item.N("PMVAST") > 0 ? item.N("PMVAST") : mva;
+    if (margem <= 0 && item.N("BASE_ICMS_ST") > 0) return;
+    const double aliquota = item.N("ALIQ_ICMS_ST") > 0 ? item.N("ALIQ_ICMS_ST") : aliqInterna;
+    const double operacao = item.N("TOTAL") + item.N("VALOR_IPI") + acrescimos(item);
     const double base =
-        br::ArredondaReais((item.N("TOTAL") + item.N("VALOR_IPI") + acrescimos(item)) * (1 + mva / 100.0));
+        br::ArredondaReais(operacao * (1 + margem / 100.0) * (1 - item.N("PREDBCST") / 100.0));
+    item.Set("PMVAST", margem);
+    item.Set("ALIQ_ICMS_ST", aliquota);
     item.Set("BASE_ICMS_ST", base);
-    item.Set("VALOR_ICMS_ST", br::ArredondaReais(aliqInterestadual / 100.0 * base - item.N("VALOR_ICMS")));
+    item.Set("VALOR_ICMS_ST",
+             std::max(0.0, br::ArredondaReais(aliquota / 100.0 * base - item.N("VALOR_ICMS"))));
+    item.Set("VALOR_FCP_ST", fcp > 0 ? br::ArredondaReais(base * fcp / 100.0) : 0.0);
 }
 
 void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
@@ -74,7 +91,8 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
         for (const char* col :
              {"ALIQ_ICMS", "BASE_ICMS", "VALOR_ICMS", "TRIB_IMP", "TRIB_EST", "TRIB_FED", "TRIB_MUN"})
             i.Set(QLatin1String(col), 0.0);
-    if (c.Forma == TFormaNFe::Antiga) CalculaST(i, c.Mva, c.AliqInterestadual);
+    // the older form writes no FCP-ST
+    CalculaST(i, c.Crt, c.Mva, c.AliqInternaDestino, c.Forma == TFormaNFe::Antiga ? 0.0 : c.Fcp);
 }
 
 } // namespace qelt::nfe

@@ -2,6 +2,8 @@
 
 #include "core/ServicoConsultas.h"
 #include "core/ServicoEmpresa.h"
+#include "dfe/CfopNFe.h"
+#include "dfe/GruposIcmsNFe.h"
 #include "dfe/ItensNFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "nfe/ItemNFe.h"
@@ -14,6 +16,7 @@
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace qelt::nfe {
 
@@ -244,22 +247,20 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
     const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
     if (!emp.empty()) c.Crt = emp.front().I("CRT");
     const auto prod =
-        linhas("SELECT REDUCAO_BASE, MVA FROM PRODUTO WHERE CODIGO = :P", {{"P", item.I("ID_PRODUTO")}});
+        linhas("SELECT REDUCAO_BASE, MVA, FCP FROM PRODUTO WHERE CODIGO = :P", {{"P", item.I("ID_PRODUTO")}});
     if (!prod.empty()) {
         c.Reducao = prod.front().N("REDUCAO_BASE");
         c.Mva = prod.front().N("MVA");
+        c.Fcp = prod.front().N("FCP");
     }
-    if (forma_ == TFormaNFe::Antiga) {
-        const QString s = item.S("CST").mid(1, 2);
-        if (s == "10" || s == "30" || item.S("CSOSN") == "202") {
-            const QString uf =
-                escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
-            if (uf.trimmed().isEmpty())
-                throw ENFe(QStringLiteral(
-                    "O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
-            c.AliqInterestadual =
-                core::TServicoConsultas(sessao_).BuscaIcms(emp.empty() ? QString() : emp.front().S("UF"), uf);
-        }
+    if (CalculaSubstituicao(item, c.Crt)) {
+        const QString uf =
+            escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+        if (uf.trimmed().isEmpty())
+            throw ENFe(
+                QStringLiteral("O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
+        // the substitution is the tax of the destination's own sale: its internal rate
+        c.AliqInternaDestino = core::TServicoConsultas(sessao_).BuscaIcms(uf, uf);
     }
     return c;
 }
@@ -395,10 +396,8 @@ void TServicoNFe::RenumeraItens(int nota) {
 }
 
 void TServicoNFe::AtualizaCFOPNota(TLinhaNFe& nota) {
-    const QString puxa =
-        escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}})
-            .toString();
-    if (puxa == "N") return;
+    // the company's flag is on only when "S", as everywhere; a return's operation is the return's
+    if (!PuxaCfopProduto() || dfe::CfopDevolucao(nota.S("CFOP"))) return;
     const auto r =
         linhas("SELECT FIRST 1 CFOP, COUNT(CODIGO) AS QTD FROM NFE_DETALHE WHERE FKNFE = :N GROUP BY 1 "
                "ORDER BY 2 DESC",
@@ -446,15 +445,17 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     // Simples Nacional, which carries no relief
     const bool simples =
         escalar("SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toInt() == 1;
-    const QString proprio =
-        simples ? QStringLiteral("ALIQ_ICMS > 0 AND TRIM(CSOSN) = '900'")
-                : QStringLiteral("ALIQ_ICMS > 0 AND SUBSTRING(CST FROM 2 FOR 2) IN ('00', '10', '20', '51', "
-                                 "'70', '90')");
-    const QString st = simples ? QStringLiteral("TRIM(CSOSN) IN ('201', '202', '203', '900')")
-                               : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('10', '30', '70', '90')");
-    const QString deson = simples ? QStringLiteral("1 = 0")
-                                  : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('20', '30', '40', '41', "
-                                                   "'50', '70', '90')");
+    // the one group table: which situations carry own ICMS, substitution and relief
+    const QString situacao =
+        simples ? QStringLiteral("TRIM(CSOSN)") : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2)");
+    const auto em = [&](bool fiscal::nfe::TBlocosICMS::*bloco) {
+        const QStringList s = dfe::SituacoesComBlocoNFe(simples, bloco);
+        return s.isEmpty() ? QStringLiteral("1 = 0")
+                           : situacao + QStringLiteral(" IN ('") + s.join(QStringLiteral("', '")) + "')";
+    };
+    const QString proprio = QStringLiteral("ALIQ_ICMS > 0 AND ") + em(&fiscal::nfe::TBlocosICMS::Proprio);
+    const QString st = em(&fiscal::nfe::TBlocosICMS::St);
+    const QString deson = em(&fiscal::nfe::TBlocosICMS::Deson);
     const auto quando = [](const QString& condicao, const char* coluna) {
         return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)")
             .arg(condicao, QLatin1String(coluna));
@@ -473,11 +474,13 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
             "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
             "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
             "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
-            "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
+            "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE, COALESCE(SUM(COALESCE(DESCONTO, 0) - "
+            "COALESCE(DESCONTO_RATEIO, 0)), 0) AS DESCONTO_PROPRIO FROM NFE_DETALHE WHERE FKNFE = :N",
         {{"N", nota.I("CODIGO")}});
     const TLinhaNFe& soma = s.front();
     for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
-        if (it.key() != "SOMA_FRETE" && !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
+        if (it.key() != "SOMA_FRETE" && it.key() != "DESCONTO_PROPRIO" &&
+            !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
             nota.Set(it.key(), br::ArredondaReais(it.value().toDouble()));
     // the main form takes the items' freight, except while the typed freight is being spread
     if (forma_ == TFormaNFe::Principal && !manterFrete && soma.N("SOMA_FRETE") > 0)
@@ -490,7 +493,8 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     t.Seguro = nota.N("SEGURO");
     t.ValorIcmsSt = nota.N("VALOR_ICMS_ST");
     t.VFcpSt = nota.N("VFCP_ST");
-    t.Desconto = nota.N("DESCONTO");
+    // the header's discount and what the items were given on their own
+    t.Desconto = br::ArredondaReais(nota.N("DESCONTO") + std::max(0.0, soma.N("DESCONTO_PROPRIO")));
     t.Desoneracao = nota.N("TOTAL_DESONERACAO");
     nota.Set("TOTAL", TotalNota(t, forma_));
     grava("NFE_MASTER", nota, false);
@@ -500,8 +504,8 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
     const int cod = nota.I("CODIGO");
     data::TTransactionGuard guarda(sessao_.Banco());
     const auto itens = linhas(
-        "SELECT D.CODIGO, D.TOTAL, D.CST, D.CSOSN, D.BASE_ICMS, P.FCP, P.NCM, I.NACIONALFEDERAL, "
-        "I.IMPORTADOSFEDERAL, I.ESTADUAL, I.MUNICIPAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
+        "SELECT D.*, P.FCP AS P_FCP, P.NCM AS P_NCM, I.NACIONALFEDERAL, I.IMPORTADOSFEDERAL, I.ESTADUAL, "
+        "I.MUNICIPAL, P.ORIGEM AS P_ORIGEM FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
         "D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = :N ORDER BY D.ITEM",
         {{"N", cod}});
     std::vector<double> totais;
@@ -545,20 +549,28 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         aliquotas.insert(par, a);
         return a;
     };
+    const QStringList derivadas{"P_FCP",    "P_NCM",    "P_ORIGEM", "NACIONALFEDERAL", "IMPORTADOSFEDERAL",
+                                "ESTADUAL", "MUNICIPAL"};
     for (size_t n = 0; n < itens.size(); ++n) {
         const TLinhaNFe& i = itens[n];
         TLinhaNFe item;
-        item.Set("CODIGO", i.V("CODIGO"));
-        item.Set("DESCONTO", partes[n].Desconto);
+        for (auto it = i.Valores().begin(); it != i.Valores().end(); ++it)
+            if (!derivadas.contains(it.key())) item.Set(it.key(), it.value());
+        // the item's own discount stays beside its share of the header's
+        const double proprio = std::max(0.0, br::ArredondaReais(i.N("DESCONTO") - i.N("DESCONTO_RATEIO")));
+        item.Set("DESCONTO", br::ArredondaReais(proprio + partes[n].Desconto));
+        item.Set("DESCONTO_RATEIO", partes[n].Desconto);
         item.Set("SEGURO", partes[n].Seguro);
         item.Set("OUTROS", partes[n].Outros);
         item.Set("FRETE", partes[n].Frete);
-        // approximate taxes: none per item in the main form; the older one reads the IBPT table
+        // every base and value again from the item's shares: ICMS, ST, IPI
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        // approximate taxes by the IBPT table, none on a return
         double trib[4] = {0, 0, 0, 0};
-        if (forma_ == TFormaNFe::Antiga && nota.S("FINALIDADE") != "3" && !i.S("NCM").trimmed().isEmpty()) {
+        if (nota.S("FINALIDADE") != "3" && !i.S("P_NCM").trimmed().isEmpty()) {
             const char* col[4] = {"IMPORTADOSFEDERAL", "NACIONALFEDERAL", "ESTADUAL", "MUNICIPAL"};
             for (int k = 0; k < 4; ++k) {
-                const double perc = i.S(QLatin1String(col[k])).trimmed().toDouble();
+                const double perc = i.S(QLatin1String(col[k])).trimmed().replace(u',', u'.').toDouble();
                 if (perc > 0) trib[k] = br::ArredondaReais(perc * i.N("TOTAL") / 100.0);
             }
         }
@@ -566,11 +578,12 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         item.Set("TRIB_FED", trib[1]);
         item.Set("TRIB_EST", trib[2]);
         item.Set("TRIB_MUN", trib[3]);
-        difal.FcpProduto = i.N("FCP");
-        difal.Cst = i.S("CST");
-        difal.Csosn = i.S("CSOSN");
-        difal.BaseIcms = i.N("BASE_ICMS");
-        difal.Total = i.N("TOTAL");
+        difal.FcpProduto = i.N("P_FCP");
+        difal.Cst = item.S("CST");
+        difal.Csosn = item.S("CSOSN");
+        difal.BaseIcms = item.N("BASE_ICMS");
+        difal.Total = item.N("TOTAL");
+        difal.Origem = i.S("P_ORIGEM");
         TParticao p;
         try {
             p = CalculaDifal(difal, buscaIcms);
@@ -595,6 +608,15 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
 void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca) {
     const auto prod = linhas("SELECT PRO.* FROM PRODUTO PRO WHERE PRO.CODIGO = :ID AND PRO.ATIVO = 'S'",
                              {{"ID", item.I("ID_PRODUTO")}});
+    const TContextoItem c = contextoItem(nota);
+    const TLinhaNFe produto = prod.empty() ? TLinhaNFe() : prod.front();
+    if (busca)
+        BuscaProduto(item, produto, c);
+    else
+        AplicaProduto(item, produto, c);
+}
+
+TContextoItem TServicoNFe::contextoItem(const TLinhaNFe& nota) {
     TContextoItem c;
     c.CfopNota = nota.V("CFOP").isNull() ? QString() : nota.S("CFOP");
     c.UFCliente =
@@ -602,13 +624,14 @@ void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool bus
     c.UFEmpresa =
         escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
     c.PuxaCfopProduto = PuxaCfopProduto();
-    core::TServicoConsultas consultas(sessao_);
-    c.BuscaIcms = [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); };
-    const TLinhaNFe produto = prod.empty() ? TLinhaNFe() : prod.front();
-    if (busca)
-        BuscaProduto(item, produto, c);
-    else
-        AplicaProduto(item, produto, c);
+    c.Crt = escalar("SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toInt();
+    const auto cli = linhas("SELECT ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    c.NaoContribuinte =
+        !cli.empty() && br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                            br::TIndicadorIE::NaoContribuinte;
+    auto consultas = std::make_shared<core::TServicoConsultas>(sessao_);
+    c.BuscaIcms = [consultas](const QString& o, const QString& d) { return consultas->BuscaIcms(o, d); };
+    return c;
 }
 
 TLinhaNFe TServicoNFe::ProdutoAtivo(int codigo) {
@@ -622,16 +645,13 @@ int TServicoNFe::InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, do
     verificaInsercao(nota);
     TLinhaNFe item = NovoItem(nota);
     item.Set("ID_PRODUTO", produto);
-    ProdutoDoItem(nota, item);
+    // the panel takes the product's own CFOP and codes for the state, whatever the company's flag,
+    // through the note's operation; a product without a CFOP takes the operation's
+    TContextoItem c = contextoItem(nota);
+    c.PuxaCfopProduto = true;
+    AplicaProduto(item, p, c);
     item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
     item.Set("QTD", qtd);
-    const QString ufCliente =
-        escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
-    const QString ufEmpresa =
-        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
-    item.Set("CFOP", ufCliente != ufEmpresa ? QString::number(p.I("CFOP_EXTERNO")) : p.S("CFOP").left(4));
-    item.Set("CST", p.S("CSTICMS").left(3));
-    item.Set("CSOSN", p.S("CSOSN").left(4));
     item.Set("NCM", p.S("NCM").left(10));
     item.Set("PRECO", preco);
     item.Set("TOTAL", preco * qtd);
@@ -712,7 +732,8 @@ void TServicoNFe::ExcluiAutorizado(int codigo) {
 
 bool TServicoNFe::PuxaCfopProduto() {
     return escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
-               .toString() == "S";
+               .toString()
+               .trimmed() == "S";
 }
 
 void TServicoNFe::VerificaImportarMovimento(const TLinhaNFe& nota) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/Registro.h"
 #include "nfe/RegrasNFe.h"
@@ -135,6 +136,7 @@ public:
 
 private:
     TContextoPostagem contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item);
+    TContextoItem contextoItem(const TLinhaNFe& nota);
     bool geraEstoque(const TLinhaNFe& item);
     void moveEstoque(const TLinhaNFe& nota, int produto, double qtd);
     void verificaInsercao(const TLinhaNFe& nota);

@@ -1,5 +1,6 @@
 #include "nfe/TotaisNFe.h"
 
+#include "dfe/AliquotasNFe.h"
 #include "nfe/Registro.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -49,7 +50,7 @@ TParticao CalculaDifal(const TEntradaDifal& e,
         p.VBCUFDest = base;
         p.VFCP = e.FcpProduto;
         p.PICMSUFDest = aliqDestino;
-        p.PICMSInter = buscaIcms(e.UFEmpresa, e.UFCliente);
+        p.PICMSInter = dfe::AliquotaInterestadualNFe(e.Origem, buscaIcms(e.UFEmpresa, e.UFCliente));
         p.PICMSInterPart = e.DifalDestino;
         p.VFCPUFDest = br::ArredondaReais(p.VFCP / 100.0 * p.VBCUFDest);
         const double d = br::ArredondaReais((p.PICMSUFDest - p.PICMSInter) / 100.0 * p.VBCUFDest);

@@ -27,6 +27,7 @@ struct TEntradaDifal {
     QString Cst, Csosn;
     double BaseIcms = 0, Total = 0;
     double DifalDestino = 0, DifalOrigem = 0;
+    QString Origem; // the goods' origin: imported goods go at 4% between states
 };
 struct TParticao {
     double VBCUFDest = 0, VFCP = 0, PICMSUFDest = 0, PICMSInter = 0, PICMSInterPart = 0, VFCPUFDest = 0,

@@ -29,8 +29,8 @@ protected:
         NFeTelaFixture::SetUp();
         orders::RegistraMarcasImportacao();
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6929, '6929', 'S')");
-        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CFOP, CFOP_EXTERNO) "
-             "VALUES (2, 1, 'S', 'ACUCAR', 3, 'KG', '5102', 6102)");
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CFOP, CFOP_EXTERNO, "
+             "CST_EXTERNO, CSOSN_EXTERNO) VALUES (2, 1, 'S', 'ACUCAR', 3, 'KG', '5102', 6102, '000', '102')");
     }
     QString Itens(int nota) {
         return Sql("SELECT LIST(P, ',') FROM (SELECT ID_PRODUTO || 'x' || CAST(QTD AS INTEGER) AS P FROM "
@@ -252,6 +252,7 @@ TEST_F(ImportarNFeTela, DevolucaoDeCompraSelecionaEGravaOFornecedor) {
     Exec("INSERT INTO DEVOLUCAO_COMPRA_D (FK_DEVOLUCAO_COMPRA_M, ID_PRODUTO, QTD_DEVOLVIDA, PRECO) VALUES "
          "(7, 2, 3, 17.146)");
     Exec("UPDATE CFOP SET DESCRICAO = 'VENDA DE MERCADORIA' WHERE CODIGO IN (5102, 6102)");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6202, 'DEVOLUCAO DE COMPRA', 'S')");
     nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     EXPECT_GE(f.cbCliente->findData("20"), 0);
@@ -266,6 +267,8 @@ TEST_F(ImportarNFeTela, DevolucaoDeCompraSelecionaEGravaOFornecedor) {
     f.btnImportarMovimentoClick();
     EXPECT_EQ(f.cbCliente->currentData().toString(), "20");
     EXPECT_EQ(f.edtUF->text(), "SC");
+    // the return to another state's supplier: its nature, not the opener's sale
+    EXPECT_EQ(f.cbCFOP->currentData().toString(), "6202");
     messages.script.shown.clear();
     QTest::keyClick(&f, Qt::Key_F2);
     EXPECT_FALSE(f.btnGravar->isEnabled()) << messages.script.Texts().join("|").toStdString();

@@ -36,16 +36,17 @@ void NFeTelaFixture::SetUp() {
     dmNFe = std::make_unique<dfe::TdmNFe>(nullptr, &dados->Contexto());
     Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE, FORMAEMISSAO) VALUES (1, 1, 0) "
          "MATCHING (EMPRESA)");
-    for (int cfop : {5102, 6102, 5405, 5656, 5929})
+    for (int cfop : {5102, 6102, 5405, 5656, 5929, 5202, 1202, 2202})
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (:C, :D, 'S')",
              {{"C", cfop}, {"D", QString::number(cfop)}});
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES (9, 'JOAO', "
          "'PA', '123.456.789-01', 'S', '', 'R', '1', 'B')");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES (10, "
          "'ATACADO PAULISTA', 'SP', '12.345.678/0001-95', 'S', '1', 'R', '2', 'B')");
-    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE) VALUES (1, 1, 'S', "
-         "'CAFE', "
-         "10, 'UN')");
+    // sold to other states too: its interstate situation registered
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CST_EXTERNO, "
+         "CSOSN_EXTERNO) "
+         "VALUES (1, 1, 'S', 'CAFE', 10, 'UN', '000', '102')");
 }
 
 void NFeTelaFixture::TearDown() {

@@ -145,6 +145,27 @@ void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     dest.indIEDest = fiscal::inNaoContribuinte;
 }
 
+// The total from which an NFC-e names its consumer; every state keeps the national limit today.
+double limiteSemDestinatario(const QString& /*uf*/) {
+    return 10000.00;
+}
+
+// A note at or above the limit goes with its consumer: the document typed for the note, else the
+// sale's registered customer's; without either it is refused before signing.
+void identificaConsumidor(fn::TNFe& nfe, const TDadosNFCe& d) {
+    const double limite = limiteSemDestinatario(d.Empresa.S("UF"));
+    if (br::Centavos(nfe.Total.ICMSTot.vNF) < br::Centavos(limite) || !nfe.Dest.CNPJCPF.isEmpty()) return;
+    const int cliente = d.Venda.Vazia() ? d.Linhas.Master.I("ID_CLIENTE") : d.Venda.I("ID_CLIENTE");
+    const QString documento = documentoDestinatario(d.Cliente.S("CNPJ"));
+    if (cliente != d.Parametros.I("CLIENTE_PADRAO") && !documento.isEmpty()) {
+        nfe.Dest.CNPJCPF = documento;
+        return;
+    }
+    throw EMontagemNFe(QStringLiteral("NFC-e de R$ %1: a partir de R$ %2 o consumidor precisa ser "
+                                      "identificado. Informe o CPF ou CNPJ do consumidor antes de emitir.")
+                           .arg(br::FormataReais(nfe.Total.ICMSTot.vNF), br::FormataReais(limite)));
+}
+
 void totais(fn::TNFe& nfe, const TLinhaDFe& m) {
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     t.vTotTrib =
@@ -305,6 +326,7 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
         }
 
         totais(nfe, m);
+        identificaConsumidor(nfe, d);
         nfe.Transp.modFrete = fn::mfSemFrete;
         pagamentos(nfe, d, op.PagamentosDaLista);
 

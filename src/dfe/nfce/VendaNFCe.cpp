@@ -11,10 +11,11 @@ std::vector<TLinhaDFe> LePagamentosNFCe(data::TConnection& banco, int venda) {
     std::vector<TLinhaDFe> r;
     for (const QVariantMap& f : data::ExecRows(
              banco,
-             "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
-             "left "
-             "join forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
-             "vfpg.valor>0 group by 1,2,3",
+             // one entry per payment made (two card payments are two card entries), by the forms'
+             // descriptions
+             "select fpg.descricao, fpg.tipo, fpg.usa_api, vfpg.valor from vendas_fpg vfpg left join "
+             "forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
+             "vfpg.valor>0 order by 1, 2, 3, vfpg.codigo",
              {{"CODIGO", venda}}))
         r.emplace_back(f);
     return r;

@@ -143,6 +143,8 @@ TEST_F(NFCeEmissaoTest, PaymentGroupCodesOneCashAmountAndChangeOfVouchers) {
         {{{8, 24.0}}, 0, 0, {"03"}, {"24.00"}, "(ausente)", "(ausente)"},
         // in the order of the forms' descriptions
         {{{3, 20.0}, {8, 4.0}}, 0, 0, {"03", "13"}, {"4.00", "20.00"}, "(ausente)", "(ausente)"},
+        // each payment its own entry: two card payments are two card entries
+        {{{2, 20.0}, {2, 4.5}}, 0, 0, {"03", "03"}, {"20.00", "4.50"}, "0.50", "(ausente)"},
     };
     for (const Caso& c : casos) {
         const int venda = Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}}, c.pagamentos, c.dinheiro, c.troco);
@@ -431,4 +433,42 @@ TEST_F(NFCeEmissaoTest, AnAuthorisedNoteIsRecordedEvenWhenItsFilesCannotBeWritte
             EXPECT_FALSE(arq.endsWith("-nfe.xml")) << arq.toStdString();
         }
     }
+}
+
+// From R$ 10.000,00 an NFC-e names its consumer: the CPF typed for the note, else the sale's
+// registered customer's; without either the note is refused before it is signed.
+TEST_F(NFCeEmissaoTest, NotaGrandeIdentificaOConsumidorOuERecusada) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, CNPJ, ENDERECO, NUMERO, BAIRRO, CODMUN, MUNICIPIO, UF, CEP) "
+         "VALUES (2, 'MARIA DA SILVA', '', '529.982.247-25', 'RUA DAS FLORES', '25', 'JARDIM', 3509502, "
+         "'CAMPINAS', 'SP', '13010-000')");
+    const struct {
+        double preco;
+        int cliente;
+        const char* cpf;
+    } casos[] = {{10009.50, 2, "52998224725"}, {9999.99, 1, "(ausente)"}, {10000.00, 2, "52998224725"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.preco);
+        const int venda = Venda({{20, 1, c.preco, 0}}, {{2, c.preco}});
+        Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = :C WHERE CODIGO = :V", {{"C", c.cliente}, {"V", venda}});
+        ASSERT_TRUE(Emissao().EmiteNFCeOffline(comp, venda).Finalizou);
+        ConfereNota(venda, u'9');
+        const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        EXPECT_EQ(Tag(xml, "CPF"), c.cpf);
+        EXPECT_EQ(xml.contains("<dest>"), c.cliente == 2);
+    }
+    // the walk-in customer, no CPF typed: refused, the sale kept open
+    const int venda = Venda({{20, 1, 10800.00, 0}}, {{2, 10800.00}});
+    QString mensagem;
+    try {
+        const auto r = Emissao().EmiteNFCeOffline(comp, venda);
+        mensagem = r.Mensagens.join(u'|');
+        EXPECT_FALSE(r.Finalizou);
+    } catch (const Exception& e) {
+        mensagem = e.Message();
+    }
+    EXPECT_TRUE(
+        mensagem.contains(QStringLiteral("NFC-e de R$ 10.800,00: a partir de R$ 10.000,00 o consumidor "
+                                         "precisa ser identificado")))
+        << mensagem.toStdString();
+    EXPECT_NE(SituacaoVenda(venda).left(1), "F");
 }

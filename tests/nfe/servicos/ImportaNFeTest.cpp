@@ -20,7 +20,9 @@ protected:
     void SetUp() override {
         NFeFixture::SetUp();
         orders::RegistraMarcasImportacao();
-        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6929, '6929', 'S')");
+        for (int cfop : {6929, 5202, 6202})
+            Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (:C, :D, 'S')",
+                 {{"C", cfop}, {"D", QString::number(cfop)}});
         Exec("UPDATE PRODUTO SET CODBARRA = '789' || CODIGO, CFOP = '5102', CFOP_EXTERNO = 6102");
     }
     // The items of the note as "product x quantity x price = total", in ITEM order.
@@ -91,10 +93,12 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
     const std::vector<Caso> casos = {
         {TFonteNFe::Orcamento, 5, 11, 10, "0", "S", 0, {"1:2x3x4=12 S 7892 6102"}},
         {TFonteNFe::Venda, 6, 26, 10, "0", "S", 1.5, {"1:2x1x4=4 S 7892 6102"}},
-        {TFonteNFe::DevolucaoCompra, 7, 1, 10, "3", "S", 0, {"1:2x5x2=10 S 7892 6102"}},
-        {TFonteNFe::DevolucaoVenda, 8, 1, 9, "3", "E", 0, {"1:1x1x8=8 S 7891 5102"}},
-        {TFonteNFe::OrdemServico, 9, 12, 9, "3", "E", 0, {"1:1x2x7=14 S 7891 5102"}},
-        {TFonteNFe::PedidoWeb, 10, 13, 10, "3", "E", 0, {"1:2x6x1=6 S 7892 6102"}},
+        // the returns take their operation's code: to a supplier in SP, from a customer in PA
+        {TFonteNFe::DevolucaoCompra, 7, 1, 10, "3", "S", 0, {"1:2x5x2=10 S 7892 6202"}},
+        {TFonteNFe::DevolucaoVenda, 8, 1, 9, "3", "E", 0, {"1:1x1x8=8 S 7891 1202"}},
+        // the note is still a customer's return: its items too, by the recipient's state
+        {TFonteNFe::OrdemServico, 9, 12, 9, "3", "E", 0, {"1:1x2x7=14 S 7891 1202"}},
+        {TFonteNFe::PedidoWeb, 10, 13, 10, "3", "E", 0, {"1:2x6x1=6 S 7892 2202"}},
     };
     TServicoNFe s(sessao);
     auto nota = NotaComItem(s);

@@ -21,10 +21,11 @@ TEST_F(MontaNFeTest, FinalidadesReferenciasEPagamento) {
         fn::TpcnFormaPagamento tPag;
         double vPag;
     };
-    // 4 and 5 go as normal, with their references and no payment; 2 writes no reference
+    // 4 and 5 go as normal, with their references and no payment; the adjustment (2) too names the
+    // note it adjusts and moves no money
     const Caso casos[] = {{"0", 5102, fn::fnNormal, false, fn::fpDinheiro, 21.0},
                           {"1", 5102, fn::fnComplementar, true, fn::fpDinheiro, 21.0},
-                          {"2", 5102, fn::fnAjuste, false, fn::fpDinheiro, 21.0},
+                          {"2", 5102, fn::fnAjuste, true, fn::fpSemPagamento, 0.0},
                           {"3", 5202, fn::fnDevolucao, true, fn::fpSemPagamento, 0.0},
                           {"4", 5102, fn::fnNormal, true, fn::fpSemPagamento, 0.0},
                           {"5", 5102, fn::fnNormal, true, fn::fpSemPagamento, 0.0},
@@ -46,7 +47,7 @@ TEST_F(MontaNFeTest, FinalidadesReferenciasEPagamento) {
         EXPECT_EQ(Doc().Ide.serie, 3);
         const QString natureza = c.cfop == 5202 ? QStringLiteral("DEVOLUCAO DE COMPRA PARA COMERCIALIZACAO")
                                                 : QString::number(c.cfop);
-        EXPECT_EQ(tag(xml, "natOp"), natureza.left(30));
+        EXPECT_EQ(tag(xml, "natOp"), natureza); // whole: the field takes 60
         EXPECT_EQ(Doc().Ide.idDest, fn::doInterestadual);
     }
     // the older form offers 0 to 3: references and "sem pagamento" only for 1 and 3
@@ -216,21 +217,21 @@ TEST_F(MontaNFeTest, CartaoParcelasTransportadoraAutorizadosEResponsavel) {
     EXPECT_TRUE(Doc().Transp.Transporta.xNome.isEmpty());
     EXPECT_FALSE(Doc().InfAdic.infCpl.contains("Placa"));
     EXPECT_EQ(Doc().Cobr.Dup.Count(), 0);
-    EXPECT_EQ(Doc().InfAdic.infCpl, "Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$0,00 Estaduais R$0,00 "
+    EXPECT_EQ(Doc().InfAdic.infCpl, "Fonte IBPT - Valor Aprox.Tributos: Municipais R$0,00 Estaduais R$0,00 "
                                     "Federais R$0,00 Outros R$0,00\r\nOBS\r\n");
 }
 
 TEST_F(MontaNFeTest, SomaDosItensConciliadaNoPrimeiroMaior) {
-    // 3 × 0.337 = 1.011 per item, stored as 1.01: the sum is 0.003 over the subtotal of 3.03
+    // 3 × 0.337 = 1.011 per item, stored as 1.01: each line goes at its cent, the price paid kept,
+    // and the lines add up to the subtotal of 3.03 with nothing to reconcile
     const int cod = Nota();
     for (int i = 0; i < 3; ++i)
         Item(cod, {{"QTD", 3}, {"PRECO", 0.337}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
     Totais(cod);
     ASSERT_DOUBLE_EQ(Sql("SELECT SUBTOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cod}}).toDouble(), 3.03);
     const QString xml = MontaEAssina(cod);
-    // the first of the equal items takes the difference: 1.011 − 0.003, over its quantity
     EXPECT_DOUBLE_EQ(Doc().Det[0].Prod.vProd, 1.01);
-    EXPECT_NEAR(Doc().Det[0].Prod.vUnCom, 0.336, 1e-9);
+    EXPECT_NEAR(Doc().Det[0].Prod.vUnCom, 0.337, 1e-9);
     EXPECT_NEAR(Doc().Det[1].Prod.vUnCom, 0.337, 1e-9);
     double soma = 0;
     for (int i = 0; i < Doc().Det.Count(); ++i)
@@ -248,6 +249,8 @@ TEST_F(MontaNFeTest, SomaDosItensConciliadaNoPrimeiroMaior) {
     EXPECT_DOUBLE_EQ(Doc().Det[0].Prod.vProd, 5);
     EXPECT_DOUBLE_EQ(Doc().Det[1].Prod.vProd, 19.99);
     EXPECT_DOUBLE_EQ(Doc().Det[2].Prod.vProd, 20);
+    // the reconciled price to the ten places the layout takes
+    EXPECT_DOUBLE_EQ(Doc().Det[1].Prod.vUnCom, 19.99);
 }
 
 TEST_F(MontaNFeTest, ContingenciaNaChaveEErrosNomeiamOCampo) {
@@ -307,8 +310,8 @@ TEST_F(MontaNFeTest, FormaAntigaSubstituicaoRetidaPresencialEOrigem) {
     EXPECT_DOUBLE_EQ(st.pST, 0);
     EXPECT_DOUBLE_EQ(st.pRedBC, 0);
     EXPECT_DOUBLE_EQ(st.vFCPST, 0);
-    EXPECT_EQ(st.orig, fiscal::oeEstrangeiraAdquiridaBrasilSemSimilar); // ORIGEM 7
-    EXPECT_EQ(Doc().Det[1].Imposto.ICMS.orig, fiscal::oeNacional);      // 8 is not a known origin here
+    EXPECT_EQ(st.orig, fiscal::oeEstrangeiraAdquiridaBrasilSemSimilar);                        // ORIGEM 7
+    EXPECT_EQ(Doc().Det[1].Imposto.ICMS.orig, fiscal::oeNacionalConteudoImportacaoSuperior70); // 8
     EXPECT_EQ(Doc().Det[1].Imposto.ICMS.CST, fiscal::cst60);
     EXPECT_EQ(Doc().Ide.idDest, fn::doInterna); // the presential sale
     EXPECT_EQ(Doc().autXML.Count(), 0);

@@ -19,7 +19,7 @@ void NFeFixture::SetUp() {
         "INSERT INTO EMPRESA (CODIGO, FANTASIA, UF, N_INICIAL_NFE, USAR_NUMERO_INICIAL, NFE_SERIE, OBSFISCO, "
         "PUXA_CFOP_PRODUTO) VALUES (1, 'LOJA', 'PA', 100, 'N', 1, 'OBS DA EMPRESA', 'N')");
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE, TRANSPORTADOR_PADRAO) VALUES (1, 1, 3)");
-    for (int cfop : {5102, 6102, 5405, 5656, 5929})
+    for (int cfop : {5102, 6102, 6108, 5405, 5656, 5929, 1202, 2202, 1411, 2411, 5411, 6411})
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (:C, :D, 'S')",
              {{"C", cfop}, {"D", QString::number(cfop)}});
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES (9, 'JOAO', "
@@ -28,10 +28,13 @@ void NFeFixture::SetUp() {
          "'ATACADO PAULISTA', 'SP', '12.345.678/0001-95', 'S', '1', 'RUA B', '2', 'SE')");
     Exec("INSERT INTO TRANSPORTADORA (CODIGO, NOME, PLACA, UFPLACA, RNTC, ATIVO) VALUES (3, 'TRANSPORTES', "
          "'ABC1D23', 'PA', '12345678', 'S')");
-    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE) VALUES (1, 1, 'S', "
-         "'CAFE', 10, 'UN')");
-    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE) VALUES (2, 1, 'S', "
-         "'ACUCAR', 3, 'KG')");
+    // both sold to other states too: their interstate situation registered
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CST_EXTERNO, "
+         "CSOSN_EXTERNO) "
+         "VALUES (1, 1, 'S', 'CAFE', 10, 'UN', '000', '102')");
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CST_EXTERNO, "
+         "CSOSN_EXTERNO) "
+         "VALUES (2, 1, 'S', 'ACUCAR', 3, 'KG', '000', '102')");
 }
 
 QVariant NFeFixture::Sql(const QString& sql, const QVariantMap& params) {

@@ -60,16 +60,29 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
                {"UF_CON_COMB", "PA"},
                {"CST", "040"},
                {"ALIQ_ICMS", 0}});
-    Totais(cod);
+    // the header carries what its items were given, as the spread leaves it: 0,25 of other costs
+    // and 0,30 of insurance (the 1,50 of freight the items' sum gives it)
+    Totais(cod, {{"OUTROS", 0.25}, {"SEGURO", 0.3}, {"TOTAL", 78.27}});
     // Why the reference holds what it holds (checked by hand against the authority's rules):
     // - dhEmi carries the emission clock, 10:16 at PA's -03:00, like dhSaiEnt;
-    // - a PA shop selling to SP (idDest 2) writes 6xxx CFOPs: 6102, and 6656 for the fuel item;
+    // - a PA shop selling to SP (idDest 2) writes 6xxx CFOPs: 6108 for a consumer who is no
+    //   contributor (was 6102, rejection 327's family), and 6656 for the fuel item;
+    // - every item of the ST products carries the products' CEST 0300100 (rejection 806);
     // - a consumer without IE (indIEDest 9, indFinal 1) in another state: the taxed items 00, 10
     //   and 90 go at the table's PA→SP 12% (1,20 each) with ICMSUFDest (base 10, SP's 18%, FCP 2%:
-    //   0,20; 10 × (18 − 12)% = 0,60); the 20 item keeps its stored partition (7%, 1,10) and its
-    //   own ICMS follows that 7% (0,70); the 40, 41 and 60 items carry no base and no rate;
-    // - ICMSTot sums the groups written: vBC 40,00 (00, 10, 20, 90), vICMS 4,30 (1,20 × 3 + 0,70),
-    //   vICMSDeson 0,50 (the 20 item), vFCPUFDest 0,80 and vICMSUFDest 2,90 (0,60 × 3 + 1,10);
+    //   0,20; 10 × (18 − 12)% = 0,60); the 20 item is of origin 2, imported: 4% between states,
+    //   not its stored 7% (rejections 663, 697, 693), so pICMSInter 4,00, its own ICMS 0,40 (was
+    //   0,70) and vICMSUFDest 10 × (18 − 4)% = 1,40 (was 1,10); the 40, 41 and 60 items carry no
+    //   base and no rate;
+    // - ICMSTot sums the groups written: vBC 40,00 (00, 10, 20, 90), vICMS 4,00 (1,20 × 3 + 0,40,
+    //   was 4,30), vICMSDeson 0,50 (the 20 item), vFCPUFDest 0,80 and vICMSUFDest 3,20 (0,60 × 3 +
+    //   1,40, was 2,90);
+    // - vDesc 0,50 is the items' discounts (was the header's 0,00: rejection 537); vSeg 0,30 and
+    //   vOutro 0,25 the items' too; vNF 78,27 = 73,00 − 0,50 + 1,50 + 0,30 + 0,25 + 0,72 of ST +
+    //   2,50 of FCP-ST + 1,00 of IPI − 0,50 of relief (was 78,22 with no discount and no 0,55);
+    // - the 10 item keeps the price paid, 4,333 (was 4,3333333333 from a reconciliation that
+    //   3 × 4,333 rounded to 13,00 never needed);
+    // - infCpl says "Municipais" (was "Nunicipais");
     // - the note's 1,50 freight makes it the issuer's hire: modFrete 0, not 9 "sem frete";
     // - the stored "MARCA" is the form's caption, not a brand: no marca element.
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
@@ -94,7 +107,10 @@ TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
     Totais(cod);
     // dhEmi at the emission clock; 6102 to the SP contributor; ICMSTot's vBC 10,00 and vICMS 1,80
     // are the 900 item's own ICMS (the other CSOSN groups carry none), vBCST 14,00 and vST 0,72
-    // the 202 item's; "MARCA" is a caption, not a value.
+    // the 202 item's; "MARCA" is a caption, not a value. Changed: every item carries the product's
+    // CEST 0300100 (the 202 and 500 items are under ST: rejection 806); vDesc 1,00 is the 900
+    // item's discount (was 0,00: rejection 537), so vNF and vPag 54,72 (was 55,72) and the
+    // approximate taxes 4% of it, 2,19 (was 2,23).
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
                   QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
 }

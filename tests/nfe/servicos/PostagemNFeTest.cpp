@@ -66,12 +66,12 @@ TEST(PostagemNFe, SubstituicaoDaFormaAntiga) {
     ctx.Forma = nfe::TFormaNFe::Antiga;
     ctx.Crt = 3;
     ctx.Mva = 40;
-    ctx.AliqInterestadual = 16.3;
+    ctx.AliqInternaDestino = 16.3;
     nfe::CalculaImpostosItem(i, ctx);
     EXPECT_DOUBLE_EQ(i.N("BASE_ICMS_ST"), 140.00);
     EXPECT_DOUBLE_EQ(i.N("VALOR_ICMS_ST"), 4.82); // 16.3 % of 140 less the 18.00 of ICMS
     i.Set("CST", "000");
-    nfe::CalculaST(i, 40, 16.3);
+    nfe::CalculaST(i, 3, 40, 16.3);
     EXPECT_DOUBLE_EQ(i.N("BASE_ICMS_ST"), 0);
 }
 

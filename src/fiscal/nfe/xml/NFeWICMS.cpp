@@ -1,4 +1,5 @@
 // The ICMS group of an item: the group by regime and situation, its elements by layout.
+#include "fiscal/nfe/modelo/GruposICMS.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -45,6 +46,10 @@ bool TNFeW::ForcarTag906() const {
 void TNFeW::EscreverICMS(int i) {
     const TICMS& c = NFe.Det[i].Imposto.ICMS;
     const bool v4 = V() >= 4.00;
+    const bool monofasico = c.CST == cst02 || c.CST == cst15 || c.CST == cst53 || c.CST == cst61;
+    const bool regimeNormal = NFe.Emit.CRT == crtSimplesExcessoReceita || NFe.Emit.CRT == crtRegimeNormal;
+    // the optional blocks go only where the one group table says the group carries them
+    const TBlocosICMS b = monofasico || regimeNormal ? BlocosCST(c.CST) : BlocosCSOSN(c.CSOSN);
     auto v = [&](const char* id, const char* tag, int oc, double valor, const char* desc = "") {
         Campo(tcDe2, S(id), S(tag), 1, 15, oc, valor, S(desc));
     };
@@ -65,7 +70,7 @@ void TNFeW::EscreverICMS(int i) {
         v("N17", "vICMS", 1, c.vICMS, "Valor do ICMS");
     };
     auto FCP = [&](const char* idBC = "N17a", const char* idP = "N17b", const char* idV = "N17c") {
-        if (v4 && (c.vBCFCP > 0 || c.pFCP > 0 || c.vFCP > 0)) {
+        if (b.Fcp && v4 && (c.vBCFCP > 0 || c.pFCP > 0 || c.vFCP > 0)) {
             v(idBC, "vBCFCP", 1, c.vBCFCP, "Valor da Base de Cálculo do FCP");
             p(idP, "pFCP", 1, c.pFCP, "Percentual do Fundo de Combate à Pobreza (FCP)");
             v(idV, "vFCP", 1, c.vFCP, "Valor do Fundo de Combate à Pobreza (FCP)");
@@ -80,7 +85,7 @@ void TNFeW::EscreverICMS(int i) {
         v("N23", "vICMSST", 1, c.vICMSST, "Valor do ICMS ST");
     };
     auto FCPST = [&](int oc = 1) {
-        if (v4 && (oc == 0 || c.vBCFCPST > 0 || c.pFCPST > 0 || c.vFCPST > 0)) {
+        if (b.St && v4 && (oc == 0 || c.vBCFCPST > 0 || c.pFCPST > 0 || c.vFCPST > 0)) {
             v("N23a", "vBCFCPST", oc, c.vBCFCPST, "Valor da Base de Cálculo do FCP retido por ST");
             p("N23b", "pFCPST", oc, c.pFCPST, "Percentual do FCP retido por Substituição Tributária");
             v("N23d", "vFCPST", oc, c.vFCPST, "Valor do FCP retido por Substituição Tributária");
@@ -88,7 +93,7 @@ void TNFeW::EscreverICMS(int i) {
     };
     auto DESON = [&](double desde, const char* idV = "N27a", const char* idM = "N28",
                      const char* idI = "N28b") {
-        if (V() >= desde && c.vICMSDeson > 0) {
+        if (b.Deson && V() >= desde && c.vICMSDeson > 0) {
             v(idV, "vICMSDeson", 1, c.vICMSDeson, "Valor do ICMS desonerado");
             s(idM, "motDesICMS", 1, 2, 1, MotDesICMSToStr(c.motDesICMS), "Motivo da desoneração do ICMS");
             if (v4)
@@ -97,7 +102,7 @@ void TNFeW::EscreverICMS(int i) {
         }
     };
     auto STDESON = [&] {
-        if (v4 && c.vICMSSTDeson > 0) {
+        if (b.StDeson && v4 && c.vICMSSTDeson > 0) {
             v("N33a", "vICMSSTDeson", 1, c.vICMSSTDeson, "Valor do ICMS- ST desonerado");
             s("N33b", "motDesICMSST", 1, 2, 1, MotDesICMSToStr(c.motDesICMSST),
               "Motivo da desoneração do ICMS- ST");
@@ -115,7 +120,7 @@ void TNFeW::EscreverICMS(int i) {
         }
     };
     auto FCPSTRET = [&](const char* idBC = "N27a", const char* idV = "N27d", int oc = 1) {
-        if ((v4 || oc == 0) && (c.vBCFCPSTRet > 0 || c.pFCPSTRet > 0 || c.vFCPSTRet > 0)) {
+        if (b.Retido && (v4 || oc == 0) && (c.vBCFCPSTRet > 0 || c.pFCPSTRet > 0 || c.vFCPSTRet > 0)) {
             v(idBC, "vBCFCPSTRet", oc, c.vBCFCPSTRet,
               "Valor da Base de Cálculo do FCP retido anteriormente por ST");
             p("N27b", "pFCPSTRet", oc, c.pFCPSTRet, "Percentual do FCP retido anteriormente por ST");
@@ -144,8 +149,6 @@ void TNFeW::EscreverICMS(int i) {
     };
 
     Grupo(S("ICMS"), S("N01"));
-    const bool monofasico = c.CST == cst02 || c.CST == cst15 || c.CST == cst53 || c.CST == cst61;
-    const bool regimeNormal = NFe.Emit.CRT == crtSimplesExcessoReceita || NFe.Emit.CRT == crtRegimeNormal;
     if (monofasico || regimeNormal) {
         QString sufixo = SufixoGrupoICMS(c.CST);
         if (c.CST == cstRep60 && !v4) sufixo = S("60");
@@ -155,7 +158,7 @@ void TNFeW::EscreverICMS(int i) {
         switch (c.CST) {
         case cst00:
             Proprio();
-            if (v4 && (c.pFCP > 0 || c.vFCP > 0)) {
+            if (b.Fcp && v4 && (c.pFCP > 0 || c.vFCP > 0)) {
                 p("N17b", "pFCP", 1, c.pFCP, "Percentual do Fundo de Combate à Pobreza (FCP)");
                 v("N17c", "vFCP", 1, c.vFCP, "Valor do Fundo de Combate à Pobreza (FCP)");
             }
@@ -249,7 +252,7 @@ void TNFeW::EscreverICMS(int i) {
                 p("N16", "pICMS", 1, c.pICMS, "Alíquota do imposto");
                 v("N17", "vICMS", 1, c.vICMS, "Valor do ICMS");
             }
-            if (c.CST == cst90 && v4) {
+            if (c.CST == cst90 && b.Fcp && v4) {
                 v("N17a", "vBCFCP", 0, c.vBCFCP, "Valor da Base de Cálculo do FCP");
                 p("N17b", "pFCP", 0, c.pFCP, "Percentual do Fundo de Combate à Pobreza (FCP)");
                 v("N17c", "vFCP", 0, c.vFCP, "Valor do Fundo de Combate à Pobreza (FCP)");
