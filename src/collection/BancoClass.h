@@ -268,6 +268,9 @@ public:
     // read (RetornoHeader240, RetornoT and RetornoU; Retorno400) place by key; a folder of two
     // layouts names the other's records with a prefix (e.g. "SicoobRetornoT").
     TLeitura240 LeituraDaTabela240(QStringView prefixo = {}) const;
+    // The whole CNAB 240 return segment of the folder ("T", "U"), every field with its kind, that
+    // each detail line is checked against before it is read; null when the folder declares none.
+    const TDescricaoRegistro* FormaRetorno240(QStringView segmento) const;
     TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
@@ -362,6 +365,8 @@ protected:
     QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
+    // The 1-based line of the return file being read, for a bank's own refusals.
+    qsizetype fpLinhaRetorno = 0;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
 
