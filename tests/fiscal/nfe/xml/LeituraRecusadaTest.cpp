@@ -178,3 +178,20 @@ TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
     ASSERT_TRUE(comp.NotasFiscais().LoadFromFile(caminho));
     EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, QStringLiteral("Açougue São João"));
 }
+
+// The lot the program sends (enviNFe) is checked whole and then read note by note; a lot that
+// lost its end tag is refused with nothing kept.
+TEST(NFeLeituraRecusada, LoteEnviNFeLeTodasAsNotas) {
+    QString nota = NotaEscrita();
+    if (nota.startsWith(QLatin1String("<?xml"))) nota = nota.mid(nota.indexOf(QLatin1String("?>")) + 2);
+    const QString lote =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
+                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                       "<indSinc>0</indSinc>") +
+        nota + nota + QStringLiteral("</enviNFe>");
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(lote));
+    ASSERT_EQ(comp.NotasFiscais().Count(), 2);
+    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 123);
+    EXPECT_TRUE(Recusa(QString(lote).remove(QStringLiteral("</enviNFe>"))).contains(u"XML inválido"));
+}
