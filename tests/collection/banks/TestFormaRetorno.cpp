@@ -18,6 +18,7 @@ struct TAmostra {
 const TAmostra kAmostras[] = {
     {"laravel-boleto/cnab240/santander.ret", cobSantander},
     {"laravel-boleto/cnab240/cresol.ret", cobBancoCresol},
+    {"brcobranca/arquivos/CNAB240SICREDI.CRT", cobSicred},
 };
 
 QByteArrayList LinhasAmostra(const char* arquivo) {
