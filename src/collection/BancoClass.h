@@ -25,17 +25,8 @@ class TVizeBancoClass {
 public:
     explicit TVizeBancoClass(TVizeBanco* AOwner);
     // A bank of a data folder, its identity the folder's table `identidade` (textos.tsv) of
-    // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
-    // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
-    // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
-    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros (see
-    // CodMotivoRejeicaoToDescricao), ocorrencia.* (see TabelaOcorrencias), variantes (names of
-    // the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name), recusa.documento,
-    // cedente.sempre (see LerCabecalhoRetorno240), inscricao.cpf (see LerCabecalhoRetorno400),
-    // retorno.prefixo, retorno400.*, retorno240.* (see LerRetorno240/400), registros.titulo,
-    // inscricao.cedente, cabecalho.maiusculas, header400, trailer400, maiusculas (see
-    // GerarRegistroHeader400).
+    // rows "<key> <value>"; the keys, what reads each and the data files' grammar are in
+    // banks/README.md, which a test holds to this code.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
