@@ -195,3 +195,20 @@ TEST(NFeLeituraRecusada, LoteEnviNFeLeTodasAsNotas) {
     EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 123);
     EXPECT_TRUE(Recusa(QString(lote).remove(QStringLiteral("</enviNFe>"))).contains(u"XML inválido"));
 }
+
+// The reader alone refuses a note without its items, as every road that loads one does.
+TEST(NFeLeituraRecusada, LeitorSozinhoRecusaNotaSemItens) {
+    QString xml = NotaEscrita().remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    const qsizetype ini = xml.indexOf(QLatin1String("<det ")), fim = xml.lastIndexOf(QLatin1String("</det>"));
+    ASSERT_TRUE(ini > 0 && fim > ini);
+    xml.remove(ini, fim + 6 - ini);
+    TNFe nota;
+    TNFeR r(nota);
+    r.Leitor.Arquivo = xml;
+    try {
+        r.LerXml();
+        ADD_FAILURE() << "read without items";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
+    }
+}
