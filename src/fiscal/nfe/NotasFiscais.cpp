@@ -116,9 +116,10 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
     try {
         // A lot or a single document is checked whole, so that a lost end tag anywhere refuses
         // it; notes written one after the other are no one document and are checked each.
-        if (const QString erro = ErroXmlBemFormado(AXMLString);
-            !erro.isNull() && !erro.contains(QLatin1String("Extra content")))
-            throw EVizeXmlException(erro);
+        if (FimDoDocumento(AXMLString) >= 0)
+            if (const QString erro = ErroXmlBemFormado(AXMLString);
+                !erro.isNull() && !erro.contains(QLatin1String("Extra content")))
+                throw EVizeXmlException(erro);
         QString resto = AXMLString;
         for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
             const qsizetype inicio = std::max<qsizetype>(0, InicioDoDocumento(resto, fim));
