@@ -156,6 +156,24 @@ TEST(FormaRetorno, ATitleGivenTwiceIsReadOnceAndReported) {
     ASSERT_EQ(duas.naoLidas.size(), 1);
     EXPECT_TRUE(duas.naoLidas[0].contains(u"linha 3: título repetido da linha 2"))
         << duas.naoLidas[0].toStdString();
+
+    // CNAB 240: the T segment and its U again, the lot's and the file's counts saying so
+    QByteArrayList l240 = LinhasAmostra("laravel-boleto/cnab240/cresol.ret");
+    const TLeitura uma240 = LerAmostra(cobBancoCresol, l240);
+    ASSERT_TRUE(uma240.erro.isEmpty()) << uma240.erro.toStdString();
+    l240.insert(4, l240[3]);
+    l240.insert(4, l240[2]);
+    const qsizetype lote = l240.size() - 2, arquivo = l240.size() - 1;
+    ASSERT_EQ(l240[lote].mid(17, 6), "000006");
+    l240[lote].replace(17, 6, "000008");
+    ASSERT_EQ(l240[arquivo].mid(23, 6), "000008");
+    l240[arquivo].replace(23, 6, "000010");
+    const TLeitura duas240 = LerAmostra(cobBancoCresol, l240);
+    ASSERT_TRUE(duas240.erro.isEmpty()) << duas240.erro.toStdString();
+    EXPECT_EQ(duas240.titulos, uma240.titulos);
+    EXPECT_EQ(
+        duas240.naoLidas,
+        QStringList{u"linha 5: título repetido da linha 3 (o mesmo registro outra vez): lido uma vez"_qs});
 }
 
 } // namespace
