@@ -92,6 +92,8 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         };
         if (k == "retorno400.tolerante")
             fpLeitura400.tolerante = sim();
+        else if (k == "retorno400.valores_tolerantes")
+            fpLeitura400.valoresTolerantes = sim();
         else if (k == "retorno400.codigo_desconhecido")
             fpLeitura400.codigoDesconhecido = sim();
         else if (k == "retorno400.tipos_detalhe")

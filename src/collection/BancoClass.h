@@ -25,17 +25,8 @@ class TVizeBancoClass {
 public:
     explicit TVizeBancoClass(TVizeBanco* AOwner);
     // A bank of a data folder, its identity the folder's table `identidade` (textos.tsv) of
-    // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
-    // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
-    // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
-    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos, motivo.digitos,
-    // motivo.todos, motivo.tabela, motivo.numeros, motivo.texto, motivo.texto.outros (see
-    // CodMotivoRejeicaoToDescricao), ocorrencia.* (see TabelaOcorrencias), variantes (names of
-    // the CNAB variants, or "todas"), local_pagamento ("%1" the bank's name), recusa.documento,
-    // cedente.sempre (see LerCabecalhoRetorno240), inscricao.cpf (see LerCabecalhoRetorno400),
-    // retorno.prefixo, retorno400.*, retorno240.* (see LerRetorno240/400), registros.titulo,
-    // inscricao.cedente, cabecalho.maiusculas, header400, trailer400, maiusculas (see
-    // GerarRegistroHeader400).
+    // rows "<key> <value>"; the keys, what reads each and the data files' grammar are in
+    // banks/README.md, which a test holds to this code.
     TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
@@ -268,6 +259,9 @@ public:
     // read (RetornoHeader240, RetornoT and RetornoU; Retorno400) place by key; a folder of two
     // layouts names the other's records with a prefix (e.g. "SicoobRetornoT").
     TLeitura240 LeituraDaTabela240(QStringView prefixo = {}) const;
+    // The whole CNAB 240 return segment of the folder ("T", "U"), every field with its kind, that
+    // each detail line is checked against before it is read; null when the folder declares none.
+    const TDescricaoRegistro* FormaRetorno240(QStringView segmento) const;
     TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
@@ -362,6 +356,8 @@ protected:
     QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
+    // The 1-based line of the return file being read, for a bank's own refusals.
+    qsizetype fpLinhaRetorno = 0;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
 

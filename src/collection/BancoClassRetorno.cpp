@@ -541,8 +541,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
                 NaoLida(boleto, i + 1, tipoLinha);
             continue;
         }
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(),
-                                    datas, leitura.tolerante};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno,
+                                    i + 1, novos.Ano(),
+                                    datas, leitura.tolerante && leitura.valoresTolerantes};
+        fpLinhaRetorno = i + 1;
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();

@@ -7,6 +7,8 @@
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/ConferenciaRetorno.h"
+#include "collection/FormaRetorno.h"
+#include "collection/TitulosRepetidos.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -349,7 +351,8 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     }
     if (nome.isEmpty()) nome = NomeArqRetorno; // a stream still names its file in refusals
     LinhasNaoLidas.clear();
-    QStringList linhas = LinhasConferidasRetorno(conteudo, nome);
+    QList<qsizetype> larguras;
+    QStringList linhas = LinhasConferidasRetorno(conteudo, nome, &larguras);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
                           u"\r\nestá vazio.\r\n Não há dados para processar"_s);
@@ -380,8 +383,13 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
                        QStringLiteral("layout %1 não suportado para este banco (%2 %3)")
                            .arg(LayoutRemessa == c240 ? u"CNAB 240"_s : u"CNAB 400"_s,
                                 CampoZ(Banco().Numero(), 3), Banco().BancoClass()->Nome()));
-    if (LayoutRemessa == c240 && !Banco().BancoClass()->Leitura240().totaisLoteDaCarteira)
-        ConferirTotaisLotes240(linhas, nome);
+    if (LayoutRemessa == c240) {
+        const TVizeBancoClass& layout = *Banco().BancoClass();
+        ConferirFormaRetorno240(linhas, larguras, layout.FormaRetorno240(u"T"), layout.FormaRetorno240(u"U"),
+                                nome);
+        if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
+    }
+    LinhasNaoLidas << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
 
     if (LayoutRemessa == c240)
         Banco().LerRetorno240(linhas);

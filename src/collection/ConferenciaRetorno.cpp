@@ -2,6 +2,7 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/CampoRetorno.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -138,7 +139,7 @@ int LarguraMinima240(const QString& linha) {
 
 } // namespace
 
-QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome) {
+QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome, QList<qsizetype>* larguras) {
     bool utf8 = false;
     if (conteudo.startsWith("\xEF\xBB\xBF")) conteudo.remove(0, 3); // a UTF-8 byte-order mark
     QString texto;
@@ -152,12 +153,18 @@ QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome) {
             texto = decodificado;
         }
     }
-    if (texto.isNull()) texto = QString::fromLatin1(conteudo);
+    // Byte for byte: the banks' 8-bit files are Windows-1252, whose 80-9F are letters and signs.
+    if (texto.isNull()) texto = br::DecodificarWindows1252(conteudo);
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texto.replace(u'\r', u'\n');
     QStringList linhas = texto.split(u'\n');
     while (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast(); // the final line breaks
+    if (larguras) {
+        larguras->clear();
+        for (const QString& linha : std::as_const(linhas))
+            larguras->append(linha.size());
+    }
     if (linhas.isEmpty()) return linhas;
 
     const QString primeira = linhas.first();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +11,11 @@ namespace qelt::collection {
 // trailing blanks, as banks often send them, and are padded, unless cut inside their data), a trailer last
 // whose counts (filled, numeric) agree with the file, and in CNAB 240 every lot closed by its trailer whose
 // count of records agrees. A UTF-8 file is read only when every line has the width in characters; any other
-// file is read byte for byte as Latin-1. Whatever disagrees raises EVizeBoleto naming the line, and nothing
-// of the file is taken.
-QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome);
+// file is read byte for byte as Windows-1252. Whatever disagrees raises EVizeBoleto naming the line, and
+// nothing of the file is taken. larguras, when given, gets each line's width as the file had it, before
+// padding or cutting, for the layout's own check (ConferirFormaRetorno240).
+QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome,
+                                    QList<qsizetype>* larguras = nullptr);
 
 // The totals of each CNAB 240 lot trailer (titles and amounts of the four portfolios) against
 // the lot's T segments (value at 82-96), for layouts whose totals describe the lot and not

@@ -125,8 +125,11 @@ struct TLeitura400 {
     int variante = 0; // free for the bank (e.g. the form of its convênio)
     // A bank whose files are read as it always read them: only its record's fields (no usual
     // place of the carteira), an amount that is no number is zero, a date that is none is left
-    // empty, and a line other than a detail is one not read.
+    // empty (valoresTolerantes), and a line other than a detail is one not read.
     bool tolerante = false;
+    // Of a tolerant bank whose layout says so: an amount that is no number is zero and a date
+    // that is none is left empty; any other refuses them.
+    bool valoresTolerantes = false;
     // The occurrence's unknown code kept beside its kind (false: the kind alone).
     bool codigoDesconhecido = true;
 };

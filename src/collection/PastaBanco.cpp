@@ -164,6 +164,10 @@ TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
     return leitura;
 }
 
+const TDescricaoRegistro* TVizeBancoClass::FormaRetorno240(QStringView segmento) const {
+    return Lido(fpPasta, QString(fpPrefixoRetorno).append(u"Forma").append(segmento));
+}
+
 TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {
     return Leitura(fpLeitura400, fpPasta, prefixo, kLeitura400);
 }

@@ -490,6 +490,24 @@ QString DescricaoDoNome(const QString& nome) {
 
 } // namespace
 
+bool TipoOcorrenciaLiquida(TVizeTipoOcorrencia value) {
+    switch (value) {
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case toRetornoLiquidadoEmCartorio:
+    case toRetornoLiquidadoParcialmente:
+    case toRetornoLiquidadoPorConta:
+    case toRetornoLiquidadoSaldoRestante:
+    case toRetornoLiquidadoSemRegistro:
+    case toRetornoLiquidadoOnLine:
+    case toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor:
+    case toRetornoLiquidadoTituloDescontado:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString TipoOcorrenciaNome(TVizeTipoOcorrencia value) {
     if (value < 0 || value >= TipoOcorrenciaCount) return {};
     return QString::fromLatin1(kNomes[value]);

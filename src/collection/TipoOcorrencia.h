@@ -359,5 +359,7 @@ inline constexpr int TipoOcorrenciaCount = 345;
 QString TipoOcorrenciaNome(TVizeTipoOcorrencia value);
 // The text shown in the lists of commands and events, e.g. "Remessa Registrar".
 QString TipoOcorrenciaDescricao(TVizeTipoOcorrencia value);
+// Whether the return event settles the title (paid: in full, in part, at the notary's, ...).
+bool TipoOcorrenciaLiquida(TVizeTipoOcorrencia value);
 
 } // namespace qelt::collection

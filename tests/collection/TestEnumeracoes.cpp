@@ -61,6 +61,19 @@ TEST(BoletoEnumeracoes, DescricaoDasOcorrencias) {
         EXPECT_EQ(TipoOcorrenciaDescricao(c.tipo), QString::fromUtf8(c.texto)) << c.texto;
 }
 
+// A settlement is told by its kind: the settled events, and none of their reversals or fees.
+TEST(BoletoEnumeracoes, OcorrenciasQueLiquidam) {
+    for (const TVizeTipoOcorrencia t :
+         {toRetornoLiquidado, toRetornoLiquidadoParcialmente, toRetornoLiquidadoEmCartorio,
+          toRetornoLiquidadoOnLine, toRetornoLiquidadoTituloDescontado,
+          toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor})
+        EXPECT_TRUE(TipoOcorrenciaLiquida(t)) << TipoOcorrenciaNome(t).toStdString();
+    for (const TVizeTipoOcorrencia t : {toRetornoEstornoLiquidacaoOnLine, toRetornoBaixaOuLiquidacaoEstornada,
+                                        toRetornoTarifaMensalLiquidacoesCarteira, toRetornoRegistroConfirmado,
+                                        toRemessaRegistrar, toTipoOcorrenciaNenhum})
+        EXPECT_FALSE(TipoOcorrenciaLiquida(t)) << TipoOcorrenciaNome(t).toStdString();
+}
+
 TEST(BoletoConversao, TextoParaValor) {
     bool ok = false;
     EXPECT_EQ(StrToOperacao(ok, "consulta_boleto"), tpConsulta);

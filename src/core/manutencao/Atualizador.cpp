@@ -26,13 +26,17 @@ struct TFechaZipPacote {
     void operator()(zip_t* z) const { os::Zip().discard(z); }
 };
 
-// An entry name that stays inside the program folder: relative, no "..", no drive.
-bool CaminhoSeguro(const QString& nome) {
+// An entry name that stays inside the program folder: relative, no "..", no drive and no
+// colon at all (Qt takes a leading ":" for a resource path outside any folder, and a program
+// file never needs one), and resolved under the folder it is unpacked to.
+bool CaminhoSeguro(const QString& nome, const QString& pasta) {
     const QString n = QString(nome).replace('\\', '/');
-    if (n.isEmpty() || n.startsWith('/') || (n.size() >= 2 && n[1] == ':')) return false;
+    if (n.isEmpty() || n.startsWith('/') || n.contains(':') || QDir::isAbsolutePath(n)) return false;
     for (const QString& parte : n.split('/', Qt::SkipEmptyParts))
         if (parte == QLatin1String("..")) return false;
-    return true;
+    const QString base = QDir::cleanPath(QDir(pasta).absolutePath());
+    const QString destino = QDir::cleanPath(base + u'/' + n);
+    return destino.startsWith(base + u'/');
 }
 
 QDateTime DataHttp(const QString& texto) {
@@ -221,7 +225,7 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
         zip_uint32_t atributos = 0;
         os::Zip().file_get_external_attributes(z.get(), idx, 0, &so, &atributos);
         const bool link = so == ZIP_OPSYS_UNIX && S_ISLNK(atributos >> 16);
-        if (!CaminhoSeguro(nome) || link)
+        if (!CaminhoSeguro(nome, pastaPrograma) || link)
             throw EAtualizacao("O pacote de atualização contém um caminho não permitido (" + nome +
                                "); o pacote foi recusado e nada foi alterado.");
         entradas.append({idx, QDir::cleanPath(QString(nome).replace('\\', '/')), nome.endsWith('/')});

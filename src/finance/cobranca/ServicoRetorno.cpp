@@ -33,7 +33,7 @@ qint64 inteiroRetorno(const QString& s) {
 }
 
 bool ehLiquidacaoRetorno(TVizeTipoOcorrencia t) {
-    return TipoOcorrenciaNome(t).startsWith(QLatin1String("toRetornoLiquidado"));
+    return TipoOcorrenciaLiquida(t);
 }
 
 QString simNaoRetorno(bool b) {

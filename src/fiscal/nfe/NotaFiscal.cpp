@@ -212,17 +212,7 @@ bool NotaFiscal::LerXML(const QString& AXML) {
     // The tag scanner reads a group whose end tag was lost as absent: a broken note is refused.
     ExigirXmlBemFormado(texto);
     reader_->Leitor.Arquivo = texto;
-    reader_->LerXml();
-    // A note without its required groups would be written back with a bare offset for dhEmi.
-    const TNFe& n = *doc_;
-    if (!n.Ide.dEmi.isValid())
-        throw EVizeNFeException(
-            QStringLiteral("Grupo <ide> sem <%1> na NF-e")
-                .arg(n.infNFe.Versao >= 3.00 ? QStringLiteral("dhEmi") : QStringLiteral("dEmi")));
-    if (n.Emit.CNPJCPF.isEmpty() && n.Emit.xNome.isEmpty())
-        throw EVizeNFeException(QStringLiteral("Grupo <emit> não encontrado na NF-e"));
-    if (n.Det.Count() == 0)
-        throw EVizeNFeException(QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
+    reader_->LerXml(); // refuses a note without its required groups
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "fiscal/nfe/NotasFiscais.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/core/xml/XmlNode.h"
 #include "fiscal/nfe/VizeNFe.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace qelt::fiscal::nfe {
 
@@ -27,6 +30,16 @@ qsizetype FimDoDocumento(const QString& texto) {
         if (f >= 0) return f + fecha.size();
     }
     return fimNFe + fechaNFe.size();
+}
+
+// Where the document that ends at fim begins: its processed envelope or the plain note, past
+// what a lot (enviNFe, its idLote and indSinc) holds before it.
+qsizetype InicioDoDocumento(const QString& texto, qsizetype fim) {
+    qsizetype inicio = -1;
+    static const QRegularExpression abertura(QStringLiteral("<(?:nfeProc|procNFe|NFe)[\\s>]"));
+    const QRegularExpressionMatch m = abertura.match(QStringView(texto).left(fim));
+    if (m.hasMatch()) inicio = m.capturedStart();
+    return inicio;
 }
 
 } // namespace
@@ -101,9 +114,16 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
     // A file is taken whole or not at all.
     const std::size_t antes = notas_.size();
     try {
+        // A lot or a single document is checked whole, so that a lost end tag anywhere refuses
+        // it; notes written one after the other are no one document and are checked each.
+        if (FimDoDocumento(AXMLString) >= 0)
+            if (const QString erro = ErroXmlBemFormado(AXMLString);
+                !erro.isNull() && !erro.contains(QLatin1String("Extra content")))
+                throw EVizeXmlException(erro);
         QString resto = AXMLString;
         for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
-            const QString peca = resto.left(fim);
+            const qsizetype inicio = std::max<qsizetype>(0, InicioDoDocumento(resto, fim));
+            const QString peca = resto.mid(inicio, fim - inicio);
             resto = resto.mid(fim).trimmed();
             NotaFiscal& n = Add();
             n.LerXML(peca);

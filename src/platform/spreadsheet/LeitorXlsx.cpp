@@ -181,9 +181,24 @@ QString PrimeiraFolha(zip_t* z, const QString& arquivo) {
     return alvo.startsWith('/') ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
 }
 
+// Whether the workbook counts its dates from 1904 (workbookPr date1904).
+bool Sistema1904(zip_t* z, const QString& arquivo) {
+    const TDocXlsx wb = XmlXlsx(ParteXlsx(z, QStringLiteral("xl/workbook.xml"), arquivo), arquivo);
+    bool sistema1904 = false;
+    if (wb)
+        PercorreXlsx(xmlDocGetRootElement(wb.get()), [&](const xmlNode* n) {
+            if (!NomeXlsx(n, "workbookPr")) return true;
+            const QString v = AtributoXlsx(n, "date1904").trimmed();
+            sistema1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            return false;
+        });
+    return sistema1904;
+}
+
 // A cell's text by its type: shared string, inline or formula text, boolean, number or date.
 QString TextoCelulaXlsx(const xmlNode* c, const QString& tipo, const QString& valor,
-                        const QStringList& compartilhados, const QVector<TFormatoXlsx>& estilos) {
+                        const QStringList& compartilhados, const QVector<TFormatoXlsx>& estilos,
+                        bool sistema1904) {
     if (tipo == QLatin1String("s")) {
         const int i = valor.toInt();
         return i >= 0 && i < compartilhados.size() ? compartilhados[i] : QString();
@@ -198,7 +213,7 @@ QString TextoCelulaXlsx(const xmlNode* c, const QString& tipo, const QString& va
     const int s = AtributoXlsx(c, "s").toInt();
     const TFormatoXlsx f = s >= 0 && s < estilos.size() ? estilos[s] : TFormatoXlsx::Numero;
     if (f == TFormatoXlsx::Numero) return TextoNumero(d);
-    return TextoDataSerial(d, f == TFormatoXlsx::DataHora);
+    return TextoDataSerial(d, f == TFormatoXlsx::DataHora, sistema1904);
 }
 
 // A row's number: the r attribute when present (1 to the limit), else the one after the last.
@@ -236,6 +251,7 @@ TPlanilha LeXlsx(const QString& arquivo) {
             return true;
         });
     const QVector<TFormatoXlsx> estilos = EstilosXlsx(z.get(), arquivo);
+    const bool sistema1904 = Sistema1904(z.get(), arquivo);
     const TDocXlsx folha = XmlXlsx(ParteXlsx(z.get(), PrimeiraFolha(z.get(), arquivo), arquivo), arquivo);
     if (!folha) throw EPlanilha("A planilha " + arquivo + " não tem folhas legíveis.");
 
@@ -271,7 +287,7 @@ TPlanilha LeXlsx(const QString& arquivo) {
                 if (!temValor) continue;
                 try {
                     p.Define(linhaAtual, colunaAtual,
-                             TextoCelulaXlsx(c, tipo, valor, compartilhados, estilos));
+                             TextoCelulaXlsx(c, tipo, valor, compartilhados, estilos, sistema1904));
                 } catch (const EPlanilha& e) {
                     throw EPlanilha(QStringLiteral("A planilha %1, linha %2, coluna %3: %4.")
                                         .arg(arquivo)

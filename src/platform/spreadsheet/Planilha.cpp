@@ -13,9 +13,6 @@ quint64 ChaveCelula(int linha, int coluna) {
     return (static_cast<quint64>(linha) << 32) | static_cast<quint32>(coluna);
 }
 
-// 31/12/9999, the last day the formats show.
-constexpr double kUltimoSerial = 2958465.0;
-
 } // namespace
 
 QString TPlanilha::Celula(int linha, int coluna) const {
@@ -54,16 +51,25 @@ QString TextoNumero(double valor) {
     return t;
 }
 
-QString TextoDataSerial(double serial, bool comHora) {
-    // A negative serial, or one past 9999, is no date of the 1900 system.
-    if (!std::isfinite(serial) || serial < 0 || serial >= kUltimoSerial + 1)
-        throw EPlanilha(QStringLiteral("a data %1 está fora do intervalo aceito (30/12/1899 a 31/12/9999)")
-                            .arg(TextoNumero(serial)));
+QString TextoDataSerial(double serial, bool comHora, bool sistema1904) {
+    // The 1900 system counts from 31/12/1899 and keeps Lotus's 29/02/1900 as serial 60, so
+    // from 61 on its days are one fewer than counted from 30/12/1899; the 1904 system counts
+    // from 01/01/1904 with no such day.
+    const QDate base = sistema1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    const double ultimo = static_cast<double>(base.daysTo(QDate(9999, 12, 31)));
+    if (!std::isfinite(serial) || serial < 0 || serial >= ultimo + 1)
+        throw EPlanilha(
+            QStringLiteral("a data %1 está fora do intervalo aceito (%2 a 31/12/9999)")
+                .arg(TextoNumero(serial),
+                     (sistema1904 ? base : QDate(1899, 12, 31)).toString(QStringLiteral("dd/MM/yyyy"))));
     const qint64 dias = static_cast<qint64>(std::floor(serial));
-    const QDate d = QDate(1899, 12, 30).addDays(dias);
+    if (!sistema1904 && dias == 60)
+        throw EPlanilha(
+            QStringLiteral("a data %1 é 29/02/1900, dia que não existe").arg(TextoNumero(serial)));
+    const QDate d = base.addDays(!sistema1904 && dias < 60 ? dias + 1 : dias);
     if (!comHora) return d.toString(QStringLiteral("dd/MM/yyyy"));
     int segundos = static_cast<int>(std::llround((serial - static_cast<double>(dias)) * 86400.0));
-    if (dias == static_cast<qint64>(kUltimoSerial)) segundos = std::min(segundos, 86399); // stays in 9999
+    if (dias == static_cast<qint64>(ultimo)) segundos = std::min(segundos, 86399); // stays in 9999
     return QDateTime(d, QTime(0, 0)).addSecs(segundos).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 

@@ -58,8 +58,10 @@ void EscreveXlsx(const QString& arquivo, const TLinhasPlanilha& linhas,
 
 // A cell's number as the sheet shows it (see TPlanilha).
 QString TextoNumero(double valor);
-// A serial date of the 1900 system (days since 30/12/1899, fraction of day); a serial that
-// is no date up to 31/12/9999 raises EPlanilha.
-QString TextoDataSerial(double serial, bool comHora);
+// A serial date as the workbook means it (days and fraction of day): of the 1900 system, 1 being
+// 01/01/1900 and 60 the 29/02/1900 it counts though the calendar lacks it, or of the 1904 system,
+// 0 being 01/01/1904. A serial that is no date up to 31/12/9999 (60 of the 1900 system
+// included) raises EPlanilha.
+QString TextoDataSerial(double serial, bool comHora, bool sistema1904 = false);
 
 } // namespace qelt::spreadsheet

@@ -894,8 +894,9 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
 }
 
-// A bank read as it always read its files: what is not a number is zero, what is not a date
-// no date, fields outside its record are not read, and a line of another kind is one not read.
+// A bank read as it always read its files: a field left blank or zero is none, fields outside
+// its record are not read, and a line of another kind is one not read. Their layouts do not ask
+// a letter in an amount or a day the calendar lacks to be read as none: the file is refused.
 TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
     struct TCaso {
         TVizeTipoCobranca tipo;
@@ -933,7 +934,7 @@ TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
         QStringList retorno{
             LinhaCom(400, {{1, u"02RETORNO"_qs}, {77, QString::fromLatin1(c.banco)}, {95, u"120226"_qs}}),
             detalhe("06", "120226", "100326", "0000000015000", "160326"),
-            detalhe("06", "      ", "320226", "00000ABC15000", "000000"),
+            detalhe("06", "      ", "000000", "0000000000000", "000000"),
             LinhaCom(400, {{1, u"4"_qs}}),
             detalhe("88", "120226", "000000", "0000000015000", "      "),
             LinhaCom(400, {{1, u"9"_qs}})};
@@ -964,6 +965,22 @@ TEST(CamposPorChave, ATolerantCnab400ReadingTakesWhatIsNoneAsNothing) {
         EXPECT_EQ(t[2]->OcorrenciaOriginal.CodigoDesconhecido, QString::fromLatin1(c.desconhecido));
         EXPECT_EQ(boleto.LinhasNaoLidas,
                   QStringList{u"linha 4: registro tipo \"4\" não lido pelo layout"_qs});
+        for (const auto& [vencimento, valor, campo] : {std::tuple{"320226", "0000000015000", "vencimento"},
+                                                       std::tuple{"100326", "00000ABC15000", "valor"}}) {
+            QStringList errado = retorno;
+            errado[2] = detalhe("06", "120226", vencimento, valor, "000000");
+            TVizeBoleto outro;
+            outro.Banco().SetTipoCobranca(c.tipo);
+            PreencherCedentePadrao(outro);
+            outro.LeCedenteRetorno = true;
+            try {
+                outro.Banco().LerRetorno400(errado);
+                ADD_FAILURE() << campo << " read";
+            } catch (const EVizeBoleto& e) {
+                EXPECT_TRUE(e.Message().contains(u"linha 3") && e.Message().contains(QLatin1String(campo)))
+                    << e.Message().toStdString();
+            }
+        }
     }
 }
 
@@ -1024,8 +1041,8 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
                                                {83, u"112"_qs},
                                                {109, u"06"_qs},
                                                {111, u"120226"_qs},
-                                               {147, u"320226"_qs},
-                                               {153, u"00000ABC15000"_qs},
+                                               {147, u"000000"_qs},
+                                               {153, u"0000000000000"_qs},
                                                {166, u"341"_qs},
                                                {176, u"0000000000200"_qs},
                                                {215, u"0000000000100"_qs},
@@ -1048,6 +1065,7 @@ TEST(CamposPorChave, ATolerantReadingTakesOnlyTheBanksRecord) {
 TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
     TBancoIdentidade banco;
     banco.AplicarIdentidade({{"retorno400.tolerante", "1"},
+                             {"retorno400.valores_tolerantes", "1"},
                              {"retorno400.codigo_desconhecido", "0"},
                              {"retorno400.tipos_detalhe", "17"},
                              {"retorno400.tamanho_nosso_numero", "15"},
@@ -1059,6 +1077,7 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
     const TLeitura400 l400 = banco.LeituraDaTabela400();
     const TLeitura240 l240 = banco.LeituraDaTabela240();
     EXPECT_TRUE(l400.tolerante);
+    EXPECT_TRUE(l400.valoresTolerantes);
     EXPECT_FALSE(l400.codigoDesconhecido);
     EXPECT_EQ(l400.tiposDetalhe, u"17"_qs);
     EXPECT_EQ(l400.tamanhoNossoNumero, 15);

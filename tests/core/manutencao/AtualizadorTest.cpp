@@ -241,6 +241,17 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
              Publica({{"Kolvemarte", "x"}, {"/tmp/qelt-fora.txt", "fuga"}});
          },
          "caminho"},
+        // Qt takes a leading ":" for a resource path, outside any folder
+        {"caminho de recurso",
+         [&] {
+             Publica({{"Kolvemarte", "x"}, {":fora.txt", "fuga"}});
+         },
+         "caminho"},
+        {"pasta de recurso",
+         [&] {
+             Publica({{"Kolvemarte", "x"}, {":/fora.txt", "fuga"}});
+         },
+         "caminho"},
         // an older package, validly signed, replayed
         {"versão mais antiga",
          [&] {
@@ -273,6 +284,8 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
         EXPECT_TRUE(DtVersao().isEmpty());
         EXPECT_FALSE(QFile::exists(QFileInfo(programa.path()).dir().filePath("fora.txt")));
         EXPECT_FALSE(QFile::exists("/tmp/qelt-fora.txt"));
+        EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:fora.txt"));
+        EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -44,7 +45,8 @@ TEST(MensagemStatus, RequestAndAnswer) {
     EXPECT_EQ(r.cStat, 107);
     EXPECT_EQ(r.cUF, 35);
     EXPECT_EQ(r.tMed, 2);
-    EXPECT_EQ(r.dhRecbto, QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12)));
+    // the instant written, at its offset, whatever the machine's zone
+    EXPECT_EQ(r.dhRecbto, QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_FALSE(r.dhRetorno.isValid());
     EXPECT_EQ(r.xObs, QStringLiteral("obs"));
 
@@ -100,7 +102,8 @@ TEST(MensagemRecibo, RequestAlertsAndProtocols) {
     }
     EXPECT_EQ(r.ProtDFe.Items(2).cStat, 204);
     EXPECT_EQ(r.ProtDFe.Items(1).XMLprotDFe, prot("2", "222", 110));
-    EXPECT_EQ(r.ProtDFe.Items(0).dhRecbto, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))); // offset dropped
+    EXPECT_EQ(r.ProtDFe.Items(0).dhRecbto.toUTC(),
+              QDateTime(QDate(2026, 1, 2), QTime(5, 4, 5), QTimeZone::utc()));
     EXPECT_EQ(r.ProtDFe.Items(3).XMLprotDFe, QStringLiteral("<protNFe versao=\"4.00\"></protNFe>"));
     EXPECT_TRUE(r.ProtDFe.Items(3).nProt.isEmpty());
 
@@ -177,12 +180,12 @@ TEST(MensagemEnvio, ReceiptOfABatch) {
     EXPECT_FALSE(r.LerXml());
     r.XmlRetorno =
         QStringLiteral("<retEnviCte versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><cStat>103</cStat>"
-                       "<infRec><nRec>351000000000001</nRec><dhRecbto>2026-01-01T10:00:00</dhRecbto>"
+                       "<infRec><nRec>351000000000001</nRec><dhRecbto>2026-01-01T10:00:00-03:00</dhRecbto>"
                        "<tMed>1</tMed></infRec></retEnviCte>");
     ASSERT_TRUE(r.LerXml());
     EXPECT_EQ(r.infRec.nRec, QStringLiteral("351000000000001"));
     EXPECT_EQ(r.infRec.tMed, 1);
-    EXPECT_EQ(r.infRec.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+    EXPECT_EQ(r.infRec.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(10, 0), Qt::OffsetFromUTC, -3 * 3600));
 
     TretEnvDFe nfe;
     nfe.XmlRetorno =
@@ -190,7 +193,7 @@ TEST(MensagemEnvio, ReceiptOfABatch) {
                        "<dhRecbto>2026-01-01T11:00:00-03:00</dhRecbto><infRec><nRec>1</nRec></infRec>"
                        "</retEnviNFe>");
     ASSERT_TRUE(nfe.LerXml());
-    EXPECT_EQ(nfe.infRec.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(11, 0)));
+    EXPECT_EQ(nfe.infRec.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(11, 0), Qt::OffsetFromUTC, -3 * 3600));
 
     TretEnvDFe rejeicao;
     rejeicao.XmlRetorno =
@@ -255,13 +258,14 @@ TEST(MensagemDistribuicao, AnswerUnpacksGzipDocuments) {
     const QByteArray procNFe =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\"><NFe><infNFe "
         "Id=\"NFe35260199888777000166"
-        "550010000000021000000020\" "
+        "550010000000021000000023\" "
         "versao=\"4.00\"><ide><tpNF>0</tpNF><dhEmi>2026-01-11T08:00:00-03:00</dhEmi></ide>"
         "<emit><CPF>12345678909</CPF><xNome>PRODUTOR</xNome><IE>ISENTO</IE></"
         "emit><total><ICMSTot><vNF>99.90</vNF>"
         "</ICMSTot></total></infNFe></NFe><protNFe><infProt><digVal>x</"
         "digVal><dhRecbto>2026-01-11T08:01:00-03:00"
-        "</dhRecbto><nProt>135260000000010</nProt><cStat>101</cStat></infProt></protNFe></nfeProc>";
+        "</dhRecbto><chNFe>35260199888777000166550010000000021000000023</chNFe><nProt>135260000000010</nProt>"
+        "<cStat>101</cStat></infProt></protNFe></nfeProc>";
     const QByteArray resEvento =
         "<resEvento "
         "versao=\"1.01\"><cOrgao>91</cOrgao><CNPJ>11222333000181</CNPJ><chNFe>3526011122233300018155001000"
@@ -300,7 +304,7 @@ TEST(MensagemDistribuicao, AnswerUnpacksGzipDocuments) {
     EXPECT_EQ(r.ultNSU, QStringLiteral("000000000000005"));
     EXPECT_EQ(r.maxNSU, QStringLiteral("000000000000009"));
     // The document of an unknown schema is skipped with an alert; the others are read.
-    ASSERT_EQ(r.docZip.Count(), 4);
+    ASSERT_EQ(r.docZip.Count(), 4) << r.Alertas.join(u'|').toStdString();
     ASSERT_EQ(r.Alertas.size(), 1);
     EXPECT_TRUE(r.Alertas[0].startsWith(QStringLiteral("NSU 000000000000003: ")))
         << r.Alertas[0].toStdString();
@@ -317,7 +321,7 @@ TEST(MensagemDistribuicao, AnswerUnpacksGzipDocuments) {
     const TdocZipCollectionItem& b = r.docZip.Items(1);
     EXPECT_EQ(b.schema, schprocNFe);
     EXPECT_TRUE(b.XML.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc")));
-    EXPECT_EQ(b.resDFe.chDFe, QStringLiteral("35260199888777000166550010000000021000000020"));
+    EXPECT_EQ(b.resDFe.chDFe, QStringLiteral("35260199888777000166550010000000021000000023"));
     EXPECT_EQ(b.resDFe.CNPJCPF, QStringLiteral("12345678909"));
     EXPECT_DOUBLE_EQ(b.resDFe.vNF, 99.90);
     EXPECT_EQ(b.resDFe.cSitDFe, snCancelado);
@@ -355,6 +359,49 @@ TEST(MensagemDistribuicao, AnswerUnpacksGzipDocuments) {
         QStringLiteral("<retDistDFeInt><cStat>138</cStat><docZip NSU=\"1\" schema=\"resNFe_v1.01.xsd\">"
                        "H4sIAAAA</docZip></retDistDFeInt>");
     EXPECT_THROW(quebrado.LerXml(), qelt::Exception);
+}
+
+// A whole note is stored under its key only when its Id is "NFe" and 44 digits with their check
+// digit, the same key its protocol gives; any other is listed as refused, as summaries are.
+TEST(MensagemDistribuicao, WholeNoteWithABadKeyIsRefused) {
+    const QString chave = QStringLiteral("35260199888777000166550010000000021000000023");
+    const auto nota = [](const QString& id, const QString& chProtocolo) {
+        return (QStringLiteral(
+                    "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"%1\" versao=\"4.00\"><ide><tpNF>0</tpNF>"
+                    "</ide><emit><CNPJ>99888777000166</CNPJ></emit></infNFe></NFe><protNFe><infProt>"
+                    "<chNFe>%2</chNFe><nProt>135260000000010</nProt><cStat>100</cStat></infProt>"
+                    "</protNFe></nfeProc>")
+                    .arg(id, chProtocolo))
+            .toUtf8();
+    };
+    const struct {
+        const char* caso;
+        QByteArray xml;
+    } casos[] = {
+        {"letra", nota(QStringLiteral("NFe3526019988877700016655001000000002100000002A"), chave)},
+        {"curta", nota(QStringLiteral("NFe352601998887770001665500100000000210"), chave)},
+        {"digito", nota(QStringLiteral("NFe35260199888777000166550010000000021000000020"),
+                        QStringLiteral("35260199888777000166550010000000021000000020"))},
+        {"outra",
+         nota(QStringLiteral("NFe") + chave, QStringLiteral("35260199888777000166550010000000031000000039"))},
+        {"sem protocolo", nota(QStringLiteral("NFe") + chave, QString())},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TRetDistDFeInt r(QStringLiteral("NFe"));
+        r.Leitor.Arquivo =
+            QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><loteDistDFeInt>") +
+            DocZip("7", "procNFe_v4.00.xsd", c.xml) +
+            DocZip("8", "procNFe_v4.00.xsd", nota(QStringLiteral("NFe") + chave, chave)) +
+            QStringLiteral("</loteDistDFeInt></retDistDFeInt>");
+        ASSERT_TRUE(r.LerXml());
+        ASSERT_EQ(r.docZip.Count(), 1) << r.Alertas.join(u'|').toStdString();
+        EXPECT_EQ(r.docZip.Items(0).NSU, QStringLiteral("8"));
+        EXPECT_EQ(r.docZip.Items(0).resDFe.chDFe, chave);
+        ASSERT_EQ(r.Alertas.size(), 1);
+        EXPECT_TRUE(r.Alertas[0].startsWith(QStringLiteral("NSU 7: documento recusado")))
+            << r.Alertas[0].toStdString();
+    }
 }
 
 TEST(MensagemDistribuicao, UnpackingByFirstBytes) {

@@ -30,7 +30,7 @@ TEST(WebService, StatusCallEndToEndOverMutualTls) {
     ASSERT_TRUE(status.Executar());
     EXPECT_EQ(status.Ret.cStat, 107);
     EXPECT_EQ(status.Ret.xMotivo, QStringLiteral("Serviço em Operação"));
-    EXPECT_EQ(status.Ret.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    EXPECT_EQ(status.Ret.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(status.URL(), autoridade.srv.Url(QStringLiteral("/ws/status")));
     EXPECT_EQ(status.VersaoServico(), QStringLiteral("4.00"));
 
@@ -87,7 +87,8 @@ TEST(WebService, BatchReceiptThenProcessedProtocol) {
     ASSERT_TRUE(envio.Executar());
     EXPECT_EQ(envio.Ret.cStat, 103);
     EXPECT_EQ(envio.Ret.infRec.nRec, QStringLiteral("351000000012345"));
-    EXPECT_EQ(envio.Ret.infRec.dhRecbto, QDateTime(QDate(2026, 1, 1), QTime(12, 0, 1)));
+    EXPECT_EQ(envio.Ret.infRec.dhRecbto,
+              QDateTime(QDate(2026, 1, 1), QTime(12, 0, 1), Qt::OffsetFromUTC, -3 * 3600));
     // No header element: the body alone.
     EXPECT_FALSE(autoridade.srv.Requisicoes().last().corpo.contains("Header"));
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,10 +38,13 @@ void GravaPacote(const QString& arquivo, const QList<QPair<const char*, QByteArr
     int erro = 0;
     zip_t* z = os::Zip().open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     ASSERT_NE(z, nullptr);
-    ASSERT_GE(os::Zip().file_add(z, "xl/workbook.xml",
-                                 os::Zip().source_buffer(z, livro.constData(), zip_uint64_t(livro.size()), 0),
-                                 0),
-              0);
+    const bool livroProprio = std::any_of(
+        partes.begin(), partes.end(), [](const auto& p) { return qstrcmp(p.first, "xl/workbook.xml") == 0; });
+    if (!livroProprio)
+        ASSERT_GE(os::Zip().file_add(
+                      z, "xl/workbook.xml",
+                      os::Zip().source_buffer(z, livro.constData(), zip_uint64_t(livro.size()), 0), 0),
+                  0);
     for (const auto& [nome, dados] : partes)
         ASSERT_GE(
             os::Zip().file_add(
@@ -226,9 +230,38 @@ TEST(PlanilhaRecusas, ADocumentTypeInAPartIsRefused) {
 }
 
 TEST(PlanilhaRecusas, SerialDatesInAndOutOfRange) {
-    EXPECT_EQ(spreadsheet::TextoDataSerial(0, false), "30/12/1899");
+    // The 1900 system: 1 is 01/01/1900 (0 the day before), 60 the 29/02/1900 the calendar lacks.
+    EXPECT_EQ(spreadsheet::TextoDataSerial(0, false), "31/12/1899");
+    EXPECT_EQ(spreadsheet::TextoDataSerial(1, false), "01/01/1900");
+    EXPECT_EQ(spreadsheet::TextoDataSerial(59, false), "28/02/1900");
+    EXPECT_TRUE(Recusa([&] { spreadsheet::TextoDataSerial(60, false); }).contains("29/02/1900"));
+    EXPECT_EQ(spreadsheet::TextoDataSerial(61, false), "01/03/1900");
+    EXPECT_EQ(spreadsheet::TextoDataSerial(46462, false), "16/03/2027");
     EXPECT_EQ(spreadsheet::TextoDataSerial(2958465, false), "31/12/9999");
     for (double d : {-0.5, 2958466.0, 1e300, std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(Recusa([&] { spreadsheet::TextoDataSerial(d, true); }).isEmpty()) << d;
+}
+
+// A workbook on the 1904 date system (workbookPr date1904) counts its serials from 01/01/1904.
+TEST(PlanilhaRecusas, WorkbookOnThe1904SystemReadsItsDates) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("p.xlsx");
+    const QByteArray estilos =
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cellXfs>"
+        "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+    const QByteArray folha = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                             "<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000</v></c></row></sheetData>"
+                             "</worksheet>";
+    for (const auto& [atributo, data] : {std::pair{"date1904=\"1\"", "16/03/2027"},
+                                         {"date1904=\"true\"", "16/03/2027"},
+                                         {"date1904=\"0\"", "15/03/2023"},
+                                         {"", "15/03/2023"}}) {
+        SCOPED_TRACE(atributo);
+        const QByteArray livro = QByteArray("<workbook><workbookPr ") + atributo +
+                                 "/><sheets><sheet name=\"P\" r:id=\"rId1\"/></sheets></workbook>";
+        GravaPacote(
+            f, {{"xl/workbook.xml", livro}, {"xl/styles.xml", estilos}, {"xl/worksheets/sheet1.xml", folha}});
+        EXPECT_EQ(spreadsheet::LePlanilha(f).Celula(1, 1), QString::fromLatin1(data));
+    }
 }

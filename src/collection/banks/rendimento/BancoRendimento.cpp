@@ -4,6 +4,7 @@
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -105,8 +106,12 @@ void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
         AdicionarMotivo(t, motivo, int(codigo));
     }
     // A due date beginning "00" leaves the title's date as it was.
-    const QStringView vencimento = Ler(ALinha, u"Retorno400", u"titulo.vencimento_informado");
-    if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
+    const TPosicao p = Posicao(u"Retorno400", u"titulo.vencimento_informado");
+    if (Ler(ALinha, p).startsWith(u"00")) return;
+    // Declared numeric: a letter or a blank in it refuses the file rather than reading no date.
+    const QDate vencimento =
+        DataRetorno(ALinha, p.pos, p.tamanho, {VIZeBoleto().NomeArqRetorno, fpLinhaRetorno, "vencimento"});
+    if (vencimento.isValid()) t.SetVencimento(vencimento);
 }
 
 } // namespace qelt::collection

@@ -26,6 +26,15 @@ QDateTime TLeitorEventoDFe::DataHora(const TVizeXmlNode* no, const char* nome) c
     return comFuso_ ? ComFuso(dh, Texto(no, nome)) : dh;
 }
 
+int TLeitorEventoDFe::CStat(const TVizeXmlNode* no) const {
+    return LerCStatResposta(ObterConteudoTag(Filho(no, "cStat"), tcStr).toString().trimmed());
+}
+
+QDateTime TLeitorEventoDFe::MomentoResposta(const TVizeXmlNode* no, const char* nome) const {
+    return LerDataHoraResposta(ObterConteudoTag(Filho(no, nome), tcStr).toString().trimmed(),
+                               QLatin1String(nome));
+}
+
 TpcnTpEvento TLeitorEventoDFe::TipoEvento(const TVizeXmlNode* no) const {
     bool ok = false;
     return tipoEvento_(ok, Texto(no, "tpEvento"));

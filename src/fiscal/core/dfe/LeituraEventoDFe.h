@@ -9,7 +9,8 @@ namespace qelt::fiscal {
 
 // How a model reads the fields of its event messages: the first child of a local name in any
 // namespace (absent: empty text, 0, a null date-time). The CT-e trims its texts and keeps
-// the offset written with a date-time; the NF-e takes them as they come.
+// the offset written with a date-time; the NF-e takes them as they come. The authority's
+// answers are read strictly by both.
 class TLeitorEventoDFe {
 public:
     using TAmbiente = TpcnTipoAmbiente (*)(const QString&);
@@ -23,6 +24,9 @@ public:
     int Inteiro(const TVizeXmlNode* no, const char* nome) const;
     double Decimal(const TVizeXmlNode* no, const char* nome, TpcnTipoCampo tipo) const;
     QDateTime DataHora(const TVizeXmlNode* no, const char* nome) const;
+    // What the authority answers: its cStat a positive number, its time with the offset.
+    int CStat(const TVizeXmlNode* no) const;
+    QDateTime MomentoResposta(const TVizeXmlNode* no, const char* nome) const;
     TpcnTipoAmbiente Ambiente(const TVizeXmlNode* no) const { return ambiente_(Texto(no, "tpAmb")); }
     TpcnTpEvento TipoEvento(const TVizeXmlNode* no) const;
     // A code through its table: a text outside it gives the table's answer for it.
@@ -46,13 +50,13 @@ template <class TRet> void LerResultadoEventoDFe(const TLeitorEventoDFe& l, cons
     r.tpAmb = l.Ambiente(e);
     r.verAplic = l.Texto(e, "verAplic");
     r.cOrgao = l.Inteiro(e, "cOrgao");
-    r.cStat = l.Inteiro(e, "cStat");
+    r.cStat = l.CStat(e);
     r.xMotivo = l.Texto(e, "xMotivo");
     r.tpEvento = l.TipoEvento(e);
     r.xEvento = l.Texto(e, "xEvento");
     r.nSeqEvento = l.Inteiro(e, "nSeqEvento");
     r.CNPJDest = l.Texto(e, "CNPJDest");
-    r.dhRegEvento = l.DataHora(e, "dhRegEvento");
+    r.dhRegEvento = l.MomentoResposta(e, "dhRegEvento");
     r.nProt = l.Texto(e, "nProt");
 }
 

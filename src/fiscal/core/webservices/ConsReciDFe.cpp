@@ -39,7 +39,7 @@ bool TRetConsReciDFe::LerXML() {
         tpAmb = Ambiente(Leitor.rCampo(tcStr, QStringLiteral("tpAmb")));
         verAplic = Leitor.rCampo(tcStr, QStringLiteral("verAplic")).toString();
         nRec = Leitor.rCampo(tcStr, QStringLiteral("nRec")).toString();
-        cStat = Leitor.rInteiroEstrito(QStringLiteral("cStat"));
+        cStat = LerCStatResposta(Leitor.rCampo(tcEsp, QStringLiteral("cStat")).toString().trimmed());
         xMotivo = Leitor.rCampo(tcStr, QStringLiteral("xMotivo")).toString();
         cUF = Leitor.rInteiroEstrito(QStringLiteral("cUF"));
         cMsg = Leitor.rInteiroEstrito(QStringLiteral("cMsg"));
@@ -55,10 +55,12 @@ bool TRetConsReciDFe::LerXML() {
             item.tpAmb = Ambiente(Leitor.rCampo(tcStr, QStringLiteral("tpAmb")));
             item.verAplic = Leitor.rCampo(tcStr, QStringLiteral("verAplic")).toString();
             item.chDFe = Leitor.rCampo(tcStr, QStringLiteral("ch") + tagGrupoMsg).toString();
-            item.dhRecbto = Leitor.rCampo(tcDatHor, QStringLiteral("dhRecbto")).toDateTime();
+            item.dhRecbto =
+                LerDataHoraResposta(Leitor.rCampo(tcEsp, QStringLiteral("dhRecbto")).toString().trimmed(),
+                                    QStringLiteral("dhRecbto"));
             item.nProt = Leitor.rCampo(tcStr, QStringLiteral("nProt")).toString();
             item.digVal = Leitor.rCampo(tcStr, QStringLiteral("digVal")).toString();
-            item.cStat = Leitor.rInteiroEstrito(QStringLiteral("cStat"));
+            item.cStat = LerCStatResposta(Leitor.rCampo(tcEsp, QStringLiteral("cStat")).toString().trimmed());
             item.xMotivo = Leitor.rCampo(tcStr, QStringLiteral("xMotivo")).toString();
             item.cMsg = Leitor.rInteiroEstrito(QStringLiteral("cMsg"));
             item.xMsg = Leitor.rCampo(tcStr, QStringLiteral("xMsg")).toString();

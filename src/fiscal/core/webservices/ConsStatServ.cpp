@@ -25,12 +25,12 @@ bool TRetConsStatServ::LerXml() {
         const TVizeXMLNodeList& f = raiz->Childrens();
         tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
         verAplic = TextoTag(f, "verAplic");
-        cStat = InteiroTag(f, "cStat");
+        cStat = CStatTag(f);
         xMotivo = TextoTag(f, "xMotivo");
         cUF = InteiroTag(f, "cUF");
-        dhRecbto = DataHoraTag(f, "dhRecbto");
+        dhRecbto = DataHoraRespostaTag(f, "dhRecbto");
         tMed = InteiroTag(f, "tMed");
-        dhRetorno = DataHoraTag(f, "dhRetorno");
+        dhRetorno = DataHoraRespostaTag(f, "dhRetorno");
         xObs = TextoTag(f, "xObs");
     });
 }

@@ -1,5 +1,6 @@
 // Reading of the DF-e distribution answer: each docZip unpacked and summarised.
 #include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/documentos/Descompactar.h"
 #include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
@@ -57,6 +58,22 @@ QString ChaveResumo(const QString& chave, const QString& tag) {
     if (chave.size() != 44 || SomenteDigitos(chave) != chave)
         throw EResumoRecusado(QStringLiteral("resumo recusado: <%1> não é uma chave de 44 dígitos: \"%2\"")
                                   .arg(tag, chave.left(60)));
+    return chave;
+}
+
+// The key of a whole document's Id ("NFe" and 44 digits whose last is their check digit);
+// anything else refuses the document.
+QString ChaveDoId(const QString& grupo, const QString& modelo) {
+    static const QRegularExpression id(QStringLiteral("\\bId\\s*=\\s*\"([^\"]*)\""));
+    const QString valor = id.match(grupo).captured(1);
+    const QString chave = valor.startsWith(modelo) ? valor.mid(modelo.size()) : QString();
+    int digito = -1;
+    if (chave.size() != 44 || SomenteDigitos(chave) != chave ||
+        !CalcularDigitoChave(chave.left(43), digito) || digito != chave.back().unicode() - u'0')
+        throw EResumoRecusado(
+            QStringLiteral("documento recusado: o Id \"%1\" não é %2 seguido de uma chave de 44 dígitos com "
+                           "o dígito verificador certo")
+                .arg(valor.left(60), modelo));
     return chave;
 }
 
@@ -168,11 +185,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
         item.XML = ComDeclaracao(proc);
         TresDFe& r = item.resDFe;
         const QString inf = F == QLatin1String("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + F;
-        if (!l.rExtrai(1, inf).isEmpty()) {
-            const QString marca = QStringLiteral("Id=\"") + F;
-            const qsizetype p = l.Grupo.indexOf(marca);
-            if (p >= 0) r.chDFe = l.Grupo.mid(p + marca.size(), 44);
-        }
+        if (!l.rExtrai(1, inf).isEmpty()) r.chDFe = ChaveDoId(l.Grupo, F);
         if (!l.rExtrai(1, QStringLiteral("emit")).isEmpty()) {
             r.CNPJCPF = l.rCampoCNPJCPF();
             r.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
@@ -187,7 +200,15 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
         if (!l.rExtrai(1, QStringLiteral("total")).isEmpty()) r.vNF = ValorResumo(l, QStringLiteral("vNF"));
         if (r.vNF == 0 && !l.rExtrai(1, QStringLiteral("vPrest")).isEmpty())
             r.vNF = ValorResumo(l, QStringLiteral("vTPrest"));
-        if (!l.rExtrai(1, QStringLiteral("infProt")).isEmpty()) {
+        // The whole document is stored under its key: one the protocol does not give is no key.
+        const bool protocolo = !l.rExtrai(1, QStringLiteral("infProt")).isEmpty();
+        const QString chProtocolo = protocolo ? Texto(l, QStringLiteral("ch") + F) : QString();
+        if (r.chDFe.isEmpty() || chProtocolo != r.chDFe)
+            throw EResumoRecusado(
+                QStringLiteral("documento recusado: a chave do Id (\"%1\") não é a do protocolo "
+                               "(<ch%2> \"%3\")")
+                    .arg(r.chDFe, F, chProtocolo.left(60)));
+        if (protocolo) {
             r.digVal = Texto(l, QStringLiteral("digVal"));
             r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
             r.nProt = Texto(l, QStringLiteral("nProt"));

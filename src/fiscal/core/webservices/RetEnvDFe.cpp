@@ -12,16 +12,16 @@ bool TretEnvDFe::LerXml() {
         tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
         cUF = InteiroTag(f, "cUF");
         verAplic = TextoTag(f, "verAplic");
-        cStat = InteiroTag(f, "cStat");
+        cStat = CStatTag(f);
         xMotivo = TextoTag(f, "xMotivo");
         if (const TVizeXmlNode* rec = f.FindAnyNs(QStringLiteral("infRec"))) {
             const TVizeXMLNodeList& r = rec->Childrens();
             infRec.nRec = TextoTag(r, "nRec");
-            infRec.dhRecbto = DataHoraTag(r, "dhRecbto");
+            infRec.dhRecbto = DataHoraRespostaTag(r, "dhRecbto");
             infRec.tMed = InteiroTag(r, "tMed");
         }
         // The NF-e batch answer carries the moment of receipt beside infRec.
-        if (!infRec.dhRecbto.isValid()) infRec.dhRecbto = DataHoraTag(f, "dhRecbto");
+        if (!infRec.dhRecbto.isValid()) infRec.dhRecbto = DataHoraRespostaTag(f, "dhRecbto");
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <algorithm>
 
 namespace qelt::fiscal {
 
@@ -123,6 +124,28 @@ QDateTime LerDataHoraEstrita(const QString& texto, const QString& tag) {
                                        "AAAA-MM-DDThh:mm:ss com fuso Z ou ±hh:mm)")
                             .arg(tag, texto.left(60)));
     return ComFuso(QDateTime(QDate(n(1), n(2), n(3)), QTime(n(4), n(5), n(6))), texto);
+}
+
+QDateTime LerDataHoraResposta(const QString& texto, const QString& tag) {
+    if (texto.isEmpty()) return {};
+    static const QRegularExpression forma(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(?:Z|[+-]\\d\\d:\\d\\d)$"));
+    if (!forma.match(texto).hasMatch())
+        throw Exception(QStringLiteral("Tag <%1> com data e hora inválida: \"%2\" (esperado "
+                                       "AAAA-MM-DDThh:mm:ss com fuso Z ou ±hh:mm)")
+                            .arg(tag, texto.left(60)));
+    return LerDataHoraEstrita(texto, tag);
+}
+
+int LerCStatResposta(const QString& texto) {
+    bool ok = !texto.isEmpty() && texto.size() <= 4 &&
+              std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int valor = ok ? texto.toInt() : 0;
+    if (valor <= 0)
+        throw Exception(
+            QStringLiteral("Tag <cStat> da resposta inválida: \"%1\" (esperado um número positivo)")
+                .arg(texto.left(60)));
+    return valor;
 }
 
 QString FusoGuardado(const QDateTime& dataHora) {

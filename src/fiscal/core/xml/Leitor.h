@@ -61,6 +61,13 @@ QDateTime ComFuso(const QDateTime& dataHora, const QString& texto);
 // other text raises naming the tag.
 QDateTime LerDataHoraEstrita(const QString& texto, const QString& tag);
 
+// An answer's date-time: "AAAA-MM-DDThh:mm:ss" with its offset "Z" or "±hh:mm" and nothing
+// else, kept at that offset, so that the instant does not depend on the machine's zone. Empty
+// gives a null value; any other text (no offset, "-0300") raises naming the tag.
+QDateTime LerDataHoraResposta(const QString& texto, const QString& tag);
+// An answer's cStat: a positive number of digits only, or it raises.
+int LerCStatResposta(const QString& texto);
+
 // The offset ("-02:00") a date-time read that way carries; empty for one made here, which
 // takes the state's or the system's.
 QString FusoGuardado(const QDateTime& dataHora);

@@ -2,6 +2,7 @@
 // Small readers shared by the answer classes that read a parsed document: the first
 // child of a local name in any namespace, converted by field type (absent: empty, 0 or
 // a null date-time).
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/XmlDocument.h"
 #include "platform/brasil/NumeroEstrito.h"
 
@@ -30,6 +31,14 @@ inline int InteiroTag(const TVizeXMLNodeList& filhos, const char* nome) {
 
 inline QDateTime DataHoraTag(const TVizeXMLNodeList& filhos, const char* nome) {
     return ObterConteudoTag(filhos.FindAnyNs(QLatin1String(nome)), tcDatHor).toDateTime();
+}
+
+// The answer's cStat (a positive number) and date-times (with their offset), read strictly.
+inline int CStatTag(const TVizeXMLNodeList& filhos) {
+    return LerCStatResposta(TextoTag(filhos, "cStat").trimmed());
+}
+inline QDateTime DataHoraRespostaTag(const TVizeXMLNodeList& filhos, const char* nome) {
+    return LerDataHoraResposta(TextoTag(filhos, nome).trimmed(), QLatin1String(nome));
 }
 
 inline QDateTime DataTag(const TVizeXMLNodeList& filhos, const char* nome) {

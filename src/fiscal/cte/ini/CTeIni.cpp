@@ -50,6 +50,7 @@ bool TCTeIniReader::LerIni(const QString& AIniString) {
     ini.LerTexto(nfe::CarregarTextoIniNFe(AIniString));
     TVisitaCTeIni v(ini, true);
     v.VersaoDF = VersaoDF;
+    v.ExigirGrupos = ExigirGrupos;
     TPadroesCTeIni p;
     p.VersaoDF = VersaoDF;
     p.Ambiente = Ambiente == 1 ? taHomologacao : taProducao;

@@ -13,6 +13,8 @@ public:
     TVersaoCTe VersaoDF = ve200;
     int Ambiente = 0; // position in TpcnTipoAmbiente
     int tpEmis = 0;   // the issue mode's code
+    // A document's INI has the groups its kind requires ([vPrest]); false reads a fragment.
+    bool ExigirGrupos = true;
 
     bool LerIni(const QString& AIniString);
 };

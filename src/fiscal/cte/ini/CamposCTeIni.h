@@ -46,6 +46,8 @@ public:
 
     // The reader's layout, which chooses the rail keys.
     TVersaoCTe VersaoDF = ve400;
+    // Reading: a group the document's kind requires is refused when absent.
+    bool ExigirGrupos = false;
 
     bool Lendo() const { return leitura_; }
     TIniNFe& Ini() const { return ini_; }

@@ -223,7 +223,11 @@ void VisitarRemDest(const TVisitaCTeIni& v, TCTe& cte, bool normal) {
     if (normal) v.Secao(S("locEnt"), Local(d.locEnt));
 }
 
+// A CT-e read without [vPrest] would carry a service of zero: the file lost the group.
 void VisitarVPrest(const TVisitaCTeIni& v, TVPrest& p) {
+    if (v.Lendo() && v.ExigirGrupos && !v.Existe(S("vPrest")))
+        throw EVizeException(
+            QStringLiteral("INI do CT-e sem o grupo dos valores da prestação (seção [vPrest])"));
     v.Secao(S("vPrest"), {Moe("vTPrest", p.vTPrest), Moe("vRec", p.vRec)});
     v.Lista(S("Comp"), {}, 3, {S("xNome")}, p.Comp, [&](TCompCollectionItem& c, const QString& n) {
         v.Secao(S("Comp") + n, {Txt("xNome", c.xNome), Moe("vComp", c.vComp)});

@@ -65,9 +65,9 @@ bool TRetConsSitCTe::LerXml() {
         tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
         cUF = InteiroTag(f, "cUF");
         nRec = TextoTag(f, "nRec");
-        cStat = InteiroTag(f, "cStat");
+        cStat = CStatTag(f);
         xMotivo = TextoTag(f, "xMotivo");
-        dhRecbto = DataHoraTag(f, "dhRecbto");
+        dhRecbto = DataHoraRespostaTag(f, "dhRecbto");
         chCTe = TextoTag(f, "chCTe");
 
         const bool comProtocolo =
@@ -80,10 +80,10 @@ bool TRetConsSitCTe::LerXml() {
                 protCTe.tpAmb = AmbienteXml(TextoTag(p, "tpAmb"));
                 protCTe.verAplic = TextoTag(p, "verAplic");
                 protCTe.chDFe = TextoTag(p, "chCTe");
-                protCTe.dhRecbto = DataHoraTag(p, "dhRecbto");
+                protCTe.dhRecbto = DataHoraRespostaTag(p, "dhRecbto");
                 protCTe.nProt = TextoTag(p, "nProt");
                 protCTe.digVal = TextoTag(p, "digVal");
-                protCTe.cStat = InteiroTag(p, "cStat");
+                protCTe.cStat = CStatTag(p);
                 protCTe.xMotivo = TextoTag(p, "xMotivo");
                 if (const TVizeXmlNode* fisco = p.FindAnyNs(QStringLiteral("infFisco"))) {
                     protCTe.cMsg = InteiroTag(fisco->Childrens(), "cMsg");
@@ -98,11 +98,11 @@ bool TRetConsSitCTe::LerXml() {
             const TVizeXMLNodeList& c = canc->Childrens();
             retCancCTe.tpAmb = AmbienteXml(TextoTag(c, "tpAmb"));
             retCancCTe.verAplic = TextoTag(c, "verAplic");
-            retCancCTe.cStat = InteiroTag(c, "cStat");
+            retCancCTe.cStat = CStatTag(c);
             retCancCTe.xMotivo = TextoTag(c, "xMotivo");
             retCancCTe.cUF = InteiroTag(c, "cUF");
             retCancCTe.chCTe = TextoTag(c, "chCTe");
-            retCancCTe.dhRecbto = DataHoraTag(c, "dhRecbto");
+            retCancCTe.dhRecbto = DataHoraRespostaTag(c, "dhRecbto");
             retCancCTe.nProt = TextoTag(c, "nProt");
         }
 

@@ -43,7 +43,7 @@ bool TRetInutCTe::LerXml() {
         const TVizeXMLNodeList& f = inf->Childrens();
         tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
         verAplic = TextoTag(f, "verAplic");
-        cStat = InteiroTag(f, "cStat");
+        cStat = CStatTag(f);
         xMotivo = TextoTag(f, "xMotivo");
         cUF = InteiroTag(f, "cUF");
         if (cStat == 102) {
@@ -53,7 +53,7 @@ bool TRetInutCTe::LerXml() {
             Serie = InteiroTag(f, "serie");
             nCTIni = InteiroTag(f, "nCTIni");
             nCTFin = InteiroTag(f, "nCTFin");
-            dhRecbto = DataHoraTag(f, "dhRecbto");
+            dhRecbto = DataHoraRespostaTag(f, "dhRecbto");
             nProt = TextoTag(f, "nProt");
         }
         if (const TVizeXmlNode* pedido = Filho(raiz, "infInut"))

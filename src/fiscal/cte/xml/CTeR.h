@@ -22,6 +22,8 @@ public:
     TLeitor Leitor;
     TCTe& CTe;
     TVersaoCTe VersaoDF = ve200;
+    // A document has the groups its kind requires (vPrest); false reads a fragment of one.
+    bool ExigirGrupos = true;
 
     // Reads Leitor.Arquivo into CTe; true, or raises.
     bool LerXml();

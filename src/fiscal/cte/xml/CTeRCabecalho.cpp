@@ -239,8 +239,13 @@ void TCTeR::LerDest() {
     l.UF = Str("UF");
 }
 
+// The CT-e and the CT-e OS carry the value of the service always: without it a list would
+// show the document at zero.
 void TCTeR::LerVPrest() {
-    if (!Abrir(1, "vPrest")) return;
+    if (!Abrir(1, "vPrest")) {
+        if (!ExigirGrupos) return;
+        throw EVizeException(QStringLiteral("CT-e sem o grupo <vPrest> (valores da prestação do serviço)"));
+    }
     CTe.vPrest.vTPrest = Dec("vTPrest");
     CTe.vPrest.vRec = Dec("vRec");
     LerComp(2, CTe.vPrest.Comp);

@@ -20,10 +20,10 @@ void LerProtocoloSituacao(const TVizeXmlNode* inf, TProcDFe& p) {
     p.tpAmb = AmbienteEvento(inf);
     p.verAplic = TextoEvento(inf, "verAplic");
     p.chDFe = TextoEvento(inf, "chNFe");
-    p.dhRecbto = DataHoraEvento(inf, "dhRecbto");
+    p.dhRecbto = MomentoRespostaEvento(inf, "dhRecbto");
     p.nProt = TextoEvento(inf, "nProt");
     p.digVal = TextoEvento(inf, "digVal");
-    p.cStat = InteiroEvento(inf, "cStat");
+    p.cStat = CStatEvento(inf);
     p.xMotivo = TextoEvento(inf, "xMotivo");
     p.cMsg = InteiroEvento(inf, "cMsg");
     p.xMsg = TextoEvento(inf, "xMsg");
@@ -32,11 +32,11 @@ void LerProtocoloSituacao(const TVizeXmlNode* inf, TProcDFe& p) {
 void LerCancelamentoSituacao(const TVizeXmlNode* inf, TRetCancNFe& c) {
     c.tpAmb = AmbienteEvento(inf);
     c.verAplic = TextoEvento(inf, "verAplic");
-    c.cStat = InteiroEvento(inf, "cStat");
+    c.cStat = CStatEvento(inf);
     c.xMotivo = TextoEvento(inf, "xMotivo");
     c.cUF = InteiroEvento(inf, "cUF");
     c.chNFE = TextoEvento(inf, "chNFe");
-    c.dhRecbto = DataHoraEvento(inf, "dhRecbto");
+    c.dhRecbto = MomentoRespostaEvento(inf, "dhRecbto");
     c.nProt = TextoEvento(inf, "nProt");
 }
 
@@ -68,9 +68,9 @@ bool TRetConsSitNFe::LerXml() {
         tpAmb = AmbienteEvento(raiz);
         cUF = InteiroEvento(raiz, "cUF");
         nRec = TextoEvento(raiz, "nRec");
-        cStat = InteiroEvento(raiz, "cStat");
+        cStat = CStatEvento(raiz);
         xMotivo = TextoEvento(raiz, "xMotivo");
-        dhRecbto = DataHoraEvento(raiz, "dhRecbto");
+        dhRecbto = MomentoRespostaEvento(raiz, "dhRecbto");
         chNFe = TextoEvento(raiz, "chNFe");
 
         if (SituacaoComProtocolo(cStat)) {

@@ -10,11 +10,12 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
-void LerDadosInutilizacao(const TVizeXmlNode* inf, TRetInutNFe& r) {
+// resposta: the authority's answer, whose cStat and time are read strictly (a request has neither).
+void LerDadosInutilizacao(const TVizeXmlNode* inf, TRetInutNFe& r, bool resposta) {
     r.Id = AtributoAparado(inf, QStringLiteral("Id"));
     r.tpAmb = AmbienteEvento(inf);
     r.verAplic = TextoEvento(inf, "verAplic");
-    r.cStat = InteiroEvento(inf, "cStat");
+    r.cStat = resposta ? CStatEvento(inf) : InteiroEvento(inf, "cStat");
     r.xMotivo = TextoEvento(inf, "xMotivo");
     r.cUF = InteiroEvento(inf, "cUF");
     r.ano = InteiroEvento(inf, "ano");
@@ -24,7 +25,7 @@ void LerDadosInutilizacao(const TVizeXmlNode* inf, TRetInutNFe& r) {
     r.Serie = InteiroEvento(inf, "serie");
     r.nNFIni = InteiroEvento(inf, "nNFIni");
     r.nNFFin = InteiroEvento(inf, "nNFFin");
-    r.dhRecbto = DataHoraEvento(inf, "dhRecbto");
+    r.dhRecbto = resposta ? MomentoRespostaEvento(inf, "dhRecbto") : DataHoraEvento(inf, "dhRecbto");
     r.nProt = TextoEvento(inf, "nProt");
     r.xJust = TextoEvento(inf, "xJust");
 }
@@ -37,7 +38,7 @@ bool TRetInutNFe::LerXml() {
         versao = AtributoAparado(raiz, QStringLiteral("versao"));
         const TVizeXmlNode* ret = FilhoEvento(raiz, "retInutNFe");
         const TVizeXmlNode* inf = FilhoEvento(ret ? ret : raiz, "infInut");
-        if (inf) LerDadosInutilizacao(inf, *this);
+        if (inf) LerDadosInutilizacao(inf, *this, ret || raiz->LocalName() == u"retInutNFe");
     });
 }
 

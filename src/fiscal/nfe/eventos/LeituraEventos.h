@@ -39,6 +39,14 @@ inline QDateTime DataHoraEvento(const TVizeXmlNode* no, const char* nome) {
     return ObterConteudoTag(FilhoEvento(no, nome), tcDatHor).toDateTime();
 }
 
+// The authority's answer: a cStat that is a positive number, a time with its offset.
+inline int CStatEvento(const TVizeXmlNode* no) {
+    return kLeitorEventoNFe.CStat(no);
+}
+inline QDateTime MomentoRespostaEvento(const TVizeXmlNode* no, const char* nome) {
+    return kLeitorEventoNFe.MomentoResposta(no, nome);
+}
+
 inline TpcnTipoAmbiente AmbienteEvento(const TVizeXmlNode* no, const char* nome = "tpAmb") {
     return AmbienteXml(TextoEvento(no, nome));
 }

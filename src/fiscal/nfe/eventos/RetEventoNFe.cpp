@@ -21,13 +21,15 @@ void LerResultadoEvento(const TVizeXmlNode* e, TRetInfEvento& r) {
         r.chNFePend.New()->ChavePend = ObterConteudoTag(pend, tcStr).toString();
 }
 
-void LerRespostaEvento(const TVizeXmlNode* raiz, TRetEventoNFe& ret) {
+// lote: the authority's batch answer (retEnvEvento), whose own cStat is read strictly; a
+// processed event carries none beside its results.
+void LerRespostaEvento(const TVizeXmlNode* raiz, TRetEventoNFe& ret, bool lote) {
     ret.versao = AtributoAparado(raiz, QStringLiteral("versao"));
     ret.idLote = Inteiro64Evento(raiz, "idLote");
     ret.tpAmb = AmbienteEvento(raiz);
     ret.verAplic = TextoEvento(raiz, "verAplic");
     ret.cOrgao = InteiroEvento(raiz, "cOrgao");
-    ret.cStat = InteiroEvento(raiz, "cStat");
+    ret.cStat = lote ? CStatEvento(raiz) : InteiroEvento(raiz, "cStat");
     ret.xMotivo = TextoEvento(raiz, "xMotivo");
     for (const TVizeXmlNode* retEvento : raiz->Childrens().FindAll(QStringLiteral("retEvento"))) {
         if (const TVizeXmlNode* inf = FilhoEvento(retEvento, "infEvento"))
@@ -105,9 +107,9 @@ bool TRetEventoNFe::LerXml() {
             const TVizeXmlNode* evento = FilhoEvento(raiz, "evento");
             if (!evento) throw EventoException(QStringLiteral("Evento não encontrado em ") + nome);
             LerEventoDe(evento, InfEvento);
-            LerRespostaEvento(raiz, *this);
+            LerRespostaEvento(raiz, *this, false);
         } else if (nome == QLatin1String("retEnvEvento")) {
-            LerRespostaEvento(raiz, *this);
+            LerRespostaEvento(raiz, *this, true);
         } else if (nome == QLatin1String("evento")) {
             LerEventoDe(raiz, InfEvento);
         }

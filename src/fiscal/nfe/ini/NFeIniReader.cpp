@@ -19,10 +19,19 @@ bool TNFeIniReader::LerIni(const QString& AIniString) {
     ini.LerTexto(CarregarTextoIniNFe(AIniString));
 
     LerCamposIni(ini, QStringLiteral("infNFe"), CamposInfNFeIni(NFe.infNFe, VersaoDFToStr(VersaoDF)));
+    // A note without its issuer, items or totals would read as one with an empty issuer, no
+    // items or a total of zero: the file lost a group and is refused, naming it.
+    if (ExigirGrupos && !ini.SectionExists(QStringLiteral("Emitente")) &&
+        !ini.SectionExists(QStringLiteral("emit")))
+        throw EVizeNFeException(QStringLiteral("INI da NF-e sem o grupo do emitente (seção [Emitente])"));
+    if (ExigirGrupos && !ini.SectionExists(QStringLiteral("Total")))
+        throw EVizeNFeException(QStringLiteral("INI da NF-e sem o grupo dos totais (seção [Total])"));
     LerIde(ini);
     LerEmitente(ini);
     LerPartes(ini);
     LerItens(ini);
+    if (ExigirGrupos && NFe.Det.Count() == 0)
+        throw EVizeNFeException(QStringLiteral("INI da NF-e sem itens (seções [Produto001] e seguintes)"));
     LerTotais(ini);
     return true;
 }

@@ -15,6 +15,9 @@ public:
     TpcnVersaoDF VersaoDF = ve400;
     TpcnTipoAmbiente Ambiente = taProducao;
     int tpEmis = 1;
+    // A note's INI has its issuer, totals and items; false reads a fragment of one (the
+    // groups it lacks are left as they are).
+    bool ExigirGrupos = true;
 
     bool LerIni(const QString& AIniString);
 

@@ -3,6 +3,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 namespace qelt::fiscal::nfe {
@@ -138,6 +139,16 @@ bool TNFeR::LerXml() {
     LerAssinatura();
     LerAgropecuario();
     LerProtNFe();
+    // A note without its required groups would be listed or written back without them.
+    if (!ExigirGrupos) return true;
+    if (!NFe.Ide.dEmi.isValid())
+        throw EVizeNFeException(
+            QStringLiteral("Grupo <ide> sem <%1> na NF-e")
+                .arg(NFe.infNFe.Versao >= 3.00 ? QStringLiteral("dhEmi") : QStringLiteral("dEmi")));
+    if (NFe.Emit.CNPJCPF.isEmpty() && NFe.Emit.xNome.isEmpty())
+        throw EVizeNFeException(QStringLiteral("Grupo <emit> não encontrado na NF-e"));
+    if (NFe.Det.Count() == 0)
+        throw EVizeNFeException(QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
     return true;
 }
 

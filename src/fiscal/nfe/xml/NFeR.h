@@ -22,10 +22,13 @@ public:
 
     TLeitor Leitor;
     TNFe& NFe;
+    // A note has its emission time, its issuer and its items; false reads a fragment of one.
+    bool ExigirGrupos = true;
 
     // True, or raises: a missing Id or versao of infNFe, no ide, a number that is not one,
     // a bad item number, tpGuia, retTransp cMunFG or forDia dia, a processed note without a
-    // complete protocol. What was read before a failure stays in the model.
+    // complete protocol, a note without dhEmi, emit or det. What was read before a failure
+    // stays in the model.
     bool LerXml();
 
 private:

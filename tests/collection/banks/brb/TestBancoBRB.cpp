@@ -204,6 +204,9 @@ TEST(BancoBRB, FieldsFollowTheFolderTable) {
     EXPECT_EQ(detalhe().mid(221, 2), u"50");
     EXPECT_EQ(detalhe().mid(251, 2), u"00");
     EXPECT_EQ(ler(), std::pair(1.23, 0.45));
+    titulo.replace(205, 13, u"00000000001X3"_qs); // its layout reads a field that is not numeric as 0
+    EXPECT_EQ(ler(), std::pair(0.0, 0.45));
+    titulo.replace(205, 13, u"0000000000123"_qs);
     {
         const DescricoesDados::TTrocaDeRegistros troca(u"brb", tabela);
         EXPECT_EQ(detalhe().mid(221, 2), u"00");

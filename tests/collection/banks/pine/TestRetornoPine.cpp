@@ -74,6 +74,19 @@ TEST(RetornoPorNumero, BancosDeNumeroCompartilhadoPelaCarteira) {
     EXPECT_EQ(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
 }
 
+// Pine's layout does not ask a letter in an amount to be read as zero: the file is refused.
+TEST(RetornoPorNumero, PineRecusaLetraNoValor) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    PreencherCedentePadrao(boleto);
+    boleto.LeCedenteRetorno = true;
+    QByteArray arquivo = Retorno400("643", "112");
+    const qsizetype detalhe = arquivo.indexOf("\r\n") + 2;
+    arquivo.replace(detalhe + 152, 13, "00000000100X0");
+    const QString erro = Ler(boleto, arquivo);
+    EXPECT_TRUE(erro.contains(u"linha 2") && erro.contains(u"valor")) << erro.toStdString();
+}
+
 TEST(RetornoPorNumero, Cnab240NumBancoSo400EhRecusado) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoPine);

@@ -81,6 +81,22 @@ TEST(BancoRendimento, ReturnMotivesAndCompanyCode) {
     EXPECT_EQ(boleto.Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 1),
               u"001 - Outros Motivos");
 
+    // The due date is declared numeric: a letter or a blank in it refuses the file, not "no date".
+    for (const QString& vencimento : {u"1A1225"_qs, u"1 1225"_qs}) {
+        TVizeBoleto outro;
+        PrepararRendimento(outro);
+        outro.NomeArqRetorno = u"r.ret"_qs;
+        QStringList errado = linhas;
+        errado[1].replace(146, 6, vencimento);
+        try {
+            outro.Banco().LerRetorno400(errado);
+            ADD_FAILURE() << "due date " << vencimento.toStdString() << " read";
+        } catch (const qelt::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(u"linha 2") && e.Message().contains(u"vencimento"))
+                << e.Message().toStdString();
+        }
+    }
+
     boleto.Cedente().CodigoCedente = u"999"_qs;
     try {
         boleto.Banco().LerRetorno400(linhas);

@@ -69,6 +69,23 @@ TEST(RetEventoCTe, RespostaComUmEComTresResultados) {
     EXPECT_EQ(tres.retEvento.Count(), 4);
 }
 
+// The answer's time is read with its offset and its cStat is a positive number: anything else
+// refuses the answer.
+TEST(RetEventoCTe, RespostaComHoraOuSituacaoMalEscritaERecusada) {
+    const QByteArray um = Fixture("ret-evento-canc.xml");
+    for (const auto& [de, para] : {std::pair{"2025-03-14T10:31:05-03:00", "2025-03-14T10:31:05-0300"},
+                                   std::pair{"2025-03-14T10:31:05-03:00", "2025-03-14T10:31:05+0100"},
+                                   std::pair{"2025-03-14T10:31:05-03:00", "junk"},
+                                   std::pair{"<cStat>135</cStat>", "<cStat>-135</cStat>"},
+                                   std::pair{"<cStat>135</cStat>", "<cStat></cStat>"}}) {
+        QByteArray xml = um;
+        xml.replace(de, para);
+        ASSERT_NE(xml, um) << para;
+        TRetEventoCTe r;
+        EXPECT_FALSE(Ler(r, xml)) << para;
+    }
+}
+
 TEST(RetEventoCTe, EventoProcessadoEPedidoAssinadoGuardado) {
     TEventoCTe w;
     w.Versao = QStringLiteral("4.00");

@@ -316,3 +316,36 @@ TEST(CTeIniIdaEVolta, TextoEmOutroEstiloDaOMesmoXml) {
     }
     EXPECT_TRUE(comPonto);
 }
+
+// Every kind whose INI carries [vPrest] is refused without it, naming the group, rather than
+// read with a service of zero.
+TEST(CTeIniIdaEVolta, SemVPrestERecusado) {
+    FusoDosEstados();
+    int comVPrest = 0;
+    for (const TCaso& caso : kCasos) {
+        SCOPED_TRACE(caso.nome);
+        TCTe original;
+        caso.preencher(original);
+        if (original.infCTe.versao != 4.0) continue;
+        Xml(original);
+        const QStringList linhas = TCTeIniWriter(original).GravarIni().split(QStringLiteral("\r\n"));
+        if (!linhas.contains(QStringLiteral("[vPrest]"))) continue;
+        ++comVPrest;
+        QStringList sem;
+        bool fora = false;
+        for (const QString& l : linhas) {
+            if (l.startsWith(u'[')) fora = l == QStringLiteral("[vPrest]");
+            if (!fora) sem << l;
+        }
+        TCTe lido;
+        TCTeIniReader r(lido);
+        r.VersaoDF = ve400;
+        try {
+            r.LerIni(sem.join(QStringLiteral("\r\n")));
+            ADD_FAILURE() << "read with vTPrest " << lido.vPrest.vTPrest;
+        } catch (const qelt::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("[vPrest]"))) << e.Message().toStdString();
+        }
+    }
+    EXPECT_GT(comVPrest, 0);
+}

@@ -15,9 +15,11 @@ using namespace qelt::fiscal::cte;
 namespace {
 
 // The case's sections come first: a header repeated further down is ignored, so the
-// default identification below counts only where the case gives none.
+// default identification below counts only where the case gives none. The texts are fragments
+// of a document, read without the groups they lack.
 void LerTexto(const char* texto, TCTe& cte, TVersaoCTe versao = ve400) {
     TCTeIniReader r(cte);
+    r.ExigirGrupos = false;
     r.VersaoDF = versao;
     r.Ambiente = 1;
     r.tpEmis = 1;
@@ -26,6 +28,7 @@ void LerTexto(const char* texto, TCTe& cte, TVersaoCTe versao = ve400) {
 
 QString FalhaLeitura(const QString& texto, TCTe& cte, TVersaoCTe versao = ve400) {
     TCTeIniReader r(cte);
+    r.ExigirGrupos = false;
     r.VersaoDF = versao;
     try {
         r.LerIni(texto);
@@ -337,12 +340,16 @@ TEST(CTeIniLeitura, TextoNuncaEToradoComoCaminhoEArquivoELido) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[ide]\r\nmod=64\r\n");
     f.close();
-    TCTe texto;
-    TCTeIniReader(texto).LerIni(nome);
+    TCTe texto; // texts of an identification alone
+    TCTeIniReader leitor(texto);
+    leitor.ExigirGrupos = false;
+    leitor.LerIni(nome);
     EXPECT_EQ(texto.ide.modelo, 57); // the name itself was read as a text without keys of ide
     const QString arquivo = dir.filePath(QStringLiteral("cte.ini"));
     ASSERT_TRUE(QFile::copy(nome, arquivo));
     TCTe lido;
-    TCTeIniReader(lido).LerIni(arquivo);
+    TCTeIniReader leitorArquivo(lido);
+    leitorArquivo.ExigirGrupos = false;
+    leitorArquivo.LerIni(arquivo);
     EXPECT_EQ(lido.ide.modelo, 64);
 }

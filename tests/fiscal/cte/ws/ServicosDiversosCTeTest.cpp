@@ -246,8 +246,8 @@ TEST(CTeDistribuicaoDFe, DocumentoEEventoGravadosComSeusNomesEChaveRuimRecusada)
         "<soap12:Body><cteDistDFeInteresse "
         "xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe\">"));
 
-    // the answer's documents inflate to the sample bytes
-    ASSERT_EQ(dist.retDistDFeInt().docZip.Count(), 5);
+    // the answer's documents inflate to the sample bytes; the one whose Id is no key is refused
+    ASSERT_EQ(dist.retDistDFeInt().docZip.Count(), 4);
     EXPECT_EQ(InflarCTe(dist.retDistDFeInt().docZip.Items(0).InfZip.toLatin1()), cte);
     EXPECT_EQ(Elemento(dist.retDistDFeInt().docZip.Items(1).XML.toUtf8()), Elemento(evento));
 
@@ -263,9 +263,8 @@ TEST(CTeDistribuicaoDFe, DocumentoEEventoGravadosComSeusNomesEChaveRuimRecusada)
     EXPECT_EQ(Elemento(LerArquivo(lista[1])), Elemento(evento));
     EXPECT_EQ(dist.retDistDFeInt().docZip.Items(1).NomeArq, lista[1]);
 
-    // the bad key: refused with an alert, never named or saved anywhere
-    EXPECT_EQ(dist.retDistDFeInt().docZip.Items(3).resDFe.chDFe, QString::fromLatin1(chaveRuim));
-    EXPECT_TRUE(dist.retDistDFeInt().docZip.Items(3).NomeArq.isEmpty());
+    // the bad key: refused with an alert as it is read, never listed, named or saved anywhere
+    EXPECT_EQ(dist.retDistDFeInt().docZip.Items(3).NSU, QStringLiteral("000000000000012"));
     EXPECT_TRUE(dist.retDistDFeInt().Alertas.join(u'\n').contains(QStringLiteral("NSU 000000000000011")))
         << dist.retDistDFeInt().Alertas.join(u'\n').toStdString();
     EXPECT_EQ(ArquivosSob(t.Pasta()).filter(QStringLiteral("-cte.xml")).size(), 2);

@@ -188,3 +188,25 @@ TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
             comparar(campo);
     }
 }
+
+// An authorised CT-e that lost its vPrest is refused naming the group, rather than listed at
+// zero (221,19 in the file).
+TEST(CTeRAmostras, CTeSemVPrestERecusado) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files"));
+    QFile f(Amostra("brazilfiscalreport/dacte_tomador_outros.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("<vPrest>"));
+    const qsizetype fim = texto.indexOf(QLatin1String("</vPrest>"));
+    ASSERT_TRUE(inicio > 0 && fim > inicio);
+    texto.remove(inicio, fim + 9 - inicio);
+    TCTe cte;
+    TCTeR r(cte);
+    r.Leitor.Arquivo = texto;
+    try {
+        r.LerXml();
+        ADD_FAILURE() << "read with vTPrest " << cte.vPrest.vTPrest;
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("<vPrest>"))) << e.Message().toStdString();
+    }
+}

@@ -17,8 +17,10 @@ QString Doc(const QString& corpo, const QString& versao = QStringLiteral("4.00")
 
 const QString kIde = QStringLiteral("<ide><cCT>1</cCT><CFOP>5353</CFOP><mod>57</mod><tpCTe>0</tpCTe></ide>");
 
+// The documents here are fragments, read without the groups they lack.
 void Ler(TCTe& cte, const QString& xml, TVersaoCTe* versao = nullptr) {
     TCTeR r(cte);
+    r.ExigirGrupos = false;
     r.Leitor.Arquivo = xml;
     r.LerXml();
     if (versao) *versao = r.VersaoDF;

@@ -47,14 +47,14 @@ TEST(RetConsSitNFe, AuthorisedNoteGivesItsProtocol) {
     EXPECT_EQ(r.cStat, 100);
     EXPECT_EQ(r.cUF, 35);
     EXPECT_EQ(r.chNFe, kChave55);
-    EXPECT_EQ(r.dhRecbto, QDateTime(QDate(2024, 2, 20), QTime(14, 0)));
+    EXPECT_EQ(r.dhRecbto, QDateTime(QDate(2024, 2, 20), QTime(14, 0), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_TRUE(r.XMLprotNFe.startsWith(QStringLiteral("<protNFe versao=\"4.00\"><infProt")));
     EXPECT_TRUE(r.XMLprotNFe.endsWith(QStringLiteral("</infProt></protNFe>")));
     EXPECT_EQ(r.protNFe.nProt, QStringLiteral("135240000012345"));
     EXPECT_EQ(r.protNFe.chDFe, kChave55);
     EXPECT_EQ(r.protNFe.digVal, QStringLiteral("Vq8kY2Mz0CIqPCvUAjA3dBL2pYQ="));
     EXPECT_EQ(r.protNFe.cStat, 100);
-    EXPECT_EQ(r.protNFe.dhRecbto, QDateTime(QDate(2024, 2, 10), QTime(10, 15)));
+    EXPECT_EQ(r.protNFe.dhRecbto, QDateTime(QDate(2024, 2, 10), QTime(10, 15), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(r.retCancNFe.cStat, 0);
     ASSERT_NE(r.procEventoNFe(), nullptr);
     EXPECT_EQ(r.procEventoNFe()->Count(), 0);
@@ -71,7 +71,8 @@ TEST(RetConsSitNFe, CancelledNoteGivesProtocolAndCancellation) {
     EXPECT_EQ(r.retCancNFe.cUF, 35);
     EXPECT_EQ(r.retCancNFe.tpAmb, taHomologacao);
     EXPECT_EQ(r.retCancNFe.xMotivo, QStringLiteral("Cancelamento de NF-e homologado"));
-    EXPECT_EQ(r.retCancNFe.dhRecbto, QDateTime(QDate(2024, 2, 13), QTime(11, 0, 4)));
+    EXPECT_EQ(r.retCancNFe.dhRecbto,
+              QDateTime(QDate(2024, 2, 13), QTime(11, 0, 4), Qt::OffsetFromUTC, -3 * 3600));
 
     // The group of older answers, bare under the root, is read too.
     TRetConsSitNFe antigo(QStringLiteral("4.00"));

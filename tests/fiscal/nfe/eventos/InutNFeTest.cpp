@@ -159,7 +159,7 @@ TEST(InutNFe, ProcessedVoidingWithCapitalRoot) {
     EXPECT_EQ(p.RetInutNFe.cStat, 102);
     EXPECT_EQ(p.RetInutNFe.nProt, QStringLiteral("135240000055555"));
     EXPECT_EQ(p.RetInutNFe.Id, QStringLiteral("ID135240000055555"));
-    EXPECT_EQ(p.RetInutNFe.dhRecbto, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    EXPECT_EQ(p.RetInutNFe.dhRecbto, QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(p.RetInutNFe.xJust, p.xJust); // the answer carries none
     EXPECT_EQ(p.signature.URI, QStringLiteral("#ID35241122233300018155001000000010000000012"));
 }

@@ -4,6 +4,7 @@
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/RetEventoNFe.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -37,7 +38,8 @@ TEST(RetEventoNFe, BatchAnswerGivesResultsInOrder) {
     EXPECT_EQ(cce.chNFe, kChave55);
     EXPECT_EQ(cce.CNPJDest, kCNPJDest);
     EXPECT_EQ(cce.emailDest, QStringLiteral("compras@cliente.com.br"));
-    EXPECT_EQ(cce.dhRegEvento, QDateTime(QDate(2024, 2, 12), QTime(9, 30, 5)));
+    // 09:30:05 at -03:00 is 12:30:05 UTC on any machine, whatever its own zone.
+    EXPECT_EQ(cce.dhRegEvento.toUTC(), QDateTime(QDate(2024, 2, 12), QTime(12, 30, 5), QTimeZone::utc()));
     EXPECT_EQ(cce.nProt, QStringLiteral("135240000099001"));
     EXPECT_TRUE(cce.XML.startsWith("<infEvento Id=\"ID135240000099001\">"));
     EXPECT_TRUE(cce.XML.endsWith("</infEvento>"));
@@ -147,6 +149,30 @@ TEST(RetEventoNFe, WrittenEventsReadBack) {
     ret65.XmlRetorno = nfce.XmlEnvio;
     ASSERT_TRUE(ret65.LerXml());
     EXPECT_EQ(ret65.InfEvento.detEvento.vNF, 0); // beside dest in the NFC-e layout: not read
+}
+
+// The authority's answer keeps its time's offset and its cStat is a positive number: anything
+// else refuses the answer rather than reading a time hours off or a status of 0.
+TEST(RetEventoNFe, AnswerWithABadTimeOrStatusIsRefused) {
+    const QString original = QString::fromUtf8(FixtureEvento("ret-env-evento.xml"));
+    const struct {
+        const char* de;
+        const char* para;
+    } casos[] = {
+        {"2024-02-12T09:30:05-03:00", "2024-02-12T09:30:05-0300"},
+        {"2024-02-12T09:30:05-03:00", "2024-02-12T09:30:05+0100"},
+        {"2024-02-12T09:30:05-03:00", "2024-02-12T09:30:05"},
+        {"2024-02-12T09:30:05-03:00", "junk"},
+        {"<cStat>135</cStat>", "<cStat>-135</cStat>"},
+        {"<cStat>135</cStat>", "<cStat></cStat>"},
+        {"<cStat>128</cStat>", "<cStat>0</cStat>"},
+    };
+    for (const auto& c : casos) {
+        TRetEventoNFe ret;
+        ret.XmlRetorno = QString(original).replace(QLatin1String(c.de), QLatin1String(c.para));
+        ASSERT_NE(ret.XmlRetorno, original) << c.para;
+        EXPECT_FALSE(ret.LerXml()) << c.para;
+    }
 }
 
 TEST(RetEventoNFe, UnreadableTextsGiveFalse) {

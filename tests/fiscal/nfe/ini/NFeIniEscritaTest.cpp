@@ -231,9 +231,11 @@ TEST(NFeIniEscrita, NotaComTodosOsGruposVolta) {
 }
 
 TEST(NFeIniLeituraItens, CasosDasSecoesDoItem) {
-    auto ler = [](const QString& corpo) {
+    auto ler = [](const QString& corpo) { // an item's sections, without the rest of the note
         auto n = std::make_unique<TNFe>();
-        TNFeIniReader(*n).LerIni(QStringLiteral("[Produto001]\ncProd=A\npDevol=5\n") + corpo);
+        TNFeIniReader r(*n);
+        r.ExigirGrupos = false;
+        r.LerIni(QStringLiteral("[Produto001]\ncProd=A\npDevol=5\n") + corpo);
         return n;
     };
     EXPECT_EQ(ler(QStringLiteral("[impostoDevol001]\npDevol=10\n"))->Det[0].pDevol, 10);

@@ -12,8 +12,10 @@ namespace {
 using namespace qelt::fiscal;
 using namespace qelt::fiscal::nfe;
 
+// The texts here are fragments of a note, read without its other groups.
 void Ler(TNFe& nota, const QString& ini, TpcnTipoAmbiente amb = taProducao, int tpEmis = 1) {
     TNFeIniReader r(nota);
+    r.ExigirGrupos = false;
     r.Ambiente = amb;
     r.tpEmis = tpEmis;
     ASSERT_TRUE(r.LerIni(ini));
@@ -22,7 +24,9 @@ void Ler(TNFe& nota, const QString& ini, TpcnTipoAmbiente amb = taProducao, int 
 QString Erro(const QString& ini) {
     TNFe nota;
     try {
-        TNFeIniReader(nota).LerIni(ini);
+        TNFeIniReader r(nota);
+        r.ExigirGrupos = false;
+        r.LerIni(ini);
     } catch (const qelt::Exception& e) {
         return e.Message();
     }

@@ -62,6 +62,43 @@ TEST(NotasFiscaisIni, IniQueFalhaNaoDeixaNotaPelaMetade) {
     EXPECT_EQ(lista.Count(), 0);
 }
 
+// The INI without the sections whose names start with `prefixo`.
+QString SemSecoes(const QString& ini, const QString& prefixo) {
+    QStringList linhas;
+    bool fora = false;
+    for (const QString& l : ini.split(u'\n')) {
+        if (l.startsWith(u'[')) fora = l.startsWith(u'[' + prefixo);
+        if (!fora) linhas << l;
+    }
+    return linhas.join(u'\n');
+}
+
+// A note's INI that lost its issuer, its totals or its items is refused naming the group,
+// rather than read as a note with an empty issuer, a total of zero or no items.
+TEST(NotasFiscaisIni, IniSemEmitenteTotaisOuItensERecusado) {
+    TNFe origem;
+    qelt::test::PreencherNota(origem);
+    TNFeW w(origem);
+    w.GerarXml();
+    const QString ini = TNFeIniWriter(origem).GravarIni();
+    const struct {
+        const char* secao;
+        const char* nome;
+    } casos[] = {{"Emitente", "[Emitente]"}, {"Total]", "[Total]"}, {"Produto", "[Produto001]"}};
+    for (const auto& c : casos) {
+        const QString sem = SemSecoes(ini, QLatin1String(c.secao));
+        ASSERT_NE(sem, ini) << c.secao;
+        TComponenteIni t;
+        try {
+            t.comp.NotasFiscais().LoadFromIni(sem);
+            ADD_FAILURE() << c.secao;
+        } catch (const EVizeNFeException& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.nome))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(t.comp.NotasFiscais().Count(), 0);
+    }
+}
+
 TEST(NotasFiscaisIni, ChaveInvalidaNaoGeraIni) {
     TNFe nota;
     qelt::test::PreencherNota(nota);

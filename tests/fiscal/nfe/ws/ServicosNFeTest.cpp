@@ -91,7 +91,7 @@ TEST(NFeConsulta, NotaCanceladaTrazProtocoloDoEventoEExtraiEventos) {
     TNFeConsulta& c = t.comp.WebServices().Consulta();
     EXPECT_EQ(c.cStat(), 101);
     EXPECT_EQ(c.Protocolo(), QStringLiteral("135260000000900"));
-    EXPECT_EQ(c.DhRecbto(), QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    EXPECT_EQ(c.DhRecbto(), QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(c.protNFe().nProt, QStringLiteral("135260000000077"));
     ASSERT_EQ(c.procEventoNFe().Count(), 1);
     EXPECT_EQ(c.procEventoNFe()[0].RetEventoNFe.InfEvento.tpEvento, teCancelamento);

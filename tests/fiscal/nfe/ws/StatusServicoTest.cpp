@@ -71,7 +71,10 @@ TEST(NFeStatusServico, EmOperacaoAjustaEsperaDoReciboSemCabecalhoSoap) {
 TEST(NFeStatusServico, HoraDoSVRSCorrigidaSoForaDoHorarioDeVerao) {
     TAmbienteNFe t;
     t.comp.Configuracoes().WebServices().SetUF(QStringLiteral("AC"));
-    // the clock reads 10:16; the shared authority answers ahead of it
+    // the clock reads 10:16 in Brasília; the shared authority answers ahead of it
+    t.comp.Relogio = [] {
+        return QDateTime(QDate(2026, 3, 10), QTime(10, 16), Qt::OffsetFromUTC, -3 * 3600);
+    };
     struct Caso {
         QByteArray carimbo;
         QTime esperado;

@@ -178,3 +178,37 @@ TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
     ASSERT_TRUE(comp.NotasFiscais().LoadFromFile(caminho));
     EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, QStringLiteral("Açougue São João"));
 }
+
+// The lot the program sends (enviNFe) is checked whole and then read note by note; a lot that
+// lost its end tag is refused with nothing kept.
+TEST(NFeLeituraRecusada, LoteEnviNFeLeTodasAsNotas) {
+    QString nota = NotaEscrita();
+    if (nota.startsWith(QLatin1String("<?xml"))) nota = nota.mid(nota.indexOf(QLatin1String("?>")) + 2);
+    const QString lote =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
+                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                       "<indSinc>0</indSinc>") +
+        nota + nota + QStringLiteral("</enviNFe>");
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(lote));
+    ASSERT_EQ(comp.NotasFiscais().Count(), 2);
+    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 123);
+    EXPECT_TRUE(Recusa(QString(lote).remove(QStringLiteral("</enviNFe>"))).contains(u"XML inválido"));
+}
+
+// The reader alone refuses a note without its items, as every road that loads one does.
+TEST(NFeLeituraRecusada, LeitorSozinhoRecusaNotaSemItens) {
+    QString xml = NotaEscrita().remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    const qsizetype ini = xml.indexOf(QLatin1String("<det ")), fim = xml.lastIndexOf(QLatin1String("</det>"));
+    ASSERT_TRUE(ini > 0 && fim > ini);
+    xml.remove(ini, fim + 6 - ini);
+    TNFe nota;
+    TNFeR r(nota);
+    r.Leitor.Arquivo = xml;
+    try {
+        r.LerXml();
+        ADD_FAILURE() << "read without items";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
+    }
+}

@@ -20,9 +20,11 @@ namespace {
 const QString kNs = QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
 const QString kId = QStringLiteral("NFe35260311222333000181550010000001231123456780");
 
+// The texts here are fragments of notes, read without the groups they lack.
 void Ler(TNFe& nota, QString xml) {
     xml.remove(kNs);
     TNFeR r(nota);
+    r.ExigirGrupos = false;
     r.Leitor.Arquivo = xml;
     r.LerXml();
 }
