@@ -92,6 +92,9 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const QTime agora = QTime::currentTime();
     {
         data::TTransactionGuard g(banco);
+        const bool jaAutorizada =
+            data::ExecScalar(banco, "SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}})
+                .toString() == QLatin1String("2");
         dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
                               nota.NFe().procNFe.nProt, QStringLiteral("2"), agora);
         const QVariant baixa = data::ExecScalar(
@@ -123,6 +126,10 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
             for (int item : movidos)
                 dfe::GravaGeraESItemNFe(banco, item, true);
         }
+        // the fiscal stock follows the authorised document, once, whatever moved the real one
+        if (!jaAutorizada)
+            registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
+                QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();
     }
     r.Situacao = QStringLiteral("2");

@@ -3,6 +3,7 @@
 
 #include "finance/Parcelas.h"
 #include "finance/screens/BaixaTitulo.h"
+#include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"
 #include "registers/screens/ModeloLista.h"
 
@@ -279,6 +280,38 @@ TEST_F(ConsReceber, DeleteGuardsAndTheBatchOfOneMarkedTitle) {
     abertos.clear();
     t->BaixaLote();
     EXPECT_EQ(abertos.value(0), "qelt::finance::TfrmBaixaReceberLote");
+}
+
+TEST_F(ConsReceber, ATitlesSalePlanIsMadeAgainFromTheList) {
+    // titles 1 and 4: sale 50's plan of two instalments, 500.00 in all
+    Exec("UPDATE CRECEBER SET FK_VENDA = 50, CARTAO = 'F', FPG_VENDA = 5, FKCLIENTE = 8 WHERE CODIGO IN (1, "
+         "4)");
+    auto* t = Tela();
+    dados->qryCR.Locate("CODIGO", 2);
+    t->btnParcelas->click();
+    EXPECT_EQ(
+        messages.script.Texts().last(),
+        QString::fromUtf8("O título 2 não veio do plano de parcelas de uma venda: não há plano a refazer."));
+
+    QStringList vistos;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* f = qobject_cast<finance::TfrmCRParcela*>(&d);
+        if (!f) return 0;
+        vistos << f->edtTotal->text() << f->edtParcela->text();
+        f->edtParcela->setText("3");
+        f->Gerar();
+        return 0;
+    });
+    dados->qryCR.Locate("CODIGO", 4);
+    t->btnParcelas->click();
+    EXPECT_EQ(vistos, (QStringList{"500,00", "2"}));
+    EXPECT_EQ(
+        Sql("SELECT LIST(VALOR, ' ') FROM (SELECT VALOR FROM CRECEBER WHERE FK_VENDA = 50 ORDER BY DOC)")
+            .toString(),
+        "166.68 166.66 166.66");
+    EXPECT_EQ(
+        Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 50 AND FKCLIENTE = 8 AND FPG_VENDA = 5").toInt(),
+        3);
 }
 
 TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {
