@@ -102,8 +102,11 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
                 .toInt();
     if (alvo) {
         const bool autorizada =
-            data::ExecScalar(banco, "SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", alvo}})
-                .toString() == QLatin1String("2");
+            data::ExecScalar(banco,
+                             "SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO = :C AND SITUACAO = '2' AND "
+                             "COALESCE(IMPORTOU, 'N') <> 'S' AND COALESCE(XML_CANCELAMENTO, '') = ''",
+                             {{"C", alvo}})
+                .toInt() > 0;
         dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, cancelado);
         DevolveEstoque(alvo);
         // what the authorisation took from (or gave to) the fiscal stock, once

@@ -126,8 +126,9 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
             for (int item : movidos)
                 dfe::GravaGeraESItemNFe(banco, item, true);
         }
-        // the fiscal stock follows the authorised document, once, whatever moved the real one
-        if (!jaAutorizada)
+        // the fiscal stock follows the authorised document, once, whatever moved the real one;
+        // a note imported from other documents leaves it to them
+        if (!jaAutorizada && n.FieldByName("IMPORTOU").AsString() != "S")
             registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
                 QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();
