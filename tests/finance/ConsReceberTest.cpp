@@ -183,7 +183,7 @@ TEST_F(ConsReceber, SelectionLivesInTheRowsAndSumsTheBalances) {
 TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     dados->vLancamentoCaixa = true;
     auto* caixa = Tela();
-    for (QPushButton* b : {caixa->btnNovo, caixa->btnEditar, caixa->btnImprimir})
+    for (QPushButton* b : {caixa->btnNovo, caixa->btnEditar, caixa->btnImprimir, caixa->btnParcelas})
         EXPECT_FALSE(b->isVisibleTo(caixa)) << b->objectName().toStdString();
     caixa->Editar(); // does nothing, says nothing
     EXPECT_TRUE(messages.script.Texts().isEmpty());
@@ -193,6 +193,7 @@ TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     auto* semDireito = Tela();
     EXPECT_FALSE(semDireito->btnNovo->isVisibleTo(semDireito));
     EXPECT_FALSE(semDireito->btnEditar->isVisibleTo(semDireito));
+    EXPECT_FALSE(semDireito->btnParcelas->isVisibleTo(semDireito));
     semDireito->Baixar();
     EXPECT_TRUE(messages.script.Texts().isEmpty());
 

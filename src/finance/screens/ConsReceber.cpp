@@ -338,7 +338,8 @@ void TfrmConsReceber::Filtrar() {
     const bool aReceber = TabSet1->currentIndex() == 0;
     btnBoleto->setVisible(aReceber);
     btnCarne->setVisible(aReceber);
-    btnParcelas->setVisible(aReceber);
+    // a plan made again rewrites titles: the back office's, with the right to edit them
+    btnParcelas->setVisible(aReceber && !modoCaixa_ && podeEditar_);
     TFiltroReceber f;
     try {
         f = filtro();
