@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
                                   mesma.value(i);
                       }});
         const double nuaCaso = t[0], ms = t[1], preparada = t[2];
-        const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
+        const double total = MediaMsBench([&] { nfe::TotaisListaNFe(conn, *consulta); });
         std::printf("%-32s full path       %6.2f ms %5.2fx  (bare side beside it: %4.2f ms; bottom total "
                     "after it: %5.2f ms)\n",
                     c.nome, ms, ms / nuaCaso, nuaCaso, total);

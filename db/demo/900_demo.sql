@@ -25,6 +25,8 @@ VALUES (1, 'LOJA DEMONSTRACAO LTDA', 'LOJA DEMONSTRAÇÃO', '11222333000181', 'I
 -- Discounts and surcharges at the counter (up to 10 % an item), as a shop's supervisor sells.
 UPDATE EMPRESA SET HABILITA_DESCONTO_PDV = 'S', HABILITA_ACRESCIMO = 'S', DESCONTO_ITEM_PDV = 'S',
   DESCONTO_MAXIMO = 10 WHERE CODIGO = 1;
+-- The shop keeps a fiscal stock (its products start with one): fiscal documents move it.
+UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S' WHERE CODIGO = 1;
 -- PIX by the static QR code of the PIX form's key (no provider account in a demo).
 UPDATE EMPRESA SET API_PIX_BANCO = 0, USAAPIPIX_BB = 'S', USAAPIPIX_MERCADOPAGO = 'N' WHERE CODIGO = 1;
 
@@ -175,6 +177,8 @@ VALUES (1, '@PASTA@/Boleto/Remessa', '@PASTA@/Boleto/Retorno', '@PASTA@/Boleto/R
   'cobBancoDoBrasil', 1, 1234, '3', '3', '123456', '7', '1234567', '0', '1234567', '17', '019', 'DM', 'R$',
   'NAO', 'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'NÃO RECEBER APÓS 30 DIAS DO VENCIMENTO', '',
   'CNAB 240', 1);
+-- A return settles the paid boletos into the bank account, not the till.
+UPDATE CBR_CONFIG SET ID_CONTA = 3 WHERE ID_EMPRESA = 1;
 
 -- CFOP: the codes of common retail operations (entries and exits, within and between states).
 INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (1101, 'COMPRA PARA INDUSTRIALIZAÇÃO OU PRODUÇÃO RURAL', 'E', 'I', 'S', 'S');

@@ -7,6 +7,9 @@
 namespace qelt::finance {
 
 namespace {
+// Money still owed: a settled title (or one with nothing left) is never billed again.
+#define TITULO_EM_ABERTO "(coalesce(cr.situacao, 'A') in ('A', 'P') and cr.vl_restante > 0)"
+
 void AbreImpressoReceber(data::TQuery& q, const core::TSessao& sessao, const QString& sql) {
     q.Close();
     q.SetConnection(&sessao.Banco());
@@ -106,10 +109,28 @@ void TServicoImpressosReceber::AbreBoletos(data::TQuery& q, int cliente) const {
                        "pessoa.bairro, pessoa.uf, pessoa.municipio, pessoa.cep, pessoa.email1, "
                        "pessoa.complemento from CRECEBER CR left join pessoa on "
                        "pessoa.codigo=cr.fkcliente where cr.flag='S' and cr.fkcliente=:us and "
-                       "cr.fkempresa=:emp order by cr.dtvencimento, cr.codigo"));
+                       "cr.fkempresa=:emp and " TITULO_EM_ABERTO " order by cr.dtvencimento, cr.codigo"));
     q.ParamByName("us").SetAsInteger(cliente);
     q.ParamByName("emp").SetAsInteger(sessao_.Empresa);
     q.Open();
+}
+
+QStringList TServicoImpressosReceber::MarcadosSemSaldo(int cliente) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("select cr.codigo, cr.doc, cr.situacao from CRECEBER CR where cr.flag='S' and "
+                            "cr.fkcliente=:us and cr.fkempresa=:emp and not " TITULO_EM_ABERTO
+                            " order by cr.dtvencimento, cr.codigo"));
+    q.ParamByName("us").SetAsInteger(cliente);
+    q.ParamByName("emp").SetAsInteger(sessao_.Empresa);
+    q.Open();
+    QStringList nomes;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString doc = q.FieldByName("DOC").AsString().trimmed();
+        nomes << (doc.isEmpty()
+                      ? QString::number(q.FieldByName("CODIGO").AsInteger())
+                      : QStringLiteral("%1 (%2)").arg(q.FieldByName("CODIGO").AsInteger()).arg(doc));
+    }
+    return nomes;
 }
 
 void TServicoImpressosReceber::AbreBoletosPlano(data::TQuery& q, int venda, const QString& opcao) const {

@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QVector>
 
 namespace qelt::data {
@@ -30,9 +31,12 @@ public:
     void AbreItens(data::TQuery& q, int venda) const;
     void AbreTitulosVenda(data::TQuery& q, int venda) const;
     void AbrePagamentos(data::TQuery& q, int venda) const;
-    // The customer's marked titles of the session's company with the payer's register
-    // (qryCRBoleto), in due-date order.
+    // The customer's marked titles of the session's company that still owe money, with the
+    // payer's register (qryCRBoleto), in due-date order.
     void AbreBoletos(data::TQuery& q, int cliente) const;
+    // The customer's marked titles that owe nothing (settled or with no balance), as
+    // "code (document)", in due-date order: no boleto is made for them.
+    QStringList MarcadosSemSaldo(int cliente) const;
     // The instalments of a sale's plan for one payment kind with the payer's register.
     void AbreBoletosPlano(data::TQuery& q, int venda, const QString& opcao) const;
     // The given titles of the session's company as the carnê templates read them.

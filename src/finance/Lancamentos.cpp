@@ -94,6 +94,11 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     TTitulo t = titulo;
+    // a payable keeps who entered it
+    const auto comUsuario = [this](QVariantMap v) {
+        v.insert(QStringLiteral("USUARIO"), sessao_.Usuario);
+        return v;
+    };
     if (!t.Data.isValid()) t.Data = QDate::currentDate();
     if (!t.Empresa) t.Empresa = sessao_.Empresa;
     const QString tabela = r ? QStringLiteral("CRECEBER") : QStringLiteral("CPAGAR");
@@ -153,9 +158,9 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
             conn,
             QStringLiteral(
                 "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, VALOR, DESCONTO, "
-                "JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG) VALUES (:CODIGO, :DATA, :PESSOA, "
-                ":DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N')"),
-            p);
+                "JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG, FK_USUARIO) VALUES (:CODIGO, :DATA, "
+                ":PESSOA, :DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N', :USUARIO)"),
+            comUsuario(p));
     } else {
         p["RESTANTE"] = br::Reais(t.Valor);
         data::ExecStatement(
@@ -195,9 +200,11 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                 conn,
                 QStringLiteral(
                     "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, VALOR, "
-                    "DESCONTO, JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG) VALUES (:CODIGO, "
-                    ":DATA, :PESSOA, :DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N')"),
-                c);
+                    "DESCONTO, JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG, FK_USUARIO) VALUES "
+                    "(:CODIGO, :DATA, :PESSOA, :DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', "
+                    ":EMPRESA, "
+                    "'N', :USUARIO)"),
+                comUsuario(c));
         }
     }
     guarda.Commit();

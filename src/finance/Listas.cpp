@@ -53,4 +53,12 @@ QString TServicoListas::FantasiaEmpresa(int empresa) const {
         .toString();
 }
 
+QString TServicoListas::CaixaGeral() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT K.DESCRICAO FROM EMPRESA E JOIN CONTAS K ON K.CODIGO = "
+                                           "E.ID_CAIXA_GERAL WHERE E.CODIGO = :E"),
+                            {{"E", sessao_.Empresa}})
+        .toString();
+}
+
 } // namespace qelt::finance

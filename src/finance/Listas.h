@@ -32,6 +32,8 @@ public:
     QVector<TItemLista> PessoasComDocumento(TLado lado) const;
     // The company's trade name; empty when there is no such company.
     QString FantasiaEmpresa(int empresa) const;
+    // The name of the session company's general cash account; empty when it has none.
+    QString CaixaGeral() const;
 
 private:
     QVector<TItemLista> lista(const QString& sql, const QVariantMap& valores = {}) const;

@@ -129,6 +129,27 @@ void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
     tr.Commit();
 }
 
+std::optional<TPedidoPlano> TServicoPlanoParcelas::PlanoDoTitulo(int titulo) const {
+    const QVariantMap t =
+        data::ExecRow(sessao_.Banco(),
+                      QStringLiteral("SELECT FK_VENDA, CARTAO, FPG_VENDA, FKCLIENTE, ID_VENDEDOR "
+                                     "FROM CRECEBER WHERE CODIGO = :C AND FKEMPRESA = :E"),
+                      {{"C", titulo}, {"E", sessao_.Empresa}});
+    const QString opcao = t.value("CARTAO").toString().trimmed();
+    if (t.value("FK_VENDA").toInt() <= 0 || opcao.isEmpty()) return std::nullopt;
+    TPedidoPlano p;
+    p.Venda = t.value("FK_VENDA").toInt();
+    p.Opcao = opcao;
+    p.Forma = t.value("FPG_VENDA").toInt();
+    p.Cliente = t.value("FKCLIENTE").toInt();
+    p.Vendedor = t.value("ID_VENDEDOR").toInt();
+    p.Valor = Total(p.Venda, p.Opcao);
+    p.Parcelas = Quantidade(p.Venda, p.Opcao);
+    p.Intervalo = 30;
+    p.Base = QDate::currentDate();
+    return p;
+}
+
 qint64 TServicoPlanoParcelas::Total(int venda, const QString& opcao) const {
     return data::ExecScalar(
                sessao_.Banco(),

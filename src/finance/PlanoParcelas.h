@@ -40,6 +40,10 @@ public:
     // Removes the sale's plan of that kind, voiding the remittances of its boletos. Refuses,
     // naming it, when an instalment of the plan is settled in part or in full: nothing is removed.
     void Exclui(int venda, const QString& opcao);
+    // The plan a receivable came from, to be made again from the receivables list: its sale,
+    // kind, form, customer, seller, total and instalment count (Intervalo 30, Base today).
+    // None for a title that no sale's plan made.
+    std::optional<TPedidoPlano> PlanoDoTitulo(int titulo) const;
     // Sum of the plan's instalments, in centavos.
     qint64 Total(int venda, const QString& opcao) const;
     int Quantidade(int venda, const QString& opcao) const;

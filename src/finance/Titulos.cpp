@@ -229,9 +229,8 @@ int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
             data::ExecStatement(
                 conn,
                 "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, DESCONTO, JUROS, "
-                "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA) VALUES (:C, :D, :F, :DOC, :V, "
-                ":H, "
-                "0, 0, 0, :VAL, :VAL, 'A', :E, :CO)",
+                "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA, FK_USUARIO) VALUES (:C, :D, :F, "
+                ":DOC, :V, :H, 0, 0, 0, :VAL, :VAL, 'A', :E, :CO, :U)",
                 {{"C", codigo},
                  {"D", QDate::currentDate()},
                  {"F", p.Fornecedor},
@@ -240,7 +239,8 @@ int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
                  {"H", p.Historico.left(50)},
                  {"VAL", valor},
                  {"E", p.Empresa},
-                 {"CO", p.Compra}});
+                 {"CO", p.Compra},
+                 {"U", sessao_.Usuario}});
             return codigo;
         } catch (const data::EDatabaseError& e) {
             // another terminal drew the same key meanwhile

@@ -200,15 +200,21 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
                 QStringLiteral(") N");
     }
     c.SqlTotal =
-        QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0) from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON "
-                       "PES.codigo=NFE.id_cliente where 1=1") +
+        QStringLiteral("select COALESCE(SUM(IIF(NFE.MOVIMENTO = 'E', 0, NFE.TOTAL)), 0), "
+                       "COALESCE(SUM(IIF(NFE.MOVIMENTO = 'E', NFE.TOTAL, 0)), 0) from NFE_MASTER NFE   LEFT "
+                       "JOIN PESSOA PES ON PES.codigo=NFE.id_cliente where 1=1") +
         filtro;
     return c;
 }
 
-double TotalListaNFe(data::TConnection& banco, const TConsultaListaNFe& c) {
-    QVariantMap params = c.Params;
-    return data::ExecScalar(banco, c.SqlTotal, params).toDouble();
+TTotaisListaNFe TotaisListaNFe(data::TConnection& banco, const TConsultaListaNFe& c) {
+    QSqlQuery q = data::ExecQuery(banco, c.SqlTotal, c.Params);
+    TTotaisListaNFe t;
+    if (data::ProximaLinha(q)) {
+        t.Saidas = q.value(0).toDouble();
+        t.Entradas = q.value(1).toDouble();
+    }
+    return t;
 }
 
 QString SqlClientesListaNFe() {

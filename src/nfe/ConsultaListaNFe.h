@@ -49,8 +49,13 @@ QString TextoSituacaoNFe(const QString& situacao);
 // read as dates, or a minimum total that is no number, gives no query.
 std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f);
 
-// The bottom total of a list query: the sum over all its rows, fetched or not.
-double TotalListaNFe(data::TConnection& banco, const TConsultaListaNFe& c);
+// The bottom totals of a list query over all its rows, fetched or not: exits and entries
+// apart, so a customer's return is never added to the sales.
+struct TTotaisListaNFe {
+    double Saidas = 0;
+    double Entradas = 0;
+};
+TTotaisListaNFe TotaisListaNFe(data::TConnection& banco, const TConsultaListaNFe& c);
 
 // The customer choices: "<Todos os Clientes>" (0) first, then every person as its name,
 // " | " and its CNPJ.

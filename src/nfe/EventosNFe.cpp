@@ -101,8 +101,22 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
             data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
                 .toInt();
     if (alvo) {
+        const bool autorizada =
+            data::ExecScalar(banco,
+                             "SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO = :C AND SITUACAO = '2' AND "
+                             "COALESCE(IMPORTOU, 'N') <> 'S' AND COALESCE(XML_CANCELAMENTO, '') = ''",
+                             {{"C", alvo}})
+                .toInt() > 0;
         dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, cancelado);
         DevolveEstoque(alvo);
+        // what the authorisation took from (or gave to) the fiscal stock, once
+        if (autorizada) {
+            const QString movimento =
+                data::ExecScalar(banco, "SELECT MOVIMENTO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", alvo}})
+                    .toString();
+            registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
+                QStringLiteral("NFE"), alvo, movimento == QLatin1String("S") ? "E" : "S");
+        }
     }
     t.Commit();
     return {true, QStringLiteral("Cancelamento realizado com sucesso!")};

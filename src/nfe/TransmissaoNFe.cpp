@@ -94,6 +94,9 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const QTime agora = QTime::currentTime();
     {
         data::TTransactionGuard g(banco);
+        const bool jaAutorizada =
+            data::ExecScalar(banco, "SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}})
+                .toString() == QLatin1String("2");
         dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
                               nota.NFe().procNFe.nProt, QStringLiteral("2"), agora);
         const QVariant baixa = data::ExecScalar(
@@ -125,6 +128,11 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
             for (int item : movidos)
                 dfe::GravaGeraESItemNFe(banco, item, true);
         }
+        // the fiscal stock follows the authorised document, once, whatever moved the real one;
+        // a note imported from other documents leaves it to them
+        if (!jaAutorizada && n.FieldByName("IMPORTOU").AsString() != "S")
+            registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
+                QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();
     }
     r.Situacao = QStringLiteral("2");

@@ -126,6 +126,16 @@ std::optional<TRegistro> TServicoXml::produto(int codigo) const {
         {{"C", codigo}});
 }
 
+std::optional<TRegistro> TServicoXml::produtoPorGtin(const QString& gtin) const {
+    const QString b = gtin.trimmed();
+    if (b.isEmpty() || b.compare(QLatin1String("SEM GTIN"), Qt::CaseInsensitive) == 0) return std::nullopt;
+    return LeLinha(
+        sessao_.Banco(),
+        QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM, GRUPO "
+                       "FROM PRODUTO WHERE CODBARRA = :B ORDER BY CODIGO"),
+        {{"B", b}});
+}
+
 void TServicoXml::AlteraQtdTotal(TRegistro& item, double qtdTotal) {
     item.Set("QTD_TOTAL", qtdTotal);
     if (qtdTotal > 0)
@@ -277,6 +287,15 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
                                      "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
                       {{"F", fornecedor}, {"P", prod.cProd}, {"E", sessao_.Empresa}});
     const auto p = vinculo ? produto(vinculo->I("ID_PRODUTO_LOCAL")) : std::nullopt;
+    const auto mesmoGtin = nfe || p ? std::nullopt : produtoPorGtin(prod.cEAN);
+    if (mesmoGtin) {
+        // the shop's own bar code: the same product, not a second one to register
+        AlteraProduto(item, mesmoGtin->I("CODIGO"));
+        item.Set("DESCRICAO_LOCAL", mesmoGtin->S("DESCRICAO").left(100));
+        item.Set("FK_GRUPO", mesmoGtin->I("GRUPO"));
+        item.Set("PR_VENDA", mesmoGtin->N("PR_VENDA"));
+        item.Set("PR_VENDA_ANTERIOR", mesmoGtin->N("PR_VENDA"));
+    }
     if (p) {
         AlteraProduto(item, p->I("CODIGO"));
         if (item.S("CFOP_E").isEmpty() && !vinculo->S("CFOP").isEmpty())
@@ -331,7 +350,7 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
         item.Set("VFCP", icms.vFCPST);
     }
     AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));
-    MarcaChecar(item, p);
+    MarcaChecar(item, p ? p : mesmoGtin);
     data::TConnection& conn = sessao_.Banco();
     QVariantMap v = item.Valores();
     InsereComChave(conn, QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), [&](int chave) {

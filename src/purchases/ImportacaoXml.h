@@ -79,6 +79,8 @@ public:
     void salvaItem(TRegistro& item);
     void gravaVinculo(int fornecedor, const TRegistro& item);
     std::optional<TRegistro> produto(int codigo) const;
+    // The first product carrying this bar code; none for a blank or "SEM GTIN" one.
+    std::optional<TRegistro> produtoPorGtin(const QString& gtin) const;
     // The issuer found in the people register by its formatted CPF or CNPJ, else registered
     // as a supplier; `uf` gets its state.
     int FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf);

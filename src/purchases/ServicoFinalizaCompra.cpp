@@ -116,7 +116,10 @@ void TServicoFinalizaCompra::Finaliza(int id, bool gerarFinanceiro,
     const TRegistro compra = servico.Compra(id);
     const TPassoFinanceiro passo = PassoFinanceiro(compra, gerarFinanceiro);
     if (passo == TPassoFinanceiro::Dialogo && !plano) throw ECompra(QStringLiteral("Gere as parcelas!"));
-    if (passo == TPassoFinanceiro::Dialogo) plano->Conclui();
+    // other terms than the invoice's duplicates (a full down payment, say) replace them
+    const bool comPlano =
+        passo == TPassoFinanceiro::Dialogo || (passo == TPassoFinanceiro::Duplicatas && plano);
+    if (comPlano) plano->Conclui();
     // the stored invoice is read before the unit: a note that cannot be read changes nothing
     std::vector<TServicoCompra::TStNota> st;
     const QString xml = compra.S("XML");
@@ -135,7 +138,9 @@ void TServicoFinalizaCompra::Finaliza(int id, bool gerarFinanceiro,
     data::TTransactionGuard guarda(conn);
     if (!st.empty()) servico.AplicaSt(id, st);
     AjustaPrecos(id);
-    if (passo == TPassoFinanceiro::Dialogo) gravaPlano(compra, *plano);
+    if (comPlano && passo == TPassoFinanceiro::Duplicatas)
+        finance::TServicoTitulos(sessao_).RemovePagarCompra(id);
+    if (comPlano) gravaPlano(compra, *plano);
     data::ExecStatement(conn, QStringLiteral("UPDATE COMPRA SET STATUS = 'F' WHERE ID = :C"), {{"C", id}});
     registers::TServicoEstoque estoque(sessao_);
     estoque.AddEstoqueCompra(id, compra.S("EHFISCAL"));

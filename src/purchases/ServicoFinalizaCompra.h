@@ -27,7 +27,8 @@ public:
     // The refusals before anything is asked (items, invoice number, supplier).
     void Valida(const TRegistro& compra, const QString& nota) const;
     TPassoFinanceiro PassoFinanceiro(const TRegistro& compra, bool gerarFinanceiro) const;
-    // Writes everything; `plano` is required for the dialog step and ignored otherwise.
+    // Writes everything; `plano` is required for the dialog step; on the duplicates step a plan
+    // given replaces the invoice's duplicates; with nothing to pay it is ignored.
     void Finaliza(int compra, bool gerarFinanceiro, const std::optional<TPlanoParcelas>& plano);
     // The products' cost, margin and sale price from the items (a product whose price cannot
     // be derived keeps its own); the finish runs it inside its unit.

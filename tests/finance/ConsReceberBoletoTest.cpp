@@ -149,6 +149,42 @@ TEST_F(ConsReceberBoleto, MarkedTitlesAreNumberedFilledAndPrintedWithTheirBarCod
     EXPECT_EQ(lista[1]->NumeroDocumento, "502");
 }
 
+TEST_F(ConsReceberBoleto, OnlyMoneyStillOwedIsBilled) {
+    // 1 settled in full (still ticked from before its receipt), 2 partly received
+    Exec("UPDATE CRECEBER SET SITUACAO = 'T', VRECEBIDO = 100, VL_RESTANTE = 0 WHERE CODIGO = 1");
+    Exec("UPDATE CRECEBER SET SITUACAO = 'P', VRECEBIDO = 200.5, VL_RESTANTE = 50 WHERE CODIGO = 2");
+    auto* t = Tela();
+    Exec("UPDATE CRECEBER SET FLAG = 'S'");
+    t->Recarrega();
+    dados->qryCR.Locate("CODIGO", 3); // the cursor on an open title
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    t->btnBoleto->click();
+    EXPECT_TRUE(messages.script.Texts().contains(
+        QString::fromUtf8("O(s) título(s) 1 (DOC1) já foi(ram) baixado(s) e fica(m) fora dos boletos.")))
+        << messages.script.Texts().join('|').toStdString();
+    auto& lista = dtm.VIZeBoleto1.ListadeBoletos();
+    ASSERT_EQ(lista.Count(), 2);
+    EXPECT_DOUBLE_EQ(lista[0]->ValorDocumento(), 50); // the balance, not the title's value
+    EXPECT_DOUBLE_EQ(lista[1]->ValorDocumento(), 80);
+    EXPECT_EQ(Sql("SELECT LIST(CODIGO || ':' || COALESCE(NBOLETO, 0), ' ') FROM (SELECT * FROM CRECEBER "
+                  "ORDER BY CODIGO)")
+                  .toString(),
+              "1:0 2:500 3:501");
+
+    // the settled one alone is refused, naming it, and gets no number
+    Exec("UPDATE CRECEBER SET FLAG = IIF(CODIGO = 1, 'S', 'N')");
+    t->Recarrega();
+    dados->qryCR.Locate("CODIGO", 3);
+    lista.Clear();
+    messages.script.answers = {ui::TModalResult::mrYes};
+    t->btnBoleto->click();
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8(
+                  "Boleto não gerado: não há saldo a receber no(s) título(s) 1 (DOC1), já baixado(s)."));
+    EXPECT_EQ(lista.Count(), 0);
+    EXPECT_TRUE(Sql("SELECT NBOLETO FROM CRECEBER WHERE CODIGO = 1").isNull());
+}
+
 TEST_F(ConsReceberBoleto, GuardsAndASettingErrorStopBeforeNumbering) {
     auto* t = Tela();
     messages.script.answers = {ui::TModalResult::mrNo};

@@ -3,6 +3,7 @@
 
 #include "finance/Parcelas.h"
 #include "finance/screens/BaixaTitulo.h"
+#include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"
 #include "registers/screens/ModeloLista.h"
 
@@ -182,7 +183,7 @@ TEST_F(ConsReceber, SelectionLivesInTheRowsAndSumsTheBalances) {
 TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     dados->vLancamentoCaixa = true;
     auto* caixa = Tela();
-    for (QPushButton* b : {caixa->btnNovo, caixa->btnEditar, caixa->btnImprimir})
+    for (QPushButton* b : {caixa->btnNovo, caixa->btnEditar, caixa->btnImprimir, caixa->btnParcelas})
         EXPECT_FALSE(b->isVisibleTo(caixa)) << b->objectName().toStdString();
     caixa->Editar(); // does nothing, says nothing
     EXPECT_TRUE(messages.script.Texts().isEmpty());
@@ -192,6 +193,7 @@ TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     auto* semDireito = Tela();
     EXPECT_FALSE(semDireito->btnNovo->isVisibleTo(semDireito));
     EXPECT_FALSE(semDireito->btnEditar->isVisibleTo(semDireito));
+    EXPECT_FALSE(semDireito->btnParcelas->isVisibleTo(semDireito));
     semDireito->Baixar();
     EXPECT_TRUE(messages.script.Texts().isEmpty());
 
@@ -279,6 +281,38 @@ TEST_F(ConsReceber, DeleteGuardsAndTheBatchOfOneMarkedTitle) {
     abertos.clear();
     t->BaixaLote();
     EXPECT_EQ(abertos.value(0), "qelt::finance::TfrmBaixaReceberLote");
+}
+
+TEST_F(ConsReceber, ATitlesSalePlanIsMadeAgainFromTheList) {
+    // titles 1 and 4: sale 50's plan of two instalments, 500.00 in all
+    Exec("UPDATE CRECEBER SET FK_VENDA = 50, CARTAO = 'F', FPG_VENDA = 5, FKCLIENTE = 8 WHERE CODIGO IN (1, "
+         "4)");
+    auto* t = Tela();
+    dados->qryCR.Locate("CODIGO", 2);
+    t->btnParcelas->click();
+    EXPECT_EQ(
+        messages.script.Texts().last(),
+        QString::fromUtf8("O título 2 não veio do plano de parcelas de uma venda: não há plano a refazer."));
+
+    QStringList vistos;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* f = qobject_cast<finance::TfrmCRParcela*>(&d);
+        if (!f) return 0;
+        vistos << f->edtTotal->text() << f->edtParcela->text();
+        f->edtParcela->setText("3");
+        f->Gerar();
+        return 0;
+    });
+    dados->qryCR.Locate("CODIGO", 4);
+    t->btnParcelas->click();
+    EXPECT_EQ(vistos, (QStringList{"500,00", "2"}));
+    EXPECT_EQ(
+        Sql("SELECT LIST(VALOR, ' ') FROM (SELECT VALOR FROM CRECEBER WHERE FK_VENDA = 50 ORDER BY DOC)")
+            .toString(),
+        "166.68 166.66 166.66");
+    EXPECT_EQ(
+        Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 50 AND FKCLIENTE = 8 AND FPG_VENDA = 5").toInt(),
+        3);
 }
 
 TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {

@@ -22,6 +22,8 @@
 #include "pos/venda/ServicoVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
 #include "pos/venda/screens/FrmPDV.h"
+#include "purchases/ServicoCompra.h"
+#include "purchases/ServicoFinalizaCompra.h"
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "support/Paths.h"
@@ -326,6 +328,30 @@ TEST_F(Demonstracao, EveryScreenCombinationMovesTheStockOnce) {
     Conclui(v, aberto.Lote, 100);
     pos::TServicoFinalizaVenda(core::SessaoAtual(), aberto.Lote).FinalizaVenda(v, "N");
     EXPECT_EQ(Estoque(3), Historico(3));
+}
+
+// A purchase by invoice moves both stocks, and a bank return settles into the bank account.
+TEST_F(Demonstracao, APurchaseByInvoiceMovesTheFiscalStockAndReturnsSettleIntoTheBank) {
+    Entra();
+    const core::TSessao sessao = core::SessaoAtual();
+    purchases::TServicoCompra compras(sessao);
+    purchases::TRegistro c = compras.NovaCompra();
+    c.Set("FORNECEDOR", Sql("SELECT MIN(CODIGO) FROM PESSOA").toInt());
+    c.Set("NR_NOTA", "321");
+    c.Set("EHFISCAL", "S");
+    const int id = compras.GravaCompra(c);
+    c = compras.Compra(id);
+    purchases::TRegistro i = compras.ItemNovo(c);
+    compras.AplicaProduto(i, 1);
+    i.Set("QTD", 10.0);
+    i.Set("VL_UNITARIO", 18.0);
+    purchases::TServicoCompra::ValidaQtdPreco(i);
+    compras.GravaItem(c, i);
+    purchases::TServicoFinalizaCompra(sessao).Finaliza(id, false, std::nullopt);
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 1"), 110);
+    EXPECT_EQ(N("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 1"), 110);
+    EXPECT_EQ(Sql("SELECT K.DESCRICAO FROM CBR_CONFIG C JOIN CONTAS K ON K.CODIGO = C.ID_CONTA").toString(),
+              "BANCO DO BRASIL");
 }
 
 // The opening stock is an opening inventory in the journal: the recount keeps it, and says

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -136,6 +137,7 @@ TEST_F(PagamentoNFe, ParcelasGeradasViramBoletosRegistradosUmaVez) {
     f->edtParcelas->setText("3");
     f->btnGerar->click();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_FATURA WHERE CODIGO = 50").toInt(), 1);
+    messages.script.shown.clear(); // it says why (below)
 
     f->cbIndPag->setCurrentIndex(f->cbIndPag->findData("1"));
     f->btnGerar->click();
@@ -297,4 +299,35 @@ TEST_F(PagamentoNFe, SoANotaAbertaMudaParcelasEReceberDaNota) {
     EXPECT_EQ(f->grdParcelas->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(f->grdParcelas->rowCount(), 0); // no empty row for a new instalment
     EXPECT_TRUE(f->btnGerarBoletos->isEnabled());
+}
+
+TEST_F(PagamentoNFe, ACashNoteSaysWhyGerarMakesNoInstalmentsAndTheHeaderFitsTheScreen) {
+    Exec("UPDATE NFE_MASTER SET INDPAG = 0 WHERE CODIGO = :N", {{"N", nota}});
+    // the long texts of a real register: a customer's full name, the CFOP's legal wording
+    Exec("UPDATE PESSOA SET RAZAO = 'COMERCIO VAREJISTA E ATACADISTA DE PRODUTOS ALIMENTICIOS E BEBIDAS "
+         "DO NORTE LTDA'");
+    Exec(
+        "UPDATE CFOP SET DESCRICAO = 'VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS EM OPERACAO COM "
+        "MERCADORIA SUJEITA AO REGIME DE SUBSTITUICAO TRIBUTARIA'");
+    auto f = Abre();
+    f->edtParcelas->setText("2");
+    f->btnGerar->click();
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("Parcelas não geradas: a Forma de Pgto da nota é \"À VISTA\". Escolha \"À "
+                                "PRAZO\" para gerar 2 parcela(s)."));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_FATURA").toInt(), 0);
+
+    // full screen on the shops' smallest display: the payment and purpose fields in sight, not
+    // past the right edge of the scrolled content, whatever the length of the register's texts
+    f->resize(1366, 688);
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(f->width(), 1366);
+    auto* rolagem = f->findChild<QScrollArea*>("pnlConteudoRolagem");
+    ASSERT_TRUE(rolagem);
+    EXPECT_LE(rolagem->widget()->width(), rolagem->viewport()->width());
+    for (QComboBox* c : {f->cbIndPag, f->cbTpPag, f->cbFinalidade, f->cbMovimento}) {
+        const int direita = c->mapTo(rolagem->viewport(), QPoint(c->width(), 0)).x();
+        EXPECT_LE(direita, rolagem->viewport()->width()) << c->currentText().toStdString();
+    }
 }

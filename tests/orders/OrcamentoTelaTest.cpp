@@ -146,6 +146,13 @@ TEST_F(OrcamentoTelaTest, CustomerIsFoundByNameOrDocumentAndTakenWithEnter) {
         EXPECT_GT(t.pnPessoa->height(), fechada + 100) << texto;
         EXPECT_GE(t.DBEdit27->height(), t.DBEdit27->sizeHint().height()) << texto;
     }
+    // a double click on a match takes it and closes the results
+    emit t.DBGridPessooa->cellDoubleClicked(0, 0);
+    EXPECT_EQ(t.DBEdit27->text(), "JOAO DA SILVA");
+    EXPECT_EQ(t.OrcamentoAtual().value("FK_CLIENTE").toInt(), 20);
+    EXPECT_TRUE(t.DBGridPessooa->isHidden());
+    t.DBEdit27->clear();
+    QTest::keyClicks(t.DBEdit27, "joao");
     Tecla(t.DBEdit27, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(t.DBEdit27->text(), "JOAO DA SILVA");
@@ -229,6 +236,10 @@ TEST_F(OrcamentoTelaTest, ProductBoxRoadsAndTheRegisterRight) {
     EXPECT_EQ(t.DBGridBuscaProd->height(), 57);
     t.DBGridBuscaProdEscolhe();
     EXPECT_EQ(t.edtDescProd->text(), "PARAFUSO");
+    // one search box: the chosen name is a caption, not a second box to type in
+    t.show();
+    EXPECT_FALSE(t.edtDescProd->isVisibleTo(&t));
+    EXPECT_EQ(t.lblProdutoEscolhido->text(), "PARAFUSO");
     EXPECT_EQ(t.edtVlUnitarioProd->text(), "100,00");
     EXPECT_EQ(t.DBGridBuscaProd->height(), 0);
     t.cbTipoBuscaProd->setCurrentIndex(2); // "Referência"

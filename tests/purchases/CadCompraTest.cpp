@@ -197,8 +197,12 @@ TEST_F(FinalizaTelaFixture, APurchaseFromXmlWithItsDuplicatesFinishesWithoutTheD
     EXPECT_TRUE(tela.edtTotal->isReadOnly());
     tela.EdtProduto->setText("1*");
     emit tela.EdtProduto->returnPressed(); // the product box does nothing on an XML purchase
-    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    // finish, keep the invoice's duplicates, no labels
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes, ui::TModalResult::mrNo};
     tela.btnFinalizar->click();
+    EXPECT_TRUE(
+        messages.script.Texts().value(1).startsWith("As contas a pagar desta compra são as duplicatas"))
+        << messages.script.Texts().join('|').toStdString();
     EXPECT_FALSE(abertos.contains("frmCPParcela"));
     EXPECT_FALSE(abertos.contains("frmSearchProduto"));
     EXPECT_EQ(Sql("SELECT STATUS FROM COMPRA WHERE ID = :C", {{"C", id}}).toString(), "F");

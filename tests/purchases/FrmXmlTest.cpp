@@ -58,13 +58,9 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     QString escolhido = Arquivo("nota.xml", Nota().Xml().toUtf8());
     tela.EscolheArquivo = [&] { return escolhido; };
     tela.show();
-    messages.script.answers = {ui::TModalResult::mrNo};
-    tela.btnImportar->click();
-    EXPECT_EQ(tela.DBGrid1->rowCount(), 0);
-    EXPECT_EQ(messages.script.shown.back().text, "Deseja Importar Novo XML?");
-
-    tela.btnImportar->click(); // yes
+    tela.btnImportar->click(); // nothing read before: no question
     ASSERT_EQ(tela.DBGrid1->rowCount(), 2);
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join('|').toStdString();
     EXPECT_EQ(tela.DBGrid1->item(0, 1)->text(), "CAFE DO FORNECEDOR");
     EXPECT_EQ(tela.gridFornecedor->item(1, 0)->text(), "A2");
     // the note's copy waits for the finish
@@ -72,6 +68,13 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     EXPECT_FALSE(QDir(db.Folder() + "/Xml_Compra").exists());
     EXPECT_TRUE(tela.pnlAguarde->isHidden());
     EXPECT_TRUE(tela.btnImportar->isEnabled());
+
+    // a staging is there now: a new file replaces it only on a yes
+    messages.script.answers = {ui::TModalResult::mrNo};
+    escolhido = Arquivo("outra.xml", "<html/>");
+    tela.btnImportar->click();
+    EXPECT_EQ(messages.script.shown.back().text, "Deseja Importar Novo XML?");
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
 
     escolhido.clear(); // no file chosen
     tela.btnImportar->click();
@@ -152,8 +155,8 @@ TEST_F(FrmXmlTela, ANoteForAnotherCnpjIsAskedAboutNamingBothAndARefusalLeavesNot
     tela.EscolheArquivo = [&] { return Arquivo("alheia.xml", alheia.Xml().toUtf8()); };
     tela.show();
     const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
-    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
-    tela.btnImportar->click();
+    tela.btnImportar->click(); // no answer scripted: Enter takes the default button, "Não"
+    EXPECT_EQ(messages.script.shown.back().buttons, ui::TMsgButtons::mbYesNoDefaultNo);
     const QString pergunta = messages.script.shown.back().text;
     EXPECT_TRUE(pergunta.contains("OUTRA LOJA (CNPJ/CPF 99.888.777/0001-66)")) << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains("LOJA LTDA (CNPJ 11.222.333/0001-81)")) << pergunta.toStdString();
@@ -161,7 +164,7 @@ TEST_F(FrmXmlTela, ANoteForAnotherCnpjIsAskedAboutNamingBothAndARefusalLeavesNot
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_MASTER").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas);
 
-    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    messages.script.answers = {ui::TModalResult::mrYes};
     tela.btnImportar->click();
     EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
     EXPECT_EQ(Sql("SELECT DEST_ACEITO_POR FROM XML_MASTER").toInt(), core::Contexto().Sessao().Usuario);

@@ -21,7 +21,9 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
     titulo.DataProcessamento = QDateTime::currentDateTime();
     titulo.DataDocumento = cr.FieldByName("DATA").AsDateTime().date();
     titulo.SetVencimento(cr.FieldByName("DTVENCIMENTO").AsDateTime().date());
-    titulo.SetValorDocumento(cr.FieldByName("VALOR").AsFloat());
+    // what is still owed: after a partial receipt the boleto bills the balance
+    const data::TField& restante = cr.FieldByName("VL_RESTANTE");
+    titulo.SetValorDocumento(restante.IsNull() ? cr.FieldByName("VALOR").AsFloat() : restante.AsFloat());
     titulo.EspecieDoc = config.Texto("ESPECIEDOC");
     titulo.EspecieMod = config.Texto("COBMOEDA");
     titulo.SetCarteira(config.Texto("CARTEIRA").trimmed());

@@ -155,6 +155,7 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     btnCobranca = botao(QString::fromUtf8("F10\nCobrança"), "btnCobranca");
     btnEstornar = botao(QStringLiteral("F11\nEstornar"), "btnEstornar");
     btnComprovantes = botao(QStringLiteral("Comprovantes"), "btnComprovantes");
+    btnParcelas = botao(QStringLiteral("Refazer\nParcelas"), "btnParcelas");
     btnDividas = botao(QString::fromUtf8("Imprimir Dívidas"), "btnDividas");
     btnImprimirVendas = botao(QStringLiteral("Imprimir"), "btnImprimirVendas");
     chkEndereco = new QCheckBox(QString::fromUtf8("Imprimir Endereço do Cliente"), this);
@@ -176,7 +177,7 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     pnlCarne->hide();
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {btnNovo, btnEditar, btnImprimir, btnAtualizar, btnCarne, btnBoleto, btnBaixar,
-                           btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes, btnDividas})
+                           btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes, btnParcelas, btnDividas})
         botoes->addWidget(b);
     botoes->addStretch();
 
@@ -223,6 +224,7 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
         });
     };
     connect(btnCarne, &QPushButton::clicked, this, imprime(btnCarne, [this] { Carne(); }));
+    connect(btnParcelas, &QPushButton::clicked, this, p([this] { RefazParcelas(); }));
     connect(btnBoleto, &QPushButton::clicked, this, imprime(btnBoleto, [this] { Boleto(); }));
     connect(btnCarneVisualizar, &QPushButton::clicked, this, p([this] { ImprimeCarne(false); }));
     connect(btnCarneBobina, &QPushButton::clicked, this, p([this] { ImprimeCarne(true); }));
@@ -336,6 +338,8 @@ void TfrmConsReceber::Filtrar() {
     const bool aReceber = TabSet1->currentIndex() == 0;
     btnBoleto->setVisible(aReceber);
     btnCarne->setVisible(aReceber);
+    // a plan made again rewrites titles: the back office's, with the right to edit them
+    btnParcelas->setVisible(aReceber && !modoCaixa_ && podeEditar_);
     TFiltroReceber f;
     try {
         f = filtro();

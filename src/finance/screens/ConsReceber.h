@@ -68,7 +68,8 @@ public:
     QLabel* lTotalReceber;
     QPushButton *btnNovo, *btnEditar, *btnImprimir, *btnAtualizar, *btnBaixar, *btnBaixaLote, *btnCobranca,
         *btnEstornar, *btnBoleto, *btnCarne, *btnComprovantes, *btnDividas, *btnImprimirVendas;
-    QWidget* pnlCarne; // "Impressão | Carnê"
+    QPushButton* btnParcelas; // the current title's sale plan made again
+    QWidget* pnlCarne;        // "Impressão | Carnê"
     QPushButton *btnCarneVisualizar, *btnCarneBobina, *btnCarneSair;
     QCheckBox* chkEndereco;
     // The collection module the boletos go through; none: the program's.
@@ -118,6 +119,8 @@ public:
     void ImprimeCarne(bool bobina);
     // Numbers, prints and on request mails the boletos of the customer's marked titles.
     void Boleto();
+    // Opens the instalment plan of the sale the current title came from, to generate it again.
+    void RefazParcelas();
     // The current title's receipts, the items of its sale and its panel.
     void AbreRecebimentos();
     void AbreItens();

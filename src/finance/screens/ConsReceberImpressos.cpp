@@ -197,11 +197,19 @@ void TfrmConsReceber::Boleto() {
         return;
     }
     TServicoImpressosReceber s(contexto_.Sessao());
+    const QStringList semSaldo = s.MarcadosSemSaldo(cliente);
     s.AbreBoletos(qryCRBoleto, cliente);
     if (qryCRBoleto.IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Clique na aba Receber e selecione as Parcelas!"));
+        ui::ShowMessage(semSaldo.isEmpty()
+                            ? QStringLiteral("Clique na aba Receber e selecione as Parcelas!")
+                            : QStringLiteral("Boleto não gerado: não há saldo a receber no(s) título(s) "
+                                             "%1, já baixado(s).")
+                                  .arg(semSaldo.join(QStringLiteral(", "))));
         return;
     }
+    if (!semSaldo.isEmpty())
+        ui::ShowMessage(QStringLiteral("O(s) título(s) %1 já foi(ram) baixado(s) e fica(m) fora dos boletos.")
+                            .arg(semSaldo.join(QStringLiteral(", "))));
     EmiteBoletosReceber(contexto_, ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
     SelecionaTodos(ChckSeleciona->isChecked());
     focoAposComando();

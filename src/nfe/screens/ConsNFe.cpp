@@ -316,7 +316,7 @@ void TfrmConsNFe::aplicaBusca(quint64 geracao, const std::optional<TConsultaList
     qryVenda.SetSQL(consulta->Sql);
     for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
         qryVenda.ParamByName(it.key()).Value = it.value();
-    total_ = 0;
+    totais_ = {};
     try {
         qryVenda.Open();
     } catch (const std::exception& e) {
@@ -338,12 +338,13 @@ void TfrmConsNFe::aplicaBusca(quint64 geracao, const std::optional<TConsultaList
 void TfrmConsNFe::mostraTotal(quint64 geracao, const TConsultaListaNFe& consulta) {
     if (geracao != geracao_ || !core::Dados) return;
     try {
-        total_ = qryVenda.Active() ? TotalListaNFe(core::Dados->Conexao, consulta) : 0;
+        totais_ = qryVenda.Active() ? TotaisListaNFe(core::Dados->Conexao, consulta) : TTotaisListaNFe{};
     } catch (const std::exception& e) {
         qWarning("Lista de NF-e: %s", e.what());
-        total_ = 0;
+        totais_ = {};
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  ") + br::FormataMoeda(total_));
+    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  SAÍDAS ") + br::FormataMoeda(totais_.Saidas) +
+                      QStringLiteral("  |  ENTRADAS ") + br::FormataMoeda(totais_.Entradas));
 }
 
 void TfrmConsNFe::abreItens() {
@@ -353,6 +354,19 @@ void TfrmConsNFe::abreItens() {
     if (!codigo.isValid() || !core::Dados) return;
     qryItem.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo.toInt());
     qryItem.Open();
+    static const std::pair<const char*, const char*> titulos[] = {{"CODIGO", "Código"},
+                                                                  {"ITEM", "Item"},
+                                                                  {"ID_PRODUTO", "Produto"},
+                                                                  {"COD_BARRA", "Cód. Barras"},
+                                                                  {"UNIDADE", "Und."},
+                                                                  {"PRECO", "Preço"},
+                                                                  {"QTD", "Qtd"},
+                                                                  {"TOTAL", "Total"},
+                                                                  {"DESCRICAO", "Descrição"}};
+    for (const auto& [campo, titulo] : titulos)
+        if (data::TField* f = qryItem.FindField(QLatin1String(campo)))
+            f->DisplayLabel = QString::fromUtf8(titulo);
+    if (modeloItem_) emit modeloItem_->headerDataChanged(Qt::Horizontal, 0, modeloItem_->columnCount() - 1);
 }
 
 QVariant TfrmConsNFe::campoAtual(const QString& campo) const {

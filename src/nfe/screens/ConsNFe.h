@@ -136,7 +136,7 @@ private:
     data::TDataSetModel *modeloVenda_, *modeloItem_;
     QThreadPool buscas_;
     quint64 geracao_ = 0;
-    double total_ = 0;
+    TTotaisListaNFe totais_;
     int cartaSequencia_ = 0;            // the letter row being written, 0: none
     bool ocupado_ = false;              // an action runs: keys start no second one
     std::unique_ptr<QLabel> frmStatus_; // the wait pop-up while the component works

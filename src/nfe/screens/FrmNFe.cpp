@@ -191,6 +191,11 @@ void TfrmNFe::montaTela() {
     preencheCombo(cbIndPag, ListaIndPag());
     cbTpPag = new QComboBox(pnlCabecalho);
     preencheCombo(cbTpPag, ListaTpPag());
+    // long captions must not widen the header past the window: each combo shows what fits
+    for (QComboBox* c : {cbCliente, cbCFOP, cbFinalidade, cbMovimento, cbIndPag, cbTpPag}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     edtNumero = new QLineEdit(this);
     chkConsumidorFinal = new QCheckBox(QStringLiteral("Cliente é Consumidor Final"), pnlCabecalho);
     lblSituacao = new QLabel(this);

@@ -109,6 +109,11 @@ QWidget* TfrmNFe::montaPagamento() {
     edtCNPJCartao->setMaxLength(20);
     cbTpBandeira = new QComboBox(grpCartao);
     encheLista(cbTpBandeira, ListaTpBandeira());
+    // the long captions must not widen the tab, and the header with it, past the window
+    for (QComboBox* c : {cbTpIntegra, cbTpBandeira}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
+    }
     edtNumeroAutorizacao = new QLineEdit(grpCartao);
     edtNumeroAutorizacao->setMaxLength(50);
     cartao->addRow(QStringLiteral("Tipo de Integração"), cbTpIntegra);
@@ -219,7 +224,13 @@ void TfrmNFe::btnGerarClick() {
         nota_ = antes;
         return;
     }
-    if (!gerou) return;
+    if (!gerou) {
+        // cash notes carry no instalments: say so instead of doing nothing
+        ui::ShowMessage(QStringLiteral("Parcelas não geradas: a Forma de Pgto da nota é \"%1\". Escolha "
+                                       "\"À PRAZO\" para gerar %2 parcela(s).")
+                            .arg(cbIndPag->currentText(), edtParcelas->text().trimmed()));
+        return;
+    }
     mostraNota();
     Recarrega();
     CarregaParcelas();

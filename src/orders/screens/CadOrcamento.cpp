@@ -164,8 +164,13 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     cbTipoBuscaProd->addItems({QStringLiteral("Código"), QStringLiteral("Cód. Barras"),
                                QStringLiteral("Referência"), QStringLiteral("Descrição")});
     edtBuscaProd = caixa(g);
+    // the chosen product's name, kept for the item; shown as a caption, never as a second box
     edtDescProd = caixa(g);
     edtDescProd->setReadOnly(true);
+    edtDescProd->hide();
+    lblProdutoEscolhido = new QLabel(g);
+    lblProdutoEscolhido->setObjectName(QStringLiteral("lblProdutoEscolhido"));
+    connect(edtDescProd, &QLineEdit::textChanged, lblProdutoEscolhido, &QLabel::setText);
     edtQtdProd = caixa(g);
     edtVlUnitarioProd = caixa(g);
     edtVlUnitarioProd->setReadOnly(true);
@@ -186,6 +191,7 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     busca->addWidget(new QLabel(QStringLiteral("Digite sua pesquisa"), g));
     busca->addWidget(edtBuscaProd);
     busca->addWidget(edtDescProd);
+    busca->addWidget(lblProdutoEscolhido);
     busca->addWidget(DBGridBuscaProd);
     coluna("Tipo de Pesquisa", cbTipoBuscaProd);
     l->addLayout(busca, 1);
@@ -280,11 +286,7 @@ void TfrmCadOrcamento::liga() {
     connect(btnConfirmarProd, &QPushButton::clicked, this, &TfrmCadOrcamento::btnConfirmarProdClick);
     connect(btnCancelarProd, &QPushButton::clicked, this, &TfrmCadOrcamento::btnCancelarProdClick);
     connect(DBEdit27, &QLineEdit::textEdited, this, &TfrmCadOrcamento::DBEdit27Change);
-    connect(DBGridPessooa, &QTableWidget::cellDoubleClicked, this, [this](int r) {
-        if (r < 0 || r >= int(clientes_.size())) return;
-        DBEdit27->setText(clientes_[size_t(r)].value("RAZAO").toString());
-        orc_["CLIENTE"] = DBEdit27->text();
-    });
+    connect(DBGridPessooa, &QTableWidget::cellDoubleClicked, this, [this](int r) { EscolheCliente(r); });
     connect(edtBuscaProd, &QLineEdit::textChanged, this, &TfrmCadOrcamento::edtBuscaProdChange);
     connect(DBGridBuscaProd, &QTableWidget::cellDoubleClicked, this, [this] { DBGridBuscaProdEscolhe(); });
     connect(DBGridEh1, &QTableWidget::cellDoubleClicked, this, [this] { AbreProdutoAtual(); });
@@ -457,6 +459,14 @@ void TfrmCadOrcamento::DBEdit27Change(const QString& texto) {
     if (texto != vpessoa) {
         DBGridPessooa->show();
     }
+}
+
+void TfrmCadOrcamento::EscolheCliente(int linha) {
+    if (linha < 0 || linha >= int(clientes_.size())) return;
+    // the choice fills the customer and closes the results
+    DBGridPessooa->setCurrentCell(linha, 0);
+    pnPessoaExit();
+    DBEdit27->setFocus();
 }
 
 void TfrmCadOrcamento::pnPessoaExit() {

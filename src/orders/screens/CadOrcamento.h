@@ -47,6 +47,7 @@ public:
     QComboBox *cbUF, *cbVendedor;
     QTableWidget* DBGridPessooa;
     QLabel *lblSituacao, *lblTotal, *lblSubTotal;
+    QLabel* lblProdutoEscolhido; // the product the search chose
     QLineEdit *edtPercentual, *edtDesconto;
     QPushButton* btnEditarValorProduto;
     QTabWidget* PageControl1;
@@ -71,6 +72,8 @@ public:
     // The customer: typing searches, leaving the panel copies the customer found.
     void DBEdit27Change(const QString& texto);
     void pnPessoaExit();
+    // Takes the customer of the results' row `linha` and closes the results.
+    void EscolheCliente(int linha);
     void edtPercentualExit();
     void edtDescontoExit();
 

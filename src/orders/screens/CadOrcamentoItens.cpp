@@ -406,11 +406,7 @@ bool TfrmCadOrcamento::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (o == DBGridPessooa && ehEnter(tecla)) {
-            const int r = DBGridPessooa->currentRow();
-            if (r >= 0 && r < int(clientes_.size())) {
-                DBEdit27->setText(clientes_[size_t(r)].value("RAZAO").toString());
-                orc_["CLIENTE"] = DBEdit27->text();
-            }
+            EscolheCliente(DBGridPessooa->currentRow());
             return true;
         }
         if (o == edtBuscaProd) {

@@ -66,6 +66,11 @@ TModalResult TStandardMessages::Show(const QString& text, const QString& caption
     case TMsgButtons::mbYesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case TMsgButtons::mbYesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     }
     if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sim"));
     if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Não"));
@@ -109,6 +114,7 @@ TModalResult TScriptedMessages::Show(const QString& text, const QString& caption
         answers.pop_front();
         return r;
     }
+    if (buttons == TMsgButtons::mbYesNoDefaultNo) return TModalResult::mrNo;
     return buttons == TMsgButtons::mbYesNo || buttons == TMsgButtons::mbYesNoCancel ? TModalResult::mrYes
                                                                                     : TModalResult::mrOk;
 }

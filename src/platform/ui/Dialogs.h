@@ -10,7 +10,9 @@ class QKeyEvent;
 
 namespace qelt::ui {
 
-enum class TMsgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
+// mbYesNoDefaultNo: "Sim" and "Não" with "Não" taken by Enter, for a question whose careless
+// yes would do harm.
+enum class TMsgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel, mbYesNoDefaultNo };
 enum class TMsgIcon { mtInformation, mtWarning, mtError, mtConfirmation };
 enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
 
@@ -38,7 +40,8 @@ public:
                                       bool masked) override;
 };
 
-// Records what was shown and answers from a queue (mrOk/mrYes when it runs dry).
+// Records what was shown and answers from a queue (when it runs dry: mrOk, mrYes, or mrNo for
+// mbYesNoDefaultNo, as Enter would).
 class TScriptedMessages : public IMessages {
 public:
     struct Shown {

@@ -334,7 +334,16 @@ void TfrmCadCompra::btnFinalizarClick() {
         return;
     const bool gerar = chkGeraCP->isChecked();
     std::optional<TPlanoParcelas> plano;
-    if (finaliza.PassoFinanceiro(compra_, gerar) == TPassoFinanceiro::Dialogo) {
+    const TPassoFinanceiro passo = finaliza.PassoFinanceiro(compra_, gerar);
+    // the invoice's duplicates are the usual terms, but the purchase may have been paid otherwise
+    const bool outrosTermos =
+        passo == TPassoFinanceiro::Duplicatas &&
+        ui::MessageBox(QStringLiteral("As contas a pagar desta compra são as duplicatas da nota. Manter as "
+                                      "duplicatas?\r\n(Não: informar outra condição de pagamento, como a "
+                                      "entrada total em dinheiro.)"),
+                       QStringLiteral("Condição de Pagamento"), ui::TMsgButtons::mbYesNo,
+                       ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrNo;
+    if (passo == TPassoFinanceiro::Dialogo || outrosTermos) {
         TfrmCPParcela dlg(contexto_, compra_.I("ID"), compra_.N("TOTAL"), this);
         contexto_.PodeFecharCompra(false);
         contexto_.ChamaImpressao(false);

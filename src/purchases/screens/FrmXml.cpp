@@ -285,7 +285,8 @@ void TFrmXml::protege(QPushButton* botao, const std::function<void()>& acao) {
 }
 
 void TFrmXml::btnImportarClick() {
-    if (!JaLeuXml && !sim(QStringLiteral("Deseja Importar Novo XML?"))) return;
+    // the question guards a staging already read: the first file is read without it
+    if (!JaLeuXml && servico_.Cabecalho() && !sim(QStringLiteral("Deseja Importar Novo XML?"))) return;
     protege(btnImportar, [this] {
         if (!JaLeuXml) {
             auto& notas = VIZeNFe.NotasFiscais();
@@ -313,7 +314,7 @@ void TFrmXml::btnImportarClick() {
         // a note addressed to someone else is taken in only when the user says so
         const QString alheio = servico_.DestinatarioAlheio(VIZeNFe.NotasFiscais()[0]);
         if (!alheio.isEmpty() &&
-            ui::MessageBox(alheio, QStringLiteral("Destinatário da NF-e"), ui::TMsgButtons::mbYesNo,
+            ui::MessageBox(alheio, QStringLiteral("Destinatário da NF-e"), ui::TMsgButtons::mbYesNoDefaultNo,
                            ui::TMsgIcon::mtWarning) != ui::TModalResult::mrYes)
             return;
         servico_.Importa(VIZeNFe.NotasFiscais(), !alheio.isEmpty());

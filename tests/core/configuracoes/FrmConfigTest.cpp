@@ -209,7 +209,8 @@ TEST_F(ConfigFixture, CertificateTestShowsTheExpiryAndAFailureKeepsTheRowSaved) 
     Digita(Edit(f, "CAMINHO_CERTIFICADO"), arquivo);
     Digita(Edit(f, "SENHACERTIFICADO"), "senha123");
     f.btnVerificarValidade->click();
-    EXPECT_EQ(messages.script.shown.back().text, validade) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(messages.script.shown.back().text, QString::fromUtf8("Válido até ") + validade)
+        << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Decifra(Sql("SELECT SENHACERTIFICADO FROM VENDAS_PARAMETROS").toString()), "senha123");
     EXPECT_EQ(Edit(f, "SENHACERTIFICADO")->text(), "senha123");
     EXPECT_EQ(dados->qryConfig.State(), data::TDataSetState::dsEdit);

@@ -214,3 +214,26 @@ TEST_F(ConfigCobranca, GravarShowsTheErrorAndKeepsTheDialog) {
     EXPECT_EQ(Sql("SELECT DIRENVIA FROM CBR_CONFIG").toString(), "/tmp/Remessa"); // paths keep their case
     EXPECT_EQ(Sql("SELECT CONVENIO FROM CBR_CONFIG").toString(), "ABC");
 }
+
+TEST_F(ConfigCobranca, TheSettlementBoxSaysWhichAccountAReturnSettlesInto) {
+    Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO, ATIVO) VALUES (1, 1, 'CAIXA GERAL', 'X', "
+         "'S')");
+    Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO, ATIVO) VALUES (3, 1, 'BANCO DO BRASIL', 'B', "
+         "'S')");
+    Exec("UPDATE EMPRESA SET ID_CAIXA_GERAL = 1 WHERE CODIGO = 1");
+    QStringList ditos;
+    TModalTeste modal([&](QDialog& d) {
+        auto& f = dynamic_cast<TfrmCBRconfig&>(d);
+        d.show();
+        ditos << f.lblContaRetorno->text();
+        f.cbContaBoleto->setCurrentIndex(f.cbContaBoleto->findData("3"));
+        ditos << f.lblContaRetorno->text();
+        return 0;
+    });
+    TfrmCBRconfig::showConfig(sessao, pasta.path());
+    EXPECT_EQ(
+        ditos,
+        (QStringList{QString::fromUtf8(
+                         "Sem conta escolhida, o retorno liquida os boletos no caixa geral (CAIXA GERAL)."),
+                     "O retorno liquida os boletos pagos na conta BANCO DO BRASIL."}));
+}

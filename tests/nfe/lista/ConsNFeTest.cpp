@@ -108,6 +108,13 @@ TEST_F(ConsNFe, AbreEmTransmitidaDoMesPorNumeroEOrdenaEBuscaComoDigitado) {
     EXPECT_EQ(Numeros(*t), (QList<int>{10, 20, 30}));
     EXPECT_TRUE(t->lblTotal->text().contains("70,99") || t->lblTotal->text().contains("70.99"))
         << t->lblTotal->text().toStdString();
+    // the item grid's titles are words, not column names
+    QStringList titulos;
+    for (int c = 0; c < t->DBGrid2->model()->columnCount(); ++c)
+        titulos << t->DBGrid2->model()->headerData(c, Qt::Horizontal).toString();
+    for (const char* cru : {"CODIGO", "ID_PRODUTO", "COD_BARRA", "DESCRICAO"})
+        EXPECT_FALSE(titulos.contains(cru)) << titulos.join('|').toStdString();
+    EXPECT_TRUE(titulos.contains(QString::fromUtf8("Descrição"))) << titulos.join('|').toStdString();
 
     EXPECT_EQ(t->qryVenda.FieldByName("NUMERO").DisplayLabel, ">>Número");
     t->TituloClicado(0);

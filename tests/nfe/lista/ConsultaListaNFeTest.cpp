@@ -252,7 +252,17 @@ TEST_F(ConsultaListaNFe, TheBottomTotalSumsEveryRowOfTheList) {
                                 {{"I", inicio}, {"F", fim}})
                                 .toDouble();
     EXPECT_GT(esperado, 0);
-    EXPECT_DOUBLE_EQ(nfe::TotalListaNFe(*conn, *c), esperado);
+    const auto saidas = nfe::TotaisListaNFe(*conn, *c);
+    EXPECT_DOUBLE_EQ(saidas.Saidas, esperado);
+    EXPECT_DOUBLE_EQ(saidas.Entradas, 0);
+    // an entry (a customer's return) is summed apart, never with the sales
+    Exec("UPDATE NFE_MASTER NFE SET MOVIMENTO = 'E' WHERE NFE.FKEMPRESA = 1 AND NFE.SITUACAO = '2' AND "
+         "NFE.DATA_EMISSAO BETWEEN :I AND :F AND (SELECT RAZAO FROM PESSOA WHERE CODIGO = NFE.ID_CLIENTE) "
+         "STARTING WITH 'JO' ROWS 1",
+         {{"I", inicio}, {"F", fim}});
+    const auto partes = nfe::TotaisListaNFe(*conn, *c);
+    EXPECT_GT(partes.Entradas, 0);
+    EXPECT_DOUBLE_EQ(partes.Saidas + partes.Entradas, esperado);
 }
 
 // By customer the notes of no registered person come first ascending (last descending): they are

@@ -86,6 +86,8 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
          "'S')");
     Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (2, 7, 2, 2, 3, "
          "'N')");
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 10");
     EventosRespondem(135);
     SituacaoResponde(100, digest);
 
@@ -112,11 +114,15 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
     EXPECT_FALSE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = 7").toString().isEmpty());
     EXPECT_EQ(Estoque(1), 12);
     EXPECT_EQ(Estoque(2), 10);
+    // the fiscal stock the authorisation took, every item's
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 1").toDouble(), 12);
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 2").toDouble(), 13);
     // the hidden caller names the note by its XML alone; nothing is returned twice
     Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = 7");
     EXPECT_TRUE(Servico().Cancela(xml, "Pedido cancelado no balcao", 0).Ok);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "3");
     EXPECT_EQ(Estoque(1), 12);
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 2").toDouble(), 13);
 
     // refused, and the authority holds it authorised: its reason comes back, nothing moves
     Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = 7");

@@ -52,7 +52,9 @@ class TransmissaoNFeTest : public MontaNFeFixture {
 protected:
     void SetUp() override {
         MontaNFeFixture::SetUp();
-        Exec("UPDATE EMPRESA SET BAIXAR_ESTOQUE_NFE = 'S', ENVIAR_EMAIL_NFE = 'N' WHERE CODIGO = 1");
+        Exec(
+            "UPDATE EMPRESA SET BAIXAR_ESTOQUE_NFE = 'S', ENVIAR_EMAIL_NFE = 'N', EXIBE_ESTOQUE_FISCAL = 'S' "
+            "WHERE CODIGO = 1");
         Exec("UPDATE PRODUTO SET QTD_ATUAL = 50 WHERE CODIGO IN (1, 2)");
         Exec("UPDATE VENDAS_PARAMETROS SET VERSAONFE = 3 WHERE EMPRESA = 1");
         aut.Esquema("nfeAutorizacaoLote", esquemaPL("enviNFe_v4.00.xsd"), QStringLiteral("infNFe"));
@@ -178,6 +180,9 @@ protected:
     double Estoque(int p) {
         return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :P", {{"P", p}}).toDouble();
     }
+    double Fiscal(int p) {
+        return Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = :P", {{"P", p}}).toDouble();
+    }
 
     TAutoridadeFiscalTeste aut{fiscal::teste::Pki().servidor, fiscal::teste::Pki().ca};
     QTemporaryDir pasta;
@@ -214,7 +219,7 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.roteiro.lote);
-        Exec("UPDATE PRODUTO SET QTD_ATUAL = 50");
+        Exec("UPDATE PRODUTO SET QTD_ATUAL = 50, QTD_FISCAL = 50");
         Roteiro(c.roteiro);
         const int cod = NotaAberta();
         const int numero = Coluna(cod, "NUMERO").toInt();
@@ -232,6 +237,7 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
         // stock moves once, and only for an authorised note; the moved items are marked
         EXPECT_DOUBLE_EQ(Estoque(1), autorizada ? 48 : 50);
         EXPECT_DOUBLE_EQ(Estoque(2), autorizada ? 47 : 50);
+        EXPECT_DOUBLE_EQ(Fiscal(2), autorizada ? 47 : 50);
         EXPECT_EQ(
             Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE = :C AND GERA_ES = 'S'", {{"C", cod}}).toInt(),
             autorizada ? 2 : 0);
@@ -323,10 +329,13 @@ TEST_F(TransmissaoNFeTest, NotaDeVendaNaoMoveEstoqueEEmailFalhoVemDepois) {
                           {{}, nfe::TFormaNFe::Principal, "N"}};
     for (const Caso& c : casos) {
         Exec("UPDATE EMPRESA SET BAIXAR_ESTOQUE_NFE = :B WHERE CODIGO = 1", {{"B", c.baixa}});
+        Exec("UPDATE PRODUTO SET QTD_FISCAL = 50");
         const int cod = NotaAberta(c.colunas);
         const auto r = Transmite(cod, false, c.forma);
         EXPECT_EQ(r.Situacao, "2");
         EXPECT_DOUBLE_EQ(Estoque(1), 50);
+        // the fiscal stock is the documents': a sale's note moves it, an imported one leaves it
+        EXPECT_DOUBLE_EQ(Fiscal(1), c.colunas.contains("IMPORTOU") ? 50 : 48);
         EXPECT_EQ(
             Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE = :C AND GERA_ES = 'S'", {{"C", cod}}).toInt(),
             0);

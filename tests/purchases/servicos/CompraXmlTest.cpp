@@ -96,6 +96,7 @@ TEST_F(CompraXml, FinishWritesAnOpenPurchaseItsItemsAndPayablesAndDropsTheStagin
         EXPECT_EQ(p.S("HISTORICO"), "REF.COMPRA Nº" + QString::number(id));
         EXPECT_EQ(p.S("SITUACAO"), "A");
         EXPECT_DOUBLE_EQ(p.N("VL_RESTANTE"), p.N("VALOR"));
+        EXPECT_EQ(p.I("FK_USUARIO"), 7); // who entered the invoice
     }
     EXPECT_DOUBLE_EQ(cp[2].N("VALOR"), 54);
     EXPECT_FALSE(s->Cabecalho());

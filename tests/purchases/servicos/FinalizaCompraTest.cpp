@@ -176,6 +176,18 @@ TEST_F(FinalizaFixture, PayablesStepChoicesAndAPriceThatCannotBeDerived) {
     f.Finaliza(xml, true, std::nullopt);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", xml}}).toInt(), 1);
     EXPECT_EQ(f.PassoFinanceiro(s.Compra(xml), false), TPassoFinanceiro::Nenhum);
+
+    // paid in full at once: the terms given replace the invoice's duplicates
+    const int avista = Compra100();
+    Exec("UPDATE COMPRA SET LEU_DUPLICATA = 'S' WHERE ID = :C", {{"C", avista}});
+    Exec("INSERT INTO CPAGAR (CODIGO, FK_COMPRA, VALOR) VALUES (902, :C, 100)", {{"C", avista}});
+    ASSERT_EQ(f.PassoFinanceiro(s.Compra(avista), true), TPassoFinanceiro::Duplicatas);
+    TPlanoParcelas plano(avista, 100);
+    plano.InformaEntrada("100,00");
+    plano.Gera("1", "30");
+    f.Finaliza(avista, true, plano);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", avista}}).toInt(), 0);
+    EXPECT_DOUBLE_EQ(N("SELECT SUM(SAIDA) FROM CAIXA WHERE FKCOMPRA = :C", {{"C", avista}}), 100);
 }
 
 TEST_F(FinalizaFixture, AStoredNoteThatCannotBeReadStopsTheFinishAndChangesNothing) {

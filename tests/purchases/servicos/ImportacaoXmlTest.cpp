@@ -197,6 +197,39 @@ TEST_F(ImportacaoXml, ItemRowsFollowTheLinkUnitsAndTaxRules) {
     EXPECT_TRUE(s.Duplicatas().empty());
 }
 
+TEST_F(ImportacaoXml, AnItemWithTheShopsBarCodeIsLinkedOnReadingThenByTheSuppliersCode) {
+    TNotaTeste nota;
+    TItemNotaTeste acucar;
+    acucar.cProd = "FORN-9";
+    acucar.cEAN = "7891000200200"; // product 2's own bar code
+    acucar.xProd = "Acucar cristal fardo";
+    TItemNotaTeste outro; // no bar code: left for the user
+    outro.cProd = "FORN-10";
+    nota.itens = {acucar, outro};
+    TServicoXml s(sessao);
+    s.ImportaTexto(nota.Xml());
+    const TRegistro a = Item(s, 0);
+    EXPECT_EQ(a.I("ID_PRODUTO_LOC"), 2);
+    EXPECT_EQ(a.S("DESCRICAO_LOCAL"), "ACUCAR");
+    EXPECT_EQ(a.S("CHECAR"), "N");
+    EXPECT_DOUBLE_EQ(a.N("PR_VENDA"), 3.00);
+    EXPECT_TRUE(Item(s, 1).V("ID_PRODUTO_LOC").isNull());
+    // nothing registered twice: the automatic register finds the linked product
+    const int produtos = Sql("SELECT COUNT(*) FROM PRODUTO").toInt();
+    TRegistro b = Item(s, 1);
+    purchases::TServicoVinculoXml(s).VinculaAoProduto(b, 1);
+    purchases::TServicoCompraXml(s).Finaliza();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PRODUTO").toInt(), produtos);
+    EXPECT_EQ(Sql("SELECT ID_PRODUTO_LOCAL FROM XMLPRODUTO WHERE ID_PRODUTO_FORN = 'FORN-9'").toInt(), 2);
+
+    // the next note of the supplier finds the item by its own code, bar code or not
+    nota.chave = "15261211222333000181550010000005561000005560";
+    nota.nNF = "556";
+    nota.itens[0].cEAN = "SEM GTIN";
+    s.ImportaTexto(nota.Xml());
+    EXPECT_EQ(Item(s, 0).I("ID_PRODUTO_LOC"), 2);
+}
+
 TEST_F(ImportacaoXml, ExtraCostsSpreadByItemValueAndAZeroSubtotalSkipsIt) {
     Exec("UPDATE EMPRESA SET RATEAR_FRETE = 'S'");
     TNotaTeste nota;

@@ -61,7 +61,7 @@ protected:
         TItemNotaTeste st;
         st.cProd = "ST1";
         st.xProd = "Cafe fornecedor";
-        st.cEAN = "7891000100103"; // CAFE's bar code
+        st.cEAN = "7891000999998"; // no product's bar code when read
         st.CEST = "1234567";
         st.NCM = "21011110";
         st.icms = "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>";
@@ -122,6 +122,7 @@ TEST_F(VinculoXml, RegisterAllLinksByBarCodeAndRegistersTheRestPricedByTheDefaul
     TServicoXml semAuto(sessao);
     EXPECT_FALSE(TServicoVinculoXml(semAuto).CadastraTodos());
     Exec("UPDATE EMPRESA SET AUTO_CADASTRO_PRODUTO = 'S'");
+    Exec("UPDATE PRODUTO SET CODBARRA = '7891000999998' WHERE CODIGO = 1"); // registered since the reading
     TServicoXml comAuto(sessao);
     ASSERT_TRUE(TServicoVinculoXml(comAuto).CadastraTodos());
     EXPECT_EQ(Item(0).I("ID_PRODUTO_LOC"), 1); // found by its bar code
@@ -148,6 +149,7 @@ TEST_F(VinculoXml, RegisterAllLinksByBarCodeAndRegistersTheRestPricedByTheDefaul
 }
 
 TEST_F(VinculoXml, RegisterOneOffersTheProductOfTheBarCodeAndRefusesALinkedItem) {
+    Exec("UPDATE PRODUTO SET CODBARRA = '7891000999998' WHERE CODIGO = 1"); // registered since the reading
     TServicoVinculoXml v(*s);
     TRegistro cafe = Item(0);
     const auto oferta = v.ProdutoComBarra(cafe);

@@ -92,6 +92,26 @@ TEST_F(CadPessoa, SavesAPhysicalPerson) {
             "1505502|PARAGOMINAS|3"));
 }
 
+TEST_F(CadPessoa, TheCityGivesTheStateAndATypedRegistrationTheContributorKind) {
+    TfrmCadPessoa* c = Novo();
+    c->cbUF->setCurrentIndex(c->cbUF->findText("SP"));
+    const int rio = c->cbCidade->findData(3304557);
+    ASSERT_GE(rio, 0);
+    c->cbCidade->setCurrentIndex(rio);
+    emit c->cbCidade->activated(rio);
+    EXPECT_EQ(c->cbUF->currentText(), "RJ");
+
+    const struct {
+        QString ie;
+        QString tipo;
+    } casos[] = {{"123.456.78-9", "CONTRIBUINTE"}, {"isento", "ISENTO "}, {"", "ISENTO "}};
+    for (const auto& caso : casos) {
+        c->edtIE->setText(caso.ie);
+        emit c->edtIE->editingFinished();
+        EXPECT_EQ(c->cbContribuinte->currentText(), caso.tipo) << caso.ie.toStdString();
+    }
+}
+
 TEST_F(CadPessoa, LegalPersonFromItsCnpjAndTheRegistry) {
     TConsultaIEFalsa registro;
     registro.resposta = registers::TRespostaIE{"15.999.999-5", "NORMAL"};

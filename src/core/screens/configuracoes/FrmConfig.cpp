@@ -246,7 +246,7 @@ void TfrmConfig::VerificarValidade() {
     ssl.DescarregarCertificado();
     const QDateTime validade = TServicoConfiguracoes::ValidadeCertificado(
         ssl, c, LeSegredoConfiguracao(c.FieldByName("SENHACERTIFICADO").AsString()));
-    ui::ShowMessage(validade.toString(QStringLiteral("dd/MM/yyyy")));
+    ui::ShowMessage(QStringLiteral("Válido até ") + validade.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmConfig::EscolheCertificadoArquivo() {

@@ -150,6 +150,21 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
     cbContaBoleto = lista("cbContaBoleto", listas.Contas());
     fl->addRow(QString::fromUtf8("Conta Bancária dos Boletos"), cbContaBoleto);
     Liga(cbContaBoleto, "ID_CONTA");
+    lblContaRetorno = new QLabel(grpLiquidacao);
+    lblContaRetorno->setObjectName("lblContaRetorno");
+    lblContaRetorno->setWordWrap(true);
+    fl->addRow(QString(), lblContaRetorno);
+    const QString caixaGeral = listas.CaixaGeral();
+    const auto dizConta = [this, caixaGeral] {
+        lblContaRetorno->setText(
+            cbContaBoleto->currentData().toString().isEmpty()
+                ? QStringLiteral("Sem conta escolhida, o retorno liquida os boletos no caixa geral (%1).")
+                      .arg(caixaGeral.isEmpty() ? QStringLiteral("não definido") : caixaGeral)
+                : QStringLiteral("O retorno liquida os boletos pagos na conta %1.")
+                      .arg(cbContaBoleto->currentText()));
+    };
+    connect(cbContaBoleto, &QComboBox::currentIndexChanged, this, dizConta);
+    dizConta();
     cbPlanoTarifa = lista("cbPlanoTarifa", listas.Planos(QStringLiteral("D")));
     fl->addRow(QString::fromUtf8("Plano de Contas da Tarifa"), cbPlanoTarifa);
     Liga(cbPlanoTarifa, "ID_PLANO_TARIFA");

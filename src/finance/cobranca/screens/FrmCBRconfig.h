@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QToolButton;
 
 namespace qelt::finance::cobranca {
@@ -45,6 +46,7 @@ public:
     // where a return's settlements go: the bank account, the fee's plan and how the fee is booked
     QGroupBox* grpLiquidacao;
     QComboBox* cbContaBoleto;
+    QLabel* lblContaRetorno; // which account the settlements of a return go to
     QComboBox* cbPlanoTarifa;
     QComboBox* cbTarifaLiquida;
 

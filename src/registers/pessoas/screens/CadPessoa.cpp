@@ -385,6 +385,7 @@ TfrmCadPessoa::TfrmCadPessoa(core::TContextoAplicacao& contexto, QWidget* parent
     });
     connect(edtFantasia, &QLineEdit::editingFinished, this, [this] { fantasiaExit(); });
     connect(cbCidade, &QComboBox::activated, this, [this] { cidadeExit(); });
+    connect(edtIE, &QLineEdit::editingFinished, this, [this] { ieExit(); });
 }
 
 TfrmCadPessoa::~TfrmCadPessoa() {
@@ -541,7 +542,23 @@ void TfrmCadPessoa::fantasiaExit() {
 void TfrmCadPessoa::cidadeExit() {
     if (!editando() || cbCidade->currentIndex() < 0) return;
     const QString nome = cbCidade->currentText();
-    Dados->qryPessoas.FieldByName("MUNICIPIO").SetAsString(nome.left(nome.lastIndexOf(" - ")));
+    const int traco = nome.lastIndexOf(" - ");
+    Dados->qryPessoas.FieldByName("MUNICIPIO").SetAsString(nome.left(traco));
+    // the state is the city's: a customer of RIO DE JANEIRO - RJ is an RJ one in every note
+    if (traco >= 0) {
+        const int uf = cbUF->findText(nome.mid(traco + 3).trimmed());
+        if (uf >= 0) cbUF->setCurrentIndex(uf);
+    }
+}
+
+void TfrmCadPessoa::ieExit() {
+    if (!editando()) return;
+    const QString ie = edtIE->text().trimmed();
+    // a typed registration makes a contributor; "ISENTO" an exempt one
+    if (ie.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0)
+        cbContribuinte->setCurrentIndex(1);
+    else if (!br::SomenteDigitos(ie).isEmpty())
+        cbContribuinte->setCurrentIndex(0);
 }
 
 QWidget* TfrmCadPessoa::editorDe(const QString& coluna) const {

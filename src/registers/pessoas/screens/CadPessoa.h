@@ -93,6 +93,7 @@ private:
     void exibeLinha();
     void fantasiaExit();
     void cidadeExit();
+    void ieExit();
     void sairComPergunta();
     bool editando() const;
     core::TDMRotinas& rotinas();

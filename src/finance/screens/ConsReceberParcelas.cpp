@@ -1,0 +1,47 @@
+// The receivables list's road to a sale's instalment plan: the plan the current title came
+// from opens in the instalment dialog, which generates it again (refusing a plan with
+// receipts) and prints its boletos or carnê.
+#include "dados/Dados.h"
+#include "finance/PlanoParcelas.h"
+#include "finance/screens/CRParcela.h"
+#include "finance/screens/ConsReceber.h"
+#include "platform/brasil/Dinheiro.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qelt::finance {
+
+void TfrmConsReceber::RefazParcelas() {
+    if (btnParcelas->isHidden()) return;
+    data::TQuery& cr = core::Dados->qryCR;
+    if (!cr.Active() || cr.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Não existem contas a receber na lista!"));
+        return;
+    }
+    const int titulo = cr.FieldByName("CODIGO").AsInteger();
+    const auto plano = TServicoPlanoParcelas(contexto_.Sessao()).PlanoDoTitulo(titulo);
+    if (!plano) {
+        ui::ShowMessage(QStringLiteral("O título %1 não veio do plano de parcelas de uma venda: não há plano "
+                                       "a refazer.")
+                            .arg(titulo));
+        return;
+    }
+    contexto_.ChamaImpressao(false);
+    TfrmCRParcela f(contexto_, this);
+    f.ModuloCobranca = ModuloCobranca;
+    f.eOpcao = plano->Opcao;
+    f.idVenda = plano->Venda;
+    f.idForma = plano->Forma;
+    f.idCliente = plano->Cliente;
+    f.idvendedor = plano->Vendedor;
+    f.vValor = br::Reais(plano->Valor);
+    f.edtTotal->setText(br::FormataReaisSemMilhar(f.vValor));
+    f.edtParcela->setText(QString::number(plano->Parcelas));
+    f.edtIntervalo->setText(QString::number(plano->Intervalo));
+    ui::ExecModal(f);
+    Recarrega();
+}
+
+} // namespace qelt::finance
