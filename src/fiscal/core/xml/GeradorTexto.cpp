@@ -159,6 +159,20 @@ QString DecodificarXml(const QByteArray& bytes) {
     return r;
 }
 
+QByteArray LerArquivoXml(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    if (f.size() > kLimiteArquivoXml)
+        throw Exception(QStringLiteral("O arquivo \"%1\" tem %2 bytes: passa do limite de %3 MB de um XML e "
+                                       "não foi lido.")
+                            .arg(caminho)
+                            .arg(f.size())
+                            .arg(kLimiteArquivoXml / (1024 * 1024)));
+    return f.readAll();
+}
+
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))

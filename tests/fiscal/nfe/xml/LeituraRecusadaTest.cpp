@@ -2,6 +2,7 @@
 // offset of a note's times written back as it was read; a Latin-1 file read by its declaration.
 #include "NotaTeste.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeR.h"
@@ -177,4 +178,40 @@ TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
     TVizeNFe comp;
     ASSERT_TRUE(comp.NotasFiscais().LoadFromFile(caminho));
     EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, QStringLiteral("Açougue São João"));
+}
+
+// A file from outside refused before it is read, naming the file and why: larger than an XML can
+// be, or declared in an encoding this program cannot read.
+TEST(NFeLeituraRecusada, ArquivoGrandeDemaisOuEmCodificacaoDesconhecidaDizPorQue) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("fornecedor.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    const QString ebcdic = pasta.filePath(QStringLiteral("ebcdic.xml"));
+    {
+        QFile f(ebcdic);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"X-EBCDIC-DESCONHECIDA\"?><nfeProc/>");
+    }
+    const struct {
+        QString caminho;
+        QStringList diz;
+    } casos[] = {{grande, {grande, QString::number(kLimiteArquivoXml + 1), QStringLiteral("64 MB")}},
+                 {ebcdic, {ebcdic, QStringLiteral("X-EBCDIC-DESCONHECIDA")}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        TVizeNFe comp;
+        try {
+            comp.NotasFiscais().LoadFromFile(c.caminho);
+            ADD_FAILURE() << "lido";
+        } catch (const qelt::Exception& e) {
+            for (const QString& d : c.diz)
+                EXPECT_TRUE(e.Message().contains(d)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(comp.NotasFiscais().Count(), 0);
+    }
 }
