@@ -135,12 +135,13 @@ TBackup::TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBa
 TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) {
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);
     QFile::setPermissions(pasta, kSoDono | QFileDevice::ExeOwner);
-    // a backup killed half-way left its archive's temporary behind; one running now (another
-    // program on the same folder) holds the lock and keeps its own
+    // a backup killed half-way left its archive's temporary behind (a backup's name, NomeBackup,
+    // and libzip's six characters); one running now (another program on the same folder) holds
+    // the lock and keeps its own
     QLockFile trava(QDir(pasta).filePath(QStringLiteral(".backup.lock")));
     if (trava.tryLock(0))
         for (const QString& t :
-             QDir(pasta).entryList({QStringLiteral("*.zip.??????")}, QDir::Files | QDir::Hidden))
+             QDir(pasta).entryList({QStringLiteral("* - * - ??.??*.zip.??????")}, QDir::Files))
             QFile::remove(QDir(pasta).filePath(t));
     TResultado r;
     // an open copy never outlives a ZIP meant to be encrypted
