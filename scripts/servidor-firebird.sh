@@ -101,8 +101,9 @@ EOF
   fi
   chmod 600 "$pasta/Instalacao.chave"
 
-  # the server's own process: its id is what `parar` ends
-  (cd "$pasta" && exec "$SERVIDOR" > "$pasta/servidor.log" 2>&1) &
+  # the server's own process: its id is what `parar` ends. What it writes (the database's
+  # backups and restores among them) is the owner's only.
+  (cd "$pasta" && umask 077 && exec "$SERVIDOR" > "$pasta/servidor.log" 2>&1) &
   echo $! > "$pasta/pid"
   echo "$porta" > "$pasta/porta"
   for _ in $(seq 1 300); do
@@ -154,6 +155,9 @@ regravar() {
   ISC_PASSWORD="$(cat "$pasta/senha")"
   export ISC_PASSWORD
   rm -f "$banco.regravando.fbk" "$banco.regravando.fdb"
+  # the copy of the whole database exists first, the owner's only: a server started by an older
+  # version of this script keeps that mode when it writes into it
+  (umask 077 && : > "$banco.regravando.fbk")
   gfix -shut single -force 0 "$alvo:$banco"
   if gbak -b -se "$alvo:service_mgr" "$banco" "$banco.regravando.fbk" &&
      gbak -c -se "$alvo:service_mgr" "$banco.regravando.fbk" "$banco.regravando.fdb"; then

@@ -1,5 +1,6 @@
 #include "core/Gbak.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qelt::core {
@@ -11,7 +12,11 @@ void PreparaGbak(QProcess& gbak, const data::TConnectionParams& banco) {
     gbak.setProcessEnvironment(env);
     gbak.setProcessChannelMode(QProcess::MergedChannels);
     gbak.setStandardInputFile(QProcess::nullDevice());
-    gbak.setChildProcessModifier([] { ::setsid(); });
+    // what it writes (a copy of the whole database) is the owner's only from its first byte
+    gbak.setChildProcessModifier([] {
+        ::setsid();
+        ::umask(077);
+    });
 }
 
 } // namespace qelt::core

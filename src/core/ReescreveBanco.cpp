@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qelt::core {
 
@@ -27,6 +31,24 @@ void RodaGbak(const QString& gbak, const data::TConnectionParams& banco, const Q
             QStringLiteral("A regravação do banco de dados falhou; o arquivo original foi mantido. ") +
             saida);
     }
+}
+
+// The copy a server's backup writes into: made here first, the owner's only, so that the whole
+// database is never readable by others while it is being written (the server keeps the mode of
+// a file it overwrites).
+void CriaSoDoDono(const QString& arquivo) {
+    const int fd =
+        ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw Exception(QStringLiteral("Não foi possível criar %1 para a regravação do banco de dados.")
+                            .arg(QDir::toNativeSeparators(arquivo)));
+    }
+    ::close(fd);
+}
+
+QString Trava(const QString& arquivo) {
+    return arquivo + QStringLiteral(".regravando.lock");
 }
 
 QString Irmao(const QString& gbak, const QString& programa) {
@@ -68,6 +90,7 @@ void ReescreveNoServidor(const data::TConnectionParams& banco, const QString& gb
              {QStringLiteral("-shut"), QStringLiteral("single"), QStringLiteral("-force"),
               QStringLiteral("0"), NoServidor(banco, arquivo)});
     try {
+        CriaSoDoDono(fbk);
         RodaGbak(gbak, banco, {QStringLiteral("-b"), QStringLiteral("-se"), servico, arquivo, fbk});
         RodaGbak(gbak, banco, {QStringLiteral("-c"), QStringLiteral("-se"), servico, fbk, novo});
         QFile::setPermissions(novo, QFile::permissions(arquivo));
@@ -102,6 +125,9 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
                                   "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0")
             .toInt();
     if (outras > 0) return false;
+    // while it runs, a start elsewhere leaves its files alone (RemoveRestosRegravacao)
+    QLockFile trava(Trava(QFileInfo(banco.Database).absoluteFilePath()));
+    if (!trava.tryLock(0)) return false;
     if (!banco.Server.isEmpty()) {
         conexao.Close();
         try {
@@ -143,6 +169,14 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
     limpa();
     conexao.Open();
     return true;
+}
+
+void RemoveRestosRegravacao(const QString& arquivoBanco) {
+    const QString arquivo = QFileInfo(arquivoBanco).absoluteFilePath();
+    QLockFile trava(Trava(arquivo));
+    if (!trava.tryLock(0)) return; // a rewrite is running: these are its files
+    QFile::remove(arquivo + QStringLiteral(".regravando.fbk"));
+    QFile::remove(arquivo + QStringLiteral(".regravando.fdb"));
 }
 
 } // namespace qelt::core

@@ -12,4 +12,8 @@ namespace qelt::core {
 // file is rewritten and opened again; on a failure the original file stays and it raises.
 bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak = QStringLiteral("gbak"));
 
+// The intermediate copies a rewrite killed half-way left beside the file, removed unless a
+// rewrite is running now.
+void RemoveRestosRegravacao(const QString& arquivoBanco);
+
 } // namespace qelt::core

@@ -71,6 +71,7 @@ bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, co
     // the mark lives beside the file it speaks of, so a copy of the program does not lose it
     const QString pendente = conexao.Params().Database + QStringLiteral(".regravar");
     const bool local = conexao.Params().Server.isEmpty();
+    if (local) RemoveRestosRegravacao(conexao.Params().Database);
     if (SelaSegredosBanco(TSessao(&conexao), legado) > 0)
         data::ExecStatement(conexao, "UPDATE CONFIG SET SEGREDOS_SELADOS_EM = CURRENT_TIMESTAMP");
     else if (!(local && QFile::exists(pendente)) && !RegravacaoPendente(conexao))

@@ -236,6 +236,8 @@ std::optional<TCampoFaltando> TServicoConfiguracoes::ConfereSoftHouse(const data
 
 void TServicoConfiguracoes::GravaSoftHouse(data::TDataSet& config, data::TDataSet& empresa,
                                            data::TDataSet& terminal) {
+    // the company's CNPJ and the terminal's NFC-e series are among these rows
+    ExigeDireito(sessao_, QStringLiteral("SoftHouse.Grava"));
     data::TDataSet* linhas[] = {&empresa, &terminal, &config};
     data::TDataSetState estados[3];
     for (int i = 0; i < 3; ++i)

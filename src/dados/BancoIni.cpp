@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace qelt::core {
 
 namespace {
@@ -30,6 +34,14 @@ QString SenhaDoArquivo(const platform::TIniFile& ini) {
     if (!info.exists()) throw recusa(QStringLiteral("não foi encontrado"));
     if (!info.isFile()) throw recusa(QStringLiteral("não é um arquivo"));
     if (info.size() > 1024) throw recusa(QStringLiteral("não é um arquivo de senha (maior que 1 KB)"));
+#ifdef Q_OS_UNIX
+    // as ssh treats a private key: readable or writable by anyone but its owner, it is refused
+    struct stat st {};
+    if (::stat(QFile::encodeName(caminho).constData(), &st) == 0 && (st.st_mode & 077) != 0)
+        throw recusa(QStringLiteral("tem permissões %1, abertas a outros usuários: deixe-o só para o dono "
+                                    "(chmod 600)")
+                         .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0')));
+#endif
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) throw recusa(QStringLiteral("não pôde ser lido: ") + f.errorString());
     const QString senha = QString::fromUtf8(f.readAll()).trimmed();

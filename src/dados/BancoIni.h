@@ -10,8 +10,9 @@ namespace qelt::core {
 // Banco.ini keeps the database password sealed (core/Segredos) under PASS_CRYPT. A plain
 // PASS (the installer writes one) or the older cipher is read once and written back sealed.
 // Without either, ARQUIVO_SENHA names a file holding the password (a relative name is beside
-// Banco.ini), read at each start and never copied; a file missing or not of one line is
-// refused naming the file and the field.
+// Banco.ini), read at each start and never copied; a file missing, not of one line or open to
+// anyone but its owner (mode 600, as ssh asks of a private key) is refused naming the file and
+// the field.
 QString LeSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& padrao);
 void GravaSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& senha);
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "core/ServicoUsuarios.h"
+#include "core/instalacao/NomeTerminal.h"
 #include "dados/BancoIni.h"
 #include "dados/Crypt.h"
 #include "dados/DialogosDados.h"
@@ -107,6 +108,14 @@ data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const 
 
 void TDados::DataModuleCreate() {
     const QString folder = os::ProgramFolder();
+    // a folder naming itself a terminal the register cannot hold is refused before any work
+    try {
+        NomeTerminalDaPasta(folder);
+    } catch (const Exception& e) {
+        ui::MessageBox(e.Message(), "Terminal", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        vFechaPrograma = true;
+        return;
+    }
     // 1-3: the connection settings, the same for both connections
     const data::TConnectionParams params = LerBancoIni(folder, Instalacao);
     Conexao.SetParams(params);
@@ -247,14 +256,12 @@ QString TDados::Crypt(const QString& action, const QString& src) const {
 
 QString TDados::Getcomputer() const {
     // Two program folders on one computer are two terminals when each names its own in its
-    // Banco.ini ([TERMINAL] NOME): otherwise they would share one sale. Without it, the computer.
+    // Banco.ini: otherwise they would share one sale.
     static QString pasta, nome;
     const QString agora = os::ProgramFolder();
     if (agora != pasta || nome.isEmpty()) {
+        nome = NomeTerminalDaPasta(agora);
         pasta = agora;
-        const QString proprio =
-            platform::TIniFile(agora + "/Banco.ini").ReadString("TERMINAL", "NOME", QString()).trimmed();
-        nome = proprio.isEmpty() ? os::ComputerName() : proprio.toUpper().left(15);
     }
     return nome;
 }

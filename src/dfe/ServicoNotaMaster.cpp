@@ -29,4 +29,23 @@ void TServicoNotaMaster::atualiza(const char* tabela, const TResultadoNota& r, i
     guarda.Commit();
 }
 
+void TServicoNotaMaster::GravaCancelamentoRegistrado(const QString& tipo, int codigo,
+                                                     const TResultadoNota& r) const {
+    const QString tabela =
+        tipo == QLatin1String("NFe") ? QStringLiteral("NFE_MASTER") : QStringLiteral("NFCE_MASTER");
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(banco,
+                        QStringLiteral("UPDATE ") + tabela +
+                            QStringLiteral(" SET CHAVE=:CHAVE, PROTOCOLO=:PROTOCOLO, XML_CANCELAMENTO=:XML, "
+                                           "SITUACAO=:SITUACAO, FLAG=:FLAG WHERE CODIGO=:CODIGO"),
+                        {{QStringLiteral("CHAVE"), r.Chave},
+                         {QStringLiteral("PROTOCOLO"), r.Protocolo},
+                         {QStringLiteral("XML"), r.XML},
+                         {QStringLiteral("SITUACAO"), r.Situacao},
+                         {QStringLiteral("FLAG"), r.Flag},
+                         {QStringLiteral("CODIGO"), codigo}});
+    guarda.Commit();
+}
+
 } // namespace qelt::dfe

@@ -22,6 +22,9 @@ public:
 
     void AtualizaNFeMaster(const TResultadoNota& r, int codigo) const;
     void AtualizaNFCeMaster(const TResultadoNota& r, int codigo) const;
+    // A cancellation the authority registered: the row cancelled with the event's protocol and
+    // processed event (XML_CANCELAMENTO), the note's own XML left as it was. "NFe" or "NFCe".
+    void GravaCancelamentoRegistrado(const QString& tipo, int codigo, const TResultadoNota& r) const;
 
 private:
     void atualiza(const char* tabela, const TResultadoNota& r, int codigo) const;

@@ -1,6 +1,7 @@
 #include "finance/LivroCaixa.h"
 
 #include "core/BuscaPorParte.h"
+#include "core/DireitosServicos.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 
@@ -291,6 +292,7 @@ std::optional<TRecusaCaixa> TServicoLivroCaixa::RecusaExcluir(const data::TDataS
 }
 
 void TServicoLivroCaixa::Exclui(int codigo, int transferencia) {
+    core::ExigeDireito(sessao_, QStringLiteral("LivroCaixa.Exclui"));
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     if (transferencia < 1)

@@ -148,7 +148,11 @@ void TfrmPrincipal::registraComandosManutencao() {
     core::TfrmAcesso::SetAbreScript(AbreScriptManutencao);
     Comandos.Registra("MnAtualiza", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnAtualiza"));
-        if (!core::Dados->IsGlobalOffline) return; // true: online
+        if (!core::Dados->IsGlobalOffline) { // true: online
+            ui::ShowMessage(QStringLiteral("Sem conexão com a internet: não é possível atualizar o sistema "
+                                           "agora. Verifique a conexão e tente novamente."));
+            return;
+        }
         AbreAtualizacao(this);
     });
     core::TfrmAcesso::SetAbreAtualizacaoManual(

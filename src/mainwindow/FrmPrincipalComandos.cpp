@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <exception>
 
 namespace qelt::mainwindow {
 
@@ -79,11 +80,23 @@ void TfrmPrincipal::registraComandos() {
                         QString::fromUtf8("vídeos de treinamento"));
     });
     Comandos.Registra("MnListaCorrecoes", [this] {
-        struct Depois {
-            ~Depois() { Dados->AtualizaTerminal(); }
-        } depois;
-        TfrmCorrecoes form(this);
-        ui::ExecModal(form);
+        // the terminal's row is written after the dialog, also when the dialog failed; that write
+        // can fail too (server gone, row locked), so it never runs from a destructor
+        std::exception_ptr falhaDialogo;
+        try {
+            TfrmCorrecoes form(this);
+            ui::ExecModal(form);
+        } catch (...) {
+            falhaDialogo = std::current_exception();
+        }
+        try {
+            Dados->AtualizaTerminal();
+        } catch (const std::exception& e) {
+            const auto* q = dynamic_cast<const Exception*>(&e);
+            ui::ShowError(QStringLiteral("Não foi possível atualizar o registro deste terminal:\r\n") +
+                          (q ? q->Message() : QString::fromUtf8(e.what())));
+        }
+        if (falhaDialogo) std::rethrow_exception(falhaDialogo);
     });
     registraRelatorios();
     registraComandosProdutos();

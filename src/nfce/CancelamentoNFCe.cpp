@@ -1,5 +1,6 @@
 #include "nfce/CancelamentoNFCe.h"
 
+#include "dfe/ServicoNotaMaster.h"
 #include "dfe/nfce/LinhasNFCe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -52,7 +53,8 @@ void TServicoCancelamentoNFCe::Cancela(int codigo, const QString& justificativa)
     const bool jaCancelada = nota.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C");
     nota.Close();
 
-    QString chave, protocolo, processado;
+    QString chave;
+    fiscal::nfe::TRetInfEvento resposta;
     try {
         // No answer of an earlier event may stand for this one's.
         comp_.EventoNFe().Evento.Clear();
@@ -61,32 +63,65 @@ void TServicoCancelamentoNFCe::Cancela(int codigo, const QString& justificativa)
         comp_.NotasFiscais().LoadFromString(xml);
         if (comp_.NotasFiscais().Count() == 0)
             throw Exception(QStringLiteral("Nenhuma Nota Fiscal Eletrônica Informada!"));
+        chave = comp_.NotasFiscais()[0].NumID();
         comp_.EventoNFe().idLote = 1;
-        comp_.Cancelamento(justificativa, 1);
-        // The authority's own word on the note decides, not the event's answer alone.
+        try {
+            comp_.Cancelamento(justificativa, 1);
+        } catch (const std::exception&) {
+            // 573: this very cancellation was registered by an earlier try; the query below says
+            if (comp_.EventoNFe().Evento.Count() == 0 ||
+                comp_.EventoNFe().Evento[0].RetInfEvento.cStat != 573)
+                throw;
+        }
+        resposta = comp_.EventoNFe().Evento[0].RetInfEvento;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro:\r\n") + textoDoErroCancelamento(e));
+    }
+    const bool registrado = resposta.cStat == 135 || resposta.cStat == 136 || resposta.cStat == 155;
+    // What the authority registered is the record: the note, its sale and its fiscal stock
+    // change before the situation query is asked, so its failure cannot leave them as they were.
+    const auto grava = [&](const QString& protocolo, const QString& xmlCancelamento) {
+        data::TTransactionGuard guarda(banco);
+        dfe::TServicoNotaMaster(sessao_).GravaCancelamentoRegistrado(
+            QStringLiteral("NFCe"), codigo,
+            {chave, protocolo, xmlCancelamento, QStringLiteral("C"), QStringLiteral("N")});
+        if (!jaCancelada) {
+            if (venda > 0) EstornaVenda(venda);
+            registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
+                                                                             QStringLiteral("E"));
+        }
+        guarda.Commit();
+    };
+    if (registrado) grava(resposta.nProt, QString::fromUtf8(resposta.XML));
+
+    // The authority's own word on the note brings its XML as the authority now holds it.
+    QString semConsulta;
+    try {
         comp_.NotasFiscais().Clear();
         comp_.NotasFiscais().LoadFromString(xml);
         comp_.Consultar();
         const fiscal::nfe::TNFeConsulta& consulta = comp_.WebServices().Consulta();
-        if (consulta.cStat() != 101)
-            throw Exception(consulta.XMotivo().isEmpty() ? QString::number(consulta.cStat())
-                                                         : consulta.XMotivo());
-        fiscal::nfe::NotaFiscal& cancelada = comp_.NotasFiscais()[0];
-        chave = cancelada.NumID();
-        protocolo = cancelada.NFe().procNFe.nProt;
-        processado = cancelada.XMLAssinado();
+        if (consulta.cStat() == 101) {
+            if (!registrado) grava(consulta.Protocolo(), consulta.RetWS());
+            fiscal::nfe::NotaFiscal& cancelada = comp_.NotasFiscais()[0];
+            const QString processado = cancelada.XMLAssinado();
+            data::TTransactionGuard guarda(banco);
+            dfe::GravaNFCeCancelada(banco, codigo, cancelada.NumID(), cancelada.NFe().procNFe.nProt,
+                                    processado.isEmpty() ? xml : processado);
+            guarda.Commit();
+            return;
+        }
+        semConsulta = consulta.XMotivo().isEmpty() ? QString::number(consulta.cStat()) : consulta.XMotivo();
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro:\r\n") + textoDoErroCancelamento(e));
+        semConsulta = textoDoErroCancelamento(e);
     }
-
-    data::TTransactionGuard guarda(banco);
-    dfe::GravaNFCeCancelada(banco, codigo, chave, protocolo, processado.isEmpty() ? xml : processado);
-    if (!jaCancelada) {
-        if (venda > 0) EstornaVenda(venda);
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
-                                                                         QStringLiteral("E"));
+    if (registrado) {
+        qWarning("Cancelamento da NFC-e %s registrado; consulta sem confirmação: %s", qPrintable(chave),
+                 qPrintable(semConsulta));
+        return;
     }
-    guarda.Commit();
+    throw Exception(QStringLiteral("Erro:\r\n") +
+                    (resposta.xMotivo.isEmpty() ? semConsulta : resposta.xMotivo));
 }
 
 void TServicoCancelamentoNFCe::EstornaVenda(int venda) {

@@ -93,7 +93,7 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
                     QFile arquivo(QDir(pasta).filePath(nomes[i]));
                     if (!arquivo.open(QIODevice::ReadOnly))
                         throw ECompra(QStringLiteral("Arquivo inválido!"));
-                    xmlArquivo_ = LerArquivoLote(arquivo.readAll(), notas);
+                    xmlArquivo_ = LerArquivoLote(fiscal::LerArquivoXml(arquivo.fileName()), notas);
                     if (notas[0].NFe().Ide.modelo != Modelo()) continue;
                     bool gravou = false;
                     data::ComPontoSalvo(conn, [&] {

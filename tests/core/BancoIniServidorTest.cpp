@@ -12,14 +12,19 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace qelt;
 
 namespace {
 
-void Grava(const QString& caminho, const QByteArray& conteudo) {
+// A password file as the server's script writes it: the owner's only, unless told otherwise.
+void Grava(const QString& caminho, const QByteArray& conteudo, mode_t modo = 0600) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
     f.write(conteudo);
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho).constData(), modo), 0);
 }
 
 QString Erro(const std::function<void()>& f) {
@@ -50,12 +55,17 @@ TEST_F(CoreFixture, ThePasswordFileNamedInBancoIni) {
     const struct {
         const char* conteudo; // null: no file
         const char* causa;
+        mode_t modo = 0600;
     } casos[] = {{nullptr, "não foi encontrado"},
                  {"", "não tem uma senha em uma linha"},
-                 {"uma\nduas\n", "não tem uma senha em uma linha"}};
+                 {"uma\nduas\n", "não tem uma senha em uma linha"},
+                 // open to others, as ssh refuses a private key
+                 {"s3gr3d0\n", "tem permissões 0644", 0644},
+                 {"s3gr3d0\n", "tem permissões 0640", 0640},
+                 {"s3gr3d0\n", "tem permissões 0602", 0602}};
     for (const auto& c : casos) {
         QFile::remove(db.Folder() + "/senha");
-        if (c.conteudo) Grava(db.Folder() + "/senha", c.conteudo);
+        if (c.conteudo) Grava(db.Folder() + "/senha", c.conteudo, c.modo);
         const QString erro = Erro([&] { le(); });
         EXPECT_TRUE(erro.contains("ARQUIVO_SENHA") && erro.contains(db.Folder() + "/senha") &&
                     erro.contains(QString::fromUtf8(c.causa)))

@@ -149,6 +149,28 @@ TEST_F(CoreFixture, StartUpConnectsUpgradesAndReadsTheRows) {
     EXPECT_EQ(terminations, 0);
 }
 
+// A name typed in Banco.ini is the terminal, whole and as typed; one the register cannot hold
+// stops the start, naming the limit, before the database is touched.
+TEST_F(CoreFixture, TheTerminalNameTypedInBancoIniIsKeptWholeOrRefusedAtStart) {
+    const QByteArray banco = "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                             "\r\nPATH=" + db.Path().toUtf8() + "\r\n";
+    WriteBancoIni(banco + "[TERMINAL]\r\nNOME= Caixa-Loja-Centro-01 \r\n");
+    {
+        auto dados = Start();
+        EXPECT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
+        EXPECT_EQ(dados->NomeTerminal, "Caixa-Loja-Centro-01");
+    }
+    WriteBancoIni(banco + "[TERMINAL]\r\nNOME=" + QByteArray(101, 'A') + "\r\n");
+    messages.script.shown.clear();
+    auto dados = Start();
+    EXPECT_TRUE(dados->vFechaPrograma);
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    const QString msg = messages.script.Texts()[0];
+    EXPECT_TRUE(msg.contains("[TERMINAL]") && msg.contains("101") && msg.contains("100"))
+        << msg.toStdString();
+    EXPECT_FALSE(dados->qryEmpresa.Active());
+}
+
 TEST_F(CoreFixture, ADatabaseInTheEnginesReadOnlyModeIsNamedAtStart) {
     WriteDefaultBancoIni();
     Start().reset(); // upgraded and its passwords hashed: the next start writes nothing

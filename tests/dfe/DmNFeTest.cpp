@@ -132,32 +132,92 @@ TEST_F(DmNFe, CancelaComJustificativaDeQuinzeCaracteres) {
     Exec("INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, NUMERO, SITUACAO) VALUES (9, 1, 40, 'T')");
     QString chave, digest;
     const QString xml = NotaAssinada(65, 40, &chave, &digest);
-    SituacaoResponde(100, digest);
+    SituacaoResponde(101, digest);
     EventosRespondem(135);
 
     EXPECT_EQ(Erro([&] { dm->CancelaNFe(xml, "14 caracteres.", 9, "NFCe", "C"); }),
               "Justificativa de cancelamento deve ter mais de 15 caracteres!");
     EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
 
-    // registered, but the authority still reports the note authorised: nothing is written
-    EXPECT_EQ(Erro([&] { dm->CancelaNFe(xml, "15 caracteres..", 9, "NFCe", "C"); }),
-              "Erro:\r\nEvento registrado e vinculado a NF-e");
-    EXPECT_EQ(Sql("SELECT SITUACAO || COALESCE(FLAG, '-') FROM NFCE_MASTER WHERE CODIGO = 9").toString(),
-              "T-");
+    ASSERT_TRUE(dm->CancelaNFe(xml, "15 caracteres..", 9, "NFCe", "C"));
     const QByteArray pedido = aut.Pedidos("nfeRecepcaoEvento").last().dados;
     EXPECT_TRUE(pedido.contains("<nProt>135260000000077</nProt><xJust>15 caracteres..</xJust>"))
         << pedido.constData();
-
-    SituacaoResponde(101, digest);
-    ASSERT_TRUE(dm->CancelaNFe(xml, "15 caracteres..", 9, "NFCe", "C"));
     EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE FROM NFCE_MASTER WHERE CODIGO = 9").toString(),
               "CN" + chave);
+    EXPECT_TRUE(Sql("SELECT XML_CANCELAMENTO FROM NFCE_MASTER WHERE CODIGO = 9")
+                    .toString()
+                    .contains("<nProt>135260000000901</nProt>"))
+        << "the processed event kept";
 
     Exec("UPDATE NFCE_MASTER SET SITUACAO = 'T' WHERE CODIGO = 9");
     EventosRespondem(501);
     EXPECT_EQ(Erro([&] { dm->CancelaNFe(xml, "Venda desfeita pelo cliente", 9, "NFCe", "C"); }),
               "Erro:\r\nRejeição: Prazo de Cancelamento Superior ao Previsto na Legislação");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 9").toString(), "T");
+    EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
+}
+
+// Once the authority registered the cancellation, the note is cancelled here whatever the
+// situation query then says: it fails, or it still reports the note authorised.
+TEST_F(DmNFe, ARegisteredCancellationIsRecordedWhenTheSituationQueryFailsOrLags) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 41, &chave, &digest);
+    EventosRespondem(135);
+    const std::function<void()> consultas[] = {
+        [&] {
+            // the query that fills the event's protocol answers; the one after the event fails
+            aut.Roteiro("nfeConsultaNF", [&, n = 0](const TPedidoSoap&) mutable {
+                TRespostaSoap r;
+                if (++n == 1) {
+                    r.corpo = qelt::fiscal::nfe::teste::RetornoSituacao(
+                        100, chave,
+                        qelt::fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100,
+                                                               QStringLiteral("135260000000077")));
+                    return r;
+                }
+                r.status = 500;
+                r.corpo = "falha interna";
+                return r;
+            });
+        },
+        [&] { SituacaoResponde(100, digest); }};
+    int codigo = 20;
+    for (const auto& consulta : consultas) {
+        SCOPED_TRACE(codigo);
+        Exec("INSERT INTO NFE_MASTER (CODIGO, EMPRESA, SITUACAO) VALUES (:C, 1, '2')", {{"C", codigo}});
+        consulta();
+        EXPECT_TRUE(dm->CancelaNFe(xml, "Venda desfeita pelo cliente", codigo, "NFe", "3"));
+        EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = :C",
+                      {{"C", codigo}})
+                      .toString(),
+                  "3N" + chave + "135260000000901");
+        EXPECT_TRUE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}})
+                        .toString()
+                        .contains("<procEventoNFe"));
+        ++codigo;
+    }
+}
+
+// A retry after a registered cancellation whose answer was lost meets a duplicate event: the
+// authority's situation of the note is read and recorded; without it nothing is recorded and the
+// message says the cancellation is there.
+TEST_F(DmNFe, ARetryMeetingADuplicateEventRecordsTheRegisteredCancellation) {
+    Exec("INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, NUMERO, SITUACAO) VALUES (9, 1, 40, 'T')");
+    QString chave, digest;
+    const QString xml = NotaAssinada(65, 40, &chave, &digest);
+    EventosRespondem(573);
+    SituacaoResponde(100, digest);
+    const QString erro = Erro([&] { dm->CancelaNFe(xml, "Venda desfeita pelo cliente", 9, "NFCe", "C"); });
+    EXPECT_TRUE(erro.startsWith("Erro:\r\nO cancelamento desta nota já consta na SEFAZ"))
+        << erro.toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 9").toString(), "T");
+
+    SituacaoResponde(101, digest);
+    ASSERT_TRUE(dm->CancelaNFe(xml, "Venda desfeita pelo cliente", 9, "NFCe", "C"));
+    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE FROM NFCE_MASTER WHERE CODIGO = 9").toString(),
+              "CN" + chave);
+    EXPECT_TRUE(Sql("SELECT XML_CANCELAMENTO FROM NFCE_MASTER WHERE CODIGO = 9").toString().contains("101"));
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 

@@ -71,6 +71,8 @@ TEST_F(ComandosManutencaoFixture, UpdateOpensOnlyOnline) {
     principal->Executa("MnAtualiza");
     EXPECT_EQ(dados->aMenu, "MnAtualiza");
     EXPECT_TRUE(abertas.isEmpty());
+    ASSERT_FALSE(messages.script.shown.empty()) << "offline said, not a silent return";
+    EXPECT_TRUE(messages.script.shown.back().text.contains("Sem conexão com a internet"));
     dados->IsGlobalOffline = true;
     principal->Executa("MnAtualiza");
     EXPECT_EQ(abertas, QStringList{"FrmAtualiza"});

@@ -126,6 +126,27 @@ TEST_F(ComandosFixture, ListOfChangesIsReadOnlyAndNewestFirst) {
     EXPECT_GT(QDate::fromString(datas[0], "dd/MM/yyyy"), QDate::fromString(datas[1], "dd/MM/yyyy"));
 }
 
+// The terminal's row written after "Lista de Updates" can fail (server gone, row locked): the
+// failure is shown and the program goes on.
+TEST_F(ComandosFixture, AFailedTerminalWriteAfterTheListOfChangesIsShown) {
+    // the database gone while the dialog was open
+    const data::TConnectionParams certos = dados->Conexao.Params();
+    data::TConnectionParams fora = certos;
+    fora.Database = db.Folder() + "/fora-do-ar.fdb";
+    dados->Conexao.Close();
+    dados->Conexao.SetParams(fora);
+    int dialogos = 0;
+    ui::SetModalHandler([&](QDialog&) { return ++dialogos, 0; });
+    principal->ClicaMenu("MnListaCorrecoes");
+    dados->Conexao.SetParams(certos);
+    dados->Conexao.Open();
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_FALSE(messages.script.shown.empty());
+    const QString texto = messages.script.shown.back().text;
+    EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Não foi possível atualizar o registro deste terminal")))
+        << texto.toStdString();
+}
+
 TEST_F(ComandosFixture, CertificateNotice) {
     const QDateTime agora(QDate(2026, 5, 10), QTime(15, 0));
     struct Caso {

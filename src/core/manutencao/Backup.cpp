@@ -11,11 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcessEnvironment>
 #include <QStorageInfo>
 #include <memory>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qelt::core {
@@ -46,6 +51,18 @@ void RemoveTemporariosZip(const QString& zip) {
     const QFileInfo fi(zip);
     for (const QString& t : fi.dir().entryList({fi.fileName() + QStringLiteral(".??????")}, QDir::Files))
         QFile::remove(fi.dir().filePath(t));
+}
+
+// libzip writes into a temporary made with the mode of the file it replaces (a new one: 644):
+// the archive is there first, the owner's only, so its temporary is too.
+void CriaSoDoDono(const QString& arquivo) {
+    const QByteArray nome = QFile::encodeName(arquivo);
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw EBackup("Não foi possível criar " + arquivo + ": " + QString::fromLocal8Bit(::strerror(errno)));
+    const int modo = ::fchmod(fd, 0600);
+    ::close(fd);
+    if (modo != 0) throw EBackup("Não foi possível proteger " + arquivo);
 }
 
 bool SemEspaco(const QString& saida, const QString& pasta) {
@@ -118,6 +135,14 @@ TBackup::TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBa
 TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) {
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);
     QFile::setPermissions(pasta, kSoDono | QFileDevice::ExeOwner);
+    // a backup killed half-way left its archive's temporary behind (a backup's name, NomeBackup,
+    // and libzip's six characters); one running now (another program on the same folder) holds
+    // the lock and keeps its own
+    QLockFile trava(QDir(pasta).filePath(QStringLiteral(".backup.lock")));
+    if (trava.tryLock(0))
+        for (const QString& t :
+             QDir(pasta).entryList({QStringLiteral("* - * - ??.??*.zip.??????")}, QDir::Files))
+            QFile::remove(QDir(pasta).filePath(t));
     TResultado r;
     // an open copy never outlives a ZIP meant to be encrypted
     const bool manterFbk = config_.ManterFbk && config_.SenhaZip.isEmpty();
@@ -181,6 +206,7 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
         if (tabelas > 0) progresso(std::min(95, 96 * escritas / tabelas));
     });
     int erro = 0;
+    CriaSoDoDono(zip);
     std::unique_ptr<zip_t, TFechaZipBackup> z(
         os::Zip().open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
     if (!z) {
@@ -188,6 +214,7 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
         os::Zip().error_init_with_code(&e, erro);
         const QString msg = QString::fromUtf8(os::Zip().error_strerror(&e));
         os::Zip().error_fini(&e);
+        QFile::remove(zip);
         throw EBackup("Não foi possível criar " + zip + ": " + msg);
     }
     // a failure leaves neither a cut ZIP nor libzip's temporary file
@@ -209,6 +236,9 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
             throw EBackup("Não foi possível compactar " + origem + ": " + ErroZip(z.get()));
         }
         os::Zip().set_file_compression(z.get(), static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, kNivelDeflate);
+        // unzipped, the entry is the owner's only as well (without this, 666 less the umask)
+        os::Zip().file_set_external_attributes(z.get(), static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                               zip_uint32_t(S_IFREG | 0600) << 16);
         if (!config_.SenhaZip.isEmpty()) {
             const QByteArray senha = config_.SenhaZip.toUtf8();
             if (os::Zip().file_set_encryption(z.get(), static_cast<zip_uint64_t>(i), ZIP_EM_AES_256,

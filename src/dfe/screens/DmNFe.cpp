@@ -342,34 +342,69 @@ bool TdmNFe::CancelaNFe(const QString& XML, const QString& Justificativa, int Co
     // No reason of an earlier event may stand for this one's.
     VIZeNFe.EventoNFe().Evento.Clear();
     VIZeNFe.WebServices().EnvEvento().Clear();
+    QString chave;
+    TRetInfEvento resposta;
     try {
         VIZeNFe.NotasFiscais().Clear();
         VIZeNFe.NotasFiscais().LoadFromString(XML);
-        NotaCarregadaNFe(VIZeNFe);
+        chave = NotaCarregadaNFe(VIZeNFe).NumID();
         VIZeNFe.EventoNFe().idLote = 1;
         TInfEvento& ev = VIZeNFe.EventoNFe().Evento.New()->InfEvento;
         ev.dhEvento = VIZeNFe.Relogio();
         ev.tpEvento = teCancelamento;
         ev.detEvento.xJust = Justificativa;
         VIZeNFe.EnviarEvento(1);
-        ExigirEventoRegistradoNFe(VIZeNFe);
-
-        VIZeNFe.NotasFiscais().Clear();
-        VIZeNFe.NotasFiscais().LoadFromString(XML);
-        VIZeNFe.Consultar();
-        if (VIZeNFe.WebServices().Consulta().cStat() != 101) throw Exception(MotivoEventoNFe(VIZeNFe));
-        NotaFiscal& nota = NotaCarregadaNFe(VIZeNFe);
-        const QString chave = nota.NumID();
-        const QString protocolo = nota.NFe().procNFe.nProt;
-        const QString xml = nota.XMLAssinado();
-        if (Tipo == QLatin1String("NFe"))
-            AtualizaNFeMaster(chave, protocolo, xml, Situacao, QStringLiteral("N"), Codigo);
-        else if (Tipo == QLatin1String("NFCe"))
-            AtualizaNFCeMaster(chave, protocolo, xml, Situacao, QStringLiteral("N"), Codigo);
+        resposta = VIZeNFe.EventoNFe().Evento[0].RetInfEvento;
     } catch (const std::exception& e) {
         ErroDoEventoNFe(VIZeNFe, e);
     }
-    return true;
+    const bool registrado = resposta.cStat == 135 || resposta.cStat == 136 || resposta.cStat == 155;
+    // 573: this very event was registered before (an earlier try whose answer or record was lost)
+    const bool duplicado = resposta.cStat == 573;
+    if (!registrado && !duplicado) throw Exception(QStringLiteral("Erro:\r\n") + MotivoEventoNFe(VIZeNFe));
+    // The authority's register is the record: the note is cancelled here before anything else
+    // is asked of it, so a situation query that fails or lags cannot leave it authorised.
+    if (registrado)
+        servicoMaster().GravaCancelamentoRegistrado(
+            Tipo, Codigo,
+            {chave, resposta.nProt, QString::fromUtf8(resposta.XML), Situacao, QStringLiteral("N")});
+
+    // the situation query brings the note's XML as the authority now holds it
+    QString semConsulta;
+    try {
+        VIZeNFe.NotasFiscais().Clear();
+        VIZeNFe.NotasFiscais().LoadFromString(XML);
+        VIZeNFe.Consultar();
+        const TNFeConsulta& consulta = VIZeNFe.WebServices().Consulta();
+        if (consulta.cStat() == 101) {
+            NotaFiscal& nota = NotaCarregadaNFe(VIZeNFe);
+            if (duplicado)
+                servicoMaster().GravaCancelamentoRegistrado(
+                    Tipo, Codigo,
+                    {nota.NumID(), consulta.Protocolo(), consulta.RetWS(), Situacao, QStringLiteral("N")});
+            if (Tipo == QLatin1String("NFe"))
+                AtualizaNFeMaster(nota.NumID(), nota.NFe().procNFe.nProt, nota.XMLAssinado(), Situacao,
+                                  QStringLiteral("N"), Codigo);
+            else if (Tipo == QLatin1String("NFCe"))
+                AtualizaNFCeMaster(nota.NumID(), nota.NFe().procNFe.nProt, nota.XMLAssinado(), Situacao,
+                                   QStringLiteral("N"), Codigo);
+            return true;
+        }
+        semConsulta = QString::number(consulta.cStat()) + QStringLiteral(" - ") + consulta.XMotivo();
+    } catch (const std::exception& e) {
+        const auto* q = dynamic_cast<const Exception*>(&e);
+        semConsulta = q ? q->Message() : QString::fromUtf8(e.what());
+    }
+    if (registrado) {
+        // recorded: the note's XML is brought up to date by a later query
+        qWarning("Cancelamento registrado; consulta da nota %s sem confirmação: %s", qPrintable(chave),
+                 qPrintable(semConsulta));
+        return true;
+    }
+    throw Exception(QStringLiteral("Erro:\r\nO cancelamento desta nota já consta na SEFAZ (evento em "
+                                   "duplicidade), mas a consulta da nota não o trouxe: %1\r\nTente "
+                                   "novamente em alguns minutos.")
+                        .arg(semConsulta));
 }
 
 bool TdmNFe::posicionaTerminal() {

@@ -137,10 +137,18 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
 }
 
 bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) {
-    QFile f(CaminhoArquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFile::exists(CaminhoArquivo))
         throw EVizeNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
-    QString texto = DecodificarXml(f.readAll());
+    QString texto;
+    try {
+        texto = DecodificarXml(LerArquivoXml(CaminhoArquivo));
+    } catch (const EVizeNFeException&) {
+        throw;
+    } catch (const Exception& e) { // too large, or an encoding this build cannot read
+        throw EVizeNFeException(e.Message().contains(CaminhoArquivo)
+                                    ? e.Message()
+                                    : QStringLiteral("Arquivo %1: %2").arg(CaminhoArquivo, e.Message()));
+    }
     if (!texto.contains(QLatin1String("<?xml"))) texto = kDeclaracaoLista + texto;
     const int antes = Count();
     bool ok = false;

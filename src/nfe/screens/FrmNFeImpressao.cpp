@@ -12,6 +12,7 @@
 #include "nfe/StatusNFe.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
 #include "printouts/danfe/VizeNFeDANFeA4.h"
 
 #include <QAction>
@@ -25,7 +26,10 @@ namespace qelt::nfe {
 
 namespace fn = qelt::fiscal::nfe;
 
-TfrmNFe::~TfrmNFe() = default;
+TfrmNFe::~TfrmNFe() {
+    // "Qtde:" or "Preço Unit.:" losing the focus as the window goes must not recalculate
+    ui::SoltaFilhos(*this);
+}
 
 void TfrmNFe::criaComponente() {
     componente_ = std::make_unique<fn::TVizeNFe>();

@@ -24,6 +24,7 @@ struct TZipCarregada {
         biblioteca.Resolve(f.get_num_entries, "zip_get_num_entries");
         biblioteca.Resolve(f.get_name, "zip_get_name");
         biblioteca.Resolve(f.file_get_external_attributes, "zip_file_get_external_attributes");
+        biblioteca.Resolve(f.file_set_external_attributes, "zip_file_set_external_attributes");
         biblioteca.Resolve(f.stat, "zip_stat");
         biblioteca.Resolve(f.stat_index, "zip_stat_index");
         biblioteca.Resolve(f.fopen, "zip_fopen");

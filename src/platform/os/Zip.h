@@ -20,6 +20,7 @@ struct TZip {
     decltype(&zip_get_num_entries) get_num_entries;
     decltype(&zip_get_name) get_name;
     decltype(&zip_file_get_external_attributes) file_get_external_attributes;
+    decltype(&zip_file_set_external_attributes) file_set_external_attributes;
     decltype(&zip_stat) stat;
     decltype(&zip_stat_index) stat_index;
     decltype(&zip_fopen) fopen;

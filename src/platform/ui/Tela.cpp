@@ -32,4 +32,11 @@ QScrollArea* Rolavel(QWidget* conteudo, QWidget* parent) {
     return area;
 }
 
+void SoltaFilhos(QObject& janela) {
+    for (QObject* filho : janela.findChildren<QObject*>()) {
+        QObject::disconnect(filho, nullptr, &janela, nullptr);
+        filho->removeEventFilter(&janela);
+    }
+}
+
 } // namespace qelt::ui

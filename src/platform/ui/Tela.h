@@ -2,6 +2,7 @@
 #include <QScrollArea>
 #include <QSize>
 
+class QObject;
 class QWidget;
 
 namespace qelt::ui {
@@ -18,5 +19,10 @@ void CabeNaTela(QWidget& janela);
 
 // Puts a tall page in a frameless scroll area, so the window's buttons outside it stay visible.
 QScrollArea* Rolavel(QWidget* conteudo, QWidget* parent);
+
+// QWidget's destructor deletes the children after the window's own class is gone: a focus-out or
+// a text change on the way would run the window's slots or event filter on a half-destroyed
+// object. Called first in the destructor of a window with such connections, it cuts them.
+void SoltaFilhos(QObject& janela);
 
 } // namespace qelt::ui

@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoPrecoEstoque.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/RegrasProduto.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -10,6 +11,7 @@ namespace qelt::registers {
 
 void TServicoPrecoEstoque::AjustaPreco(int produto, int compra, double preco, double margemc, double venda,
                                        double margem) {
+    core::ExigeDireito(sessao_, QStringLiteral("Preco.AjustaCompra"));
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("SELECT * FROM PRODUTO WHERE CODIGO = :CODIGO");

@@ -120,6 +120,7 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     EXPECT_EQ(Executa("unzip", {"-q", "-d", pasta.filePath("extraido"), r.Zip}, &saida), 0)
         << saida.toStdString();
     const QString extraido = pasta.filePath("extraido/LOJA - 1 - 07.03 10 00.fbk");
+    EXPECT_TRUE(SoDoDono(extraido)) << "the entry unzips the owner's only";
 
     const QString restaurado = pasta.filePath("restaurado.fdb");
     QProcess gbak;
@@ -211,6 +212,43 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     }
     EXPECT_TRUE(QFile::exists(pasta.filePath("backup/outra.zip")));
     EXPECT_FALSE(QFile::exists(ftp.Raiz() + "/public_html/backup/outra.zip"));
+}
+
+// The archive's temporary, while libzip writes it, is the owner's only; one that a backup killed
+// half-way left is gone at the next backup. The tool waits for the temporary and notes its mode.
+TEST_F(BackupFixture, TheArchivesTemporaryIsTheOwnersOnlyAndOneLeftByAKilledBackupGoes) {
+    const QString destino = pasta.filePath("backup");
+    ASSERT_TRUE(QDir().mkpath(destino));
+    const QString deixado = destino + "/LOJA - 1 - 06.03 09 00.zip.Xy12Ab";
+    {
+        QFile f(deixado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("parte de um backup interrompido");
+    }
+    const QString modos = pasta.filePath("modos.txt"), script = pasta.filePath("gbak-espia.sh");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(
+                    "#!/bin/sh\ni=0\nwhile [ $i -lt 600 ]; do\n"
+                    "  for t in \"%1\"/*.zip.??????; do\n"
+                    "    [ -f \"$t\" ] && { stat -c '%a %n' \"$t\" >> \"%2\"; exec gbak \"$@\"; }\n"
+                    "  done\n  i=$((i + 1)); sleep 0.1\ndone\necho nenhum >> \"%2\"\nexec gbak \"$@\"\n")
+                    .arg(destino, modos)
+                    .toUtf8());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), {});
+    b.Gbak = script;
+    const auto r = b.Executa(destino, "LOJA - 1 - 07.03 10 00");
+    QFile f(modos);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString visto = QString::fromUtf8(f.readAll()).trimmed();
+    EXPECT_TRUE(visto.startsWith("600 ") && visto.contains(".zip.")) << visto.toStdString();
+    EXPECT_FALSE(visto.contains("Xy12Ab")) << "the one left behind was removed before";
+    EXPECT_FALSE(QFile::exists(deixado));
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files), QStringList{QFileInfo(r.Zip).fileName()});
+    EXPECT_TRUE(SoDoDono(r.Zip));
 }
 
 TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {

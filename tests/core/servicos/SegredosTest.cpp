@@ -196,6 +196,55 @@ TEST_F(SegredosBanco, TheRewriteWaitsWhileAnotherProgramHasTheFileOpen) {
     EXPECT_FALSE(QFile::exists(db.Path() + ".regravar"));
 }
 
+// A gbak that notes the mode of the file it wrote (its last argument) before the rewrite moves or
+// removes it, and its folder's gfix for a server's rewrite.
+QString GbakQueAnotaModos(const QString& pasta, const QString& anotacoes) {
+    QFile::link(QStringLiteral("/usr/bin/gfix"), pasta + "/gfix");
+    const QString script = pasta + "/gbak";
+    QFile f(script);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("#!/bin/sh\n/usr/bin/gbak \"$@\"; rc=$?\nfor a; do f=\"$a\"; done\n"
+                           "[ -f \"$f\" ] && stat -c '%a %n' \"$f\" >> \"%1\"\nexit $rc\n")
+                .arg(anotacoes)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return script;
+}
+
+// A noted "<mode> <file>": the backup 600; the restored database as the engine makes every
+// database file, its owner's and his group's (660), nothing for others.
+bool CopiaSoDoDono(const QString& anotado) {
+    if (anotado.endsWith(".regravando.fbk")) return anotado.startsWith("600 ");
+    return anotado.endsWith(".regravando.fdb") && anotado.size() > 4 && anotado[2] == '0' &&
+           anotado[3] == ' ';
+}
+
+// Every copy of the whole database the rewrite makes is the owner's only while it exists; the
+// copies a rewrite killed half-way left are gone at the next start.
+TEST_F(SegredosBanco, TheRewritesCopiesAreTheOwnersOnlyAndOnesLeftBehindGo) {
+    const QStringList restos = {db.Path() + ".regravando.fbk", db.Path() + ".regravando.fdb"};
+    for (const QString& r : restos) {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("copia de uma regravação interrompida");
+    }
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado)) << "nothing to seal";
+    for (const QString& r : restos)
+        EXPECT_FALSE(QFile::exists(r)) << r.toStdString();
+
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, CLIENTSECRET_BB) VALUES (1, 'LOJA', 'OLD:cs-modo')");
+    QTemporaryDir ferramentas;
+    const QString anotacoes = ferramentas.filePath("modos.txt");
+    ASSERT_TRUE(core::SelaSegredosLegados(*conn, legado, GbakQueAnotaModos(ferramentas.path(), anotacoes)));
+    QFile f(anotacoes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList modos = QString::fromUtf8(f.readAll()).trimmed().split('\n');
+    ASSERT_EQ(modos.size(), 2) << "the backup and the restore";
+    for (const QString& m : modos)
+        EXPECT_TRUE(CopiaSoDoDono(m)) << m.toStdString();
+}
+
 // A Firebird server on this computer, from the project's script: the program's own pass
 // rewrites the file through the server; while other terminals hold it, each supervisor is told
 // until the script's command rewrites it.
@@ -272,8 +321,11 @@ TEST_F(SegredosServidor, TheServersFileHoldsNoLegacyEncodingAfterTheStartOrTheSc
     const QString aviso = core::AvisoRegravacaoPendente(*conn);
     EXPECT_TRUE(aviso.contains("scripts/servidor-firebird.sh regravar")) << aviso.toStdString();
     outro.reset();
-    // the next start, alone on the file, rewrites it through the server
-    EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado));
+    // the next start, alone on the file, rewrites it through the server; the copies it has the
+    // server write are the owner's only
+    QTemporaryDir ferramentas;
+    const QString anotacoes = ferramentas.filePath("modos.txt");
+    EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado, GbakQueAnotaModos(ferramentas.path(), anotacoes)));
     EXPECT_TRUE(conn->Connected());
     EXPECT_TRUE(core::AvisoRegravacaoPendente(*conn).isEmpty());
     SemLegados(antigos);
@@ -292,8 +344,17 @@ TEST_F(SegredosServidor, TheServersFileHoldsNoLegacyEncodingAfterTheStartOrTheSc
     EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado));
     outro.reset();
     conn.reset();
+    const QByteArray caminhos = qgetenv("PATH");
+    qputenv("PATH", ferramentas.path().toLocal8Bit() + ':' + caminhos);
     EXPECT_TRUE(Script({"regravar", srv()}).contains("Banco de dados regravado"));
+    qputenv("PATH", caminhos);
     SemLegados(segundos);
+    QFile f(anotacoes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList modos = QString::fromUtf8(f.readAll()).trimmed().split('\n');
+    EXPECT_EQ(modos.size(), 4) << "a backup and a restore by the program, then by the script";
+    for (const QString& m : modos)
+        EXPECT_TRUE(CopiaSoDoDono(m)) << m.toStdString();
     conn = Conecta("servidor_depois");
     EXPECT_TRUE(core::AvisoRegravacaoPendente(*conn).isEmpty());
 }

@@ -252,6 +252,52 @@ TEST_F(CancelamentoNFCeTest, ARefusedCancellationChangesNoRow) {
     }
 }
 
+// The authority registered the cancellation, then its situation query fails: the note is
+// cancelled and its sale reversed all the same; a retry meets the duplicate event and reverses
+// nothing twice.
+TEST_F(CancelamentoNFCeTest, ARegisteredCancellationIsRecordedWhenTheQueryFails) {
+    Venda(42, "S");
+    const QString chave = Nota(9, 42, 42);
+    Autoridade(135);
+    int consultas = 0;
+    aut.Roteiro("nfeConsultaNF", [&](const TPedidoSoap&) {
+        // the first query, before the event, finds the note authorised; the one after it fails
+        TRespostaSoap r;
+        if (++consultas == 1) {
+            r.corpo = fiscal::nfe::teste::RetornoSituacao(
+                100, chave,
+                fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")));
+            return r;
+        }
+        r.status = 500;
+        r.corpo = "falha interna";
+        return r;
+    });
+    dm->ConfiguraNFe("NFCe");
+    nfce::TServicoCancelamentoNFCe(sessao, dm->VIZeNFe).Cancela(9, "Venda desfeita no caixa");
+    EXPECT_EQ(Texto("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFCE_MASTER WHERE CODIGO = 9"),
+              "CN" + chave + "135260000000901");
+    EXPECT_TRUE(
+        Texto("SELECT XML_CANCELAMENTO FROM NFCE_MASTER WHERE CODIGO = 9").contains("<procEventoNFe"));
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 42"), "C");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 42").toInt(), 0);
+    const double fiscal = Coluna("PRODUTO", "QTD_FISCAL", 1);
+    EXPECT_EQ(fiscal, 13);
+
+    EventosRespondem(573);
+    aut.Roteiro("nfeConsultaNF", [this](const TPedidoSoap& p) {
+        static const QRegularExpression re(QStringLiteral("<chNFe>(\\d{44})</chNFe>"));
+        const QString k = re.match(QString::fromUtf8(p.dados)).captured(1);
+        TRespostaSoap r;
+        r.corpo = fiscal::nfe::teste::RetornoSituacao(
+            101, k, fiscal::nfe::teste::ProtocoloNFe(k, digest, 100, QStringLiteral("135260000000077")));
+        return r;
+    });
+    nfce::TServicoCancelamentoNFCe(sessao, dm->VIZeNFe).Cancela(9, "Venda desfeita no caixa");
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 9"), "C");
+    EXPECT_EQ(Coluna("PRODUTO", "QTD_FISCAL", 1), fiscal) << "nothing given back a second time";
+}
+
 TEST_F(CancelamentoNFCeTest, OnlyTheStockTheSaleTookComesBack) {
     struct Caso {
         QVariant venda, baixado;

@@ -8,6 +8,7 @@
 #include "core/manutencao/Atualizador.h"
 #include "core/manutencao/Backup.h"
 #include "core/manutencao/ImportacaoPlanilha.h"
+#include "finance/LivroCaixa.h"
 #include "orders/vendas/ListaVendas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -19,6 +20,7 @@
 #include "registers/ServicoTransportadora.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ServicoCorrigePreco.h"
+#include "registers/produtos/ServicoPrecoEstoque.h"
 #include "registers/produtos/ServicoProduto.h"
 #include "support/TempDatabase.h"
 
@@ -33,7 +35,7 @@ using namespace qelt;
 
 namespace {
 
-constexpr int kSupervisor = 1, kCaixa = 2;
+constexpr int kSupervisor = 1, kCaixa = 2, kPerfilCaixa = 3, kSemDireitos = 4;
 
 class DireitosServicos : public ::testing::Test {
 protected:
@@ -58,7 +60,17 @@ protected:
             if (*d.Tela && !telas.contains(QLatin1String(d.Tela))) telas << QLatin1String(d.Tela);
         for (const QString& t : telas)
             Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (:C, :T, :T)", {{"C", ++tela}, {"T", t}});
-        core::TServicoUsuarios(core::TSessao(conn.get())).AjustaPermissoes();
+        // a user of the "Caixa" profile and one with no right at all, as the register leaves them
+        for (const int u : {kPerfilCaixa, kSemDireitos})
+            Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:U, :L, :S, "
+                 "'C', 'N', 'S')",
+                 {{"U", u}, {"L", "U" + QString::number(u)}, {"S", core::GeraHashSenha("SENHA123")}});
+        core::TServicoUsuarios usuarios(Sessao(kSupervisor));
+        usuarios.AjustaPermissoes();
+        Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE "
+             "FKUSUARIO "
+             "IN (3, 4)");
+        usuarios.AplicaPerfil(kPerfilCaixa, "Caixa");
 
         Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'LOJA', 'LOJA', "
              "'11222333000181')");
@@ -71,6 +83,9 @@ protected:
              "VALUES (1, 1, CURRENT_DATE, 'E', 3, 3)");
         Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'BEBIDAS')");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, SITUACAO) VALUES (1, 1, 'F')");
+        Exec("UPDATE OR INSERT INTO CONFIG (CODIGO, TITULO) VALUES (1, 'LOJA') MATCHING (CODIGO)");
+        Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, DATA, HISTORICO, ENTRADA, SAIDA) "
+             "VALUES (1, 1, CURRENT_DATE, 'SUPRIMENTO', 500, 0)");
         caixa = Sessao(kCaixa);
     }
 
@@ -85,12 +100,13 @@ protected:
     // What any of the calls below could write.
     QString Estado() {
         QStringList r;
-        for (const char* sql : {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS",
+        for (const char* sql : {"SELECT RAZAO, CNPJ FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS",
                                 "SELECT NOME, SERIE FROM VENDAS_TERMINAIS",
                                 "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL, PR_VENDA, PR_CUSTO FROM PRODUTO",
                                 "SELECT CODIGO FROM ACERTA_ESTOQUE", "SELECT CODIGO, DESCRICAO FROM GRUPO",
                                 "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER", "SELECT CODIGO FROM PESSOA",
-                                "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
+                                "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER",
+                                "SELECT TITULO FROM CONFIG", "SELECT CODIGO, ENTRADA FROM CAIXA"}) {
             data::TQuery q(conn.get());
             q.SetSQL(QString::fromLatin1(sql));
             for (q.Open(); !q.Eof(); q.Next())
@@ -216,6 +232,21 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
                linha.PR_VENDA = 20;
                purchases::TServicoAjustaPreco(s).Grava(linha, 12);
            }}}},
+        {"Preco.AjustaCompra",
+         {{"",
+           [](const core::TSessao& s) {
+               registers::TServicoPrecoEstoque(s).AjustaPreco(1, 7, 2.5, 0, 3.01, 20.4);
+           }}}},
+        {"SoftHouse.Grava",
+         {{"",
+           [this](const core::TSessao& s) {
+               auto config = Linha("SELECT * FROM CONFIG", false, {{"TITULO", "OUTRA"}});
+               auto empresa = Linha("SELECT * FROM EMPRESA", false, {{"CNPJ", "11444777000161"}});
+               auto terminal = Linha("SELECT * FROM VENDAS_TERMINAIS", false, {{"SERIE", 88}});
+               core::TServicoConfiguracoes(s).GravaSoftHouse(*config, *empresa, *terminal);
+           }}}},
+        {"LivroCaixa.Exclui",
+         {{"", [](const core::TSessao& s) { finance::TServicoLivroCaixa(s).Exclui(1, 0); }}}},
         {"Estoque.ExcluiAcerto",
          {{"MnAcerta", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 1); }},
           {"MnAjustaEstoqueFiscal",
@@ -280,6 +311,13 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
                 EXPECT_FALSE(conn->InTransaction());
             }
             Direito(kCaixa, tela, QLatin1String(d.Acao), true);
+            // the counter's profile and a user with no right reach none of them
+            for (const int usuario : {kPerfilCaixa, kSemDireitos}) {
+                SCOPED_TRACE(usuario == kPerfilCaixa ? "perfil Caixa" : "sem direitos");
+                EXPECT_THROW(chamada(Sessao(usuario)), core::ESemDireito);
+                EXPECT_EQ(Estado(), antes);
+                EXPECT_FALSE(conn->InTransaction());
+            }
         }
     }
     EXPECT_TRUE(QDir(pasta.path()).isEmpty()) << "nothing made in the folders either";
@@ -320,6 +358,21 @@ TEST_F(DireitosServicos, ThePriceServicesChangePricesWhenTheRightIsThere) {
     linha.PR_VENDA = 25;
     purchases::TServicoAjustaPreco(caixa).Grava(linha, 20);
     EXPECT_DOUBLE_EQ(data::ExecScalar(*conn, "SELECT PR_VENDA FROM PRODUTO").toDouble(), 25.0);
+    // a purchase's prices, by the same right
+    registers::TServicoPrecoEstoque(caixa).AjustaPreco(1, 7, 10, 0, 13.5, 35);
+    EXPECT_DOUBLE_EQ(data::ExecScalar(*conn, "SELECT PR_VENDA FROM PRODUTO").toDouble(), 13.5);
+}
+
+// The installer's rows for the supervisor, a cash-book row for whoever holds its delete right.
+TEST_F(DireitosServicos, TheInstallersRowsAndACashBookDeleteGoThroughWithTheRight) {
+    auto config = Linha("SELECT * FROM CONFIG", false, {{"TITULO", "OUTRA"}});
+    auto empresa = Linha("SELECT * FROM EMPRESA", false, {{"CNPJ", "11444777000161"}});
+    auto terminal = Linha("SELECT * FROM VENDAS_TERMINAIS", false, {{"SERIE", 2}});
+    core::TServicoConfiguracoes(Sessao(kSupervisor)).GravaSoftHouse(*config, *empresa, *terminal);
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT CNPJ FROM EMPRESA").toString(), "11444777000161");
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT SERIE FROM VENDAS_TERMINAIS").toInt(), 2);
+    finance::TServicoLivroCaixa(caixa).Exclui(1, 0);
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT COUNT(*) FROM CAIXA").toInt(), 0);
 }
 
 TEST_F(DireitosServicos, AFinishedSaleIsCancelledByTheSupervisorOrWithHisPassword) {

@@ -3,6 +3,7 @@
 // a bank return file; then every sale is checked whole and the shared rows add up. The same work
 // on one connection gives the figures beside. Sizes: QELT_CARGA="4x250 8x100" (default 4x50).
 #include "core/Sessao.h"
+#include "core/instalacao/NomeTerminal.h"
 #include "dfe/nfce/NFCeTeste.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "finance/Baixas.h"
@@ -757,12 +758,26 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
 TEST_F(CargaTerminais, DoisProgramasNoMesmoCaixaNuncaDividemUmaVenda) {
     Inicia();
     if (HasFatalFailure()) return;
-    data::ExecStatement(*conn, "INSERT INTO VENDAS_TERMINAIS (NOME, EH_CAIXA, SERIE, USAR_NUMERO_INICIAL) "
-                               "VALUES ('LOJA-A', 'S', 201, 'N')");
-    data::ExecStatement(*conn, "INSERT INTO VENDAS_TERMINAIS (NOME, EH_CAIXA, SERIE, USAR_NUMERO_INICIAL) "
-                               "VALUES ('LOJA-B', 'S', 202, 'N')");
+    // each folder's own name, longer than a computer's: the two differ only past the 15th character
+    QTemporaryDir pastas;
+    QStringList nomes;
+    for (const char* nome : {"CAIXA-LOJA-CENTRO-01", "CAIXA-LOJA-CENTRO-02"}) {
+        const QString pastaPrograma = pastas.filePath(QLatin1String(nome));
+        QDir().mkpath(pastaPrograma);
+        QFile ini(pastaPrograma + "/Banco.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[TERMINAL]\r\nNOME=") + nome + "\r\n");
+        ini.close();
+        nomes << core::NomeTerminalDaPasta(pastaPrograma);
+    }
+    ASSERT_EQ(nomes, (QStringList{"CAIXA-LOJA-CENTRO-01", "CAIXA-LOJA-CENTRO-02"}));
+    for (int i = 0; i < 2; ++i)
+        data::ExecStatement(*conn,
+                            "INSERT INTO VENDAS_TERMINAIS (NOME, EH_CAIXA, SERIE, USAR_NUMERO_INICIAL) "
+                            "VALUES (:N, 'S', :S, 'N')",
+                            {{"N", nomes[i]}, {"S", 201 + i}});
     {
-        TTerminalCarga a(5, QStringLiteral("LOJA-A")), b(5, QStringLiteral("LOJA-B"));
+        TTerminalCarga a(5, nomes[0]), b(5, nomes[1]);
         for (int n = 0; n < 3; ++n) {
             const int va = a.Abre(), vb = b.Abre();
             ASSERT_NE(va, vb) << "os dois programas na mesma venda";
@@ -774,12 +789,14 @@ TEST_F(CargaTerminais, DoisProgramasNoMesmoCaixaNuncaDividemUmaVenda) {
         }
     }
     const auto n = [&](const QString& sql) { return data::ExecScalar(*conn, sql).toLongLong(); };
-    EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'LOJA-A' AND "
-                "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 2"),
-              3);
-    EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'LOJA-B' AND "
-                "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 1"),
-              3);
+    EXPECT_EQ(
+        n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'CAIXA-LOJA-CENTRO-01' AND "
+          "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 2"),
+        3);
+    EXPECT_EQ(
+        n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'CAIXA-LOJA-CENTRO-02' AND "
+          "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 1"),
+        3);
 
     // the same name in both folders: one terminal, one open sale
     TTerminalCarga a(6), b(6);

@@ -209,7 +209,9 @@ void TfrmRespTecnico::Gravar() {
     c.FieldByName("USUARIO_APP").SetAsString(d.Crypt(QStringLiteral("C"), edtUsuario->text()));
     c.FieldByName("SENHA_APP").SetAsString(d.Crypt(QStringLiteral("C"), edtSenha->text()));
     c.FieldByName("DATABASE_APP").SetAsString(d.Crypt(QStringLiteral("C"), edtDatabase->text()));
-    TServicoConfiguracoes(TSessao(&d.Conexao)).GravaSoftHouse(c, d.qryEmpresa, d.qryTerminal);
+    // the signed-in user's session (the service checks his right), of the data module whose rows
+    // this screen edits
+    TServicoConfiguracoes(d.Contexto().Sessao()).GravaSoftHouse(c, d.qryEmpresa, d.qryTerminal);
     ui::ShowMessage(
         QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;

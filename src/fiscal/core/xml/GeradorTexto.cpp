@@ -4,6 +4,7 @@
 #include "platform/brasil/Texto.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace qelt::fiscal {
@@ -126,6 +127,16 @@ QString DecodificarTextoArquivo(const QByteArray& bytes) {
 
 QString DecodificarXml(const QByteArray& bytes) {
     if (QStringConverter::encodingForData(bytes)) return DecodificarTextoArquivo(bytes);
+    // "<?xm" in EBCDIC: not even the declaration reads as ASCII, and a fiscal XML is never in it;
+    // its declaration names it in the refusal instead of a file read as no note at all
+    if (bytes.startsWith("\x4C\x6F\xA7\x94")) {
+        QStringDecoder ebcdic("IBM037");
+        const QString declaracao = ebcdic.isValid() ? ebcdic.decode(bytes.left(200)) : QString();
+        static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+        const QString declarada = re.match(declaracao).captured(1);
+        throw Exception(QStringLiteral("Codificação \"%1\" do XML não suportada")
+                            .arg(declarada.isEmpty() ? QStringLiteral("EBCDIC") : declarada));
+    }
     QByteArray nome;
     if (bytes.startsWith("<?xml")) {
         const qsizetype fim = bytes.indexOf("?>");
@@ -157,6 +168,20 @@ QString DecodificarXml(const QByteArray& bytes) {
         throw Exception(
             QStringLiteral("XML com bytes inválidos na codificação \"%1\"").arg(QString::fromLatin1(nome)));
     return r;
+}
+
+QByteArray LerArquivoXml(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    if (f.size() > kLimiteArquivoXml)
+        throw Exception(QStringLiteral("O arquivo \"%1\" tem %2 bytes: passa do limite de %3 MB de um XML e "
+                                       "não foi lido.")
+                            .arg(caminho)
+                            .arg(f.size())
+                            .arg(kLimiteArquivoXml / (1024 * 1024)));
+    return f.readAll();
 }
 
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {

@@ -47,4 +47,11 @@ QString DecodificarXml(const QByteArray& bytes);
 // File errors raise qelt::Exception.
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);
 
+// The largest XML file read from outside (a supplier's note, a batch of them): a fiscal document
+// is a few hundred kilobytes, and a file's tree takes some fifteen times its size in memory.
+inline constexpr qint64 kLimiteArquivoXml = 64LL * 1024 * 1024;
+// The bytes of an outside XML file; one that cannot be opened, or larger than the limit, is
+// refused naming the file (and its size) before any of it is read.
+QByteArray LerArquivoXml(const QString& caminho);
+
 } // namespace qelt::fiscal

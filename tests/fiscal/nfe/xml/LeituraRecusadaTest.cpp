@@ -2,6 +2,7 @@
 // offset of a note's times written back as it was read; a Latin-1 file read by its declaration.
 #include "NotaTeste.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeR.h"
@@ -210,5 +211,51 @@ TEST(NFeLeituraRecusada, LeitorSozinhoRecusaNotaSemItens) {
         ADD_FAILURE() << "read without items";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
+    }
+}
+
+// A file from outside refused before it is read, naming the file and why: larger than an XML can
+// be, or declared in an encoding this program cannot read.
+TEST(NFeLeituraRecusada, ArquivoGrandeDemaisOuEmCodificacaoDesconhecidaDizPorQue) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("fornecedor.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    const QString ebcdic = pasta.filePath(QStringLiteral("ebcdic.xml"));
+    {
+        QFile f(ebcdic);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"X-EBCDIC-DESCONHECIDA\"?><nfeProc/>");
+    }
+    // EBCDIC: even its declaration is not in ASCII
+    const QString ibm037 = pasta.filePath(QStringLiteral("ibm037.xml"));
+    {
+        QFile f(ibm037);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x4C\x6F\xA7\x94\x93\x40\xA5\x85\x99\xA2\x89\x96\x95\x7E\x7F\xF1\x4B\xF0\x7F\x40\x85\x95"
+                "\x83\x96\x84\x89\x95\x87\x7E\x7F\xC9\xC2\xD4\xF0\xF3\xF7\x7F\x6F\x6E\x4C\x95\x86\x85\xD7"
+                "\x99\x96\x83\x61\x6E");
+    }
+    const struct {
+        QString caminho;
+        QStringList diz;
+    } casos[] = {{grande, {grande, QString::number(kLimiteArquivoXml + 1), QStringLiteral("64 MB")}},
+                 {ebcdic, {ebcdic, QStringLiteral("X-EBCDIC-DESCONHECIDA")}},
+                 {ibm037, {ibm037, QStringLiteral("IBM037")}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        TVizeNFe comp;
+        try {
+            comp.NotasFiscais().LoadFromFile(c.caminho);
+            ADD_FAILURE() << "lido";
+        } catch (const qelt::Exception& e) {
+            for (const QString& d : c.diz)
+                EXPECT_TRUE(e.Message().contains(d)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(comp.NotasFiscais().Count(), 0);
     }
 }
