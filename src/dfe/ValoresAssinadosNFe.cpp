@@ -106,17 +106,18 @@ void GravaValoresAssinadosNFe(data::TConnection& banco, int codigo, const fn::TN
             QStringLiteral(
                 "UPDATE NFE_DETALHE SET CFOP = :CFOP, %1 = :SITUACAO_ICMS, "
                 "TOTAL = :TOTAL, FRETE = :FRETE, SEGURO = :SEGURO, OUTROS = :OUTROS, DESCONTO = :DESCONTO, "
-            "BASE_ICMS = :BASE_ICMS, ALIQ_ICMS = :ALIQ_ICMS, VALOR_ICMS = :VALOR_ICMS, REDBC = :REDBC, "
-            "VICMSDESON = :VICMSDESON, BASE_ICMS_ST = :BASE_ICMS_ST, ALIQ_ICMS_ST = :ALIQ_ICMS_ST, "
-            "VALOR_ICMS_ST = :VALOR_ICMS_ST, PMVAST = :PMVAST, PREDBCST = :PREDBCST, "
-            "VALOR_FCP_ST = :VALOR_FCP_ST, VBCSTRET = :VBCSTRET, VICMSSTRET = :VICMSSTRET, "
-            "CST_IPI = %2, BASE_IPI = :BASE_IPI, ALIQ_IPI = :ALIQ_IPI, VALOR_IPI = :VALOR_IPI, "
-            "CST_PIS = :CST_PIS, BASE_PIS_ICMS = :BASE_PIS_ICMS, ALIQ_PIS_ICMS = :ALIQ_PIS_ICMS, "
-            "VALOR_PIS_ICMS = :VALOR_PIS_ICMS, CST_COFINS = :CST_COFINS, BASE_COFINS_ICMS = :BASE_COFINS_ICMS, "
-            "ALIQ_COFINS_ICMS = :ALIQ_COFINS_ICMS, VALOR_COFINS_ICMS = :VALOR_COFINS_ICMS, "
-            "VBCUFDEST = :VBCUFDEST, VFCP = :VFCP, PICMSUFDEST = :PICMSUFDEST, PICMSINTER = :PICMSINTER, "
-            "PICMSINTERPART = :PICMSINTERPART, VFCPUFDEST = :VFCPUFDEST, VICMSUFDEST = :VICMSUFDEST, "
-            "VICMSUFREMET = :VICMSUFREMET WHERE FKNFE = :C AND ITEM = :ITEM")
+                "BASE_ICMS = :BASE_ICMS, ALIQ_ICMS = :ALIQ_ICMS, VALOR_ICMS = :VALOR_ICMS, REDBC = :REDBC, "
+                "VICMSDESON = :VICMSDESON, BASE_ICMS_ST = :BASE_ICMS_ST, ALIQ_ICMS_ST = :ALIQ_ICMS_ST, "
+                "VALOR_ICMS_ST = :VALOR_ICMS_ST, PMVAST = :PMVAST, PREDBCST = :PREDBCST, "
+                "VALOR_FCP_ST = :VALOR_FCP_ST, VBCSTRET = :VBCSTRET, VICMSSTRET = :VICMSSTRET, "
+                "CST_IPI = %2, BASE_IPI = :BASE_IPI, ALIQ_IPI = :ALIQ_IPI, VALOR_IPI = :VALOR_IPI, "
+                "CST_PIS = :CST_PIS, BASE_PIS_ICMS = :BASE_PIS_ICMS, ALIQ_PIS_ICMS = :ALIQ_PIS_ICMS, "
+                "VALOR_PIS_ICMS = :VALOR_PIS_ICMS, CST_COFINS = :CST_COFINS, BASE_COFINS_ICMS = "
+                ":BASE_COFINS_ICMS, "
+                "ALIQ_COFINS_ICMS = :ALIQ_COFINS_ICMS, VALOR_COFINS_ICMS = :VALOR_COFINS_ICMS, "
+                "VBCUFDEST = :VBCUFDEST, VFCP = :VFCP, PICMSUFDEST = :PICMSUFDEST, PICMSINTER = :PICMSINTER, "
+                "PICMSINTERPART = :PICMSINTERPART, VFCPUFDEST = :VFCPUFDEST, VICMSUFDEST = :VICMSUFDEST, "
+                "VICMSUFREMET = :VICMSUFREMET WHERE FKNFE = :C AND ITEM = :ITEM")
                 .arg(colunaSituacao(sn), cstIpi),
             v);
         confere(n, "NFE_DETALHE", p.nItem, codigo);
@@ -156,7 +157,8 @@ void GravaValoresAssinadosNFe(data::TConnection& banco, int codigo, const fn::TN
         QStringLiteral(
             "UPDATE NFE_MASTER SET SUBTOTAL = :PROD, DESCONTO = :DESC, OUTROS = :OUTRO, FRETE = :FRETE, "
             "SEGURO = :SEG, TOTAL = :NF, BASEICMS = :BC, TOTALICMS = :ICMS, BASE_ST = :BCST, "
-            "BASE_ICMS_ST = :BCST, TOTAL_ST = :ST, VALOR_ICMS_ST = :ST, TOTAL_IPI = :IPI, TOTALICMSPIS = :PIS, "
+            "BASE_ICMS_ST = :BCST, TOTAL_ST = :ST, VALOR_ICMS_ST = :ST, TOTAL_IPI = :IPI, TOTALICMSPIS = "
+            ":PIS, "
             "TOTALICMSCOFINS = :COFINS, VFCP = :FCP, VFCP_ST = :FCPST, VFCPUFDEST = :FCPUF, "
             "VICMSUFDEST = :ICMSUF, VICMSUFREMET = :REMET, TOTAL_DESONERACAO = :DESON, DATA_EMISSAO = :D, "
             "HORA_EMISSAO = :H%1 WHERE CODIGO = :C")
@@ -175,32 +177,35 @@ void GravaValoresAssinadosNFCe(data::TConnection& banco, int master, const fn::T
             banco,
             QStringLiteral(
                 "UPDATE NFCE_DETALHE SET CFOP = :CFOP, %1 = :SITUACAO_ICMS, "
-            "VALOR_ITEM = :VALOR, VDESCONTO = :DESCONTO, OUTROS = :OUTROS, BASE_ICMS = :BASE_ICMS, "
-            "ALIQ_ICMS = :ALIQ_ICMS, VALOR_ICMS = :VALOR_ICMS, VICMSDESON = :VICMSDESON, CST_PIS = :CST_PIS, "
-            "BASE_PIS_ICMS = :BASE_PIS_ICMS, ALIQ_PIS_ICMS = :ALIQ_PIS_ICMS, VALOR_PIS_ICMS = :VALOR_PIS_ICMS, "
-            "CST_COFINS = :CST_COFINS, BASE_COFINS_ICMS = :BASE_COFINS_ICMS, "
-            "ALIQ_COFINS_ICMS = :ALIQ_COFINS_ICMS, VALOR_COFINS_ICMS = :VALOR_COFINS_ICMS "
-            "WHERE FKVENDA = :C AND ITEM = :ITEM")
+                "VALOR_ITEM = :VALOR, VDESCONTO = :DESCONTO, OUTROS = :OUTROS, BASE_ICMS = :BASE_ICMS, "
+                "ALIQ_ICMS = :ALIQ_ICMS, VALOR_ICMS = :VALOR_ICMS, VICMSDESON = :VICMSDESON, CST_PIS = "
+                ":CST_PIS, "
+                "BASE_PIS_ICMS = :BASE_PIS_ICMS, ALIQ_PIS_ICMS = :ALIQ_PIS_ICMS, VALOR_PIS_ICMS = "
+                ":VALOR_PIS_ICMS, "
+                "CST_COFINS = :CST_COFINS, BASE_COFINS_ICMS = :BASE_COFINS_ICMS, "
+                "ALIQ_COFINS_ICMS = :ALIQ_COFINS_ICMS, VALOR_COFINS_ICMS = :VALOR_COFINS_ICMS "
+                "WHERE FKVENDA = :C AND ITEM = :ITEM")
                 .arg(colunaSituacao(sn)),
             v);
         confere(n, "NFCE_DETALHE", det.Prod.nItem, master);
     }
     const fn::TICMSTot& t = nfe.Total.ICMSTot;
-    data::ExecStatement(banco,
-                        "UPDATE NFCE_MASTER SET SUBTOTAL = :PROD, DESCONTO = :DESC, OUTROS = :OUTRO, TOTAL = :NF, "
-                        "BASEICMS = :BC, TOTALICMS = :ICMS, TOTALICMSPIS = :PIS, TOTALICMSCOFINS = :COFINS, "
-                        "DATA_EMISSAO = :D, HORA_EMISSAO = :H WHERE CODIGO = :C",
-                        {{"PROD", t.vProd},
-                         {"DESC", t.vDesc},
-                         {"OUTRO", t.vOutro},
-                         {"NF", t.vNF},
-                         {"BC", t.vBC},
-                         {"ICMS", t.vICMS},
-                         {"PIS", t.vPIS},
-                         {"COFINS", t.vCOFINS},
-                         {"D", nfe.Ide.dEmi.date()},
-                         {"H", nfe.Ide.dEmi.time()},
-                         {"C", master}});
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET SUBTOTAL = :PROD, DESCONTO = :DESC, OUTROS = :OUTRO, TOTAL = :NF, "
+        "BASEICMS = :BC, TOTALICMS = :ICMS, TOTALICMSPIS = :PIS, TOTALICMSCOFINS = :COFINS, "
+        "DATA_EMISSAO = :D, HORA_EMISSAO = :H WHERE CODIGO = :C",
+        {{"PROD", t.vProd},
+         {"DESC", t.vDesc},
+         {"OUTRO", t.vOutro},
+         {"NF", t.vNF},
+         {"BC", t.vBC},
+         {"ICMS", t.vICMS},
+         {"PIS", t.vPIS},
+         {"COFINS", t.vCOFINS},
+         {"D", nfe.Ide.dEmi.date()},
+         {"H", nfe.Ide.dEmi.time()},
+         {"C", master}});
 }
 
 } // namespace qelt::dfe

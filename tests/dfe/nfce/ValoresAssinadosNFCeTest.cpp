@@ -19,7 +19,8 @@ protected:
 
     // Every item row and the note row against the XML the row keeps.
     void Confere(int venda) {
-        const QVariantMap m = data::ExecRow(*conn, "SELECT * FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}});
+        const QVariantMap m =
+            data::ExecRow(*conn, "SELECT * FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}});
         fn::TVizeNFe lido;
         lido.NotasFiscais().LoadFromString(m.value("XML").toString());
         ASSERT_EQ(lido.NotasFiscais().Count(), 1);
@@ -28,8 +29,9 @@ protected:
         for (int k = 0; k < x.Det.Count(); ++k) {
             const fn::TDetCollectionItem& d = x.Det[k];
             SCOPED_TRACE(k);
-            const QVariantMap i = data::ExecRow(*conn, "SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :M AND ITEM = :I",
-                                                {{"M", m.value("CODIGO")}, {"I", d.Prod.nItem}});
+            const QVariantMap i =
+                data::ExecRow(*conn, "SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :M AND ITEM = :I",
+                              {{"M", m.value("CODIGO")}, {"I", d.Prod.nItem}});
             ASSERT_FALSE(i.isEmpty());
             EXPECT_EQ(i.value("CFOP").toString(), d.Prod.CFOP);
             EXPECT_EQ(i.value("CST").toString(),

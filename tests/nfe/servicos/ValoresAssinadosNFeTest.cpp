@@ -44,8 +44,7 @@ protected:
     QVariantMap Linha(const QString& sql, const QVariantMap& p) { return data::ExecRow(*conn, sql, p); }
 };
 
-#define IGUAL(linha, coluna, valor)                                                                          \
-    EXPECT_NEAR((linha).value(coluna).toDouble(), (valor), 0.005) << coluna
+#define IGUAL(linha, coluna, valor) EXPECT_NEAR((linha).value(coluna).toDouble(), (valor), 0.005) << coluna
 
 } // namespace
 
@@ -79,8 +78,8 @@ TEST_F(ValoresAssinadosNFeTest, LinhasGuardamOQueOXmlDiz) {
     for (int k = 0; k < x.Det.Count(); ++k) {
         const fn::TDetCollectionItem& d = x.Det[k];
         SCOPED_TRACE(k);
-        const QVariantMap i =
-            Linha("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C AND ITEM = :I", {{"C", cod}, {"I", d.Prod.nItem}});
+        const QVariantMap i = Linha("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C AND ITEM = :I",
+                                    {{"C", cod}, {"I", d.Prod.nItem}});
         cfops << i.value("CFOP").toString();
         EXPECT_EQ(i.value("CFOP").toString(), d.Prod.CFOP);
         EXPECT_EQ(i.value("CST").toString(),
@@ -106,7 +105,8 @@ TEST_F(ValoresAssinadosNFeTest, LinhasGuardamOQueOXmlDiz) {
     }
     // the interstate CFOP and the product's origin digit are the XML's, not what was typed
     EXPECT_EQ(cfops, QStringList({"6102", "6102"}));
-    EXPECT_EQ(Sql("SELECT CST FROM NFE_DETALHE WHERE FKNFE = :C AND ITEM = 2", {{"C", cod}}).toString(), "760");
+    EXPECT_EQ(Sql("SELECT CST FROM NFE_DETALHE WHERE FKNFE = :C AND ITEM = 2", {{"C", cod}}).toString(),
+              "760");
 
     const QVariantMap m = Linha("SELECT * FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cod}});
     const fn::TICMSTot& t = x.Total.ICMSTot;

@@ -74,7 +74,8 @@ protected:
     QVariant Sql(const QString& sql, const QVariantMap& p = {}) { return data::ExecScalar(*conn, sql, p); }
 
     void Semeia() {
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE, CIDADE, ENDERECO, NUMERO, "
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE, CIDADE, ENDERECO, "
+             "NUMERO, "
              "BAIRRO, CEP, FONE, EMAIL, CRT) VALUES (1, 'MERCEARIA SAO JOAO LTDA', 'SAO JOAO', "
              "'11.222.333/0001-81', '110.042.490.114', 'SP', 3550308, 'SAO PAULO', 'AV PAULISTA', '1000', "
              "'BELA VISTA', '01310-100', '(11) 3333-4444', 'loja@sj.com.br', 3)");
@@ -95,15 +96,37 @@ protected:
              "ALIQ_IPI) VALUES (1, 1, 'CAFE', 'UN', '00', '09012100', 7.155, 18, 0)");
 
         // note 1: vProd 24,50, freight 1,00, insurance 0,40, other costs 0,30, discount 0,50
-        NFe(1, 101, "5102", {{"SUBTOTAL", 24.5}, {"FRETE", 1}, {"SEGURO", 0.4}, {"OUTROS", 0.3},
-                             {"DESCONTO", 0.5}, {"TOTAL", 25.7}, {"BASEICMS", 25.7}, {"TOTALICMS", 4.63},
-                             {"INDPAG", 0}, {"TPPAG", 0}});
-        NFeItem(1, 1, 1, "5102", {{"QTD", 2}, {"TOTAL", 14}, {"FRETE", 1}, {"SEGURO", 0.4}, {"OUTROS", 0.3},
-                                  {"DESCONTO", 0.5}, {"BASE_ICMS", 15.2}, {"VALOR_ICMS", 2.74}});
+        NFe(1, 101, "5102",
+            {{"SUBTOTAL", 24.5},
+             {"FRETE", 1},
+             {"SEGURO", 0.4},
+             {"OUTROS", 0.3},
+             {"DESCONTO", 0.5},
+             {"TOTAL", 25.7},
+             {"BASEICMS", 25.7},
+             {"TOTALICMS", 4.63},
+             {"INDPAG", 0},
+             {"TPPAG", 0}});
+        NFeItem(1, 1, 1, "5102",
+                {{"QTD", 2},
+                 {"TOTAL", 14},
+                 {"FRETE", 1},
+                 {"SEGURO", 0.4},
+                 {"OUTROS", 0.3},
+                 {"DESCONTO", 0.5},
+                 {"BASE_ICMS", 15.2},
+                 {"VALOR_ICMS", 2.74}});
         NFeItem(2, 1, 2, "5102", {{"QTD", 1}, {"TOTAL", 10.5}, {"BASE_ICMS", 10.5}, {"VALOR_ICMS", 1.89}});
         // note 2: the customer's return, an entry
-        NFe(2, 102, "1202", {{"SUBTOTAL", 10}, {"TOTAL", 10}, {"BASEICMS", 10}, {"TOTALICMS", 1.8},
-                             {"MOVIMENTO", "E"}, {"FINALIDADE", "4"}, {"INDPAG", 0}, {"TPPAG", 15}});
+        NFe(2, 102, "1202",
+            {{"SUBTOTAL", 10},
+             {"TOTAL", 10},
+             {"BASEICMS", 10},
+             {"TOTALICMS", 1.8},
+             {"MOVIMENTO", "E"},
+             {"FINALIDADE", "4"},
+             {"INDPAG", 0},
+             {"TPPAG", 15}});
         NFeItem(3, 2, 1, "1202", {{"QTD", 1}, {"TOTAL", 10}, {"BASE_ICMS", 10}, {"VALOR_ICMS", 1.8}});
         // NFC-e 1: 4,50 less a 0,50 line discount
         Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, ID_CLIENTE, "
@@ -116,25 +139,26 @@ protected:
              "0.72, '01', '01', 1.65, 4, 0.07)");
     }
     void NFe(int codigo, int numero, const char* cfop, const QVariantMap& extra) {
-        QVariantMap v{{"CODIGO", codigo},
-                      {"NUMERO", numero},
-                      {"SERIE", "1"},
-                      {"MODELO", "55"},
-                      {"CHAVE", QString("35260511222333000181550010%1").arg(numero, 18, 10, QLatin1Char('0'))},
-                      {"DATA_EMISSAO", QDate(2026, 5, 10)},
-                      {"SITUACAO", "2"},
-                      {"CFOP", cfop},
-                      {"ID_CLIENTE", 8},
-                      {"FKEMPRESA", 1},
-                      {"MOVIMENTO", "S"}};
+        QVariantMap v{
+            {"CODIGO", codigo},
+            {"NUMERO", numero},
+            {"SERIE", "1"},
+            {"MODELO", "55"},
+            {"CHAVE", QString("35260511222333000181550010%1").arg(numero, 18, 10, QLatin1Char('0'))},
+            {"DATA_EMISSAO", QDate(2026, 5, 10)},
+            {"SITUACAO", "2"},
+            {"CFOP", cfop},
+            {"ID_CLIENTE", 8},
+            {"FKEMPRESA", 1},
+            {"MOVIMENTO", "S"}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             v[it.key()] = it.value();
         insere("NFE_MASTER", v);
     }
     void NFeItem(int codigo, int nota, int item, const char* cfop, const QVariantMap& extra) {
-        QVariantMap v{{"CODIGO", codigo}, {"FKNFE", nota},     {"ITEM", item},        {"ID_PRODUTO", 1},
-                      {"CFOP", cfop},     {"CST", "000"},      {"UNIDADE", "UN"},     {"ALIQ_ICMS", 18},
-                      {"CST_IPI", "99"},  {"CST_PIS", "01"},   {"CST_COFINS", "01"}};
+        QVariantMap v{{"CODIGO", codigo}, {"FKNFE", nota},   {"ITEM", item},      {"ID_PRODUTO", 1},
+                      {"CFOP", cfop},     {"CST", "000"},    {"UNIDADE", "UN"},   {"ALIQ_ICMS", 18},
+                      {"CST_IPI", "99"},  {"CST_PIS", "01"}, {"CST_COFINS", "01"}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             v[it.key()] = it.value();
         insere("NFE_DETALHE", v);
@@ -198,7 +222,7 @@ TEST_F(ArquivosDasNotas, EfdIcmsIpiLeCadaValorUmaVez) {
     EXPECT_EQ(venda[20], "0,30");
     const QStringList devolucao = porNumero.value("00000102");
     ASSERT_FALSE(devolucao.isEmpty());
-    EXPECT_EQ(devolucao[2], "0"); // an entry
+    EXPECT_EQ(devolucao[2], "0");  // an entry
     EXPECT_EQ(devolucao[13], "2"); // no payment
     const QStringList nfce = porNumero.value("00000050");
     ASSERT_FALSE(nfce.isEmpty());
@@ -262,9 +286,10 @@ TEST_F(ArquivosDasNotas, PagamentoDaCompraEmDuplicatasEAPrazo) {
     Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN) VALUES "
          "(7, 1, 'FORNECEDOR ALFA SA', '00.000.000/0001-91', '110.042.490.114', 'RUA B', '20', 'CENTRO', "
          "3550308)");
-    Exec("INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, STATUS, "
-         "EHFISCAL, SUBTOTAL, TOTAL) VALUES (1, 1, '2026-05-03', '2026-05-02', 7, '900', '55', '1', 'F', 'S', "
-         "100, 100)");
+    Exec(
+        "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, STATUS, "
+        "EHFISCAL, SUBTOTAL, TOTAL) VALUES (1, 1, '2026-05-03', '2026-05-02', 7, '900', '55', '1', 'F', 'S', "
+        "100, 100)");
     for (int d : {1, 2})
         Exec("INSERT INTO CPAGAR (CODIGO, FK_COMPRA, FKFORNECE, DTVENCIMENTO, VALOR, FKEMPRESA) VALUES "
              "(:C, 1, 7, :V, 50, 1)",
@@ -291,7 +316,8 @@ TEST_F(ArquivosDasNotas, CampoObrigatorioVazioRecusaOArquivo) {
         // a note whose CFOP has no kind, or is not registered, is named, never left out
         {"UPDATE CFOP SET TIPO = NULL WHERE CODIGO = 1202", "UPDATE CFOP SET TIPO = 'E' WHERE CODIGO = 1202",
          "NF-e 102 (série 1): CFOP 1202 sem o tipo"},
-        {"UPDATE NFE_MASTER SET CFOP = 5949 WHERE CODIGO = 1", "UPDATE NFE_MASTER SET CFOP = 5102 WHERE CODIGO = 1",
+        {"UPDATE NFE_MASTER SET CFOP = 5949 WHERE CODIGO = 1",
+         "UPDATE NFE_MASTER SET CFOP = 5102 WHERE CODIGO = 1",
          "NF-e 101 (série 1): CFOP 5949 não cadastrado"},
     };
     for (const Caso& c : casos) {
@@ -366,15 +392,19 @@ TEST_F(ArquivosDasNotas, InventarioContaCadaMovimentoAteODia) {
          "3550308)");
     Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES (3, 1, "
          "'FILTRO', 'UN', '00', '84212300', 2.5)");
-    Exec("INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, STATUS, "
-         "EHFISCAL, SUBTOTAL, TOTAL) VALUES (1, 1, '2025-11-10', '2025-11-10', 7, '900', '55', '1', 'F', 'S', "
-         "421.72, 421.72)");
+    Exec(
+        "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, STATUS, "
+        "EHFISCAL, SUBTOTAL, TOTAL) VALUES (1, 1, '2025-11-10', '2025-11-10', 7, '900', '55', '1', 'F', 'S', "
+        "421.72, 421.72)");
     Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, QTD, VL_ITEM) VALUES (1, 1, 1, 1, 24, "
          "171.72)");
-    Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, QTD, VL_ITEM) VALUES (2, 1, 2, 3, 100, 250)");
-    Exec("INSERT INTO DEVOLUCA_COMPRA_M (CODIGO, SITUACAO, FK_FORNECEDOR, DATA, FK_EMPRESA) VALUES (1, 'F', 7, "
+    Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, QTD, VL_ITEM) VALUES (2, 1, 2, 3, 100, "
+         "250)");
+    Exec("INSERT INTO DEVOLUCA_COMPRA_M (CODIGO, SITUACAO, FK_FORNECEDOR, DATA, FK_EMPRESA) VALUES (1, 'F', "
+         "7, "
          "'2025-11-20', 1)");
-    Exec("INSERT INTO DEVOLUCAO_COMPRA_D (FK_DEVOLUCAO_COMPRA_M, ID_PRODUTO, QTD_DEVOLVIDA) VALUES (1, 1, 5)");
+    Exec(
+        "INSERT INTO DEVOLUCAO_COMPRA_D (FK_DEVOLUCAO_COMPRA_M, ID_PRODUTO, QTD_DEVOLVIDA) VALUES (1, 1, 5)");
     Exec("INSERT INTO OS_MASTER (CODIGO, EMPRESA, DATA_ENTRADA, SITUACAO) VALUES (1, 1, '2025-12-01', 'F')");
     Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (1, 1, 3, 1, 40)");
     // a move after the day counts nothing

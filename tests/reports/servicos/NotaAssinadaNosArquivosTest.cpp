@@ -45,7 +45,11 @@ protected:
     // and a discount on its items; signed and then authorised.
     int NotaAssinada() {
         const int cod = Nota({{"FRETE", 1}, {"SEGURO", 0.4}, {"OUTROS", 0.3}, {"DESCONTO", 0.5}});
-        Item(cod, {{"QTD", 2}, {"BASE_ICMS", 20}, {"VALOR_ICMS", 2.4}, {"ALIQ_ICMS", 12}, {"FRETE", 1},
+        Item(cod, {{"QTD", 2},
+                   {"BASE_ICMS", 20},
+                   {"VALOR_ICMS", 2.4},
+                   {"ALIQ_ICMS", 12},
+                   {"FRETE", 1},
                    {"SEGURO", 0.4}});
         Item(cod, {{"ID_PRODUTO", 2},
                    {"DESCRICAO", "ACUCAR"},
@@ -102,8 +106,9 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
     QMap<QString, double> oprXml, oprArquivo, icmsXml, icmsArquivo;
     for (int k = 0; k < x.Det.Count(); ++k) {
         const fn::TDetCollectionItem& d = x.Det[k];
-        const QString chave = fiscal::OrigToStr(d.Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d.Imposto.ICMS.CST) +
-                              u'/' + d.Prod.CFOP + u'/' + QString::number(d.Imposto.ICMS.pICMS, 'f', 2);
+        const QString chave = fiscal::OrigToStr(d.Imposto.ICMS.orig) +
+                              fiscal::CSTICMSToStr(d.Imposto.ICMS.CST) + u'/' + d.Prod.CFOP + u'/' +
+                              QString::number(d.Imposto.ICMS.pICMS, 'f', 2);
         oprXml[chave] += d.Prod.vProd + d.Prod.vFrete + d.Prod.vSeg + d.Prod.vOutro - d.Prod.vDesc +
                          d.Imposto.ICMS.vICMSST + d.Imposto.IPI.vIPI;
         icmsXml[chave] += d.Imposto.ICMS.vICMS;
@@ -160,7 +165,8 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
         const QString l = r54.value(d.Prod.nItem);
         ASSERT_FALSE(l.isEmpty());
         EXPECT_EQ(l.mid(27, 4), d.Prod.CFOP);
-        EXPECT_EQ(l.mid(31, 3), fiscal::OrigToStr(d.Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d.Imposto.ICMS.CST));
+        EXPECT_EQ(l.mid(31, 3),
+                  fiscal::OrigToStr(d.Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d.Imposto.ICMS.CST));
         EXPECT_NEAR(l.mid(62, 12).toLongLong() / 100.0, d.Prod.vProd, 0.005);
         EXPECT_NEAR(l.mid(74, 12).toLongLong() / 100.0, d.Prod.vDesc, 0.005);
         frete += d.Prod.vFrete;
