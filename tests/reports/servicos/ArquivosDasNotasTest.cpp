@@ -448,3 +448,19 @@ TEST_F(ArquivosDasNotas, NotaCanceladaNaoListaSeuParticipante) {
         }
     EXPECT_EQ(canceladas, 1);
 }
+
+// Sintegra's records 10 and 11 take the company's record: a required field left empty there
+// refuses the file, naming the record and the field, and no file is written.
+TEST_F(ArquivosDasNotas, SintegraRecusaCampoObrigatorioVazioDaEmpresa) {
+    reports::TPedidoSintegra p;
+    p.Inicio = pedido.Inicio;
+    p.Fim = pedido.Fim;
+    p.IE = QStringLiteral("110042490114");
+    p.Arquivo = reports::ArquivoSintegra(db.Folder(), p.Inicio);
+    Exec("UPDATE EMPRESA SET CIDADE = NULL");
+    const QString m = Recusa([&] { reports::TGeradorSintegra(sessao).Gera(p); });
+    EXPECT_TRUE(m.contains("registro 10 do Sintegra exige o campo município")) << m.toStdString();
+    EXPECT_FALSE(QFile::exists(p.Arquivo));
+    Exec("UPDATE EMPRESA SET CIDADE = 'SAO PAULO', BAIRRO = ''");
+    EXPECT_TRUE(Recusa([&] { reports::TGeradorSintegra(sessao).Gera(p); }).contains("campo bairro"));
+}
