@@ -41,9 +41,9 @@ double DecimalNFCe(const QString& campo) {
 TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
     Roteiro(100);
     const QList<int> vendas = {
-        Venda({{20, 2, 10.0, 0}}, {{1, 20.0}}, 50, 30),                 // cash with change
+        Venda({{20, 2, 10.0, 0}}, {{1, 20.0}}, 50, 30),                   // cash with change
         Venda({{20, 1, 10.0, 0}, {21, 2, 1.5, 0}}, {{2, 8.0}, {2, 5.0}}), // two cards
-        Venda({{20, 3, 1.5, 0.5}}, {{1, 4.0}}),                          // a line discount
+        Venda({{20, 3, 1.5, 0.5}}, {{1, 4.0}}),                           // a line discount
     };
     QMap<QString, std::pair<double, double>> xml; // number: vNF, vICMS
     double totalXml = 0, baseXml = 0, icmsXml = 0;
