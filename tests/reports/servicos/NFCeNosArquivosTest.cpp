@@ -46,7 +46,7 @@ TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
         Venda({{20, 3, 1.5, 0.5}}, {{1, 4.0}}),                           // a line discount
     };
     QMap<QString, std::pair<double, double>> xml; // number: vNF, vICMS
-    double totalXml = 0, baseXml = 0, icmsXml = 0;
+    double totalXml = 0, baseXml = 0, icmsXml = 0, stXml = 0;
     for (int venda : vendas) {
         auto e = Emissao();
         ASSERT_EQ(e.EmiteNFCe(comp, venda).Situacao, "T");
@@ -56,6 +56,9 @@ TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
         const fn::TICMSTot& t = x.Total.ICMSTot;
         xml[QStringLiteral("%1").arg(x.Ide.nNF, 8, 10, QLatin1Char('0'))] = {t.vNF, t.vICMS};
         totalXml += t.vNF;
+        for (int k = 0; k < x.Det.Count(); ++k)
+            if (x.Det[k].Imposto.ICMS.CST == fiscal::cst60)
+                stXml += x.Det[k].Prod.vProd - x.Det[k].Prod.vDesc + x.Det[k].Prod.vOutro;
         baseXml += t.vBC;
         icmsXml += t.vICMS;
     }
@@ -101,7 +104,7 @@ TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
     ps.IE = QStringLiteral("110042490114");
     ps.Arquivo = reports::ArquivoSintegra(db.Folder(), ps.Inicio);
     const auto s = reports::TGeradorSintegra(sessao).Gera(ps);
-    double total61 = 0, base61 = 0, icms61 = 0;
+    double total61 = 0, base61 = 0, icms61 = 0, outras61 = 0;
     for (const QString& l : s.Linhas)
         if (l.startsWith(u"61") && !l.startsWith(u"61R")) {
             EXPECT_EQ(l.mid(38, 2), "65");
@@ -109,8 +112,11 @@ TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
             total61 += l.mid(57, 13).toLongLong() / 100.0;
             base61 += l.mid(70, 13).toLongLong() / 100.0;
             icms61 += l.mid(83, 12).toLongLong() / 100.0;
+            outras61 += l.mid(108, 13).toLongLong() / 100.0; // the ST items' amount
         }
     EXPECT_NEAR(total61, totalXml, 0.005);
     EXPECT_NEAR(base61, baseXml, 0.005);
     EXPECT_NEAR(icms61, icmsXml, 0.005);
+    EXPECT_GT(stXml, 0);
+    EXPECT_NEAR(outras61, stXml, 0.005);
 }
