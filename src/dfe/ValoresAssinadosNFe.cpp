@@ -1,6 +1,7 @@
 #include "dfe/ValoresAssinadosNFe.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/nfe/modelo/Cobr.h"
 #include "fiscal/nfe/modelo/NFe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -147,10 +148,15 @@ void GravaValoresAssinadosNFe(data::TConnection& banco, int codigo, const fn::TN
                   {"H", nfe.Ide.dEmi.time()},
                   {"C", codigo}};
     // a note without an exit date keeps the row's
-    QString comSaida;
+    QString extras;
     if (saida.isValid()) {
-        comSaida = QStringLiteral(", DATA_SAIDA = :DS, HORA_SAIDA = :HS");
+        extras = QStringLiteral(", DATA_SAIDA = :DS, HORA_SAIDA = :HS");
         m.insert({{"DS", saida.date()}, {"HS", saida.time()}});
+    }
+    // the payment as the XML states it (a return or an adjustment goes "sem pagamento")
+    if (nfe.pag.Count() > 0) {
+        extras += QStringLiteral(", INDPAG = :IP, TPPAG = :TP");
+        m.insert({{"IP", int(nfe.pag[0].indPag)}, {"TP", int(nfe.pag[0].tPag)}});
     }
     data::ExecStatement(
         banco,
@@ -162,7 +168,7 @@ void GravaValoresAssinadosNFe(data::TConnection& banco, int codigo, const fn::TN
             "TOTALICMSCOFINS = :COFINS, VFCP = :FCP, VFCP_ST = :FCPST, VFCPUFDEST = :FCPUF, "
             "VICMSUFDEST = :ICMSUF, VICMSUFREMET = :REMET, TOTAL_DESONERACAO = :DESON, DATA_EMISSAO = :D, "
             "HORA_EMISSAO = :H%1 WHERE CODIGO = :C")
-            .arg(comSaida),
+            .arg(extras),
         m);
 }
 

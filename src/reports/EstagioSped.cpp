@@ -243,6 +243,12 @@ QVariant TEstagioSped::participante(int codPessoa, int prefixo) {
     return participantes_[cod] = cod;
 }
 
+QVariant TEstagioSped::participanteNFe(const QVariantMap& nota) {
+    // only an authorised note's C100 names its participant
+    if (nota.value("SITUACAO").toString().trimmed() != QLatin1String("2")) return {};
+    return participante(nota.value("ID_CLIENTE").toInt(), 2);
+}
+
 QVariant TEstagioSped::unidade(const QString& codigo) {
     const QString u = codigo.trimmed().toUpper();
     if (u.isEmpty()) return {};
@@ -359,31 +365,33 @@ void TEstagioSped::EntradaCompra() {
         const QString pagamento = titulos.value("PRAZO").toInt() > 0 ? QStringLiteral("1")
                                   : titulos.value("N").toInt() > 0   ? QStringLiteral("0")
                                                                      : QStringLiteral("2");
-        const int c100 = documento({{"FK_PARTICIPANTES", participante(c.value("FORNECEDOR").toInt(), 1)},
-                                    {"IND_OPER", "0"},
-                                    {"IND_EMIT", "1"},
-                                    {"COD_MOD", modelo.left(2)},
-                                    {"COD_SIT", fechada ? "00" : "02"},
-                                    {"IND_PGTO", pagamento},
-                                    {"SER", txt(c, "SERIE").left(3)},
-                                    {"NUM_DOC", numero},
-                                    {"CHV_NFE", txt(c, "CHAVE")},
-                                    {"DT_DOC", c.value("DTEMISSAO")},
-                                    {"DT_E_S", c.value("DTENTRADA")},
-                                    {"VL_DOC", num(c, "TOTAL")},
-                                    {"VL_DESC", num(c, "DESCONTO")},
-                                    {"VL_MERC", num(c, "SUBTOTAL")},
-                                    {"IND_FRT", ModFreteCompra(c.value("XML").toString(), num(c, "FRETE"))},
-                                    {"VL_SEGURO", num(c, "SEGURO")},
-                                    {"VL_FRETE", num(c, "FRETE")},
-                                    {"VL_OUT_DA", num(c, "DESPESAS") + residuo},
-                                    {"VL_BC_ICMS", num(c, "BASE_ICM")},
-                                    {"VL_ICMS", num(c, "TOTAL_ICM")},
-                                    {"VL_BC_ICMS_ST", num(c, "BASE_ST")},
-                                    {"VL_ICMS_ST", num(c, "TOTAL_ST")},
-                                    {"VL_IPI", num(c, "TOTAL_IPI")},
-                                    {"VL_PIS", num(c, "TOTAL_PIS")},
-                                    {"VL_COFINS", num(c, "TOTAL_COF")}});
+        // a cancelled document names no participant (its C100 has no COD_PART): 0150 lists none for it
+        const int c100 = documento(
+            {{"FK_PARTICIPANTES", fechada ? participante(c.value("FORNECEDOR").toInt(), 1) : QVariant()},
+             {"IND_OPER", "0"},
+             {"IND_EMIT", "1"},
+             {"COD_MOD", modelo.left(2)},
+             {"COD_SIT", fechada ? "00" : "02"},
+             {"IND_PGTO", pagamento},
+             {"SER", txt(c, "SERIE").left(3)},
+             {"NUM_DOC", numero},
+             {"CHV_NFE", txt(c, "CHAVE")},
+             {"DT_DOC", c.value("DTEMISSAO")},
+             {"DT_E_S", c.value("DTENTRADA")},
+             {"VL_DOC", num(c, "TOTAL")},
+             {"VL_DESC", num(c, "DESCONTO")},
+             {"VL_MERC", num(c, "SUBTOTAL")},
+             {"IND_FRT", ModFreteCompra(c.value("XML").toString(), num(c, "FRETE"))},
+             {"VL_SEGURO", num(c, "SEGURO")},
+             {"VL_FRETE", num(c, "FRETE")},
+             {"VL_OUT_DA", num(c, "DESPESAS") + residuo},
+             {"VL_BC_ICMS", num(c, "BASE_ICM")},
+             {"VL_ICMS", num(c, "TOTAL_ICM")},
+             {"VL_BC_ICMS_ST", num(c, "BASE_ST")},
+             {"VL_ICMS_ST", num(c, "TOTAL_ST")},
+             {"VL_IPI", num(c, "TOTAL_IPI")},
+             {"VL_PIS", num(c, "TOTAL_PIS")},
+             {"VL_COFINS", num(c, "TOTAL_COF")}});
         if (!fechada) continue;
         const QList<QVariantMap> itens = itensCompras.Filhos(c.value("ID"));
         for (const QVariantMap& i : itens) {
@@ -550,7 +558,7 @@ void TEstagioSped::EntradaNFe() {
                                     periodo, QStringLiteral("FKNFE"));
     for (const QVariantMap& n : notas) {
         // the party is listed in 0150 under the customer code the other NF-e use
-        const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
+        const int c100 = documento(documentoNFe(n, "0", participanteNFe(n)));
         for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO"))) {
             const QString cst = CstEntrada(txt(i, "CST_PIS"));
             TEstagioSped::TCampos v = camposItemNFe(i, cst.isEmpty() ? txt(i, "CST_PIS") : cst,
@@ -656,7 +664,7 @@ void TEstagioSped::SaidaNFe() {
     data::TFilhosEmOrdem itensNotas(sessao_.Banco(), QString::fromLatin1(kItensNFePorTipo).arg("'2'"),
                                     periodo, QStringLiteral("FKNFE"));
     for (const QVariantMap& n : notas) {
-        const int c100 = documento(documentoNFe(n, "1", participante(n.value("ID_CLIENTE").toInt(), 2)));
+        const int c100 = documento(documentoNFe(n, "1", participanteNFe(n)));
         if (txt(n, "SITUACAO") != QLatin1String("2")) continue;
         for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO")))
             // exit items keep their own PIS/COFINS codes

@@ -57,6 +57,7 @@ private:
     int insere(const QString& tabela, TCampos valores);
     // The staged keys of a participant code, a unit and a product, staged on first use.
     QVariant participante(int codPessoa, int prefixo);
+    QVariant participanteNFe(const QVariantMap& nota);
     QVariant unidade(const QString& codigo);
     QVariant produto(int codProduto, bool registra);
     int documento(TCampos valores);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <tuple>
 
 namespace qelt::reports {
 
@@ -199,6 +200,16 @@ QString Situacao(const QVariantMap& r) {
     return QStringLiteral("N");
 }
 
+// A field the layout requires, empty in the company's record: the file is refused naming both.
+void Exige(const QVariantMap& empresa, const char* coluna, const char* registro, const char* campo) {
+    if (!Txt(empresa, coluna).isEmpty()) return;
+    throw Exception(
+        QStringLiteral("O registro %1 do Sintegra exige o campo %2, que está vazio no cadastro da "
+                       "empresa %3 (%4). Preencha-o e gere o arquivo de novo.")
+            .arg(QLatin1String(registro), QString::fromUtf8(campo), Txt(empresa, "CODIGO"),
+                 QLatin1String(coluna)));
+}
+
 } // namespace
 
 QString ConfereDatasSintegra(const QDate& inicio, const QDate& fim, const QDate& hoje, int* campo) {
@@ -235,6 +246,12 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
 
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap e = Empresa();
+    for (const auto& [coluna, registro, campo] :
+         {std::tuple{"CNPJ", "10", "CNPJ"}, std::tuple{"RAZAO", "10", "razão social"},
+          std::tuple{"CIDADE", "10", "município"}, std::tuple{"UF", "10", "unidade da federação"},
+          std::tuple{"ENDERECO", "11", "logradouro"}, std::tuple{"BAIRRO", "11", "bairro"},
+          std::tuple{"CEP", "11", "CEP"}})
+        Exige(e, coluna, registro, campo);
     TResultadoSintegra res;
     const auto grava = [&](const QString& l) {
         // record 90 may come as two lines joined by its separator

@@ -202,6 +202,8 @@ void TBloco_0::WriteRegistro0100(TRegistro0001& reg) {
     Check(!r.NOME.isEmpty(),
           QStringLiteral(
               "(0-0100) CONTADOR: O nome do contabilista/escritório de contabilidade é obrigatório!"));
+    Check(!r.EMAIL.trimmed().isEmpty(), QStringLiteral("(0-0100) CONTADOR: %s, o campo EMAIL é obrigatório!"),
+          {r.NOME});
     Linha().L(u"0100").L(r.NOME).L(r.CPF).L(r.CRC).L(r.CNPJ).L(r.CEP, 8).L(r.ENDERECO).L(r.NUM).L(r.COMPL);
     LinhaAberta().L(r.BAIRRO).L(r.FONE).L(r.FAX).L(r.EMAIL).L(r.COD_MUN, 7);
     FechaContada();

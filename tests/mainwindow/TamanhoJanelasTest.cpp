@@ -235,7 +235,7 @@ TEST_F(TamanhoJanelas, TheNoteFormsOpenWithTheirFieldsInSight) {
 // The product register the supplier import opens on an item whose NCM has a long description
 // fits its window's width, its NCM box wide enough for the 8 digits.
 TEST_F(TamanhoJanelas, TheProductRegisterFromTheImportFitsItsWindow) {
-    // a product made from a supplier's item takes the company's rates, which must be set
+    // a taxed item classifies a product at the company's default rates, which a shop has set
     Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12 WHERE CODIGO = 1");
     dados->idEmpresa = 1;
     dados->qryEmpresa.Close();

@@ -74,6 +74,9 @@ protected:
             {{"S", dados->Crypt("C", "segredo")}, {"P", servidor.Porta()}});
         Exec("UPDATE CONFIG SET TITULO_SISTEMA = 'Revenda Sul', EMAIL_SUPORTE = 'suporte@revenda.com.br', "
              "FONE1 = '(51) 3333-4444'");
+        // the package's Sintegra file requires the company's town, state and address
+        Exec("UPDATE EMPRESA SET UF = 'RS', CIDADE = 'PORTO ALEGRE', ENDERECO = 'RUA DOS ANDRADAS', BAIRRO = "
+             "'CENTRO', CEP = '90020-000' WHERE CODIGO = 1");
         Exec("INSERT INTO CONTADOR (CODIGO, NOME, EMAIL, FK_EMPRESA) VALUES (1, 'Escritório', "
              "'Contabil@Exemplo.COM', 1)");
         Exec("INSERT INTO CONTADOR (CODIGO, NOME, EMAIL, FK_EMPRESA) VALUES (2, 'Outro', 'outro@x.com', 2)");

@@ -20,6 +20,10 @@ protected:
     void SetUp() override {
         PrincipalFixture::SetUp();
         CriaEmpresa();
+        // records 10 and 11 require the company's town, state and address
+        Exec("UPDATE EMPRESA SET UF = 'SP', CIDADE = 'SAO PAULO', ENDERECO = 'AV PAULISTA', BAIRRO = 'BELA "
+             "VISTA', "
+             "CEP = '01310-100' WHERE CODIGO = 1");
         CriaUsuario(1, "ANA");
         Abre();
     }

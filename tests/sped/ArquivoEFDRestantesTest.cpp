@@ -29,9 +29,29 @@ void PreencheBloco0(TVizeSPEDFiscal& s, const Periodo& p) {
     r->NOME = QStringLiteral("Indústria Exemplo Ltda");
     r->CNPJ = QStringLiteral("11222333000181");
     r->UF = QString::fromLatin1(p.uf);
+    // a shop's own registration and town in each state (Brasília, Salvador)
+    const bool df = QLatin1String(p.uf) == QLatin1String("DF");
+    r->IE = df ? QStringLiteral("0730000100109") : QStringLiteral("12345663");
+    r->COD_MUN = df ? 5300108 : 2927408;
     r->IND_PERFIL = pfPerfilA;
     r->IND_ATIV = atOutros;
     s.Bloco_0()->Registro0001New()->IND_MOV = imComDados;
+    TRegistro0005* r5 = s.Bloco_0()->Registro0005New();
+    r5->FANTASIA = QStringLiteral("Exemplo");
+    r5->CEP = df ? QStringLiteral("70040010") : QStringLiteral("40020000");
+    r5->ENDERECO = QStringLiteral("Rua da Fábrica");
+    r5->NUM = QStringLiteral("100");
+    r5->BAIRRO = QStringLiteral("Centro");
+    TRegistro0100* c = s.Bloco_0()->Registro0100New();
+    c->NOME = QStringLiteral("Ana Contadora");
+    c->CPF = QStringLiteral("52998224725");
+    c->CRC = QStringLiteral("1DF123456");
+    c->CEP = r5->CEP;
+    c->ENDERECO = QStringLiteral("Rua A");
+    c->NUM = QStringLiteral("10");
+    c->BAIRRO = QStringLiteral("Centro");
+    c->EMAIL = QStringLiteral("ana@contab.com.br");
+    c->COD_MUN = r->COD_MUN;
     TRegistro0200* item = s.Bloco_0()->Registro0200New();
     item->COD_ITEM = QStringLiteral("001");
     item->DESCR_ITEM = QStringLiteral("Peça");
@@ -462,7 +482,7 @@ QByteArray GeraArquivo(const Periodo& p, QStringList* erros) {
 TEST(ArquivoEFDRestantes, FilesWithEveryListMatchTheirReferencesAcrossTheBranches) {
     const Periodo periodos[] = {
         {QDate(2016, 1, 1), vlVersao109, "BA", itlCompleto},
-        {QDate(2019, 1, 1), vlVersao113, "DF", itlCompleto},
+        {QDate(2020, 1, 1), vlVersao113, "DF", itlCompleto}, // 014 is 2020's layout
         {QDate(2024, 3, 1), vlVersao117, "BA", itlSimplificado},
         {QDate(2025, 1, 1), vlVersao118, "DF", itlCompleto},
     };
@@ -471,6 +491,9 @@ TEST(ArquivoEFDRestantes, FilesWithEveryListMatchTheirReferencesAcrossTheBranche
         const QByteArray bytes = GeraArquivo(p, &erros);
         // Checked by hand: C800's CHV_CFE is the 44 digits the layout takes; in Bahia the block
         // B opening declares no data (B001 1), as only the Distrito Federal keeps that book.
+        // Changed on purpose: 0000 carries the shop's IE and town, 0005 its trade name and
+        // address and 0100 its accountant, all required, where they stood empty; the layout 014 file is of
+        // January 2020, when 014 was in force (it stood in January 2019, a 013 period).
         EXPECT_GOLDEN(bytes, QStringLiteral("sped/golden/efd_restantes_%1.txt").arg(p.ini.year()));
         // profile A, Bahia from 2014: the reports of the Parts, each line written anyway
         EXPECT_TRUE(erros.contains(QStringLiteral("O RegistroC300, não deve ser gerado em movimentações de "

@@ -50,6 +50,7 @@ void PreencheArquivo(TVizeSPEDFiscal& s, TVizeVersaoLeiauteSPEDFiscal ver) {
     c->NUM = QStringLiteral("10");
     c->BAIRRO = QStringLiteral("Centro");
     c->COD_MUN = 3550308;
+    c->EMAIL = QStringLiteral("ana@contab.com.br"); // required in 0100
     TRegistro0150* p = b0.Registro0150New();
     p->COD_PART = QStringLiteral("F001");
     p->NOME = QStringLiteral("Fornecedor Alfa SA");
@@ -234,6 +235,7 @@ TEST(ArquivoEFD, WholeFilesOfThreePeriodsMatchTheirReferences) {
           std::pair{QDate(2025, 1, 1), vlVersao118}}) {
         QStringList erros;
         const QByteArray bytes = GeraArquivo(ini, ver, &erros);
+        // Changed on purpose: 0100 carries the accountant's e-mail, required, where it stood empty.
         EXPECT_GOLDEN(bytes, QStringLiteral("sped/golden/efd_completo_%1.txt").arg(ini.year()));
         EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     }

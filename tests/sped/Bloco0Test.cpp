@@ -86,6 +86,7 @@ TEST(Bloco0, EntityChecksReportAndStillWrite) {
                   "de federação \"XX\"!",
                   "(0-0100) CONTADOR: , o código do município \"0\" digitado é inválido!",
                   "(0-0100) CONTADOR: O nome do contabilista/escritório de contabilidade é obrigatório!",
+                  "(0-0100) CONTADOR: , o campo EMAIL é obrigatório!",
               }));
     EXPECT_TRUE(b.Conteudo[0].startsWith("|0000|001|0|01032024|31032024||11222333000182|123|XX|1|9999998|"));
     EXPECT_EQ(b.LinhasDe("0005"), QStringList({"|0005||00000000||||||||"}));

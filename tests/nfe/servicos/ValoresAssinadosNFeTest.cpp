@@ -128,6 +128,24 @@ TEST_F(ValoresAssinadosNFeTest, LinhasGuardamOQueOXmlDiz) {
     EXPECT_EQ(m.value("DATA_EMISSAO").toDate(), QDate(2026, 5, 10));
 }
 
+// A return goes "sem pagamento" in the XML whatever the form left as its payment: the row says so
+// after signing, and the month's files read it from there.
+TEST_F(ValoresAssinadosNFeTest, PagamentoDaNotaEODoXml) {
+    const int cod = Nota({{"FINALIDADE", "4"}, {"INDPAG", 0}, {"TPPAG", 0}});
+    Item(cod);
+    Totais(cod);
+    Assina(cod);
+    fn::TVizeNFe lido;
+    Le(cod, lido);
+    const fn::TNFe& x = lido.NotasFiscais().Items(0).NFe();
+    ASSERT_EQ(x.pag.Count(), 1);
+    EXPECT_EQ(x.pag[0].tPag, fn::fpSemPagamento);
+    EXPECT_EQ(Sql("SELECT TPPAG FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cod}}).toInt(),
+              int(fn::fpSemPagamento));
+    EXPECT_EQ(Sql("SELECT INDPAG FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cod}}).toInt(),
+              int(x.pag[0].indPag));
+}
+
 TEST_F(ValoresAssinadosNFeTest, ItemSemLinhaRecusaAGravacao) {
     const int cod = Nota();
     Item(cod);

@@ -427,3 +427,40 @@ TEST_F(ArquivosDasNotas, InventarioContaCadaMovimentoAteODia) {
     EXPECT_EQ(h010["3"][6], "247,50");
     EXPECT_EQ(h005[0][3], "383,45");
 }
+
+// A cancelled note's C100 names no participant, so its customer is in no 0150 either.
+TEST_F(ArquivosDasNotas, NotaCanceladaNaoListaSeuParticipante) {
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, ENDERECO, NUMERO, BAIRRO, CODMUN) VALUES (9, "
+         "1, "
+         "'CLIENTE CANCELADO LTDA', '11.444.777/0001-61', 'SP', 'RUA C', '3', 'SE', 3550308)");
+    NFe(3, 103, "5102", {{"SITUACAO", "3"}, {"ID_CLIENTE", 9}, {"TOTAL", 5}});
+    const QStringList linhas = Fiscal();
+    QStringList nomes;
+    for (const QStringList& p : RegistrosEfd(linhas, "0150"))
+        nomes << p[3];
+    EXPECT_EQ(nomes, QStringList{"ATACADO PAULISTA LTDA"});
+    int canceladas = 0;
+    for (const QStringList& c : RegistrosEfd(linhas, "C100"))
+        if (c[8] == u"00000103") {
+            ++canceladas;
+            EXPECT_EQ(c[6], "02");
+            EXPECT_EQ(c[4], "");
+        }
+    EXPECT_EQ(canceladas, 1);
+}
+
+// Sintegra's records 10 and 11 take the company's record: a required field left empty there
+// refuses the file, naming the record and the field, and no file is written.
+TEST_F(ArquivosDasNotas, SintegraRecusaCampoObrigatorioVazioDaEmpresa) {
+    reports::TPedidoSintegra p;
+    p.Inicio = pedido.Inicio;
+    p.Fim = pedido.Fim;
+    p.IE = QStringLiteral("110042490114");
+    p.Arquivo = reports::ArquivoSintegra(db.Folder(), p.Inicio);
+    Exec("UPDATE EMPRESA SET CIDADE = NULL");
+    const QString m = Recusa([&] { reports::TGeradorSintegra(sessao).Gera(p); });
+    EXPECT_TRUE(m.contains("registro 10 do Sintegra exige o campo município")) << m.toStdString();
+    EXPECT_FALSE(QFile::exists(p.Arquivo));
+    Exec("UPDATE EMPRESA SET CIDADE = 'SAO PAULO', BAIRRO = ''");
+    EXPECT_TRUE(Recusa([&] { reports::TGeradorSintegra(sessao).Gera(p); }).contains("campo bairro"));
+}

@@ -147,6 +147,40 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
     // the interstate CFOP and the product's origin digit reached the file
     EXPECT_TRUE(oprArquivo.contains("760/6102/0.00")) << oprArquivo.keys().join(' ').toStdString();
 
+    // EFD Contribuições: C100 and each C170 of the note against the XML (C170 field 7 VL_ITEM, 8
+    // VL_DESC, 11 CFOP, 26 VL_PIS, 32 VL_COFINS)
+    pedido.Tipo = reports::TTipoSped::Contribuicoes;
+    const auto rc = reports::TServicoSped(sessao).Gera(pedido, [] { return true; });
+    ASSERT_TRUE(rc.Gerado);
+    QList<QStringList> c170;
+    naNota = false;
+    achou = false;
+    for (const QString& l : LinhasEfd(rc.Arquivo)) {
+        const QStringList c = l.split(u'|');
+        if (c[1] == u"C100") {
+            naNota = c[8] == num;
+            if (!naNota) continue;
+            achou = true;
+            EXPECT_NEAR(Decimal(c[12]), t.vNF, 0.005);
+            EXPECT_NEAR(Decimal(c[16]), t.vProd, 0.005);
+            EXPECT_NEAR(Decimal(c[20]), t.vOutro, 0.005);
+        } else if (c[1] == u"C170" && naNota) {
+            c170 << c;
+        }
+    }
+    ASSERT_TRUE(achou);
+    ASSERT_EQ(c170.size(), x.Det.Count());
+    for (const QStringList& c : c170) {
+        const fn::TDetCollectionItem* d = nullptr;
+        for (int k = 0; k < x.Det.Count(); ++k)
+            if (x.Det[k].Prod.cProd == c[3]) d = &x.Det[k];
+        ASSERT_TRUE(d) << c.join('|').toStdString();
+        EXPECT_NEAR(Decimal(c[7]), d->Prod.vProd, 0.005);
+        EXPECT_NEAR(Decimal(c[8]), d->Prod.vDesc, 0.005);
+        EXPECT_EQ(c[11], d->Prod.CFOP);
+        EXPECT_EQ(c[10], fiscal::OrigToStr(d->Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d->Imposto.ICMS.CST));
+    }
+
     // Sintegra 54: each item its own vProd and vDesc under the XML's CFOP and CST, the note's
     // freight, insurance and other costs in items 991, 992 and 999
     reports::TPedidoSintegra ps;

@@ -16,7 +16,7 @@ void PreencheBloco1(TBloco_1& b) {
     b.Registro1001New()->IND_MOV = imComDados;
 
     TRegistro1010* acao = b.Registro1010New();
-    acao->NUM_PROC = QStringLiteral("0001234-56.2019.4.03.6100");
+    acao->NUM_PROC = QStringLiteral("00012345620194036100"); // the layout's 20 characters
     acao->ID_SEC_JUD = QStringLiteral("SJSP");
     acao->ID_VARA = QStringLiteral("10");
     acao->IND_NAT_ACAO = 9;
@@ -207,6 +207,7 @@ TEST(Bloco1EPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320; // "006", in force since 01/2020
     PreencheBloco1(*a.s.Bloco_1());
     const QByteArray bytes = a.Grava();
+    // Changed on purpose: 1010's NUM_PROC has the layout's 20 characters, where 25 stood.
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_1.txt");
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_1"), QStringLiteral("efd_contribuicoes"));
     EXPECT_EQ(a.erros, QStringList());

@@ -38,6 +38,7 @@ void PreencheBlocoF(TBloco_F& b) {
     p111->IND_PROC = opSecexRFB;
     TRegistroF100* receita = b.RegistroF100New();
     receita->IND_OPER = indRepReceitaAuferida;
+    receita->DT_OPER = QDate(2024, 3, 20); // required
     receita->VL_OPER = 200;
     receita->NAT_BC_CRED = bccVazio;
     receita->IND_ORIG_CRED = opcVazio;
@@ -83,7 +84,7 @@ void PreencheBlocoF(TBloco_F& b) {
     aq->DESC_BEM_IMOB = QStringLiteral("Balcao");
     TRegistroF139* p139 = b.RegistroF139New();
     p139->NUM_PROC = QStringLiteral("777");
-    p139->IND_PROC = opNenhum;
+    p139->IND_PROC = opOutros; // required: a process of another origin
 
     TRegistroF150* est = b.RegistroF150New();
     est->NAT_BC_CRED = bccEstoqueAberturaBens;
@@ -276,6 +277,8 @@ TEST(BlocoFEPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320; // "006", in force since 01/2020
     PreencheBlocoF(*a.s.Bloco_F());
     const QByteArray bytes = a.Grava();
+    // Changed on purpose: the revenue's F100 carries its DT_OPER and F139 its IND_PROC (9),
+    // both required, where they stood empty.
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_F.txt");
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_f"), QStringLiteral("efd_contribuicoes"));
     // the failed CNPJ is reported and its line written all the same

@@ -1,0 +1,122 @@
+// NFC-e issued through the issue service (cash with change, two cards, a line discount), then
+// the month's EFD ICMS/IPI and Sintegra read against their signed XML.
+#include "NFCeFixture.h"
+
+#include "reports/ServicoSped.h"
+#include "reports/Sintegra.h"
+
+#include <QFile>
+
+using namespace qelt;
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+class NFCeNosArquivos : public NFCeFixture {
+protected:
+    void SetUp() override {
+        NFCeFixture::SetUp();
+        const QString pl = test::InstalledSchema(QStringLiteral("PL_010b_V1.30/"));
+        aut.Esquema("nfeAutorizacaoLote", pl + "enviNFe_v4.00.xsd", QStringLiteral("infNFe"));
+        Exec("INSERT INTO SPED_CONFIG (FK_EMPRESA, IND_PERFIL, IND_ATIV) VALUES (1, 'A', 'O')");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, "
+             "EMAIL, FK_EMPRESA) VALUES (1, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', "
+             "'RUA A', '10', 'CENTRO', 3550308, '1144445555', 'ana@contab.com.br', 1)");
+        Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
+    }
+    // The authorised note's XML, read into a model of its own.
+    void Le(int venda, fn::TVizeNFe& lido) {
+        lido.NotasFiscais().LoadFromString(
+            Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString());
+        ASSERT_EQ(lido.NotasFiscais().Count(), 1);
+    }
+};
+
+double DecimalNFCe(const QString& campo) {
+    return QString(campo).replace(u',', u'.').toDouble();
+}
+
+} // namespace
+
+TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
+    Roteiro(100);
+    const QList<int> vendas = {
+        Venda({{20, 2, 10.0, 0}}, {{1, 20.0}}, 50, 30),                   // cash with change
+        Venda({{20, 1, 10.0, 0}, {21, 2, 1.5, 0}}, {{2, 8.0}, {2, 5.0}}), // two cards
+        Venda({{20, 3, 1.5, 0.5}}, {{1, 4.0}}),                           // a line discount
+    };
+    QMap<QString, std::pair<double, double>> xml; // number: vNF, vICMS
+    double totalXml = 0, baseXml = 0, icmsXml = 0, stXml = 0;
+    for (int venda : vendas) {
+        auto e = Emissao();
+        ASSERT_EQ(e.EmiteNFCe(comp, venda).Situacao, "T");
+        fn::TVizeNFe lido;
+        Le(venda, lido);
+        const fn::TNFe& x = lido.NotasFiscais().Items(0).NFe();
+        const fn::TICMSTot& t = x.Total.ICMSTot;
+        xml[QStringLiteral("%1").arg(x.Ide.nNF, 8, 10, QLatin1Char('0'))] = {t.vNF, t.vICMS};
+        totalXml += t.vNF;
+        for (int k = 0; k < x.Det.Count(); ++k)
+            if (x.Det[k].Imposto.ICMS.CST == fiscal::cst60)
+                stXml += x.Det[k].Prod.vProd - x.Det[k].Prod.vDesc + x.Det[k].Prod.vOutro;
+        baseXml += t.vBC;
+        icmsXml += t.vICMS;
+    }
+
+    reports::TPedidoSped pedido;
+    pedido.Inicio = QDate(agora.date().year(), agora.date().month(), 1);
+    pedido.Fim = pedido.Inicio.addMonths(1).addDays(-1);
+    pedido.Contador = 1;
+    pedido.PastaPrograma = db.Folder();
+    const auto r = reports::TServicoSped(sessao).Gera(pedido, [] { return true; });
+    ASSERT_TRUE(r.Gerado);
+    QFile f(r.Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    QString doc;
+    QMap<QString, double> opr;
+    int c100 = 0;
+    for (const QString& l : linhas) {
+        const QStringList c = l.split(u'|');
+        if (c.size() < 3) continue;
+        if (c[1] == u"C100") {
+            doc = c[8];
+            ASSERT_TRUE(xml.contains(doc)) << l.toStdString();
+            ++c100;
+            EXPECT_EQ(c[5], "65");
+            EXPECT_EQ(c[4], ""); // the consumer names no participant
+            EXPECT_EQ(c[13], "0");
+            EXPECT_NEAR(DecimalNFCe(c[12]), xml[doc].first, 0.005);
+            EXPECT_NEAR(DecimalNFCe(c[22]), xml[doc].second, 0.005);
+        } else if (c[1] == u"C190") {
+            opr[doc] += DecimalNFCe(c[5]);
+        }
+    }
+    EXPECT_EQ(c100, 3);
+    for (auto it = xml.cbegin(); it != xml.cend(); ++it)
+        EXPECT_NEAR(opr.value(it.key()), it.value().first, 0.005) << it.key().toStdString();
+    for (const QString& l : linhas)
+        EXPECT_FALSE(l.startsWith(u"|0150|")) << l.toStdString();
+
+    reports::TPedidoSintegra ps;
+    ps.Inicio = pedido.Inicio;
+    ps.Fim = pedido.Fim;
+    ps.IE = QStringLiteral("110042490114");
+    ps.Arquivo = reports::ArquivoSintegra(db.Folder(), ps.Inicio);
+    const auto s = reports::TGeradorSintegra(sessao).Gera(ps);
+    double total61 = 0, base61 = 0, icms61 = 0, outras61 = 0;
+    for (const QString& l : s.Linhas)
+        if (l.startsWith(u"61") && !l.startsWith(u"61R")) {
+            EXPECT_EQ(l.mid(38, 2), "65");
+            EXPECT_EQ(l.mid(40, 5), "1    "); // the terminal's series, no sub-series
+            total61 += l.mid(57, 13).toLongLong() / 100.0;
+            base61 += l.mid(70, 13).toLongLong() / 100.0;
+            icms61 += l.mid(83, 12).toLongLong() / 100.0;
+            outras61 += l.mid(108, 13).toLongLong() / 100.0; // the ST items' amount
+        }
+    EXPECT_NEAR(total61, totalXml, 0.005);
+    EXPECT_NEAR(base61, baseXml, 0.005);
+    EXPECT_NEAR(icms61, icmsXml, 0.005);
+    EXPECT_GT(stXml, 0);
+    EXPECT_NEAR(outras61, stXml, 0.005);
+}
