@@ -151,7 +151,8 @@ TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bo
         l->addWidget(valor);
     };
     painel(PnDesconto, "PnDesconto", "F4 | Desconto:", edtPercenutal, edtDesconto);
-    painel(pnACrescimo, "pnACrescimo", "F5 | Acréscimo:", edtPercentualAcrescimo, edtAcrescimo);
+    // F5 is the notes' key on this page; the surcharge is given in its boxes or F4's dialog
+    painel(pnACrescimo, "pnACrescimo", "Acréscimo:", edtPercentualAcrescimo, edtAcrescimo);
     auto* ajustes = new QHBoxLayout;
     ajustes->addWidget(PnDesconto);
     ajustes->addWidget(pnACrescimo);
@@ -731,8 +732,13 @@ void TfrmFechaVenda::ApagaLinhaAtual() {
 }
 
 void TfrmFechaVenda::JvSpinEdit1Change() {
-    cxMaskEditPorPessoa->setText(br::FormataReais(
-        TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
+    const double total = servico_.Totais(venda_).Total;
+    const double cada = TServicoFechaVenda::ValorPorPessoa(total, JvSpinEdit1->value()),
+                 ultima = TServicoFechaVenda::ValorUltimaPessoa(total, JvSpinEdit1->value());
+    cxMaskEditPorPessoa->setText(br::FormataReais(cada) +
+                                 (br::Centavos(ultima) != br::Centavos(cada)
+                                      ? QStringLiteral(" (última: %1)").arg(br::FormataReais(ultima))
+                                      : QString()));
 }
 
 bool TfrmFechaVenda::FormClose() {
