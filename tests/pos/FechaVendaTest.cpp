@@ -52,6 +52,20 @@ protected:
     TServicoFechaVenda F() { return TServicoFechaVenda(sessao); }
 };
 
+// A split bill in whole centavos: the last person pays the remainder, so the parts add up.
+TEST(DivideConta, CadaUmEmCentavosEOUltimoOResto) {
+    const struct {
+        double total;
+        int pessoas;
+        double cada, ultima;
+    } casos[] = {{20.33, 2, 10.16, 10.17}, {100, 3, 33.33, 33.34}, {10, 1, 10, 10}, {0.05, 20, 0, 0.05}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.total);
+        EXPECT_DOUBLE_EQ(TServicoFechaVenda::ValorPorPessoa(c.total, c.pessoas), c.cada);
+        EXPECT_DOUBLE_EQ(TServicoFechaVenda::ValorUltimaPessoa(c.total, c.pessoas), c.ultima);
+    }
+}
+
 TEST_F(FechaVenda, DoisTerminaisAoMesmoTempoNaoTiramAMesmaChave) {
     // terminal 2 has made its sale's lines and not committed yet
     data::TConnection terminal2("fecha-terminal2");

@@ -548,6 +548,7 @@ void TfrmPedidoVenda::btnGerarNFCeClick() {
     }
     if (flag != QLatin1String("N")) return;
     comBotao(btnGerarNFCe, [&] {
+        TListaVendas(sessao()).ConfereNota();
         dfe::TServicoEmissaoNFCe emissao(sessao(), 0);
         if (pos::TServicoDocumentoVenda(sessao()).Configuracao().VersaoDF < 3) {
             ui::ShowMessage(QStringLiteral("Versão NFCe\r\nInforme a Versão do NFCE "));

@@ -353,8 +353,12 @@ TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int v
     return TCancelamentoFiscal::Cancelado;
 }
 
-int TListaVendas::GeraNFeDaVenda(int venda) {
+void TListaVendas::ConfereNota() const {
     core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraNFe"));
+}
+
+int TListaVendas::GeraNFeDaVenda(int venda) {
+    ConfereNota();
     const QVariantMap v = Venda(venda);
     if (v.isEmpty()) throw EVendaLista(QStringLiteral("Venda não encontrada!"));
     const QString chave = NFCeDaVenda(venda).value("CHAVE").toString().trimmed();

@@ -101,6 +101,8 @@ public:
     // has an NFC-e (5102 otherwise), header and items through the NF-e fill service, the sale's
     // receivables linked and the cash amount the note's total less them. Returns its CODIGO.
     int GeraNFeDaVenda(int venda);
+    // The right to make a note (NF-e or NFC-e) of a listed sale; raises ESemDireito.
+    void ConfereNota() const;
     // An open note of a sale taken up again: the fiscal settings' NF-e series (kept when they
     // name none) and marked as imported, stored before the entry form shows it.
     void ReabreNFe(int nfe);

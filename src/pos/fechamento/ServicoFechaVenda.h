@@ -201,8 +201,10 @@ public:
     // went past the company's withdrawal level (0: no check).
     void GravaHoraVenda(int venda);
     bool PassouLimiteSangria(int lote) const;
-    // "Dividir a conta por:" (1 to 20 people).
+    // "Dividir a conta por:" (1 to 20 people): whole centavos each, and the last person pays
+    // the remainder, so the parts add up to the total.
     static double ValorPorPessoa(double total, int pessoas);
+    static double ValorUltimaPessoa(double total, int pessoas);
 
 private:
     // One LOG_MASTER row for a discount or surcharge a supervisor let through (2.0 screen).

@@ -3,6 +3,7 @@
 // and the supervisor log of the 2.0 screen.
 #include "core/BuscaPorParte.h"
 #include "core/ServicoUsuarios.h"
+#include "platform/brasil/Dinheiro.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
@@ -142,7 +143,13 @@ bool TServicoFechaVenda::PassouLimiteSangria(int lote) const {
 }
 
 double TServicoFechaVenda::ValorPorPessoa(double total, int pessoas) {
-    return total / std::clamp(pessoas, 1, 20);
+    // whole centavos for each; what is left over is the last person's
+    return double(br::Centavos(total) / std::clamp(pessoas, 1, 20)) / 100.0;
+}
+
+double TServicoFechaVenda::ValorUltimaPessoa(double total, int pessoas) {
+    const int n = std::clamp(pessoas, 1, 20);
+    return double(br::Centavos(total) - br::Centavos(ValorPorPessoa(total, n)) * (n - 1)) / 100.0;
 }
 
 void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, const QString& quem) {

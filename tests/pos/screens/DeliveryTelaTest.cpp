@@ -117,6 +117,30 @@ TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
     EXPECT_EQ(tela->VendaAtual(), atual);
 }
 
+// The order the screen began for nobody takes the phone's customer, even when the payment key
+// comes before the phone box was left: the sale is hers, not the walk-in customer's.
+TEST_F(DeliveryTela, ThePhonesCustomerIsTheOrdersWhenPaidStraightAway) {
+    auto tela = Tela();
+    const int venda = tela->VendaAtual();
+    ASSERT_GT(venda, 0);
+    tela->Pagina().Produto->setText("7891000000101");
+    tela->EnterProduto();
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        return QVariantMap{};
+    });
+    tela->Mesas().edtFone->setFocus();
+    tela->Mesas().edtFone->setText("987654321"); // typed, and the payment key straight after
+    tela->Executa(pos::TComandoPDV::Pagar);
+    pos::RegistraTelaVenda("TfrmFechaVenda", nullptr);
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || ' ' || COALESCE(NOME, '-') FROM VENDAS_MASTER WHERE CODIGO = :C",
+                  {{"C", venda}})
+                  .toString(),
+              "41 ANA SILVA")
+        << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER WHERE TELA = 'DELIVERY'").toInt(), 1)
+        << "no second order";
+}
+
 // "F1 | Celular" puts the cursor in the phone box and opens nothing else; at the counter's
 // screen size the boxes are high enough for the digits they show.
 TEST_F(DeliveryTela, F1GoesToThePhoneBoxWhoseDigitsShowWhole) {

@@ -274,8 +274,8 @@ TEST_F(FechaDialogos, CtrlDeleteApagaALinhaConfirmadaEDividirAConta) {
     EXPECT_EQ(f.JVDBGrid1->rowCount(), 1);
 
     f.JvSpinEdit1->setValue(3);
-    EXPECT_EQ(f.cxMaskEditPorPessoa->text(), "3,33");
-    f.JvSpinEdit1->setValue(25); // 1 to 20 people
+    EXPECT_EQ(f.cxMaskEditPorPessoa->text(), QStringLiteral("3,33 (última: 3,34)")); // the parts make 10,00
+    f.JvSpinEdit1->setValue(25);                                                     // 1 to 20 people
     EXPECT_EQ(f.JvSpinEdit1->value(), 20);
     EXPECT_EQ(f.cxMaskEditPorPessoa->text(), "0,50");
 }

@@ -114,6 +114,16 @@ TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
     m.edtDescP->setText("0,5");
     m.SaiDescP();
     EXPECT_EQ(m.edtDescV->text(), "0,01");
+
+    // Enter in the value box confirms, as the button's caption says
+    pos::TfrmDescAcres e;
+    e.vTotal = 200;
+    e.show();
+    e.edtDescV->setFocus();
+    e.edtDescV->setText("30");
+    QTest::keyClick(e.edtDescV, Qt::Key_Return);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(e.vDescv, 30);
 }
 
 TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {

@@ -279,7 +279,7 @@ TEST_F(ImportarTela, AFrozenSaleIsRestoredOnTheClassicScreenWithItsStock) {
         linhas = r->grdVendas->rowCount();
         itens = r->grdItens->rowCount();
         descricao = itens > 0 ? r->grdItens->item(0, 2)->text() : QString();
-        QTest::keyClick(r->grdVendas, Qt::Key_Return);
+        QTest::keyClick(r->grdVendas, Qt::Key_F6); // "F6 | Importar"
         r->hide();
         return r->result();
     };

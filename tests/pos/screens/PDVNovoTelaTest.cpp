@@ -165,7 +165,7 @@ TEST_F(PDVNovoTela, ResumesItsOpenSaleAndRingsUpWithoutMovingStock) {
         tela.FormShow();
         venda = tela.VendaAtual();
         ASSERT_GT(venda, 0);
-        EXPECT_EQ(tela.windowTitle(), " PDV - Venda de Balcão");
+        EXPECT_EQ(tela.windowTitle(), "PDV - Venda de Balcão");
         EXPECT_TRUE(tela.EdtProdutoP->isEnabled());
         Entra(tela, "3*7891000000101");
         EXPECT_EQ(tela.lblItens->text(), "1") << "one line, three units";
@@ -466,6 +466,7 @@ TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
         vistos << d.metaObject()->className();
         return 0;
     };
+    messages.script.answers = {ui::TModalResult::mrNo}; // the receipt this terminal cannot print: not shown
     pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     // the header's own title, not the system's

@@ -130,4 +130,29 @@ TEST_F(ReimpressaoNfce, ChosenNoteGoesToTheReceiptPrinterWithoutPdf) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+// A printer that fails: the message names where the printer is set and offers the note on
+// screen; "no" shows nothing.
+TEST_F(ReimpressaoNfce, AFailedReprintOffersThePreview) {
+    pos::TfrmReimprimir r(core::Contexto(), nullptr,
+                          [](const QString&, const QString&, const QString&, double, double, double) {
+                              throw Exception(QStringLiteral("impressora desligada"));
+                          });
+    QStringList vistas;
+    r.Previa = [&](const QString& xml, const QString&, const QString&, double, double, double) {
+        vistas << xml.left(5);
+    };
+    r.show();
+    ASSERT_GT(r.DBGrid1->rowCount(), 0);
+    r.DBGrid1->setCurrentCell(0, 0);
+    messages.script.answers = {ui::TModalResult::mrYes};
+    QTest::keyClick(&r, Qt::Key_F3);
+    ASSERT_EQ(vistas.size(), 1);
+    const QString texto = messages.script.Texts().join("|");
+    EXPECT_TRUE(texto.contains("impressora desligada")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Configurações > Terminais")) << texto.toStdString();
+    messages.script.answers = {ui::TModalResult::mrNo};
+    QTest::keyClick(&r, Qt::Key_F3);
+    EXPECT_EQ(vistas.size(), 1);
+}
+
 } // namespace

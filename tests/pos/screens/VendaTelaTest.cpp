@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 
 using namespace qelt;
@@ -80,6 +81,35 @@ TEST_F(VendaTela, TheFirstSaleAfterOpeningATillIsThatTills) {
     EXPECT_EQ(caixaDaVenda(), QStringLiteral("2/%1").arg(lote)) << "the open sale is found again on its till";
 }
 
+// The till opens whatever the receipt printer does: its failure names where the printer is set
+// and offers the receipt on screen.
+TEST_F(VendaTela, AnOpeningReceiptThatCannotPrintIsOfferedOnScreen) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("nao-existe/abertura.pdf")}});
+    dados->FTIpoPDV = "PDV";
+    int previas = 0;
+    ao = [&](QDialog& d) {
+        if (qobject_cast<QPrintPreviewDialog*>(&d)) {
+            ++previas;
+            return 0;
+        }
+        if (auto* a = qobject_cast<pos::TfrmAbreCaixa*>(&d)) {
+            a->show();
+            a->cbCaixa->setCurrentIndex(a->cbCaixa->findData(1));
+            a->btnAbrirClick();
+            return a->result();
+        }
+        return 0;
+    };
+    messages.script.answers = {ui::TModalResult::mrYes};
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+    EXPECT_EQ(previas, 1);
+    const QString texto = messages.script.Texts().join("|");
+    EXPECT_TRUE(texto.contains("Caixa aberto com sucesso")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Configurações > Terminais")) << texto.toStdString();
+}
+
 TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("abertura.pdf")}});
     dados->FTIpoPDV = "PDV";
@@ -107,7 +137,7 @@ TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     EXPECT_TRUE(recibo.contains("Usuário: ANA")) << recibo.toStdString();
     EXPECT_TRUE(recibo.contains("Caixa: CAIXA 1")) << recibo.toStdString();
     EXPECT_EQ(tela.lbl_StatusCaixa->text(), "CAIXA ABERTO");
-    EXPECT_EQ(tela.windowTitle(), " PDV - Venda de Balcão");
+    EXPECT_EQ(tela.windowTitle(), "PDV - Venda de Balcão");
     EXPECT_EQ(dados->Lote, 1);
     ASSERT_GT(tela.VendaAtual(), 0);
     EXPECT_EQ(Sql("SELECT TIPO || TELA FROM VENDAS_MASTER").toString(), "VPDV");

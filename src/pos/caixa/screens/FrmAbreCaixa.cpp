@@ -1,5 +1,6 @@
 #include "pos/caixa/screens/FrmAbreCaixa.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/data/Query.h"
@@ -65,9 +66,11 @@ TfrmAbreCaixa::TfrmAbreCaixa(core::TContextoAplicacao& contexto, ITelaVenda* tel
 
 void TfrmAbreCaixa::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (tituloDoSistema_)
-        Label11->setText(Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() +
-                         " - Abertura de Caixa");
+    if (tituloDoSistema_) {
+        const QString sistema = Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString().trimmed();
+        Label11->setText(sistema.isEmpty() ? QStringLiteral("Abertura de Caixa")
+                                           : sistema + QStringLiteral(" - Abertura de Caixa"));
+    }
     cbCaixa->setFocus();
     TServicoCaixaPDV servico(contexto_.Sessao());
     const int padrao = servico.CaixaPadrao();
@@ -128,10 +131,21 @@ void TfrmAbreCaixa::btnAbrirClick() {
         try {
             imprimeComprovante(a.Lote, caixa);
         } catch (const Exception& e) {
-            // the till is open: say so, and that only the receipt failed
-            ui::ShowMessage(QStringLiteral("Caixa aberto com sucesso, mas o comprovante de abertura não foi "
-                                           "impresso:\r") +
-                            e.Message());
+            // the till is open: say so, that only the receipt failed and where the printer is set,
+            // and offer the receipt on screen
+            if (ui::MessageBox(
+                    QStringLiteral("Caixa aberto com sucesso, mas o comprovante de abertura não foi "
+                                   "impresso:\r") +
+                        core::MensagemImpressora(e.Message()) +
+                        QStringLiteral("\r\nDeseja visualizar o comprovante na tela?"),
+                    QStringLiteral("Abertura de Caixa"), ui::TMsgButtons::mbYesNo,
+                    ui::TMsgIcon::mtWarning) == ui::TModalResult::mrYes) {
+                try {
+                    imprimeComprovante(a.Lote, caixa, true);
+                } catch (const Exception& x) {
+                    ui::ShowError(x.Message());
+                }
+            }
         }
     }
     if (tela_) tela_->CaixaFoiAberto();
@@ -156,7 +170,7 @@ TfrmAbreCaixa_New::TfrmAbreCaixa_New(core::TContextoAplicacao& contexto, ITelaVe
                                  "QLabel#lblSubtitulo { color: gray; }"));
 }
 
-void TfrmAbreCaixa::imprimeComprovante(int lote, int caixa) {
+void TfrmAbreCaixa::imprimeComprovante(int lote, int caixa, bool previa) {
     data::TQuery resumo(&Dados->Conexao);
     resumo.SetSQL(
         "SELECT cm.*, c.DESCRICAO, c.TIPO AS TIPO_CONTA, u.LOGIN FROM CONTAS_MOVIMENTO cm "
@@ -171,6 +185,10 @@ void TfrmAbreCaixa::imprimeComprovante(int lote, int caixa) {
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
     rel.RegistrarDataSet(QStringLiteral("frxDBResumo"), resumo);
     rel.PrepareReport();
+    if (previa) {
+        rel.ShowReport();
+        return;
+    }
     data::TQuery terminal(&Dados->Conexao);
     terminal.SetSQL("SELECT PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N");
     terminal.ParamByName("N").SetAsString(Dados->NomeTerminal);

@@ -38,7 +38,8 @@ protected:
     bool tituloDoSistema_ = true; // the title label set on show from the system's title
 
 private:
-    void imprimeComprovante(int lote, int caixa);
+    // On the terminal's printer, or on screen (previa).
+    void imprimeComprovante(int lote, int caixa, bool previa = false);
     ITelaVenda* tela_;
     bool avisou_ = false; // the till's warning shown once, at the first showing
 };

@@ -20,7 +20,7 @@ using core::Dados;
 TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
     setObjectName("frmParResumoCaixa");
-    setWindowTitle(QStringLiteral("Parâmetros - Resumo  Caixa"));
+    setWindowTitle(QStringLiteral("Parâmetros - Resumo Caixa"));
     auto* f = new QFormLayout(this);
     MaskInicio = new QDateEdit(QDate::currentDate(), this);
     MaskInicio->setCalendarPopup(true);

@@ -162,7 +162,15 @@ void TfrmDescAcres::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter:
         if (edtDescP->hasFocus()) return edtDescV->setFocus();
         if (edtAcresP->hasFocus()) return edtAcresV->setFocus();
-        if (edtDescV->hasFocus() || edtAcresV->hasFocus()) return btnConfirmar->setFocus();
+        // "ENTER | Confirmar": the value given is the last step
+        if (edtDescV->hasFocus()) {
+            SaiDescV();
+            return accept();
+        }
+        if (edtAcresV->hasFocus()) {
+            SaiAcresV();
+            return accept();
+        }
         if (btnConfirmar->hasFocus()) return accept();
         break;
     default:

@@ -10,6 +10,7 @@
 #include "pos/fechamento/screens/FrmDescAcres.h"
 #include "pos/fechamento/screens/FrmInsereCPF.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/fechamento/screens/ValorFechaVenda.h"
 #include "pos/venda/VendaAberta.h"
 #include "pos/venda/screens/TelaVenda.h"
 
@@ -28,13 +29,6 @@
 namespace qelt::pos {
 
 namespace {
-
-double leValorFecha(const QString& t) {
-    QString s = t.trimmed();
-    s.remove('.');
-    s.replace(',', '.');
-    return s.toDouble();
-}
 
 QLineEdit* caixaFecha(bool leitura) {
     auto* e = new QLineEdit(QStringLiteral("0,00"));
@@ -151,7 +145,8 @@ TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bo
         l->addWidget(valor);
     };
     painel(PnDesconto, "PnDesconto", "F4 | Desconto:", edtPercenutal, edtDesconto);
-    painel(pnACrescimo, "pnACrescimo", "F5 | Acréscimo:", edtPercentualAcrescimo, edtAcrescimo);
+    // F5 is the notes' key on this page; the surcharge is given in its boxes or F4's dialog
+    painel(pnACrescimo, "pnACrescimo", "Acréscimo:", edtPercentualAcrescimo, edtAcrescimo);
     auto* ajustes = new QHBoxLayout;
     ajustes->addWidget(PnDesconto);
     ajustes->addWidget(pnACrescimo);
@@ -229,7 +224,7 @@ TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bo
     JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;
-        EditaValor(it->row(), leValorFecha(it->text()));
+        EditaValor(it->row(), LeValorFechaVenda(it->text()));
     });
     connect(edtPagar, &QLineEdit::returnPressed, this, [this] { LancaValorReceberNaLinha(); });
     connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
@@ -249,12 +244,7 @@ void TfrmFechaVenda::FormShow() {
     vFinalizou = false;
     PageControl1->setCurrentWidget(TabPrecoNormal);
     if (caixa_) {
-        try {
-            servico_.GeraLinhasPagamento(venda_);
-        } catch (const EVendaEncerrada& e) {
-            encerradaFora(e);
-            return;
-        }
+        if (!passoVenda([this] { servico_.GeraLinhasPagamento(venda_); })) return;
     }
     servico_.ClientePadraoNoShow(venda_);
     const auto c = servico_.Cabecalho(venda_);
@@ -332,409 +322,6 @@ bool TfrmFechaVenda::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void TfrmFechaVenda::carregaLinhas() {
-    carregando_ = true;
-    const int atual = std::max(0, JVDBGrid1->currentRow());
-    linhas_ = servico_.Linhas(venda_);
-    JVDBGrid1->setRowCount(int(linhas_.size()));
-    for (int i = 0; i < linhas_.size(); ++i) {
-        const auto& l = linhas_[i];
-        const QStringList textos{TServicoFechaVenda::LetraLinha(i), l.Forma_Descricao,
-                                 br::FormataReais(l.Valor), l.Atalho};
-        for (int c = 0; c < 4; ++c) {
-            auto* it = new QTableWidgetItem(textos[c]);
-            if (c != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            if (c == 2) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            JVDBGrid1->setItem(i, c, it);
-        }
-    }
-    if (!linhas_.isEmpty()) JVDBGrid1->setCurrentCell(std::min(atual, int(linhas_.size()) - 1), 2);
-    carregando_ = false;
-    MostraTotais();
-    mostraDetalhes();
-}
-
-void TfrmFechaVenda::mostraDetalhes() {
-    mmDetalhes->setPlainText(Memo2.join('\n'));
-    const auto pagos = servico_.TotalPorForma(venda_);
-    DBGrid1->setRowCount(int(pagos.size()));
-    for (int i = 0; i < pagos.size(); ++i) {
-        DBGrid1->setItem(i, 0, new QTableWidgetItem(pagos[i].Descricao));
-        auto* v = new QTableWidgetItem("R$ " + br::FormataReais(pagos[i].Valor));
-        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        DBGrid1->setItem(i, 1, v);
-    }
-}
-
-void TfrmFechaVenda::MostraTotais() {
-    const auto t = servico_.Totais(venda_);
-    lblTotal->setText(br::FormataReais(t.Total));
-    edtVlRestante->setText(br::FormataReais(t.Resta));
-    edtPago->setText(br::FormataReais(t.Pago));
-    edtTroco->setText(br::FormataReais(t.Troco));
-}
-
-int TfrmFechaVenda::linhaAtual() const {
-    const int r = JVDBGrid1->currentRow();
-    return r >= 0 && r < linhas_.size() ? linhas_[r].Codigo : 0;
-}
-
-void TfrmFechaVenda::EditaValor(int linha, double valor) {
-    if (linha < 0 || linha >= linhas_.size()) return;
-    const QString pergunta = servico_.PerguntaValor(linhas_[linha].Codigo, valor);
-    if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta)) return carregaLinhas();
-    try {
-        servico_.LancaValor(linhas_[linha].Codigo, valor);
-    } catch (const EFechamentoVenda& e) {
-        ui::ShowError(e.Message());
-    }
-    carregaLinhas();
-}
-
-bool TfrmFechaVenda::ChecaLinhaCredito() {
-    const int r = JVDBGrid1->currentRow();
-    if (r < 0 || r >= linhas_.size() || linhas_[r].Tipo != "T") return true;
-    try {
-        if (servico_.ClienteEhPadrao(venda_)) lblSelecionarClienteClick();
-        QString razao;
-        const double credito = servico_.CreditoDisponivel(venda_, razao, novo_);
-        const auto t = servico_.Totais(venda_);
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        // The 2.0 screen offers the whole credit and limits it by the sale's total.
-        const QString resposta =
-            novo_ ? ui::Messages().InputBox(QStringLiteral("Crédito Cliente"),
-                                            "O crédito do cliente:\r\n" + razao + "\r\nDisponível: R$ " +
-                                                br::FormataReais(credito) +
-                                                "\r\nQual valor deseja usar do crédito?",
-                                            br::FormataReais(credito), false)
-                  : ui::Messages().InputBox(QStringLiteral("Credito Cliente"),
-                                            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " +
-                                                br::FormataReais(credito) +
-                                                "\r\nQual valor deseja usar do credito do cliente?",
-                                            br::FormataReais(t.Resta), false);
-        const QString invalido = novo_ ? QStringLiteral("Valor inválido, digite um valor válido!")
-                                       : QStringLiteral("Valor invalido digite um valor valido!");
-        bool ok = false;
-        QString texto = resposta.trimmed();
-        texto.remove('.');
-        const double v = br.toDouble(texto, &ok);
-        if (!ok) throw EFechamentoVenda(invalido);
-        servico_.UsaCredito(linhas_[r].Codigo, v, novo_ ? t.Total : t.Resta, credito, novo_);
-        vValor = v;
-        carregaLinhas();
-        JVDBGrid1->setCurrentCell(r, 2);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-        return false;
-    }
-    return true;
-}
-
-void TfrmFechaVenda::Letra(const QString& letra) {
-    const int achada = servico_.LinhaDoAtalho(venda_, letra);
-    for (int i = 0; achada && i < linhas_.size(); ++i)
-        if (linhas_[i].Codigo == achada) JVDBGrid1->setCurrentCell(i, 2);
-    if (!ChecaLinhaCredito()) return;
-    // A credit line keeps the amount taken from the credit.
-    const bool credito = linhaAtual() && linhas_[JVDBGrid1->currentRow()].Tipo == "T";
-    const double resta = credito ? 0 : servico_.Totais(venda_).Resta;
-    if (resta > 0 && linhaAtual()) {
-        const double atual = linhas_[JVDBGrid1->currentRow()].Valor;
-        EditaValor(JVDBGrid1->currentRow(), atual + resta);
-    }
-    if (servico_.Totais(venda_).Resta <= 0) btnConcluir->setFocus();
-}
-
-void TfrmFechaVenda::LancaValorReceberNaLinha() {
-    if (!ChecaLinhaCredito()) return;
-    const bool credito = linhaAtual() && linhas_[JVDBGrid1->currentRow()].Tipo == "T";
-    const double v = credito ? 0 : leValorFecha(edtPagar->text());
-    if (v > 0 && linhaAtual()) EditaValor(JVDBGrid1->currentRow(), v);
-    edtPagar->setText(edtVlRestante->text());
-    edtPagar->selectAll();
-}
-
-TPerguntasFechamento TfrmFechaVenda::perguntas() {
-    TPerguntasFechamento p;
-    p.Aviso = [](const QString& m) { ui::ShowMessage(m); };
-    p.Confirma = [](const QString& m) { return ui::AskYesNo(m); };
-    p.AutorizaSupervisor = [this] {
-        if (!core::Dados) return false;
-        contexto_.Autoriza(false);
-        core::TFrmSupervisor s(contexto_, this);
-        ui::ExecModal(s);
-        Supervisor = s.cbEmpresa->currentText();
-        return core::Dados->vAutorizar;
-    };
-    p.UsuarioSupervisor = core::Dados && core::Dados->eSupervisor;
-    p.LoginSupervisor = [this] { return Supervisor; };
-    p.SelecionaCliente = [this] {
-        lblSelecionarClienteClick();
-        return !servico_.ClienteEhPadrao(venda_);
-    };
-    p.Usuario = core::Dados ? core::Dados->vUsuario : QString();
-    return p;
-}
-
-void TfrmFechaVenda::btnConcluirClick() {
-    btnConcluir->setEnabled(false);
-    try {
-        TServicoFechaVenda::TConclusao c;
-        c.Venda = venda_;
-        c.TerminalCaixa = caixa_;
-        c.Lote = core::Dados ? core::Dados->Lote : 0;
-        c.Novo = novo_;
-        const auto r = servico_.Conclui(c, perguntas());
-        if (r == TServicoFechaVenda::TResultadoConclusao::SoFinalizar) {
-            cxOffline->hide();
-            cxTransmitir->hide();
-            cxPedido->hide();
-            cxFinalizar->show();
-            PageControl1->setCurrentWidget(TabFinaliza);
-        } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
-            ProcessaPix();
-            TImpressaoFechaVenda(contexto_, venda_, this).ImprimeComprovanteCredito();
-            lblTrocoFinal->setText(br::FormataReais(servico_.Cabecalho(venda_).Troco));
-            PageControl1->setCurrentWidget(TabFinaliza);
-            setWindowTitle(QStringLiteral("Tipo de Impressão"));
-            cxFinalizar->setFocus();
-        }
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    btnConcluir->setEnabled(true);
-    carregaLinhas();
-}
-
-void TfrmFechaVenda::encerradaFora(const Exception& e) {
-    if (VendaEncerrada) return;
-    VendaEncerrada = true;
-    // after the event that found it (the opening may be inside show()), past FormClose's undo
-    QMetaObject::invokeMethod(
-        this,
-        [this, m = e.Message()] {
-            ui::ShowError(m);
-            QDialog::done(QDialog::Rejected);
-        },
-        Qt::QueuedConnection);
-}
-
-void TfrmFechaVenda::actDescontoExecute() {
-    if (PageControl1->currentWidget() != TabPrecoNormal)
-        return; // the NFC-e issue comes with the finishing commands
-    // The figures change, so whatever an earlier conclusion posted goes first.
-    try {
-        servico_.EstornaFinanceiro(venda_);
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-        return;
-    }
-    if (const int r = JVDBGrid1->currentRow(); r >= 0 && r < linhas_.size() && linhas_[r].Valor != 0)
-        EditaValor(r, 0);
-    edtPago->setText(QStringLiteral("0,00"));
-    const TSwitchesDesconto sw = servico_.Switches();
-    if (!sw.Desconto && !sw.Acrescimo) {
-        ui::ShowMessage(QStringLiteral("Função não permitida!\r\nContate o administrador!"));
-        return;
-    }
-    TDescontoVenda d = servico_.LeDesconto(venda_);
-    TfrmDescAcres dlg(this);
-    dlg.vTotal = d.Subtotal;
-    dlg.HabilitaDesconto(sw.Desconto);
-    dlg.HabilitaAcrescimo(sw.Acrescimo);
-    // only a confirmed dialog gives values: closed any other way, the sale stays as it was
-    const bool aceito = ui::ExecModal(dlg) == QDialog::Accepted;
-    bool mudou = false;
-    if (aceito && dlg.vDescv > 0) {
-        d.DescontoDado(dlg.vDescv, dlg.vDescp);
-        Memo2 << " • DESCONTO - R$ " + br::FormataReais(dlg.vDescv) + "\r\n" +
-                     "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
-        mudou = true;
-    }
-    if (aceito && dlg.vAcresV > 0) {
-        d.AcrescimoDado(dlg.vAcresV, dlg.vAcresP);
-        Memo2 << " • ACRÉSCIMO - R$ " + br::FormataReais(dlg.vAcresV) + "\r\n";
-        mudou = true;
-    }
-    if (mudou) servico_.GravaDesconto(venda_, d);
-    carregaLinhas();
-    mostraDesconto();
-    if (sw.PagamentoDinheiro) {
-        edtPagar->setText(QString::number(servico_.Totais(venda_).Total, 'f', 2));
-        edtPagar->setFocus();
-        edtPagar->selectAll();
-    } else {
-        JVDBGrid1->setFocus();
-    }
-}
-
-void TfrmFechaVenda::mostraDesconto() {
-    const TDescontoVenda d = servico_.LeDesconto(venda_);
-    const TSwitchesDesconto sw = servico_.Switches();
-    edtPercenutal->setText(br::FormataReais(d.Percentual));
-    edtDesconto->setText(br::FormataReais(d.Desconto));
-    edtPercentualAcrescimo->setText(br::FormataReais(d.PercentualAcrescimo));
-    edtAcrescimo->setText(br::FormataReais(d.Acrescimo));
-    // A sale from a service order or quote brings its discount; a switched-off side is not given.
-    PnDesconto->setEnabled(sw.Desconto && !d.DeOsOuOrcamento);
-    pnACrescimo->setEnabled(sw.Acrescimo);
-}
-
-bool TfrmFechaVenda::saiCaixaDesconto(QLineEdit* caixa, double TDescontoVenda::*campo,
-                                      void (TDescontoVenda::*regra)(), bool acrescimo) {
-    if (acrescimo && !servico_.Switches().Acrescimo) return false;
-    TDescontoVenda d = servico_.LeDesconto(venda_);
-    d.*campo = std::max(0.0, leValorFecha(caixa->text()));
-    (d.*regra)();
-    try {
-        servico_.GravaDesconto(venda_, d);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    mostraDesconto();
-    MostraTotais();
-    // The lines are checked against the new total from the first one.
-    if (caixa_ || acrescimo) {
-        carregaLinhas();
-        if (JVDBGrid1->rowCount() > 0) JVDBGrid1->setCurrentCell(0, 2);
-    }
-    return true;
-}
-
-void TfrmFechaVenda::focaValorGrade() {
-    if (PageControl1->currentWidget() != TabPrecoNormal || JVDBGrid1->rowCount() == 0) return;
-    JVDBGrid1->setCurrentCell(std::max(0, JVDBGrid1->currentRow()), 2);
-    JVDBGrid1->setFocus();
-}
-
-void TfrmFechaVenda::edtPercenutalExit() {
-    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto,
-                     false);
-}
-
-void TfrmFechaVenda::edtDescontoExit() {
-    saiCaixaDesconto(edtDesconto, &TDescontoVenda::Desconto, &TDescontoVenda::SaiValorDesconto, false);
-    if (caixa_ && PageControl1->currentWidget() == TabPrecoNormal) {
-        if (servico_.Switches().Acrescimo)
-            edtPercentualAcrescimo->setFocus();
-        else
-            focaValorGrade();
-    }
-}
-
-void TfrmFechaVenda::edtPercentualAcrescimoExit() {
-    saiCaixaDesconto(edtPercentualAcrescimo, &TDescontoVenda::PercentualAcrescimo,
-                     &TDescontoVenda::SaiPercentualAcrescimo, true);
-}
-
-void TfrmFechaVenda::edtAcrescimoExit() {
-    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo,
-                         true) &&
-        caixa_)
-        focaValorGrade();
-}
-
-void TfrmFechaVenda::lblSelecionarClienteClick() {
-    const QVariantMap r = AbreTelaVenda(contexto_, QStringLiteral("TfrmConsCliForNFe"), this);
-    const int codigo = r.value("vCodigo").toInt();
-    if (codigo > 0) {
-        const QString nome = r.value("vNome").toString();
-        servico_.DefineCliente(venda_, codigo, nome, r.value("vCNPJ").toString());
-        lblCliente->setText(nome);
-        qryCliente = servico_.RegistroCliente(nome);
-        double limite = 0;
-        // Once shown the strip stays; a customer with nothing to show leaves it as it was.
-        if (servico_.LimiteDisponivel(codigo, limite)) {
-            Panel16->show();
-            lblLimite->setText("R$ " + QString::number(limite));
-            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red")
-                                                : QStringLiteral("color: green"));
-        }
-    }
-    if (servico_.Totais(venda_).Resta == 0) JVDBGrid1->setFocus();
-}
-
-void TfrmFechaVenda::actTabelaExecute() {
-    const QVariantMap r = AbreTelaVenda(contexto_, QStringLiteral("TFrmConsVendedor"), this);
-    if (r.value("idVendedor").toInt() > 0) {
-        servico_.DefineVendedor(venda_, r.value("idVendedor").toInt());
-        lblVendedor->setText(r.value("vNome").toString());
-    }
-    JVDBGrid1->setFocus();
-}
-
-void TfrmFechaVenda::actObsExecute() {
-    if (PageControl1->currentWidget() != TabPrecoNormal)
-        return; // the order command comes with the finishing page
-    const QString obs =
-        AbreTelaVenda(contexto_, QStringLiteral("TfrmFPGObservacoes"), this).value("vObservacao").toString();
-    if (obs.isEmpty()) return;
-    servico_.GravaObservacoes(venda_, obs);
-    QString tracos;
-    for (int i = 0; i < 16; ++i)
-        tracos += QStringLiteral("-  ");
-    Memo2 << QStringLiteral(" • ADICIONADAS OBSERVAÇÕES") + "\r\n" + tracos;
-    mostraDetalhes();
-}
-
-void TfrmFechaVenda::actCPFExecute() {
-    if (PageControl1->currentWidget() != TabPrecoNormal) {
-        if (cxFinalizar->isEnabled()) cxFinalizar->click();
-        return;
-    }
-    {
-        TfrmInsereCPF dlg(this);
-        ui::ExecModal(dlg);
-        QString digitos = dlg.vCNPJ;
-        digitos.remove(QRegularExpression(QStringLiteral("\\D")));
-        if (!digitos.isEmpty()) {
-            servico_.GravaCpfNota(venda_, digitos);
-            if (digitos.toLongLong() > 0) {
-                vInformou_CPF = true;
-                Memo2 << " • CPF/CNPJ: " + dlg.vCNPJ + "\r\n" +
-                             QStringLiteral("-  -  -  -  -  -  -  -  -  -  -  -  -  -");
-                mostraDetalhes();
-            }
-        }
-    }
-    JVDBGrid1->setFocus();
-    // On a TEF terminal the customer may key the document on the PIN pad; its answer
-    // replaces the typed one.
-    if (servico_.TerminalUsaTef() && TelaVendaDisponivel(QStringLiteral("TFrmTEF"))) {
-        try {
-            const QString pinpad = AbreTelaVenda(contexto_, QStringLiteral("TFrmTEF"), this,
-                                                 {{"Operacao", QStringLiteral("CapturarCPF")}})
-                                       .value("CPF")
-                                       .toString();
-            if (!pinpad.isEmpty()) servico_.GravaCpfNota(venda_, pinpad);
-        } catch (const Exception& e) {
-            ui::ShowError(e.Message());
-        }
-    }
-}
-
-void TfrmFechaVenda::ApagaLinhaAtual() {
-    const int linha = linhaAtual();
-    if (!linha || !ui::AskYesNo(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"))) return;
-    try {
-        servico_.ApagaLinha(venda_, linha);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    carregaLinhas();
-}
-
-void TfrmFechaVenda::JvSpinEdit1Change() {
-    cxMaskEditPorPessoa->setText(br::FormataReais(
-        TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
-}
-
 bool TfrmFechaVenda::FormClose() {
     if (vFinalizou) {
         try {
@@ -749,7 +336,8 @@ bool TfrmFechaVenda::FormClose() {
         }
         return true;
     }
-    try {
+    bool fecha = false;
+    passoVenda([&] {
         if (windowTitle() != QLatin1String("Forma de Pagamento")) {
             // Back from the finishing stage: what the conclusion posted goes, and the sale is
             // open for payment again.
@@ -757,22 +345,17 @@ bool TfrmFechaVenda::FormClose() {
             PageControl1->setCurrentWidget(TabPrecoNormal);
             setWindowTitle(QStringLiteral("Forma de Pagamento"));
             carregaLinhas();
-            return false;
+            return;
         }
         if (ui::MessageBox(QStringLiteral("Tem certeza de que deseja sair da tela de forma de pagamento?"),
                            QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
                            ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
-            return false;
+            return;
         // Reversed only once the operator has confirmed leaving.
         servico_.EstornaFinanceiro(venda_);
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return false;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-        return false;
-    }
-    return true;
+        fecha = true;
+    });
+    return fecha;
 }
 
 void TfrmFechaVenda::done(int r) {

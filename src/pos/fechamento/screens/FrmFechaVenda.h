@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <functional>
 
 namespace qelt::pos {
 
@@ -157,6 +158,10 @@ private:
     void focaValorGrade();
     // Says so and closes without undoing anything: the sale is another terminal's now.
     void encerradaFora(const Exception& e);
+    // One step on the open sale: a sale another program finished meanwhile ends this screen
+    // (once), any other failure is shown (by `falha` when given); false when the step failed.
+    bool passoVenda(const std::function<void()>& passo,
+                    const std::function<void(const Exception&)>& falha = {});
     int venda_;
     bool caixa_, novo_;
     TServicoFechaVenda servico_;

@@ -190,7 +190,7 @@ void TfrmFechaVenda::cxTransmitirClick() {
     ProgressBar1->show();
     bool fecha = false;
     cxTransmitir->setEnabled(false);
-    try {
+    const bool feito = passoVenda([&] {
         // a note once signed is kept: a sale finished elsewhere gets none from here
         TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela()).ConfereVendaAberta(venda_);
         const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
@@ -211,12 +211,8 @@ void TfrmFechaVenda::cxTransmitirClick() {
         const dfe::TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
         if (fecha) ConfissaoDivida(c, false);
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
+    if (!feito && VendaEncerrada) return;
     cxTransmitir->setEnabled(true);
     if (fecha) {
         vFinalizou = true;
@@ -228,7 +224,7 @@ void TfrmFechaVenda::cxOfflineClick() {
     if (!caixa_) return;
     ProgressBar1->show();
     bool fecha = false;
-    try {
+    const bool feito = passoVenda([&] {
         TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela()).ConfereVendaAberta(venda_);
         const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
@@ -239,12 +235,8 @@ void TfrmFechaVenda::cxOfflineClick() {
         // this sale's note, built here: never what the component held for another sale
         const dfe::TResultadoEmissaoNFCe r = servicoEmissao().EmiteNFCeOffline(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
+    if (!feito && VendaEncerrada) return;
     cxTransmitir->setEnabled(true);
     if (fecha) {
         vFinalizou = true;
@@ -256,7 +248,7 @@ void TfrmFechaVenda::FinalizaSemTransmitir() {
     ProgressBar1->show();
     TipoEmissao = QStringLiteral("OFF");
     cxFinalizar->setEnabled(false);
-    try {
+    const bool feito = passoVenda([&] {
         if (!ClicouPedido) progressoFinaliza(0);
         TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela())
             .FinalizaVenda(venda_, QStringLiteral("N"));
@@ -264,12 +256,8 @@ void TfrmFechaVenda::FinalizaSemTransmitir() {
         servico_.ApagaPagamentosZerados(venda_);
         if (!ClicouPedido) progressoFinaliza(100);
         vFinalizou = true;
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-        return;
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
+    if (!feito && VendaEncerrada) return;
     cxFinalizar->setEnabled(true);
     if (vFinalizou) accept();
 }

@@ -47,44 +47,44 @@ void TfrmFechaVenda::FinalizaSemNFe() {
 void TfrmFechaVenda::GeraNFeVenda() {
     TServicoNFeVenda s(contexto_.Sessao(), loteNFeFecha());
     int nfe = 0;
-    try {
-        // a note is made of the sale only while it is still this screen's open sale
-        TServicoFinalizaVenda(contexto_.Sessao(), loteNFeFecha()).ConfereVendaAberta(venda_);
-        nfe = s.GeraNFeVenda(venda_);
-        try {
-            s.ImportaVendaNFe(nfe, venda_, novo_);
-        } catch (const Exception& e) {
-            // What was copied stays; the operator sees the note as it is.
-            ui::MessageBox(QStringLiteral("ImportarNFe Falha: ") + e.Message(), QStringLiteral("PDV"),
-                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
-        }
-        QCoreApplication::processEvents();
-        bool transmitida = false;
-        {
-            nfe::TfrmCadNFe f(contexto_, this);
-            f.setProperty("Tag", 1);
+    passoVenda(
+        [&] {
+            // a note is made of the sale only while it is still this screen's open sale
+            TServicoFinalizaVenda(contexto_.Sessao(), loteNFeFecha()).ConfereVendaAberta(venda_);
+            nfe = s.GeraNFeVenda(venda_);
             try {
-                f.AbreNota(nfe);
-                ui::ExecModal(f);
-            } catch (...) {
-                transmitida = s.Transmitida(nfe);
-                if (!transmitida) s.DescartaNFeVenda(nfe);
-                throw;
+                s.ImportaVendaNFe(nfe, venda_, novo_);
+            } catch (const Exception& e) {
+                // What was copied stays; the operator sees the note as it is.
+                ui::MessageBox(QStringLiteral("ImportarNFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                               ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
             }
-            transmitida = s.Transmitida(nfe);
-        }
-        if (!transmitida) {
-            s.DescartaNFeVenda(nfe);
-            return;
-        }
-        s.VinculaNFe(venda_, nfe);
-        FinalizaSemTransmitir();
-    } catch (const EVendaEncerrada& e) {
-        encerradaFora(e);
-    } catch (const Exception& e) {
-        ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
-                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
-    }
+            QCoreApplication::processEvents();
+            bool transmitida = false;
+            {
+                nfe::TfrmCadNFe f(contexto_, this);
+                f.setProperty("Tag", 1);
+                try {
+                    f.AbreNota(nfe);
+                    ui::ExecModal(f);
+                } catch (...) {
+                    transmitida = s.Transmitida(nfe);
+                    if (!transmitida) s.DescartaNFeVenda(nfe);
+                    throw;
+                }
+                transmitida = s.Transmitida(nfe);
+            }
+            if (!transmitida) {
+                s.DescartaNFeVenda(nfe);
+                return;
+            }
+            s.VinculaNFe(venda_, nfe);
+            FinalizaSemTransmitir();
+        },
+        [](const Exception& e) {
+            ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        });
 }
 
 } // namespace qelt::pos

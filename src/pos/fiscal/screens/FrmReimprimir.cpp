@@ -1,5 +1,6 @@
 #include "pos/fiscal/screens/FrmReimprimir.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/brasil/Dinheiro.h"
@@ -35,6 +36,10 @@ TfrmReimprimir::TfrmReimprimir(core::TContextoAplicacao& contexto, QWidget* pare
             if (!dfe::dmNFe) throw Exception(QStringLiteral("Erro ao imprimir!"));
             dfe::dmNFe->ImprimirNFe(xml, situacao, tipo, f, m, e);
         };
+    Previa = [](const QString& xml, const QString&, const QString&, double f, double m, double e) {
+        if (!dfe::dmNFe) throw Exception(QStringLiteral("Erro ao visualizar!"));
+        dfe::dmNFe->ImprimirNFCeRelatorio(xml, f, m, e, false, true);
+    };
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("NFCe Transmitidos ou Contingência"), this));
     auto* filtro = new QGroupBox(QStringLiteral("Filtrar"), this);
@@ -99,15 +104,33 @@ void TfrmReimprimir::Pesquisar() {
 void TfrmReimprimir::Imprimir() {
     const int r = DBGrid1->currentRow();
     if (notas_.isEmpty() || r < 0 || r >= notas_.size()) return;
+    std::optional<TNfceImpressao> nota;
     try {
         const int numero = notas_[r].Numero;
         if (numero == 0) throw Exception(QStringLiteral("Informe o número da NFC-e"));
-        const auto nota = TServicoReimpressao(contexto_.Sessao()).Nota(numero);
+        nota = TServicoReimpressao(contexto_.Sessao()).Nota(numero);
         if (!nota) throw Exception(QStringLiteral("NFC-e não encontrado!"));
-        imprime_(nota->Xml, nota->Situacao, QStringLiteral("NFCe"), nota->TribFed, nota->TribMun,
-                 nota->TribEst);
     } catch (const Exception& x) {
         ui::ShowError(x.Message());
+        return;
+    }
+    QString falha;
+    try {
+        imprime_(nota->Xml, nota->Situacao, QStringLiteral("NFCe"), nota->TribFed, nota->TribMun,
+                 nota->TribEst);
+        return;
+    } catch (const std::exception& x) {
+        falha = QString::fromUtf8(x.what());
+    }
+    // the printer named with where it is set, and the note offered on screen
+    if (ui::MessageBox(core::MensagemImpressora(falha) +
+                           QStringLiteral("\r\nDeseja visualizar a NFC-e na tela?"),
+                       QStringLiteral("Reimprimir NFCe"), ui::TMsgButtons::mbYesNo,
+                       ui::TMsgIcon::mtWarning) != ui::TModalResult::mrYes)
+        return;
+    try {
+        Previa(nota->Xml, nota->Situacao, QStringLiteral("NFCe"), nota->TribFed, nota->TribMun,
+               nota->TribEst);
     } catch (const std::exception& x) {
         ui::ShowError(QString::fromUtf8(x.what()));
     }

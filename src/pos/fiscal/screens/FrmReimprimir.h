@@ -25,6 +25,9 @@ public:
     explicit TfrmReimprimir(core::TContextoAplicacao& contexto, QWidget* parent = nullptr,
                             TImprimeNota imprime = {});
 
+    // The note on screen, offered when printing failed (the data module's preview by default).
+    TImprimeNota Previa;
+
     QLineEdit *maskInicio, *maskFim;
     QPushButton *btnPesquisar, *btnImprimir;
     QTableWidget* DBGrid1;

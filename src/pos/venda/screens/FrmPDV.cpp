@@ -380,7 +380,7 @@ void TFrmPDV::MostraCaixa() {
         Dados->vConta.clear();
         return;
     }
-    setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
+    setWindowTitle(QStringLiteral("PDV - Venda de Balcão"));
     stConta->setText("Conta:" + c.Descricao);
     stUsuario->setText("Usuário:" + Dados->vUsuario);
     contexto_.DescreveCaixa(c.Descricao);

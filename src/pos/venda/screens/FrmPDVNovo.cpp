@@ -518,7 +518,7 @@ void TFrmPDV_Novo::MostraCaixa() {
         Dados->vConta.clear();
         return;
     }
-    setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
+    setWindowTitle(QStringLiteral("PDV - Venda de Balcão"));
     lblCaixa->setText(c.Descricao);
     lblOperador->setText(Dados->vUsuario);
     contexto_.DescreveCaixa(c.Descricao);

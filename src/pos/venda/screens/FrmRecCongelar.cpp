@@ -172,6 +172,7 @@ void TfrmRecCongelar::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F9:
         Atualiza();
         return;
+    case Qt::Key_F6: // as its button says
     case Qt::Key_Return:
     case Qt::Key_Enter:
         btnVendaGravadaClick();
