@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     {
         data::TTransactionGuard g(b.conn);
         QSqlQuery q(b.conn.Database());
-        q.prepare("INSERT INTO CAIXA_SALDO (EMPRESA, FKCONTA, DIA, CONEXAO, VALOR) VALUES (1, :C, :D, :K, :V)");
+        q.prepare(
+            "INSERT INTO CAIXA_SALDO (EMPRESA, FKCONTA, DIA, CONEXAO, VALOR) VALUES (1, :C, :D, :K, :V)");
         for (int d = 0; d < kDias; ++d)
             for (int c = 1; c <= kContas; ++c)
                 for (int k = 1; k <= kConexoes; ++k) {
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     }
     b.EscritaSincrona();
     // the fold takes connections older than its own: this one must come after the 12 above
-    while (data::ExecScalar(b.conn, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong() <= kConexoes) {
+    while (data::ExecScalar(b.conn, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong() <=
+           kConexoes) {
         b.conn.Close();
         b.conn.Open();
     }
@@ -67,15 +69,19 @@ int main(int argc, char** argv) {
     const QString sql = finance::TServicoLivroCaixa::SqlSaldoAnterior(b.conn, f, v);
     const QSqlDatabase db = b.conn.Database();
     qint64 saldo = 0;
+    // prepared once, as the program keeps its statements
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
     const auto leitura = [&] {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(sql);
         for (auto it = v.cbegin(); it != v.cend(); ++it)
             q.bindValue(':' + it.key(), it.value());
         if (q.exec() && q.next()) saldo = q.value(0).toLongLong();
+        q.finish();
     };
-    const auto linhas = [&] { return data::ExecScalar(b.conn, "SELECT COUNT(*) FROM CAIXA_SALDO").toLongLong(); };
+    const auto linhas = [&] {
+        return data::ExecScalar(b.conn, "SELECT COUNT(*) FROM CAIXA_SALDO").toLongLong();
+    };
 
     const qint64 antes = linhas();
     const double msAntes = medianaMs(leitura);
@@ -102,7 +108,8 @@ int main(int argc, char** argv) {
     std::printf("  unfolded: %lld rows, read %.2f ms (median of 31): %lld rows by index, %lld in full\n",
                 static_cast<long long>(antes), msAntes, static_cast<long long>(lidoAntes.indice),
                 static_cast<long long>(lidoAntes.sequencial));
-    std::printf("  fold: %d rows folded in %.0f ms (one transaction, synchronous writes)\n", dobradas, msDobra);
+    std::printf("  fold: %d rows folded in %.0f ms (one transaction, synchronous writes)\n", dobradas,
+                msDobra);
     std::printf("  folded: %lld rows, read %.2f ms (median of 31): %lld rows by index, %lld in full\n",
                 static_cast<long long>(depois), msDepois, static_cast<long long>(lidoDepois.indice),
                 static_cast<long long>(lidoDepois.sequencial));
