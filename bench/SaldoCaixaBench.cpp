@@ -69,13 +69,15 @@ int main(int argc, char** argv) {
     const QString sql = finance::TServicoLivroCaixa::SqlSaldoAnterior(b.conn, f, v);
     const QSqlDatabase db = b.conn.Database();
     qint64 saldo = 0;
+    // prepared once, as the program keeps its statements
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
     const auto leitura = [&] {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(sql);
         for (auto it = v.cbegin(); it != v.cend(); ++it)
             q.bindValue(':' + it.key(), it.value());
         if (q.exec() && q.next()) saldo = q.value(0).toLongLong();
+        q.finish();
     };
     const auto linhas = [&] {
         return data::ExecScalar(b.conn, "SELECT COUNT(*) FROM CAIXA_SALDO").toLongLong();

@@ -20,23 +20,27 @@ DECLARE X NUMERIC(18,2);
 DECLARE V NUMERIC(18,2);
 DECLARE N INTEGER;
 DECLARE TODAS SMALLINT;
+DECLARE VIVAS BLOB SUB_TYPE TEXT;
 BEGIN
   DOBRADAS = 0;
   -- a user without the administrator's view sees only its own connections among the live ones:
   -- it folds the days before today, which no till is writing
   TODAS = IIF(CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN', 1, 0);
-  -- the monitoring snapshot is the transaction's: the same live connections for every day
+  -- the live connections read once (the monitoring snapshot is the transaction's anyway): a
+  -- look-up per row of the monitoring tables costs more than the fold itself
+  VIVAS = ',' || COALESCE((SELECT LIST(MON$ATTACHMENT_ID, ',') FROM MON$ATTACHMENTS), '') || ',';
   FOR SELECT DISTINCT S.EMPRESA, S.FKCONTA, S.DIA FROM CAIXA_SALDO S
       WHERE S.CONEXAO > 0 AND S.CONEXAO < CURRENT_CONNECTION AND (:TODAS = 1 OR S.DIA < CURRENT_DATE)
-        AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = S.CONEXAO)
+        AND POSITION(',' || S.CONEXAO || ',' IN :VIVAS) = 0
       INTO :E, :C, :D DO
   BEGIN
     V = 0;
     N = 0;
     FOR SELECT S.CONEXAO FROM CAIXA_SALDO S
-        WHERE S.EMPRESA = :E AND S.FKCONTA = :C AND S.DIA = :D AND S.CONEXAO > 0
-          AND S.CONEXAO < CURRENT_CONNECTION
-          AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = S.CONEXAO)
+        -- the day's rows by the key (CONEXAO + 0: not by the connection's index, which would
+        -- walk every day's rows for each day)
+        WHERE S.EMPRESA = :E AND S.FKCONTA = :C AND S.DIA = :D AND S.CONEXAO + 0 > 0
+          AND S.CONEXAO + 0 < CURRENT_CONNECTION AND POSITION(',' || S.CONEXAO || ',' IN :VIVAS) = 0
         INTO :K DO
     BEGIN
       X = NULL;
