@@ -52,6 +52,9 @@ void TfrmPrincipal::registraComandos() {
         if (!TDI) return;
         TDI->Fechar(true);
         delete TDI.data();
+        // the home page (tiles, company card) is no window of the user's: it stays
+        TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
+        TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
     });
     Comandos.Registra("cxButton_fechar", [this] { FecharSistema(); });
     Comandos.Registra("cxButton_minimizar", [this] { showMinimized(); });
