@@ -70,13 +70,12 @@ void TfrmPrincipal::registraComandos() {
     });
     Comandos.Registra("MnTabelasCampos", [this] { AtualizaTabelasCampos(); });
     // Outside programs: started when present; a missing one is said, with where it goes.
-    Comandos.Registra("MnWhatsApp", [] {
-        AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "O programa de envio de WhatsApp");
-    });
+    Comandos.Registra("MnWhatsApp",
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "envio de WhatsApp"); });
     Comandos.Registra("Image9",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "O AnyDesk"); });
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "AnyDesk"); });
     Comandos.Registra("AnyDesk1",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "O TeamViewer"); });
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "TeamViewer"); });
     Comandos.Registra("MnTeinamentos", [] {
         AbreLinkOuAvisa(Campo(Dados->qryParametro, "LINK_TREINAMENTO"),
                         QString::fromUtf8("vídeos de treinamento"));
