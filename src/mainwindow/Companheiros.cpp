@@ -33,8 +33,8 @@ bool AbreArquivo(const QString& pastaPrograma, const QString& relativo) {
 bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome) {
     const QString programa = os::ResolveExecutable(pastaPrograma, relativo);
     if (programa.isEmpty()) {
-        ui::ShowMessage(QString::fromUtf8("%1 não está instalado nesta estação: coloque o programa em %2 e "
-                                          "tente de novo.")
+        ui::ShowMessage(QString::fromUtf8("Programa não instalado nesta estação: %1. Coloque-o em %2 e tente "
+                                          "de novo.")
                             .arg(nome, QDir(pastaPrograma).filePath(relativo)));
         return false;
     }

@@ -80,6 +80,10 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Etiquetas() {
                  "EtiquetaVertical74x42", "EtiquetaZebra105x60", "EtiquetadeGondola",   "EtiquetaTermica80mm",
                  "Etiqueta25x30",         "Etiqueta30x40",       "EtiquetaGondulaA4",   "EtiquetaA4_2Colunas",
                  "EtiquetaA4_4Linhas"};
+    d.Nomes = {"Argox 30 x 50 mm",    "Argox 70 x 50 mm",  "Argox 105 x 12 mm", "Argox 115 x 35 mm",
+               "Vertical 74 x 42 mm", "Zebra 105 x 60 mm", "Gôndola",           "Térmica 80 mm",
+               "25 x 30 mm",          "30 x 40 mm",        "Gôndola A4",        "A4 - 2 colunas",
+               "A4 - 4 linhas"};
     d.Fila = &core::Dados->cdsProduto;
     return d;
 }
@@ -90,6 +94,7 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Encartes() {
     d.Titulo = QStringLiteral("Encartes");
     d.RotuloModelos = QStringLiteral("Modelos de Encarte");
     d.Modelos = {"EncarteA4", "EncarteA4Grade", "EncarteTabloide", "EncarteExclusivo"};
+    d.Nomes = {"A4", "A4 em grade", "Tabloide", "Exclusivo"};
     d.Fila = &core::Dados->cdsEncarte;
     d.Encarte = true;
     d.ModeloReservado = 3;
@@ -107,7 +112,9 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
     setWindowTitle(d_.Titulo);
     auto* lay = new QVBoxLayout(this);
     auto* topo = new QFormLayout;
-    cbModeloEtq->addItems(d_.Modelos);
+    // a model by what it prints; the template's file name rides along
+    for (int i = 0; i < d_.Modelos.size(); ++i)
+        cbModeloEtq->addItem(i < d_.Nomes.size() ? d_.Nomes[i] : d_.Modelos[i], d_.Modelos[i]);
     topo->addRow(d_.RotuloModelos, cbModeloEtq);
     cbImpressoras->addItems(QPrinterInfo::availablePrinterNames());
     topo->addRow(QStringLiteral("Impressoras"), cbImpressoras);
@@ -303,7 +310,7 @@ void TfrmEtiquetasFast::Imprime() {
         }
         report::TRelatorio relatorio;
         relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);
-        const QString nome = cbModeloEtq->currentText().remove(QLatin1Char(' '));
+        const QString nome = cbModeloEtq->currentData().toString();
         const bool visualizar = chkVisualizar->isChecked();
         if (!(visualizar && QFile::exists(report::TRelatorio::CaminhoModelo(nome + QLatin1Char('P'))) &&
               relatorio.LoadFromFile(nome + QLatin1Char('P'))))

@@ -24,7 +24,8 @@ struct TDescricaoEtiquetas {
     QString Forma; // Position.ini key prefix
     QString Titulo;
     QString RotuloModelos;
-    QStringList Modelos; // stored position = index here
+    QStringList Modelos; // template file names; stored position = index here
+    QStringList Nomes;   // what the list shows for each
     data::TMemDataSet* Fila = nullptr;
     bool Encarte = false; // flyer: no quantity asked, printer chosen on screen, offer date
     int ModeloReservado = -1;

@@ -54,7 +54,7 @@ TfrmParProdLiq::TfrmParProdLiq(QWidget* parent)
       bbSair(new QPushButton(QStringLiteral("Esc | Sair"), this)),
       btnFechar(new QPushButton(QStringLiteral("X"), this)), grdDiario(new QTableWidget(0, 6, this)),
       grdDiarioTotal(new QTableWidget(1, 6, this)) {
-    setWindowTitle(QStringLiteral("Parâmetros - Vendas por Forma de Pgto"));
+    setWindowTitle(QString::fromUtf8("Parâmetros - Lucratividade por Produtos"));
     setObjectName(QStringLiteral("frmParProdLiq"));
     resize(900, 560);
 

@@ -53,6 +53,9 @@ void TfrmPrincipal::registraComandos() {
         if (!TDI) return;
         TDI->Fechar(true);
         delete TDI.data();
+        // the home page (tiles, company card) is no window of the user's: it stays
+        TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
+        TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
     });
     Comandos.Registra("cxButton_fechar", [this] { FecharSistema(); });
     Comandos.Registra("cxButton_minimizar", [this] { showMinimized(); });
@@ -68,13 +71,12 @@ void TfrmPrincipal::registraComandos() {
     });
     Comandos.Registra("MnTabelasCampos", [this] { AtualizaTabelasCampos(); });
     // Outside programs: started when present; a missing one is said, with where it goes.
-    Comandos.Registra("MnWhatsApp", [] {
-        AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "O programa de envio de WhatsApp");
-    });
+    Comandos.Registra("MnWhatsApp",
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "envio de WhatsApp"); });
     Comandos.Registra("Image9",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "O AnyDesk"); });
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "AnyDesk"); });
     Comandos.Registra("AnyDesk1",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "O TeamViewer"); });
+                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "TeamViewer"); });
     Comandos.Registra("MnTeinamentos", [] {
         AbreLinkOuAvisa(Campo(Dados->qryParametro, "LINK_TREINAMENTO"),
                         QString::fromUtf8("vídeos de treinamento"));

@@ -84,6 +84,32 @@ TEST_F(ComandosFixture, SchemaCommandsAskFirstOfferABackupAndSayWhatTheyDid) {
         << messages.script.Texts().last().toStdString();
 }
 
+TEST_F(ComandosFixture, OutsideToolsAndLinksSayWhyTheyCannotOpen) {
+    principal->ClicaMenu("MnWhatsApp");
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8(
+                  "Programa não instalado nesta estação: envio de WhatsApp. Coloque-o em %1/Zabrinel.exe "
+                  "e tente de novo.")
+                  .arg(db.Folder()));
+    // there, but not a program this computer runs
+    QDir().mkpath(db.Folder() + "/Utils");
+    QFile f(db.Folder() + "/Utils/anydesk.exe");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("MZ");
+    f.close();
+    principal->ClicaMenu("Image9");
+    EXPECT_TRUE(
+        messages.script.Texts().last().startsWith(QString::fromUtf8("Não foi possível iniciar AnyDesk")))
+        << messages.script.Texts().last().toStdString();
+    Exec("UPDATE CONFIG SET LINK_TREINAMENTO = NULL");
+    dados->qryParametro.Close();
+    dados->qryParametro.Open();
+    principal->ClicaMenu("MnTeinamentos");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith(
+        QString::fromUtf8("Nenhum endereço de vídeos de treinamento está configurado")))
+        << messages.script.Texts().last().toStdString();
+}
+
 TEST_F(ComandosFixture, ClosingAsksFirstAndEndsOnYes) {
     QString pergunta;
     bool responde = false;

@@ -69,7 +69,8 @@ protected:
 TEST_F(Etiquetas, QueueFilledFromTheSearchPrintsItsBarCodesAndOutlivesTheScreen) {
     auto tela = Tela(TDescricaoEtiquetas::Etiquetas());
     // no Position.ini: first template, bar-code search, no preview, quantity 1
-    EXPECT_EQ(tela->cbModeloEtq->currentText(), "EtiquetaArgox30x50");
+    EXPECT_EQ(tela->cbModeloEtq->currentText(), "Argox 30 x 50 mm"); // what it prints, not its file
+    EXPECT_EQ(tela->cbModeloEtq->currentData().toString(), "EtiquetaArgox30x50");
     EXPECT_EQ(tela->cbModeloEtq->count(), 13);
     EXPECT_EQ(tela->TipoBusca(), 0);
     EXPECT_FALSE(tela->chkVisualizar->isChecked());
@@ -134,7 +135,11 @@ TEST_F(Etiquetas, QueueFilledFromTheSearchPrintsItsBarCodesAndOutlivesTheScreen)
 }
 
 TEST_F(Etiquetas, FlyersAddOneRowAndTheReservedTemplateFollowsTheCnpj) {
+    Exec("UPDATE CONFIG SET DATA_SCRIPT = '2000-01-01'"); // an offer long over
+    dados->qryParametro.Close();
+    dados->qryParametro.Open();
     auto tela = Tela(TDescricaoEtiquetas::Encartes());
+    EXPECT_EQ(tela->edtDataOferta->date(), QDate::currentDate()) << "a flyer's validity starts at today";
     EXPECT_EQ(tela->windowTitle(), "Encartes");
     EXPECT_TRUE(tela->cbImpressoras->isVisibleTo(tela.get()));
     tela->SetTipoBusca(2);
@@ -151,6 +156,12 @@ TEST_F(Etiquetas, FlyersAddOneRowAndTheReservedTemplateFollowsTheCnpj) {
     tela->Imprime();
     ASSERT_TRUE(QFile::exists(Pdf()));
     EXPECT_EQ(Roda("pdftotext", {Pdf(), "-"}).count("ARROZ TIPO 1"), 2);
+    // the date shown is printed, though its box never lost the focus
+    EXPECT_TRUE(Roda("pdftotext", {Pdf(), "-"})
+                    .simplified()
+                    .contains(QString::fromUtf8("Ofertas válidas até o dia %1")
+                                  .arg(QDate::currentDate().toString("dd/MM/yyyy"))))
+        << Roda("pdftotext", {Pdf(), "-"}).toStdString();
     QFile::remove(Pdf());
 
     // the reserved template: refused for another CNPJ, printed (even empty) for its own

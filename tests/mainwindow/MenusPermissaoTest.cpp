@@ -180,13 +180,15 @@ TEST_F(MenusFixture, TabCommandReusesItsTabAndRebuildsTheManagerAfterClosingAll)
     EXPECT_EQ(dados->aMenu, "MnCFOP");
     EXPECT_EQ(principal->TDI->PageControl()->count(), 2);
 
+    // every window of the user closes; the home page stays
     principal->ClicaMenu("MnFecharJanelas");
-    EXPECT_FALSE(principal->TDI);
-    principal->ClicaMenu("MnCFOP");
     ASSERT_TRUE(principal->TDI);
-    EXPECT_EQ(principal->TDI->PageControl()->count(), 1) << "the previous home tab is gone";
-    EXPECT_NE(dynamic_cast<TelaTeste*>(principal->TDI->Formulario(0)), nullptr);
+    ASSERT_EQ(principal->TDI->PageControl()->count(), 1);
     EXPECT_TRUE(principal->TDI->FormPadrao().Is(principal->TDI->Formulario(0)));
+    EXPECT_EQ(dynamic_cast<TelaTeste*>(principal->TDI->Formulario(0)), nullptr);
+    principal->ClicaMenu("MnCFOP");
+    EXPECT_EQ(principal->TDI->PageControl()->count(), 2);
+    EXPECT_NE(dynamic_cast<TelaTeste*>(principal->TDI->Formulario(1)), nullptr);
 }
 
 TEST_F(MenusFixture, ScreensKnownByTheirCreatorOpenAsTabOrDialog) {
@@ -212,6 +214,6 @@ TEST_F(MenusFixture, ScreensKnownByTheirCreatorOpenAsTabOrDialog) {
     principal->ClicaMenu("MnFecharJanelas");
     principal->ClicaMenu("MnGrupo");
     EXPECT_EQ(abas, 2);
-    EXPECT_EQ(principal->TDI->PageControl()->count(), 1);
+    EXPECT_EQ(principal->TDI->PageControl()->count(), 2) << "the home page and the reopened tab";
     EXPECT_TRUE(principal->TDI->FormPadrao().Is(principal->TDI->Formulario(0)));
 }

@@ -225,6 +225,9 @@ TEST_F(ListaCompraTelaTest, AReturnIsImportedTypedAndFinishedFromItsList) {
     const double antes = Estoque();
     purchases::TfrmDevolucaoCompra lista(core::Contexto());
     lista.show();
+    lista.cxImprimirClick(); // nothing listed yet: said, not silently ignored
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Nenhuma devolução na lista para imprimir: escolha o período ou "
+                                          "registre uma devolução."));
     dialogos["frmCadDevolucaoCompra"] = [&](QDialog& d) {
         auto& e = static_cast<purchases::TfrmCadDevolucaoCompra&>(d);
         e.btnImportaClick();

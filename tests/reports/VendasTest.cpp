@@ -160,7 +160,7 @@ TEST_F(Vendas, EachDialogPrintsItsRowsAndFilters) {
         }
     }
     // the empty commission printed nothing and said so
-    EXPECT_TRUE(messages.script.Texts().contains("Registros não encontrado."));
+    EXPECT_TRUE(messages.script.Texts().contains(QString::fromUtf8("Nenhum registro encontrado.")));
 }
 
 TEST_F(Vendas, AMissingTemplateIsSaidAndNothingIsShown) {

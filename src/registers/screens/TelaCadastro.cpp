@@ -298,6 +298,13 @@ void TTelaCadastro::TituloClick(int coluna) {
         modelo_->SetTitulo(static_cast<int>(i), def_.Colunas[i].Titulo);
     grpLocalizar->setTitle(def_.LocalizarColuna + def_.Colunas[static_cast<size_t>(coluna)].Titulo + ">>");
     modelo_->SetTitulo(coluna, ">>" + def_.Colunas[static_cast<size_t>(coluna)].Titulo);
+    // the box says what it searches: a code column takes digits only
+    const TBusca busca = def_.Colunas[static_cast<size_t>(coluna)].Busca;
+    edtLoc->setPlaceholderText(
+        busca == TBusca::Igual || busca == TBusca::IgualTexto
+            ? QString::fromUtf8("Pesquisa por %1 (só números); clique no título de outra coluna para mudar")
+                  .arg(def_.Colunas[static_cast<size_t>(coluna)].Titulo)
+            : QStringLiteral("Digite aqui sua pesquisa"));
     modelo_->SetNegrito(coluna);
     edtLoc->setFocus();
     AtualizaLista();

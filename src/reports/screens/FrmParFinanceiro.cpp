@@ -155,9 +155,20 @@ QString TfrmParFinanceiroCartao::Imprime() {
     return "RelFinanceiroCartao";
 }
 
+namespace {
+
+// The heading's period; the whole range stands in for no period chosen, and says so.
+QString TextoPeriodo(const QDate& inicio, const QDate& fim) {
+    if (inicio <= QDate(1900, 1, 1) && fim >= QDate(9999, 12, 1))
+        return QString::fromUtf8(" | Todo o período");
+    return QString::fromUtf8(" | Periodo de :") + inicio.toString(QStringLiteral("dd/MM/yyyy")) +
+           QString::fromUtf8(" até ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
 QString TfrmParFinanceiroCartao::Parametro() const {
-    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) +
-           QString::fromUtf8(" até ") + Data(DTFim);
+    return "Empresa:" + cbEmpresa->currentText() + TextoPeriodo(DTIni, DTFim);
 }
 
 TfrmParPlanoConta::TfrmParPlanoConta(core::TContextoAplicacao& contexto, QWidget* parent)
@@ -180,8 +191,7 @@ QString TfrmParPlanoConta::Imprime() {
 }
 
 QString TfrmParPlanoConta::Parametro() const {
-    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) +
-           QString::fromUtf8(" até ") + Data(DTFim);
+    return "Empresa:" + cbEmpresa->currentText() + TextoPeriodo(DTIni, DTFim);
 }
 
 } // namespace qelt::reports

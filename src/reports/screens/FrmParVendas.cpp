@@ -97,7 +97,7 @@ QString TfrmParComissao::Imprime() {
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"VENDEDOR", Chave(cbVendedor)}};
     TServicoVendas(contexto_.Sessao()).AbreComissao(f, qryComissao);
     if (qryComissao.IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Registros não encontrado."));
+        ui::ShowMessage(QString::fromUtf8("Nenhum registro encontrado."));
         return {};
     }
     const bool resumo = f.Tipo == "Resumido";

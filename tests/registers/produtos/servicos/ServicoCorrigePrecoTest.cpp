@@ -55,20 +55,24 @@ TEST_F(CorrigePrecoLote, ChosenGroupOnlyWithALogRowPerRepricedProduct) {
             return true;
         },
         1);
-    EXPECT_EQ(alterados, 1);
-    EXPECT_EQ(passos, QList<int>({12, 22})); // products 1 and 5 of group 1, a block each
+    EXPECT_EQ(alterados, 2);
+    EXPECT_EQ(passos, QList<int>({13, 23, 33})); // products 1, 4 and 5 of group 1, a block each
     EXPECT_DOUBLE_EQ(Coluna(1, "PR_VENDA"), 13.20);
     EXPECT_NEAR(Coluna(1, "MARGEM"), 20, 1e-4);
+    // stored without its derived cost: repriced on the cost the register shows, which is kept
+    EXPECT_DOUBLE_EQ(Coluna(4, "PR_VENDA"), 13.20);
+    EXPECT_DOUBLE_EQ(Coluna(4, "PR_CUSTO2"), 11);
     EXPECT_DOUBLE_EQ(Coluna(5, "PR_VENDA"), 50);
     EXPECT_NEAR(Coluna(5, "MARGEM"), 50.0 * 100 / 11 - 100, 1e-4);
-    for (int intocado : {2, 3, 4}) {
+    for (int intocado : {2, 3}) {
         EXPECT_DOUBLE_EQ(Coluna(intocado, "PR_VENDA"), 12) << intocado;
         EXPECT_DOUBLE_EQ(Coluna(intocado, "MARGEM"), intocado == 3 ? 0 : 30) << intocado;
     }
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 1);
-    EXPECT_EQ(
-        Sql("SELECT FKPRODUTO || E_S || TRANSACAO FROM ACERTA_ESTOQUE WHERE DATA = CURRENT_DATE").toString(),
-        QString::fromUtf8("1PAJUSTE DE PREÇO EM LOTE"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT FKPRODUTO || E_S || TRANSACAO FROM ACERTA_ESTOQUE WHERE DATA = CURRENT_DATE AND "
+                  "FKPRODUTO = 1")
+                  .toString(),
+              QString::fromUtf8("1PAJUSTE DE PREÇO EM LOTE"));
 }
 
 TEST_F(CorrigePrecoLote, DatabaseErrorStopsTheRunLeavingDoneBlocksWhole) {
@@ -113,10 +117,10 @@ TEST_F(CorrigePrecoLote, KeyTakenMeanwhileIsDrawnAgain) {
     Exec("CREATE TRIGGER T_CHAVE_TESTE FOR PRODUTO AFTER UPDATE AS BEGIN "
          "IF (NEW.CODIGO = 1 AND NOT EXISTS(SELECT 1 FROM ACERTA_ESTOQUE WHERE CODIGO = 8)) THEN "
          "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO) VALUES (8, 98); END");
-    EXPECT_EQ(TServicoCorrigePreco(sessao).Executa(0, 20), 2);
+    EXPECT_EQ(TServicoCorrigePreco(sessao).Executa(0, 20), 3);
     EXPECT_EQ(
         Sql("SELECT LIST(CODIGO || ':' || FKPRODUTO) FROM (SELECT CODIGO, FKPRODUTO FROM ACERTA_ESTOQUE "
             "ORDER BY CODIGO)")
             .toString(),
-        "7:99,8:98,9:1,10:2");
+        "7:99,8:98,9:1,10:2,11:4");
 }
