@@ -300,5 +300,40 @@ TEST(Sicoob, CodeTables) {
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(34), toRemessaBaixaporPagtoDiretoCedente);
 }
 
+// An occurrence code read through the return: a code of the table keeps its kind and text, one
+// outside it keeps its own code rather than a kind's text (the identity's "volta": a code is
+// known only where its kind's code is the code read).
+TEST(Sicoob, KnownAndUnknownOccurrenceCodesThroughTheReturn) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    const struct {
+        const char* codigo;
+        TVizeTipoOcorrencia tipo;
+        const char* desconhecido;
+        const char* descricao;
+    } casos[] = {
+        {"02", toRetornoRegistroConfirmado, "", "02-CONFIRMAÇÃO ENTRADA TÍTULO"},
+        {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+        // its kind's code is another: the code read is kept
+        {"20", toRetornoRecebimentoInstrucaoSustarProtesto, "20", "Ocorrência 20 não identificada"},
+        // not in the table: the table's default kind, the code kept
+        {"99", toRetornoRegistroRecusado, "99", "Ocorrência 99 não identificada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(cobBancoob);
+        boleto.LeCedenteRetorno = true;
+        boleto.LayoutRemessa = c240;
+        QStringList linhas = RetornoSicoobBrcobranca();
+        linhas[2].replace(15, 2, QLatin1String(c.codigo));
+        boleto.Banco().LerRetorno240(linhas);
+        const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, c.tipo);
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, QLatin1String(c.desconhecido));
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), QLatin1String(c.codigo));
+        EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), QString::fromUtf8(c.descricao));
+    }
+}
+
 } // namespace
 } // namespace qelt::test::boleto
