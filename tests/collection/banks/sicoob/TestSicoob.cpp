@@ -335,5 +335,28 @@ TEST(Sicoob, KnownAndUnknownOccurrenceCodesThroughTheReturn) {
     }
 }
 
+// Rows of its identity the other tests leave aside: the name in the place of payment, and the
+// W segment read as its own and not as a U.
+TEST(Sicoob, NameInThePlaceOfPaymentAndSegmentW) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoob);
+    EXPECT_EQ(boleto.Banco().BancoClass()->LocalPagamento(),
+              u"Pagar preferencialmente nas agencias do SICOOB");
+
+    boleto.LeCedenteRetorno = true;
+    boleto.LayoutRemessa = c240;
+    QStringList linhas = RetornoSicoobBrcobranca();
+    QString w(240, u' ');
+    w.replace(0, 8, linhas[3].left(8)).replace(8, 5, u"00099"_qs).replace(13, 1, u"W"_qs);
+    w.replace(15, 2, u"06"_qs).replace(28, 2, u"33"_qs);
+    linhas.insert(4, w);
+    boleto.Banco().LerRetorno240(linhas);
+    const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_DOUBLE_EQ(t.ValorRecebido, 2.00); // the U's, not a W read as a U
+    EXPECT_EQ(t.DataCredito, QDate(2015, 8, 10));
+    EXPECT_EQ(t.MotivoRejeicaoComando, (QStringList{u"03"_qs, u"33"_qs}));
+}
+
 } // namespace
 } // namespace qelt::test::boleto
