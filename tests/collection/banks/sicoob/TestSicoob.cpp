@@ -300,5 +300,63 @@ TEST(Sicoob, CodeTables) {
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(34), toRemessaBaixaporPagtoDiretoCedente);
 }
 
+// An occurrence code read through the return: a code of the table keeps its kind and text, one
+// outside it keeps its own code rather than a kind's text (the identity's "volta": a code is
+// known only where its kind's code is the code read).
+TEST(Sicoob, KnownAndUnknownOccurrenceCodesThroughTheReturn) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    const struct {
+        const char* codigo;
+        TVizeTipoOcorrencia tipo;
+        const char* desconhecido;
+        const char* descricao;
+    } casos[] = {
+        {"02", toRetornoRegistroConfirmado, "", "02-CONFIRMAÇÃO ENTRADA TÍTULO"},
+        {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+        // its kind's code is another: the code read is kept
+        {"20", toRetornoRecebimentoInstrucaoSustarProtesto, "20", "Ocorrência 20 não identificada"},
+        // not in the table: the table's default kind, the code kept
+        {"99", toRetornoRegistroRecusado, "99", "Ocorrência 99 não identificada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(cobBancoob);
+        boleto.LeCedenteRetorno = true;
+        boleto.LayoutRemessa = c240;
+        QStringList linhas = RetornoSicoobBrcobranca();
+        linhas[2].replace(15, 2, QLatin1String(c.codigo));
+        boleto.Banco().LerRetorno240(linhas);
+        const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, c.tipo);
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoDesconhecido, QLatin1String(c.desconhecido));
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), QLatin1String(c.codigo));
+        EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), QString::fromUtf8(c.descricao));
+    }
+}
+
+// Rows of its identity the other tests leave aside: the name in the place of payment, and the
+// W segment read as its own and not as a U.
+TEST(Sicoob, NameInThePlaceOfPaymentAndSegmentW) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoob);
+    EXPECT_EQ(boleto.Banco().BancoClass()->LocalPagamento(),
+              u"Pagar preferencialmente nas agencias do SICOOB");
+
+    boleto.LeCedenteRetorno = true;
+    boleto.LayoutRemessa = c240;
+    QStringList linhas = RetornoSicoobBrcobranca();
+    QString w(240, u' ');
+    w.replace(0, 8, linhas[3].left(8)).replace(8, 5, u"00099"_qs).replace(13, 1, u"W"_qs);
+    w.replace(15, 2, u"06"_qs).replace(28, 2, u"33"_qs);
+    linhas.insert(4, w);
+    boleto.Banco().LerRetorno240(linhas);
+    const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_DOUBLE_EQ(t.ValorRecebido, 2.00); // the U's, not a W read as a U
+    EXPECT_EQ(t.DataCredito, QDate(2015, 8, 10));
+    EXPECT_EQ(t.MotivoRejeicaoComando, (QStringList{u"03"_qs, u"33"_qs}));
+}
+
 } // namespace
 } // namespace qelt::test::boleto
