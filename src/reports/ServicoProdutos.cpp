@@ -10,6 +10,14 @@ const char* const kSqlMaisVendidos = "SELECT FIRST (:QTD) VD.ID_PRODUTO, PRO.DES
                                      "VENDAS_MASTER VM ON VM.CODIGO = VD.FKVENDA "
                                      "WHERE NOT VM.SITUACAO IN ('C', 'A') /*where*/ GROUP BY 1, 2 /*ordem*/";
 
+// The least sold start from the products: one that sold nothing in the period is the least sold.
+const char* const kSqlMenosVendidos =
+    "SELECT FIRST (:QTD) PRO.CODIGO AS ID_PRODUTO, PRO.DESCRICAO, COALESCE(S.QTD, 0) QTD, "
+    "COALESCE(S.TOTAL, 0) TOTAL FROM PRODUTO PRO LEFT JOIN (SELECT VD.ID_PRODUTO, SUM(VD.QTD) QTD, "
+    "SUM(VD.TOTAL) TOTAL FROM VENDAS_DETALHE VD JOIN VENDAS_MASTER VM ON VM.CODIGO = VD.FKVENDA "
+    "WHERE NOT VM.SITUACAO IN ('C', 'A') /*where*/ GROUP BY 1) S ON S.ID_PRODUTO = PRO.CODIGO "
+    "WHERE COALESCE(PRO.ATIVO, 'S') = 'S' AND COALESCE(PRO.SERVICO, 'N') <> 'S' /*ordem*/";
+
 const char* const kSqlLucrativos =
     "SELECT FIRST (:QTD) ID_PRODUTO, DESCRICAO, QTD, CUSTO, VENDAS, (VENDAS - CUSTO) LUCRO FROM (SELECT "
     "VD.ID_PRODUTO, "
@@ -81,10 +89,13 @@ void TServicoProdutos::AbreRanking(TRanking modo, int quantidade, const TFiltroR
     const bool vendidos = modo == TRanking::MaisVendidos || modo == TRanking::MenosVendidos;
     const bool mais = modo == TRanking::MaisVendidos || modo == TRanking::MaisLucrativos;
     const QString coluna = vendidos ? (f.Ordem == "Valor" ? "4" : "3") : "6";
-    c.Texto(kOrdem, " ORDER BY " + coluna + (mais ? " DESC" : ""));
+    c.Texto(kOrdem, " ORDER BY " + coluna + (mais ? " DESC" : "") + (vendidos ? ", 2" : ""));
     c.Valor("QTD", quantidade);
     q.SetConnection(&sessao_.Banco());
-    c.Abre(q, QString::fromLatin1(vendidos ? kSqlMaisVendidos : kSqlLucrativos));
+    const char* sql = modo == TRanking::MenosVendidos ? kSqlMenosVendidos
+                      : vendidos                      ? kSqlMaisVendidos
+                                                      : kSqlLucrativos;
+    c.Abre(q, QString::fromLatin1(sql));
 }
 
 void TServicoProdutos::AbrePrecoAlterado(const TFiltroRelatorio& f, data::TQuery& q) const {

@@ -124,6 +124,15 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
          [](TDialogo& d) { d.findChild<QLineEdit*>()->setText("2"); },
          {"2 PRODUTOS MAIS VENDIDOS", "PARAMETRO: TODOS", "FEIJAO", "ARROZ"},
          {"SAL", "OLEO"}},
+        // a product that sold nothing is the least sold, not left out
+        {"MnProdutosmenosvendidos",
+         [this](TDialogo& d) {
+             Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, ATIVO) VALUES (9, 1, 'ACUCAR PARADO', "
+                  "'S')");
+             d.findChild<QLineEdit*>()->setText("2");
+         },
+         {"2 PRODUTOS MENOS VENDIDOS", "ACUCAR PARADO", "OLEO"},
+         {"FEIJAO"}},
         {"MnProdutosmenoslucrativos",
          [](TDialogo& d) {
              d.findChild<QLineEdit*>()->setText("1");

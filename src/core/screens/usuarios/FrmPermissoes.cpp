@@ -187,6 +187,9 @@ void TfrmPermissoes::ajustaColunas() {
                 q.FieldByName(campo).DisplayLabel = QString::fromUtf8(t);
             }
         DBGridEh2->setColumnHidden(c, !mostra);
+        // the screen's name takes the room the four check columns leave: never cut
+        DBGridEh2->horizontalHeader()->setSectionResizeMode(
+            c, campo == QLatin1String("NOME") ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
 }
 
