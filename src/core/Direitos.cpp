@@ -26,6 +26,8 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         livre("MnFecharJanelas"),
         livre("MnTeinamentos"),
         livre("MnListaCorrecoes"),
+        // whoever closed a till reprints its closing (the screen lists only his own)
+        livre("MnResumoCaixa"),
         // supervisors only
         supervisor("MnExecuteScript"),
         supervisor("MnAtualiza"),

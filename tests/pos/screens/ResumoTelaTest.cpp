@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/Direitos.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
@@ -244,6 +245,23 @@ TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'B'").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE DOC = 'CX.1'").toInt(), 0);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+}
+
+// The closing's reprint is open to whoever closed a till: a cashier is offered his own
+// closings only, a supervisor everyone's.
+TEST_F(ResumoTela, ACashierReprintsOnlyHisOwnClosings) {
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR) VALUES (2, 'BIA', 'N')");
+    const auto logins = [](const pos::TfrmParResumoCaixa& p) {
+        QStringList r;
+        for (int i = 0; i < p.CbUsuario->count(); ++i)
+            if (p.CbUsuario->itemData(i).toInt() > 0) r << p.CbUsuario->itemText(i);
+        return r;
+    };
+    EXPECT_EQ(logins(pos::TfrmParResumoCaixa(core::Contexto())), (QStringList{"ANA", "BIA"}));
+    dados->idUsuario = 2;
+    EXPECT_EQ(logins(pos::TfrmParResumoCaixa(core::Contexto())), QStringList{"BIA"});
+    EXPECT_TRUE(core::TServicoDireitos(core::SessaoAtual()).Pode("MnResumoCaixa"));
+    dados->idUsuario = 1;
 }
 
 TEST_F(ResumoTela, TheParametersOpenTheStoredClosingOrTheOlderSummary) {

@@ -1,4 +1,5 @@
 #include "pos/caixa/screens/FrmParResumoCaixa.h"
+#include "core/Direitos.h"
 
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -37,7 +38,13 @@ TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidg
     b->addWidget(bbSair);
     f->addRow(b);
     data::TQuery u(&Dados->Conexao);
-    u.SetSQL("SELECT CODIGO, LOGIN FROM USUARIOS ORDER BY LOGIN");
+    // whoever closed a till reprints his own closings; a supervisor anyone's
+    const core::TSessao sessao = contexto_.Sessao();
+    const bool todos =
+        core::TServicoDireitos(sessao).Supervisor() || !core::TServicoDireitos(sessao).TemUsuarios();
+    u.SetSQL(todos ? QStringLiteral("SELECT CODIGO, LOGIN FROM USUARIOS ORDER BY LOGIN")
+                   : QStringLiteral("SELECT CODIGO, LOGIN FROM USUARIOS WHERE CODIGO = :U ORDER BY LOGIN"));
+    if (!todos) u.ParamByName("U").SetAsInteger(sessao.Usuario);
     u.Open();
     CbUsuario->addItem(QString(), -1);
     for (u.First(); !u.Eof(); u.Next())
