@@ -101,12 +101,12 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
             data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
                 .toInt();
     if (alvo) {
-        const bool autorizada =
-            data::ExecScalar(banco,
-                             "SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO = :C AND SITUACAO = '2' AND "
-                             "COALESCE(IMPORTOU, 'N') <> 'S' AND COALESCE(XML_CANCELAMENTO, '') = ''",
-                             {{"C", alvo}})
-                .toInt() > 0;
+        const QVariantMap antes =
+            data::ExecRow(banco, "SELECT SITUACAO, CFOP, XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = :C",
+                          {{"C", alvo}});
+        const bool autorizada = antes.value("SITUACAO").toString() == QLatin1String("2") &&
+                                antes.value("XML_CANCELAMENTO").toString().isEmpty() &&
+                                !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString());
         dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, cancelado);
         DevolveEstoque(alvo);
         // what the authorisation took from (or gave to) the fiscal stock, once

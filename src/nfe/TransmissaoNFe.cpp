@@ -102,7 +102,8 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
         const QVariant baixa = data::ExecScalar(
             banco, "SELECT BAIXAR_ESTOQUE_NFE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
         data::TQuery n(&banco);
-        n.SetSQL(QStringLiteral("SELECT IMPORTOU, FKVENDA, MOVIMENTO FROM NFE_MASTER WHERE CODIGO = :C"));
+        n.SetSQL(
+            QStringLiteral("SELECT IMPORTOU, FKVENDA, MOVIMENTO, CFOP FROM NFE_MASTER WHERE CODIGO = :C"));
         n.ParamByName(QStringLiteral("C")).Value = codigo;
         n.Open();
         const bool daVenda = !n.FieldByName("FKVENDA").IsNull() && n.FieldByName("FKVENDA").AsInteger() != 0;
@@ -129,8 +130,8 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
                 dfe::GravaGeraESItemNFe(banco, item, true);
         }
         // the fiscal stock follows the authorised document, once, whatever moved the real one;
-        // a note imported from other documents leaves it to them
-        if (!jaAutorizada && n.FieldByName("IMPORTOU").AsString() != "S")
+        // a note that only accompanies an NFC-e or a receipt (CFOP x929) leaves it to that one
+        if (!jaAutorizada && !registers::TServicoEstoque::AcompanhaCupom(n.FieldByName("CFOP").AsString()))
             registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
                 QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();

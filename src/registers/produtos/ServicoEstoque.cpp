@@ -166,6 +166,11 @@ void TServicoEstoque::AtualizaEstoqueFiscalEmpresa(const QString& aTabela, int a
     AtualizaEstoqueFiscal(aTabela, aCodigo, aMovimento, fiscal);
 }
 
+bool TServicoEstoque::AcompanhaCupom(const QString& cfop) {
+    const QString c = cfop.trimmed();
+    return c == QLatin1String("5929") || c == QLatin1String("6929");
+}
+
 void TServicoEstoque::AddEstoqueCompra(int aCompra, const QString& aFiscal) {
     movimentaCompra(aCompra, aFiscal, "E");
 }

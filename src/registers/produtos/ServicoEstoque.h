@@ -47,6 +47,9 @@ public:
                                const QString& aFiscal);
     // The same with aFiscal the session company's own EXIBE_ESTOQUE_FISCAL.
     void AtualizaEstoqueFiscalEmpresa(const QString& aTabela, int aCodigo, const QString& aMovimento);
+    // An NF-e of CFOP 5929 or 6929 only accompanies an NFC-e or a receipt that already moved the
+    // fiscal stock: it moves nothing more.
+    static bool AcompanhaCupom(const QString& cfop);
     void AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento, int Fk_venda);
     // The real stock an NF-e item moves (aQuantidade > 0 enters, < 0 leaves) and its row in
     // the stock journal (ACERTA_ESTOQUE), together, so the stock card follows the quantity.

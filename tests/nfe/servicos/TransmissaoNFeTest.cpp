@@ -334,8 +334,8 @@ TEST_F(TransmissaoNFeTest, NotaDeVendaNaoMoveEstoqueEEmailFalhoVemDepois) {
         const auto r = Transmite(cod, false, c.forma);
         EXPECT_EQ(r.Situacao, "2");
         EXPECT_DOUBLE_EQ(Estoque(1), 50);
-        // the fiscal stock is the documents': a sale's note moves it, an imported one leaves it
-        EXPECT_DOUBLE_EQ(Fiscal(1), c.colunas.contains("IMPORTOU") ? 50 : 48);
+        // the fiscal stock is the documents': a sale's or an order's note moves it too
+        EXPECT_DOUBLE_EQ(Fiscal(1), 48);
         EXPECT_EQ(
             Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE = :C AND GERA_ES = 'S'", {{"C", cod}}).toInt(),
             0);
@@ -353,6 +353,12 @@ TEST_F(TransmissaoNFeTest, NotaDeVendaNaoMoveEstoqueEEmailFalhoVemDepois) {
     EXPECT_EQ(Coluna(entrada, "SITUACAO").toString(), "2");
     EXPECT_DOUBLE_EQ(Estoque(1), 52);
     EXPECT_DOUBLE_EQ(Estoque(2), 53);
+
+    // a note that accompanies an order's NFC-e: that NFC-e moved the fiscal stock already
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 50");
+    const int acompanha = NotaAberta({{"FKVENDA", 78}, {"CFOP", 5929}});
+    EXPECT_EQ(Transmite(acompanha).Situacao, "2");
+    EXPECT_DOUBLE_EQ(Fiscal(1), 50);
 }
 
 TEST_F(TransmissaoNFeTest, AutorizadaOuDenegadaComAPastaImpossivelFicaNoBancoEAvisa) {
