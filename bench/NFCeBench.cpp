@@ -52,20 +52,21 @@ void execBench(data::TConnection& c, const QString& sql, const QVariantMap& p = 
 }
 
 int vendaBench(data::TConnection& c) {
-    const int venda = data::ExecScalar(c, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_MASTER").toInt();
+    // keys from the generators, as the program draws them: a MAX over years of rows would read
+    // them all for every sale the bench writes
+    const int venda = data::ExecScalar(c, "SELECT GEN_ID(GEN_VENDAS_MASTER_ID, 1) FROM RDB$DATABASE").toInt();
     data::TTransactionGuard g(c);
     for (int i = 1; i <= kItens; ++i)
         execBench(c,
                   "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, VALOR_ITEM, "
                   "VDESCONTO, "
-                  "ACRESCIMO, TOTAL) VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_DETALHE), :V, :I, "
+                  "ACRESCIMO, TOTAL) VALUES (GEN_ID(GEN_VENDAS_DETALHE_ID, 1), :V, :I, "
                   ":P, 2, "
                   "3, 6, 0, 0, 6)",
                   {{"V", venda}, {"I", i}, {"P", 19 + i}});
     execBench(c,
               "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
-              "((SELECT "
-              "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 1, 'D', :T, 'N')",
+              "(GEN_ID(GEN_VENDAS_FPG_ID, 1), :V, 1, 'D', :T, 'N')",
               {{"V", venda}, {"T", kItens * 6.0}});
     execBench(
         c,
