@@ -373,6 +373,21 @@ void TServicoConfiguracoes::EmpresaAtivaTerminal(data::TConnection& c, const QSt
                         {{"EMPRESA", empresa}, {"NOME", terminal}});
 }
 
+QString TServicoConfiguracoes::AvisoNomeTerminalAntigo(data::TConnection& c, const QString& terminal) {
+    const QString antigo = terminal.toUpper().left(15);
+    const auto cadastrado = [&c](const QString& nome) {
+        return data::ExecScalar(c, "SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", nome}})
+                   .toInt() > 0;
+    };
+    if (antigo == terminal || cadastrado(terminal) || !cadastrado(antigo)) return {};
+    return QStringLiteral(
+               "O terminal desta pasta, \"%1\" (Banco.ini, seção [TERMINAL], campo NOME), não está "
+               "cadastrado, mas \"%2\" está: as versões anteriores guardavam o nome em 15 letras "
+               "maiúsculas.\r\nPara continuar como o mesmo terminal, escreva NOME=%2 no Banco.ini; "
+               "para um terminal novo, cadastre \"%1\" em Terminais.")
+        .arg(terminal, antigo);
+}
+
 void TServicoConfiguracoes::ApagaTerminais(data::TConnection& c) {
     data::ExecStatement(c, "DELETE FROM VENDAS_TERMINAIS");
 }

@@ -102,6 +102,10 @@ public:
     // synchronous writes at every sign-in); every terminal row removed.
     static void EmpresaAtivaTerminal(data::TConnection& c, const QString& terminal, int empresa);
     static void ApagaTerminais(data::TConnection& c);
+    // Empty, unless the terminal a folder names is not registered while the name earlier
+    // versions made of it (15 capitals) is: then what to write in Banco.ini to stay that
+    // terminal, since going on would register a new one sharing the first NFC-e series.
+    static QString AvisoNomeTerminalAntigo(data::TConnection& c, const QString& terminal);
     // The DF-e parameters' waits and tries, written only where the row has none yet.
     static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
                                  int tentativas);

@@ -204,6 +204,12 @@ void TDados::DataModuleCreate() {
     // 8: identity of this computer and the settings rows, read in the start's transaction (in
     // one of their own when the upgrade ended it to write)
     NomeTerminal = Getcomputer();
+    if (const QString aviso = TServicoConfiguracoes::AvisoNomeTerminalAntigo(Conexao, NomeTerminal);
+        !aviso.isEmpty()) {
+        ui::MessageBox(aviso, "Terminal", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        vFechaPrograma = true;
+        return;
+    }
     MAC = GetMacAddress();
     data::WithTransaction(Conexao, [this] {
         // a settings row the program did not make (the demo's, an older installation's) takes

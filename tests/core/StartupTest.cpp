@@ -160,6 +160,19 @@ TEST_F(CoreFixture, TheTerminalNameTypedInBancoIniIsKeptWholeOrRefusedAtStart) {
         EXPECT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
         EXPECT_EQ(dados->NomeTerminal, "Caixa-Loja-Centro-01");
     }
+    // registered under the name earlier versions cut it to: the start says how to stay that
+    // terminal instead of registering another on the same series
+    Exec("DELETE FROM VENDAS_TERMINAIS");
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME, SERIE) VALUES ('CAIXA-LOJA-CENT', 7)");
+    messages.script.shown.clear();
+    {
+        auto dados = Start();
+        EXPECT_TRUE(dados->vFechaPrograma);
+        const QString msg = messages.script.Texts().join('|');
+        EXPECT_TRUE(msg.contains("NOME=CAIXA-LOJA-CENT") && msg.contains("\"Caixa-Loja-Centro-01\""))
+            << msg.toStdString();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 1) << "no second terminal";
+    }
     WriteBancoIni(banco + "[TERMINAL]\r\nNOME=" + QByteArray(101, 'A') + "\r\n");
     messages.script.shown.clear();
     auto dados = Start();
