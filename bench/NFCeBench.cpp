@@ -217,6 +217,32 @@ public:
                     "= ?, TRIB_IMP = ?, TRIB_EST = ?, TRIB_FED = ?, SUBTOTAL = ?, DESCONTO = ?, TOTAL = "
                     "? WHERE CODIGO = ?");
         gravaAssinada_ = prepara("UPDATE NFCE_MASTER SET CHAVE = ?, XML = ? WHERE CODIGO = ?");
+        // what the signing writes back to the rows: the values the note's XML was built with
+        colunasAssinadasItem_ = {QStringLiteral("CFOP"),
+                                 nota_NFe_.contains("<CSOSN>") ? QStringLiteral("CSOSN")
+                                                               : QStringLiteral("CST"),
+                                 "VALOR_ITEM",
+                                 "VDESCONTO",
+                                 "OUTROS",
+                                 "BASE_ICMS",
+                                 "ALIQ_ICMS",
+                                 "VALOR_ICMS",
+                                 "VICMSDESON",
+                                 "CST_PIS",
+                                 "BASE_PIS_ICMS",
+                                 "ALIQ_PIS_ICMS",
+                                 "VALOR_PIS_ICMS",
+                                 "CST_COFINS",
+                                 "BASE_COFINS_ICMS",
+                                 "ALIQ_COFINS_ICMS",
+                                 "VALOR_COFINS_ICMS"};
+        assinadoItem_ = prepara("UPDATE NFCE_DETALHE SET " + colunasAssinadasItem_.join(" = ?, ") +
+                                " = ? WHERE FKVENDA = ? AND ITEM = ?");
+        colunasAssinadasNota_ = {"SUBTOTAL",     "DESCONTO",    "OUTROS",       "TOTAL",
+                                 "BASEICMS",     "TOTALICMS",   "TOTALICMSPIS", "TOTALICMSCOFINS",
+                                 "DATA_EMISSAO", "HORA_EMISSAO"};
+        assinadoNota_ = prepara("UPDATE NFCE_MASTER SET " + colunasAssinadasNota_.join(" = ?, ") +
+                                " = ? WHERE CODIGO = ?");
         autorizada_ =
             prepara("UPDATE NFCE_MASTER SET CHAVE = ?, PROTOCOLO = ?, XML = ?, FLAG = 'N', ABERTO = "
                     "'N', SITUACAO = 'T', DATA_EMISSAO = ?, DATA_SAIDA = ?, HORA_EMISSAO = ?, "
@@ -274,6 +300,16 @@ public:
             assinada = assinatura_.Assina(nota_NFe_);
             if (assinada.isEmpty()) std::exit(3);
             gravaAssinada_->Executa({chaveNota(), QString::fromUtf8(assinada), master});
+            for (const TLinhaCopiada& i : itens_) {
+                QVariantList v;
+                for (const QString& c : colunasAssinadasItem_)
+                    v << i.valores.value(i.Indice(c));
+                assinadoItem_->Executa(v << master << i.valores.value(i.Indice("ITEM")));
+            }
+            QVariantList t;
+            for (const QString& c : colunasAssinadasNota_)
+                t << nota_.valores.value(nota_.Indice(c));
+            assinadoNota_->Executa(t << master);
             g.Commit();
         }
         const QString resposta = autoridade_(
@@ -352,6 +388,8 @@ private:
     QVariantList somas_;
     QList<QVariantList> estoque_;
     QByteArray assinadaPrograma_, nota_NFe_;
+    QStringList colunasAssinadasItem_, colunasAssinadasNota_;
+    std::unique_ptr<TComandoBare> assinadoItem_, assinadoNota_;
     std::unique_ptr<TComandoBare> chave_, sondaNota_, insereNota_, chaveItens_, sondaItens_, insereItem_,
         gravaSomas_, gravaAssinada_, autorizada_, fiscal_, venda_, pagamentos_, baixado_, chaveMovimento_,
         sondaMovimento_, insereMovimento_, zerados_;
