@@ -4,6 +4,7 @@
 #include "dfe/ValoresAssinadosNFe.h"
 #include "dfe/nfce/FinalizacaoVendaNFCe.h"
 #include "dfe/nfce/LinhasNFCe.h"
+#include "dfe/nfce/MontagemNFCe.h"
 #include "dfe/nfce/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -309,8 +310,10 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
             if (chave.size() == 44 && chave.at(34) == u'9')
                 preenche(nfce, comp, linhas, QStringLiteral("OFF"),
                          QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime()));
-            else
+            else {
                 preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
+                ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
+            }
             guardaAssinada(comp, master);
         } catch (...) {
             g.Commit();
@@ -339,6 +342,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
     preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
+    ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     comp.NotasFiscais().Assinar();
     progresso(75);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -399,6 +403,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
     nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), Agora);
+    ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {
         r.Mensagens << erros << QStringLiteral("Validação NFCe\r\nFalha ao Gerar NFCe.");
