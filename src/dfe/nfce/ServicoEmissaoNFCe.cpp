@@ -39,6 +39,13 @@ bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
     return comp.WebServices().Consulta().cStat() == 100;
 }
 
+// The instant the note was built with (its dhEmi), so that its row and its XML carry one date.
+QDateTime instanteDaNota(fn::TVizeNFe& comp, const QDateTime& agora) {
+    if (comp.NotasFiscais().Count() > 0 && comp.NotasFiscais().Items(0).NFe().Ide.dEmi.isValid())
+        return comp.NotasFiscais().Items(0).NFe().Ide.dEmi;
+    return agora.isValid() ? agora : QDateTime::currentDateTime();
+}
+
 QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
     return data::ExecScalar(
         c, QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(QLatin1String(coluna)),
@@ -148,7 +155,7 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
 void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
                                 TResultadoEmissaoNFCe& r) {
     data::TConnection& banco = sessao_.Banco();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = instanteDaNota(comp, Agora);
     data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
@@ -355,7 +362,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     }
     data::RepeteEmConflito(sessao_.Banco(), [&] {
         data::TTransactionGuard g(sessao_.Banco());
-        nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+        nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado(), nota.NFe().Ide.dEmi);
         GravaValoresAssinadosNFCe(sessao_.Banco(), master, nota.NFe());
         finalizaVenda(comp, venda);
         g.Commit();

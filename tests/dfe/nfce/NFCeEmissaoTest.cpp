@@ -246,6 +246,12 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
         EXPECT_EQ(r.Mensagens.value(0), c.mensagem) << c.autorizacao;
         EXPECT_FALSE(r.Offline);
         ConfereNota(venda, u'1');
+        // whatever the answer, the row's date is the one the XML was signed with
+        if (QString(c.situacao) != "O")
+            EXPECT_EQ(
+                Sql("SELECT DATA_EMISSAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toDate(),
+                agora.date())
+                << c.autorizacao;
     }
     EXPECT_EQ(aut.FalhasEsquema(), QStringList());
 }

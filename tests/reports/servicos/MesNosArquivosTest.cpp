@@ -67,9 +67,10 @@ protected:
         // an interstate consumer in RJ (internal rate 20%, 12% from PA)
         Exec("UPDATE TABELA_ICMS SET RJ = 20 WHERE ORIGEM = 'RJ'");
         Exec("UPDATE TABELA_ICMS SET RJ = 12, PA = 17, SP = 12 WHERE ORIGEM = 'PA'");
-        Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO, CEP, CODMUN, "
-             "MUNICIPIO, ISENTO) VALUES (11, 'MARIA DA SILVA', 'RJ', '529.982.247-25', 'S', '', 'RUA D', '4', "
-             "'CENTRO', '20000-000', 3304557, 'RIO DE JANEIRO', '2')");
+        Exec(
+            "INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO, CEP, CODMUN, "
+            "MUNICIPIO, ISENTO) VALUES (11, 'MARIA DA SILVA', 'RJ', '529.982.247-25', 'S', '', 'RUA D', '4', "
+            "'CENTRO', '20000-000', 3304557, 'RIO DE JANEIRO', '2')");
         Exec("INSERT INTO DEVOLUCAO_MASTER (CODIGO, SITUACAO, FK_CLIENTE) VALUES (9, 'F', 9)");
         Exec("INSERT INTO DEVOLUCAO_DETALHE (CODIGO, FK_DEVOLUCAO, FK_PRODUTO, QTD, PRECO) VALUES (1, 9, 1, "
              "1, 8)");
@@ -176,7 +177,9 @@ protected:
     }
 
     // the signed notes read back, by the files' NUM_DOC
-    const fn::TNFe& Xml(const QString& numero) const { return lidos.at(numero)->NotasFiscais().Items(0).NFe(); }
+    const fn::TNFe& Xml(const QString& numero) const {
+        return lidos.at(numero)->NotasFiscais().Items(0).NFe();
+    }
     bool Tem(const QString& numero) const { return lidos.count(numero) > 0; }
     QStringList Numeros() const {
         QStringList r;
@@ -214,8 +217,8 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
         (x.Ide.tpNF == fiscal::tnSaida ? debitos : creditos) += x.Total.ICMSTot.vICMS;
         for (int k = 0; k < x.Det.Count(); ++k) {
             const fn::TDetCollectionItem& d = x.Det[k];
-            const QString chave = n + u'/' + Cst(d) + u'/' + d.Prod.CFOP + u'/' +
-                                  QString::number(d.Imposto.ICMS.pICMS, 'f', 2);
+            const QString chave =
+                n + u'/' + Cst(d) + u'/' + d.Prod.CFOP + u'/' + QString::number(d.Imposto.ICMS.pICMS, 'f', 2);
             oprXml[chave] += d.Prod.vProd + d.Prod.vFrete + d.Prod.vSeg + d.Prod.vOutro - d.Prod.vDesc +
                              d.Imposto.ICMS.vICMSST + d.Imposto.IPI.vIPI;
             bcXml[chave] += d.Imposto.ICMS.vBC;
