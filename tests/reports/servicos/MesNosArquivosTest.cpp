@@ -3,11 +3,16 @@
 // one by the fill dialog, a complementary and an adjustment note), signed, then EFD ICMS/IPI, EFD
 // Contribuições and Sintegra read against each signed XML field by field.
 #include "MontagemFixture.h"
+#include "NotaFornecedor.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "nfe/ImportaNFe.h"
 #include "nfe/ServicoNFe.h"
 #include "nfe/TransmissaoNFe.h"
+#include "purchases/CompraXml.h"
+#include "purchases/ImportacaoXml.h"
+#include "purchases/ServicoFinalizaCompra.h"
+#include "purchases/VinculoXml.h"
 #include "reports/ServicoSped.h"
 #include "reports/Sintegra.h"
 
@@ -349,4 +354,66 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
         EXPECT_NEAR(Sint(itens.value(992), 75, 12), x.Total.ICMSTot.vSeg, 0.005);
         EXPECT_NEAR(Sint(itens.value(999), 75, 12), x.Total.ICMSTot.vOutro, 0.005);
     }
+}
+
+// A purchase with freight read from its supplier's XML and finished through the purchase
+// services: its C100 and Sintegra 50 say what the supplier's note says.
+TEST_F(MesNosArquivos, ACompraComFreteDizOQueANotaDoFornecedorDiz) {
+    Exec("UPDATE PESSOA SET FORN = 'S' WHERE CODIGO = 10");
+    Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12");
+    test::TNotaTeste nota;
+    nota.cnpj = "12345678000195";
+    nota.xNome = "ATACADO PAULISTA";
+    nota.uf = "SP";
+    nota.vFrete = 3.50;
+    test::TItemNotaTeste item;
+    item.CFOP = "6102";
+    item.qCom = 24;
+    item.vUnCom = 7.155;
+    nota.itens = {item};
+    // the freight on the item too, as a supplier's note carries it (its total is the items' sum)
+    const QString xml = nota.Xml().replace("<indTot>1</indTot>", "<vFrete>3.50</vFrete><indTot>1</indTot>");
+    purchases::TServicoXml staging(sessao);
+    staging.ImportaTexto(xml);
+    auto itens = staging.Itens();
+    ASSERT_EQ(itens.size(), 1u);
+    purchases::TServicoVinculoXml(staging).Vincula(itens[0], 1, 1, 10.00);
+    const int id = purchases::TServicoCompraXml(staging).Finaliza();
+    purchases::TServicoFinalizaCompra(sessao).Finaliza(id, false, std::nullopt);
+    const QDate entrada = Sql("SELECT DTENTRADA FROM COMPRA WHERE ID = :I", {{"I", id}}).toDate();
+    ASSERT_TRUE(entrada.isValid());
+
+    fn::TVizeNFe lido;
+    lido.NotasFiscais().LoadFromString(xml);
+    ASSERT_EQ(lido.NotasFiscais().Count(), 1);
+    const fn::TICMSTot& t = lido.NotasFiscais().Items(0).NFe().Total.ICMSTot;
+    reports::TPedidoSped p = Pedido();
+    p.Inicio = QDate(entrada.year(), entrada.month(), 1);
+    p.Fim = p.Inicio.addMonths(1).addDays(-1);
+    const auto r = reports::TServicoSped(sessao).Gera(p, [] { return true; });
+    ASSERT_TRUE(r.Gerado);
+    int achou = 0;
+    for (const QString& l : LinhasDoMes(r.Arquivo)) {
+        const QStringList c = l.split(u'|');
+        if (c.size() < 28 || c[1] != u"C100" || c[3] != u"1") continue;
+        ++achou;
+        EXPECT_EQ(c[2], "0");
+        EXPECT_EQ(c[9], nota.chave);
+        EXPECT_NEAR(Dec(c[12]), t.vNF, 0.005);
+        EXPECT_NEAR(Dec(c[14]), t.vDesc, 0.005);
+        EXPECT_NEAR(Dec(c[16]), t.vProd, 0.005);
+        EXPECT_NEAR(Dec(c[18]), t.vFrete, 0.005);
+        EXPECT_NEAR(Dec(c[20]), t.vOutro, 0.005);
+    }
+    EXPECT_EQ(achou, 1);
+
+    reports::TPedidoSintegra ps;
+    ps.Inicio = p.Inicio;
+    ps.Fim = p.Fim;
+    ps.IE = QStringLiteral("151234567");
+    ps.Arquivo = reports::ArquivoSintegra(db.Folder(), ps.Inicio);
+    double total50 = 0;
+    for (const QString& l : reports::TGeradorSintegra(sessao).Gera(ps).Linhas)
+        if (l.startsWith(u"50") && l.mid(45, 6).toInt() == nota.nNF.toInt()) total50 += Sint(l, 57, 13);
+    EXPECT_NEAR(total50, t.vNF, 0.005);
 }
