@@ -51,8 +51,18 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
     if (i.N("ALIQ_COFINS_ICMS") == 0) i.Set("BASE_COFINS_ICMS", 0.0);
     if (i.N("ALIQ_IPI") == 0) i.Set("BASE_IPI", 0.0);
 
-    const QString s = i.S("CST").mid(1, 2);
     const double total = i.N("TOTAL");
+    // IPI first, as the ICMS base of a consumer's item includes it. Its base is the operation's value
+    // with the item's shares of freight, insurance and other costs, less its unconditional discount.
+    if (i.N("ALIQ_IPI") > 0) {
+        const double base = br::ArredondaReais(total + acrescimos(i));
+        i.Set("BASE_IPI", base);
+        i.Set("VALOR_IPI", br::ArredondaReais(base * i.N("ALIQ_IPI") / 100.0));
+    } else {
+        i.Set("BASE_IPI", 0.0);
+        i.Set("VALOR_IPI", 0.0);
+    }
+    const QString s = i.S("CST").mid(1, 2);
     if (s == "20") {
         const double v =
             br::ArredondaReais(total + (c.ConsumidorFinal ? 0.0 : i.N("VALOR_IPI")) + acrescimos(i));
@@ -69,14 +79,6 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
             i.Set("BASE_ICMS", 0.0);
             i.Set("VALOR_ICMS", 0.0);
         }
-    }
-    if (i.N("ALIQ_IPI") > 0) {
-        i.Set("BASE_IPI", total);
-        const double ipi = total * i.N("ALIQ_IPI") / 100.0;
-        i.Set("VALOR_IPI", c.Forma == TFormaNFe::Antiga ? br::ArredondaReais(ipi) : br::ArredondaReais(ipi));
-    } else {
-        i.Set("BASE_IPI", 0.0);
-        i.Set("VALOR_IPI", 0.0);
     }
     const bool pis = i.N("ALIQ_PIS_ICMS") > 0, cofins = i.N("ALIQ_COFINS_ICMS") > 0;
     i.Set("BASE_PIS_ICMS", pis ? total : 0.0);

@@ -72,8 +72,9 @@ TRegistro TServicoCompra::NovaCompra() const {
     TRegistro c;
     c.Set("ID", 0);
     c.Set("STATUS", "A");
-    c.Set("DTENTRADA", QDate::currentDate());
-    c.Set("DTEMISSAO", QDate::currentDate());
+    const QDate hoje = (Relogio ? *Relogio : os::RelogioSistema()).Agora().date();
+    c.Set("DTENTRADA", hoje);
+    c.Set("DTEMISSAO", hoje);
     for (const char* m : kDinheiroCompra)
         c.Set(QLatin1String(m), 0.0);
     for (const char* s : {"GERA_CP", "GERA_ES", "AJUSTA_PV", "AJUSTA_PC"})

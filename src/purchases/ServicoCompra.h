@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "platform/os/Relogio.h"
 #include "purchases/Registro.h"
 #include "purchases/Tabelas.h"
 
@@ -65,6 +66,9 @@ public:
     };
     static std::vector<TStNota> LeStDoXml(const QString& xml);
     void AplicaSt(int compra, const std::vector<TStNota>& st);
+
+    // The clock a new purchase's entry and issue dates come from; the system's when null.
+    os::TRelogio* Relogio = nullptr;
 
 private:
     core::TSessao sessao_;

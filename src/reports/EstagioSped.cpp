@@ -463,8 +463,12 @@ QString pagamentoNFe(const QVariantMap& n) {
     return QStringLiteral("2");
 }
 
-QString codSitNFe(const QString& situacao) {
-    return cstPorSituacao(situacao, {{"2", "00"}, {"3", "02"}, {"6", "04"}});
+QString codSitNFe(const QVariantMap& n) {
+    const QString sit = cstPorSituacao(txt(n, "SITUACAO"), {{"2", "00"}, {"3", "02"}, {"6", "04"}});
+    // an authorised complementary note (finNFe 2, the row's FINALIDADE 1) is a situation of its own
+    if (sit == QLatin1String("00") && txt(n, "FINALIDADE").trimmed() == QLatin1String("1"))
+        return QStringLiteral("06");
+    return sit;
 }
 
 // The C100 columns of an own NF-e.
@@ -473,7 +477,7 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"IND_OPER", indOper},
             {"IND_EMIT", "0"},
             {"COD_MOD", "55"},
-            {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
+            {"COD_SIT", codSitNFe(n)},
             {"IND_PGTO", pagamentoNFe(n)},
             {"SER", txt(n, "SERIE").left(3)},
             {"NUM_DOC", n.value("NUMERO")},

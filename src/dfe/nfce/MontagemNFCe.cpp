@@ -348,4 +348,22 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
     }
 }
 
+void ExigeCestNFCe(const fn::TNFe& nfe) {
+    const bool csosn = nfe.Emit.CRT == fn::crtSimplesNacional || nfe.Emit.CRT == fn::crtMEI;
+    for (int k = 0; k < nfe.Det.Count(); ++k) {
+        const fn::TDetCollectionItem& d = nfe.Det[k];
+        const fn::TICMS& icms = d.Imposto.ICMS;
+        const bool st = csosn ? (icms.CSOSN == fiscal::csosn201 || icms.CSOSN == fiscal::csosn202 ||
+                                 icms.CSOSN == fiscal::csosn203 || icms.CSOSN == fiscal::csosn500)
+                              : (icms.CST == fiscal::cst10 || icms.CST == fiscal::cst30 ||
+                                 icms.CST == fiscal::cst60 || icms.CST == fiscal::cst70);
+        if (!st || d.Prod.CEST.trimmed().size() == 7) continue;
+        throw EMontagemNFe(
+            QStringLiteral("O produto %1 - %2 (item %3) está sujeito à substituição tributária "
+                           "e não tem CEST: informe o CEST (7 dígitos) no cadastro do produto.")
+                .arg(d.Prod.cProd, d.Prod.xProd.trimmed())
+                .arg(d.Prod.nItem));
+    }
+}
+
 } // namespace qelt::dfe

@@ -49,4 +49,9 @@ struct TOpcoesMontagemNFCe {
 // EMontagemNFe "Erro:" + the message.
 void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op);
 
+// Goods under substitution (CST 10, 30, 60, 70; CSOSN 201, 202, 203, 500) go out with their CEST:
+// checked on the filled note before its first signing (a note already signed is sent as it was),
+// raising EMontagemNFe naming the product and the field.
+void ExigeCestNFCe(const fiscal::nfe::TNFe& nfe);
+
 } // namespace qelt::dfe

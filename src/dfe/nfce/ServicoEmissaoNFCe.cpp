@@ -4,6 +4,7 @@
 #include "dfe/ValoresAssinadosNFe.h"
 #include "dfe/nfce/FinalizacaoVendaNFCe.h"
 #include "dfe/nfce/LinhasNFCe.h"
+#include "dfe/nfce/MontagemNFCe.h"
 #include "dfe/nfce/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -36,6 +37,13 @@ bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
         return false;
     }
     return comp.WebServices().Consulta().cStat() == 100;
+}
+
+// The instant the note was built with (its dhEmi), so that its row and its XML carry one date.
+QDateTime instanteDaNota(fn::TVizeNFe& comp, const QDateTime& agora) {
+    if (comp.NotasFiscais().Count() > 0 && comp.NotasFiscais().Items(0).NFe().Ide.dEmi.isValid())
+        return comp.NotasFiscais().Items(0).NFe().Ide.dEmi;
+    return agora.isValid() ? agora : QDateTime::currentDateTime();
 }
 
 QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
@@ -147,7 +155,7 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
 void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
                                 TResultadoEmissaoNFCe& r) {
     data::TConnection& banco = sessao_.Banco();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = instanteDaNota(comp, Agora);
     data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
@@ -309,8 +317,10 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
             if (chave.size() == 44 && chave.at(34) == u'9')
                 preenche(nfce, comp, linhas, QStringLiteral("OFF"),
                          QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime()));
-            else
+            else {
                 preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
+                ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
+            }
             guardaAssinada(comp, master);
         } catch (...) {
             g.Commit();
@@ -339,6 +349,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
     preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
+    ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     comp.NotasFiscais().Assinar();
     progresso(75);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -351,7 +362,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     }
     data::RepeteEmConflito(sessao_.Banco(), [&] {
         data::TTransactionGuard g(sessao_.Banco());
-        nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+        nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado(), nota.NFe().Ide.dEmi);
         GravaValoresAssinadosNFCe(sessao_.Banco(), master, nota.NFe());
         finalizaVenda(comp, venda);
         g.Commit();
@@ -399,6 +410,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
     nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), Agora);
+    ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {
         r.Mensagens << erros << QStringLiteral("Validação NFCe\r\nFalha ao Gerar NFCe.");

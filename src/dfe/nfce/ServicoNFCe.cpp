@@ -399,10 +399,11 @@ void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TLinhasNFCe& 
         comp, [&] { return LeDadosNFCe(sessao_, linhas); }, tipoEmissao, agora);
 }
 
-void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {
+void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml,
+                                    const QDateTime& emissao) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    GravaNFCeContingenciaVenda(banco, venda, chave, xml, QDateTime::currentDateTime());
+    GravaNFCeContingenciaVenda(banco, venda, chave, xml, emissao);
     g.Commit();
 }
 

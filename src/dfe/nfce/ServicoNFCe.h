@@ -102,8 +102,8 @@ public:
     int MasterDaVenda(int venda) const;
     QVariantMap Master(int codigo) const;
 
-    // The note issued offline: key, XML, "O" and today's date and time.
-    void GravaNFCeOffline(int venda, const QString& chave, const QString& xml);
+    // The note issued offline: key, XML, "O" and the date and time it was issued with (its dhEmi).
+    void GravaNFCeOffline(int venda, const QString& chave, const QString& xml, const QDateTime& emissao);
 
     // Fills the component's only note from the stored rows ("ON" normal, "OFF" offline) and
     // generates its XML. The NFC-e list's resend reuses it. Any failure raises

@@ -246,6 +246,12 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
         EXPECT_EQ(r.Mensagens.value(0), c.mensagem) << c.autorizacao;
         EXPECT_FALSE(r.Offline);
         ConfereNota(venda, u'1');
+        // whatever the answer, the row's date is the one the XML was signed with
+        if (QString(c.situacao) != "O")
+            EXPECT_EQ(
+                Sql("SELECT DATA_EMISSAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toDate(),
+                agora.date())
+                << c.autorizacao;
     }
     EXPECT_EQ(aut.FalhasEsquema(), QStringList());
 }
@@ -471,4 +477,35 @@ TEST_F(NFCeEmissaoTest, NotaGrandeIdentificaOConsumidorOuERecusada) {
                                          "precisa ser identificado")))
         << mensagem.toStdString();
     EXPECT_NE(SituacaoVenda(venda).left(1), "F");
+}
+
+TEST_F(NFCeEmissaoTest, ProdutoEmSubstituicaoSemCestRecusadoAntesDaPrimeiraAssinatura) {
+    // bread (CST 060, CSOSN 500) registered without CEST, in either regime
+    for (int crt : {3, 1}) {
+        SCOPED_TRACE(crt);
+        Exec("UPDATE EMPRESA SET CRT = :C", {{"C", crt}});
+        Exec("UPDATE PRODUTO SET CEST = NULL WHERE CODIGO = 21");
+        const int venda = VendaSimples();
+        QString mensagem = QStringLiteral("(aceita)");
+        try {
+            Emissao().EmiteNFCeOffline(comp, venda);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        EXPECT_EQ(mensagem, "O produto 21 - PAO (item 2) está sujeito à substituição tributária e não tem "
+                            "CEST: informe o CEST (7 dígitos) no cadastro do produto.");
+        EXPECT_NE(SituacaoVenda(venda).left(1), "F");
+        EXPECT_EQ(
+            Sql("SELECT COALESCE(CHAVE, '') FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
+            "");
+    }
+    EXPECT_TRUE(aut.Pedidos().isEmpty());
+    // a note signed offline with its CEST is sent as it was, even once the register lost it
+    Exec("UPDATE EMPRESA SET CRT = 3");
+    Exec("UPDATE PRODUTO SET CEST = '1706200' WHERE CODIGO = 21");
+    const int venda = VendaSimples();
+    ASSERT_TRUE(Emissao().EmiteNFCeOffline(comp, venda).Finalizou);
+    Exec("UPDATE PRODUTO SET CEST = NULL WHERE CODIGO = 21");
+    Roteiro(100);
+    EXPECT_EQ(Emissao().EmiteNFCe(comp, venda).Situacao, "T");
 }

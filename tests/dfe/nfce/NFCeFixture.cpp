@@ -116,6 +116,8 @@ void NFCeFixture::SetUp() {
          "CSTS, ALIQ_ICM, ALIQ_PIS, ALIQ_COF, ORIGEM, TIPO, QTD_ATUAL, QTD_FISCAL) VALUES (21, 1, 'PAO', "
          "'SEM GTIN', "
          "'UN', 1.5, '19059090', '5405', '060', '500', '49', 0, 0, 0, '7', 'P', 50, 50)");
+    // bread is sold under ST: it travels with its CEST
+    Exec("UPDATE PRODUTO SET CEST = '1706200' WHERE CODIGO = 21");
     Exec("INSERT INTO IBPT (CODIGO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL) VALUES "
          "('09012100', "
          "'13.45', '15.45', '18.00', '0')");

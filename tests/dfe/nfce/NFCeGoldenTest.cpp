@@ -106,7 +106,9 @@ protected:
 //   carries a relief, so vICMSDeson is 0,00;
 // - vNF (no relief deducted: no indDeduzDeson) is vProd − vDesc + vOutro, and the payments less
 //   the change equal it: 10 + 25 + 9 − 5 = 39,00; 10 + 5 + 7,80 = 22,80 with the sales list's
-//   fuel voucher (tPag 13) back in its place.
+//   fuel voucher (tPag 13) back in its place;
+// - the bread items (CST 60 / CSOSN 500, under ST) carry their product's CEST 1706200, without which
+//   the note is refused before signing; the QR codes' digests changed with it.
 TEST_F(NFCeGoldenTest, RegimeNormalNaoIdentificado) {
     const int venda = VendaNormal();
     EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("dfe/nfce/golden/nfce_normal_fechamento.xml"));

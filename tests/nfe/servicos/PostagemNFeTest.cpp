@@ -17,7 +17,9 @@ TEST(PostagemNFe, ImpostosDoItemPorSituacao) {
     // TOTAL 100.00, freight 5.00, IPI stored 10.00 before the post
     const Caso casos[] = {
         {"tributada", "000", 18, 0, 0, false, 105.00, 18.90},
-        {"consumidor final: IPI na base", "000", 18, 10, 0, true, 115.00, 20.70},
+        // IPI 10% on 105,00 (the operation with its freight) = 10,50, then in the ICMS base:
+        // 115,50 and 20,79 where the IPI on the goods alone gave 115,00 and 20,70
+        {"consumidor final: IPI na base", "000", 18, 10, 0, true, 115.50, 20.79},
         {"base reduzida", "020", 18, 0, 20, true, 84.00, 15.12},
         {"aliquota zero", "000", 0, 0, 0, false, 0, 0},
     };
@@ -38,7 +40,8 @@ TEST(PostagemNFe, ImpostosDoItemPorSituacao) {
         nfe::CalculaImpostosItem(i, ctx);
         EXPECT_DOUBLE_EQ(i.N("BASE_ICMS"), c.base);
         EXPECT_DOUBLE_EQ(i.N("VALOR_ICMS"), c.valor);
-        EXPECT_DOUBLE_EQ(i.N("VALOR_IPI"), c.aliqIpi > 0 ? 10.0 : 0.0);
+        EXPECT_DOUBLE_EQ(i.N("BASE_IPI"), c.aliqIpi > 0 ? 105.0 : 0.0);
+        EXPECT_DOUBLE_EQ(i.N("VALOR_IPI"), c.aliqIpi > 0 ? 10.5 : 0.0);
         EXPECT_DOUBLE_EQ(i.N("BASE_PIS_ICMS"), 100);
         EXPECT_DOUBLE_EQ(i.N("VALOR_PIS_ICMS"), 1.65);
     }

@@ -38,6 +38,15 @@ TEST_F(CompraFixture, AccessKeyFillsModelSeriesNumberAndRefusesAChangedDigit) {
     EXPECT_EQ(x.S("MODELO"), "");
 }
 
+TEST_F(CompraFixture, NewPurchaseDatesComeFromTheGivenClock) {
+    os::TRelogioManual relogio(QDateTime(QDate(2026, 5, 3), QTime(23, 50)));
+    TServicoCompra s(sessao);
+    s.Relogio = &relogio;
+    const TRegistro c = s.NovaCompra();
+    EXPECT_EQ(c.D("DTENTRADA"), QDate(2026, 5, 3));
+    EXPECT_EQ(c.D("DTEMISSAO"), QDate(2026, 5, 3));
+}
+
 TEST_F(CompraFixture, TypedItemValuesTaxesAndSuggestedPrice) {
     TServicoCompra s(sessao);
     const int id = NovaCompra();

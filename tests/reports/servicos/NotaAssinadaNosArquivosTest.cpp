@@ -148,7 +148,7 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
     EXPECT_TRUE(oprArquivo.contains("760/6102/0.00")) << oprArquivo.keys().join(' ').toStdString();
 
     // EFD Contribuições: C100 and each C170 of the note against the XML (C170 field 7 VL_ITEM, 8
-    // VL_DESC, 11 CFOP, 26 VL_PIS, 32 VL_COFINS)
+    // VL_DESC, 10 CST_ICMS, 11 CFOP, 30 VL_PIS, 36 VL_COFINS)
     pedido.Tipo = reports::TTipoSped::Contribuicoes;
     const auto rc = reports::TServicoSped(sessao).Gera(pedido, [] { return true; });
     ASSERT_TRUE(rc.Gerado);
@@ -179,6 +179,8 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
         EXPECT_NEAR(Decimal(c[8]), d->Prod.vDesc, 0.005);
         EXPECT_EQ(c[11], d->Prod.CFOP);
         EXPECT_EQ(c[10], fiscal::OrigToStr(d->Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d->Imposto.ICMS.CST));
+        EXPECT_NEAR(Decimal(c[30]), d->Imposto.PIS.vPIS, 0.005);
+        EXPECT_NEAR(Decimal(c[36]), d->Imposto.COFINS.vCOFINS, 0.005);
     }
 
     // Sintegra 54: each item its own vProd and vDesc under the XML's CFOP and CST, the note's
