@@ -38,11 +38,15 @@ TEST(XmlGrandeDemais, CadaLeitorRecusaNomeandoArquivoETamanho) {
              return QString::number(comp.Conhecimentos().Count());
          }},
         {"LeDocumentoTransporte",
-         [&] { return transport::LeDocumentoTransporte(grande, transport::TTipoTransporte::CTe, nullptr).Erro; }},
-        {"TRetDistDFeInt", [&] { return QString::number(fiscal::TRetDistDFeInt("NFe").LerXMLFromFile(grande)); }},
+         [&] {
+             return transport::LeDocumentoTransporte(grande, transport::TTipoTransporte::CTe, nullptr).Erro;
+         }},
+        {"TRetDistDFeInt",
+         [&] { return QString::number(fiscal::TRetDistDFeInt("NFe").LerXMLFromFile(grande)); }},
         {"IsValidXml", [&] { return QString::number(monitor::IsValidXml(grande)); }},
         // never sent: the refusal comes before any connection to this closed port
-        {"UploadXML", [&] { return QString::number(monitor::UploadXML("http://127.0.0.1:9/", "K", grande)); }},
+        {"UploadXML",
+         [&] { return QString::number(monitor::UploadXML("http://127.0.0.1:9/", "K", grande)); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.leitor);
@@ -52,7 +56,8 @@ TEST(XmlGrandeDemais, CadaLeitorRecusaNomeandoArquivoETamanho) {
         } catch (const Exception& e) {
             dito = e.Message();
         }
-        for (const QString& d : {grande, QString::number(fiscal::kLimiteArquivoXml + 1), QStringLiteral("64 MB")})
+        for (const QString& d :
+             {grande, QString::number(fiscal::kLimiteArquivoXml + 1), QStringLiteral("64 MB")})
             EXPECT_TRUE(dito.contains(d)) << dito.toStdString();
     }
 }

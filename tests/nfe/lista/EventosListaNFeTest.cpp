@@ -130,6 +130,33 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "2");
 }
 
+// The query that fills the event answers; any one after the registered event fails.
+TEST_F(EventosListaNFe, RegisteredCancellationIsRecordedWhenALaterSituationQueryFails) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 325, &chave, &digest);
+    Nota(3, 325, "2");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 3, 1, 1, 2, "
+         "'S')");
+    EventosRespondem(135);
+    aut.Roteiro("nfeConsultaNF", [&, n = 0](const TPedidoSoap&) mutable {
+        TRespostaSoap r;
+        if (++n == 1) {
+            r.corpo = fiscal::nfe::teste::RetornoSituacao(
+                100, chave,
+                fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")));
+            return r;
+        }
+        r.status = 500;
+        r.corpo = "falha interna";
+        return r;
+    });
+    EXPECT_TRUE(Servico().Cancela(xml, "Venda desfeita pelo cliente", 3).Ok);
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = 3").toString(),
+        "3N" + chave + "135260000000901");
+    EXPECT_EQ(Estoque(1), 12);
+}
+
 // A retry after a registered cancellation whose answer was lost meets a duplicate event: the
 // note's situation at the authority is read, and only a cancelled one is recorded.
 TEST_F(EventosListaNFe, RetryMeetingADuplicateEventRecordsTheRegisteredCancellation) {
