@@ -1,5 +1,6 @@
 #include "monitor/Processa.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "monitor/Connection.h"
 #include "monitor/Documentos.h"
 #include "monitor/Log.h"
@@ -20,6 +21,7 @@ bool IsValidXml(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, f.errorString()));
+    fiscal::ExigirTamanhoArquivoXml(f);
     const QByteArray bytes = f.readAll();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt) throw Exception(QStringLiteral("Não foi possível criar o leitor de XML."));
@@ -112,13 +114,26 @@ void TScanRun::ListFilesFolder(const QString& folder, int kind) {
             continue;
         }
         if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) continue;
-        if (!IsValidXml(path)) {
+        // one file refused (too large to read) leaves the others to be sent
+        QString recusado;
+        bool valido = false;
+        try {
+            valido = IsValidXml(path);
+        } catch (const Exception& e) {
+            recusado = e.Message();
+        }
+        if (!valido) {
             const TDanificado agora{info.size(), info.lastModified()};
             const auto visto = Danificados->constFind(path);
             if (visto != Danificados->cend() && *visto == agora) continue; // told already
             Danificados->insert(path, agora);
-            log.ERRO(classe, path + QString::fromUtf8(": XML inválido"));
-            memo("Arquivo: " + name + QString::fromUtf8(": XML inválido, não enviado."));
+            if (recusado.isEmpty()) {
+                log.ERRO(classe, path + QString::fromUtf8(": XML inválido"));
+                memo("Arquivo: " + name + QString::fromUtf8(": XML inválido, não enviado."));
+            } else {
+                log.ERRO(classe, recusado);
+                memo("Arquivo: " + name + QString::fromUtf8(" não enviado: ") + recusado);
+            }
             continue;
         }
         Danificados->remove(path);

@@ -1,5 +1,6 @@
 #include "monitor/UploadXML.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "monitor/Log.h"
 #include "platform/Exception.h"
 #include "platform/net/HttpClient.h"
@@ -67,6 +68,7 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
+    fiscal::ExigirTamanhoArquivoXml(file);
     const QByteArray bytes = file.readAll();
     file.close();
 

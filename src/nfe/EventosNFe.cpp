@@ -69,30 +69,56 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
     // No answer of an earlier event may stand for this one's.
     comp_.EventoNFe().Evento.Clear();
     comp_.WebServices().EnvEvento().Clear();
-    notaDoEvento(comp_, xml);
+    const QString chave = chaveDoId(notaDoEvento(comp_, xml).NumID());
     comp_.EventoNFe().idLote = 1;
     fiscal::nfe::TInfEvento& ev = comp_.EventoNFe().Evento.New()->InfEvento;
     ev.dhEvento = comp_.Relogio();
     ev.tpEvento = fiscal::teCancelamento;
     ev.detEvento.xJust = justificativa;
-    try {
-        comp_.EnviarEvento(1);
-        notaDoEvento(comp_, xml);
-        comp_.Consultar();
-    } catch (const std::exception& e) {
+    const auto falha = [this](const std::exception& e) {
         // The failure with the event answer's reason, when there is one.
         const auto* q = dynamic_cast<const Exception*>(&e);
         std::throw_with_nested(Exception((q ? q->Message() : QString::fromUtf8(e.what())) +
                                          QStringLiteral("\r\n") + motivoEvento()));
+    };
+    fiscal::nfe::TRetInfEvento resposta;
+    try {
+        comp_.EnviarEvento(1);
+        resposta = comp_.EventoNFe().Evento[0].RetInfEvento;
+    } catch (const std::exception& e) {
+        falha(e);
     }
-    fiscal::nfe::NotaFiscal& nota = comp_.NotasFiscais()[0];
-    if (comp_.WebServices().Consulta().cStat() != 101) {
-        const QString motivo = motivoEvento();
-        return {false, motivo.isEmpty() ? comp_.WebServices().Consulta().XMotivo() : motivo};
+    // The authority's register is the record: the note is cancelled here before anything else
+    // is asked of it, so a situation query that fails or lags cannot leave it authorised.
+    if (resposta.cStat == 135 || resposta.cStat == 136 || resposta.cStat == 155) {
+        gravaCancelada(codigo, chave, resposta.nProt, QString::fromUtf8(resposta.XML));
+        return {true, QStringLiteral("Cancelamento realizado com sucesso!")};
     }
-    const QString chave = chaveDoId(nota.NumID());
-    const QString protocolo = nota.NFe().procNFe.nProt;
-    const QString cancelado = nota.XMLAssinado();
+    // Refused, or a duplicate of an event registered by an earlier try whose answer or record was
+    // lost (573): the note's situation at the authority says whether it is cancelled.
+    try {
+        notaDoEvento(comp_, xml);
+        comp_.Consultar();
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+    const fiscal::nfe::TNFeConsulta& consulta = comp_.WebServices().Consulta();
+    if (consulta.cStat() == 101) {
+        gravaCancelada(codigo, chave, consulta.Protocolo(), consulta.RetWS());
+        return {true, QStringLiteral("Cancelamento realizado com sucesso!")};
+    }
+    if (resposta.cStat == 573)
+        return {false, QStringLiteral("O cancelamento desta nota já consta na SEFAZ (evento em duplicidade), "
+                                      "mas a consulta da nota não o trouxe: %1 - %2\r\nTente novamente em "
+                                      "alguns minutos.")
+                           .arg(consulta.cStat())
+                           .arg(consulta.XMotivo())};
+    const QString motivo = motivoEvento();
+    return {false, motivo.isEmpty() ? consulta.XMotivo() : motivo};
+}
+
+void TServicoEventosNFe::gravaCancelada(int codigo, const QString& chave, const QString& protocolo,
+                                        const QString& xmlCancelamento) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard t(banco);
     int alvo = codigo;
@@ -107,7 +133,7 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
         const bool autorizada = antes.value("SITUACAO").toString() == QLatin1String("2") &&
                                 antes.value("XML_CANCELAMENTO").toString().isEmpty() &&
                                 !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString());
-        dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, cancelado);
+        dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, xmlCancelamento);
         DevolveEstoque(alvo);
         // what the authorisation took from (or gave to) the fiscal stock, once
         if (autorizada) {
@@ -119,7 +145,6 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
         }
     }
     t.Commit();
-    return {true, QStringLiteral("Cancelamento realizado com sucesso!")};
 }
 
 void TServicoEventosNFe::DevolveEstoque(int codigoNFe) {

@@ -40,7 +40,9 @@ public:
     static bool JustificativaAceita(const QString& texto);
 
     // Cancels the note of that XML. With a code, that row takes the result; without, the
-    // row holding the cancelled note's key. The stock the note moved comes back with it.
+    // row holding the cancelled note's key. The stock the note moved comes back with it. A
+    // registered event is recorded at once; a refused or duplicate one only when the note's
+    // situation at the authority is cancelled.
     TResultadoEventoNFe Cancela(const QString& xml, const QString& justificativa, int codigo = 0);
 
     // Stores a new letter of the note under the next sequence and returns that sequence.
@@ -62,6 +64,10 @@ public:
 
 private:
     void exigeSemOffline(int numero, const QString& serie);
+    // The row (the one of that key without a code) cancelled with what the authority gave, and
+    // the stock its note moved given back, in one transaction.
+    void gravaCancelada(int codigo, const QString& chave, const QString& protocolo,
+                        const QString& xmlCancelamento);
     QString motivoEvento() const;
     core::TSessao sessao_;
     fiscal::nfe::TVizeNFe& comp_;

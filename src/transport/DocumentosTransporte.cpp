@@ -188,8 +188,9 @@ TDocumentoTransporte LeDocumentoTransporte(const QString& arquivo, TTipoTranspor
         d.Erro = QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString();
         return d;
     }
-    const QByteArray bytes = f.readAll();
     try {
+        fiscal::ExigirTamanhoArquivoXml(f);
+        const QByteArray bytes = f.readAll();
         if (const QString outro = OutroArquivoFiscal(bytes, tipo); !outro.isEmpty()) {
             d.Erro = outro;
             return d;

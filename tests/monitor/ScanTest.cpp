@@ -1,8 +1,10 @@
 #include "MonitorFixture.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "monitor/Documentos.h"
 #include "platform/Exception.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 
 using namespace qelt::test;
 using namespace qelt::monitor;
@@ -69,6 +71,28 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     scan.Run();
     EXPECT_EQ(servidor_.Requisicoes().size(), 4);
     EXPECT_EQ(Store().size(), 4);
+}
+
+// A file too large to read is told once and skipped; the folder's other files are still sent.
+TEST_F(ScanTest, FileOverTheXmlLimitIsToldOnceAndTheOthersAreSent) {
+    const QString nfe = Pasta("XML/NFe");
+    Gravar(nfe + "/a.xml", Nota("A"));
+    {
+        QFile f(nfe + "/enorme.xml");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qelt::fiscal::kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    Configurar({{"nfenfce_upload_xml_1", nfe}});
+    TScanRun scan = Scan();
+    scan.Run();
+    EXPECT_EQ(Enviados(), QStringList({"a.xml"}));
+    const QString recusa = memo_.filter("enorme.xml").join('|');
+    EXPECT_TRUE(recusa.startsWith("Arquivo: enorme.xml não enviado: ")) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QString::number(qelt::fiscal::kLimiteArquivoXml + 1)))
+        << recusa.toStdString();
+    memo_.clear();
+    scan.Run();
+    EXPECT_TRUE(memo_.filter("enorme.xml").isEmpty());
 }
 
 TEST_F(ScanTest, SameContentIsSentOncePerKind) {

@@ -88,6 +88,7 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
          "'N')");
     Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
     Exec("UPDATE PRODUTO SET QTD_FISCAL = 10");
+    // registered while the situation query still reports the note authorised: recorded all the same
     EventosRespondem(135);
     SituacaoResponde(100, digest);
 
@@ -95,23 +96,18 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
               nfe::TServicoEventosNFe::MensagemJustificativaCancelamento());
     EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
 
-    // registered, but the authority still holds it authorised: the row and stock stay
-    const nfe::TResultadoEventoNFe ainda = Servico().Cancela(xml, "15 caracteres..", 7);
-    EXPECT_FALSE(ainda.Ok);
-    EXPECT_EQ(ainda.Mensagem, "Evento registrado e vinculado a NF-e");
-    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "2");
-    EXPECT_EQ(Estoque(1), 10);
-    const QByteArray pedido = aut.Pedidos("nfeRecepcaoEvento").last().dados;
-    EXPECT_TRUE(pedido.contains("<tpEvento>110111</tpEvento>"));
-    EXPECT_TRUE(ValidoPL(detalheDoEvento(pedido), "e110111_v1.00.xsd"));
-
-    SituacaoResponde(101, digest);
     const nfe::TResultadoEventoNFe feito = Servico().Cancela(xml, "15 caracteres..", 7);
     EXPECT_TRUE(feito.Ok);
     EXPECT_EQ(feito.Mensagem, "Cancelamento realizado com sucesso!");
-    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE FROM NFE_MASTER WHERE CODIGO = 7").toString(),
-              "3N" + chave);
-    EXPECT_FALSE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = 7").toString().isEmpty());
+    const QByteArray pedido = aut.Pedidos("nfeRecepcaoEvento").last().dados;
+    EXPECT_TRUE(pedido.contains("<tpEvento>110111</tpEvento>"));
+    EXPECT_TRUE(ValidoPL(detalheDoEvento(pedido), "e110111_v1.00.xsd"));
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = 7").toString(),
+        "3N" + chave + "135260000000901");
+    EXPECT_TRUE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = 7")
+                    .toString()
+                    .contains("<procEventoNFe"));
     EXPECT_EQ(Estoque(1), 12);
     EXPECT_EQ(Estoque(2), 10);
     // the fiscal stock the authorisation took, every item's
@@ -132,6 +128,58 @@ TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
     EXPECT_FALSE(recusado.Ok);
     EXPECT_EQ(recusado.Mensagem, "Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "2");
+}
+
+// The query that fills the event answers; any one after the registered event fails.
+TEST_F(EventosListaNFe, RegisteredCancellationIsRecordedWhenALaterSituationQueryFails) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 325, &chave, &digest);
+    Nota(3, 325, "2");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 3, 1, 1, 2, "
+         "'S')");
+    EventosRespondem(135);
+    aut.Roteiro("nfeConsultaNF", [&, n = 0](const TPedidoSoap&) mutable {
+        TRespostaSoap r;
+        if (++n == 1) {
+            r.corpo = fiscal::nfe::teste::RetornoSituacao(
+                100, chave,
+                fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")));
+            return r;
+        }
+        r.status = 500;
+        r.corpo = "falha interna";
+        return r;
+    });
+    EXPECT_TRUE(Servico().Cancela(xml, "Venda desfeita pelo cliente", 3).Ok);
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = 3").toString(),
+        "3N" + chave + "135260000000901");
+    EXPECT_EQ(Estoque(1), 12);
+}
+
+// A retry after a registered cancellation whose answer was lost meets a duplicate event: the
+// note's situation at the authority is read, and only a cancelled one is recorded.
+TEST_F(EventosListaNFe, RetryMeetingADuplicateEventRecordsTheRegisteredCancellation) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 324, &chave, &digest);
+    Nota(4, 324, "2");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 4, 1, 1, 2, "
+         "'S')");
+    EventosRespondem(573);
+    SituacaoResponde(100, digest);
+    const nfe::TResultadoEventoNFe ainda = Servico().Cancela(xml, "Venda desfeita pelo cliente", 4);
+    EXPECT_FALSE(ainda.Ok);
+    EXPECT_TRUE(ainda.Mensagem.startsWith("O cancelamento desta nota já consta na SEFAZ"))
+        << ainda.Mensagem.toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 4").toString(), "2");
+    EXPECT_EQ(Estoque(1), 10);
+
+    SituacaoResponde(101, digest);
+    EXPECT_TRUE(Servico().Cancela(xml, "Venda desfeita pelo cliente", 4).Ok);
+    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE FROM NFE_MASTER WHERE CODIGO = 4").toString(),
+              "3N" + chave);
+    EXPECT_TRUE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = 4").toString().contains("101"));
+    EXPECT_EQ(Estoque(1), 12);
 }
 
 TEST_F(EventosListaNFe, EntradaCanceladaTiraDoEstoqueOQueTrouxe) {

@@ -302,6 +302,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
 bool TRetDistDFeInt::LerXMLFromFile(const QString& CaminhoArquivo) {
     QFile f(CaminhoArquivo);
     if (!f.open(QIODevice::ReadOnly)) throw qelt::Exception(f.errorString());
+    ExigirTamanhoArquivoXml(f);
     const QString texto = DecodificarXml(f.readAll());
     QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();

@@ -170,17 +170,21 @@ QString DecodificarXml(const QByteArray& bytes) {
     return r;
 }
 
+void ExigirTamanhoArquivoXml(const QFile& arquivo) {
+    if (arquivo.size() > kLimiteArquivoXml)
+        throw Exception(QStringLiteral("O arquivo \"%1\" tem %2 bytes: passa do limite de %3 MB de um XML e "
+                                       "não foi lido.")
+                            .arg(arquivo.fileName())
+                            .arg(arquivo.size())
+                            .arg(kLimiteArquivoXml / (1024 * 1024)));
+}
+
 QByteArray LerArquivoXml(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    if (f.size() > kLimiteArquivoXml)
-        throw Exception(QStringLiteral("O arquivo \"%1\" tem %2 bytes: passa do limite de %3 MB de um XML e "
-                                       "não foi lido.")
-                            .arg(caminho)
-                            .arg(f.size())
-                            .arg(kLimiteArquivoXml / (1024 * 1024)));
+    ExigirTamanhoArquivoXml(f);
     return f.readAll();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "fiscal/core/documentos/Validador.h" // CNPJValido and CPFValido of the writers
@@ -50,6 +51,9 @@ QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);
 // The largest XML file read from outside (a supplier's note, a batch of them): a fiscal document
 // is a few hundred kilobytes, and a file's tree takes some fifteen times its size in memory.
 inline constexpr qint64 kLimiteArquivoXml = 64LL * 1024 * 1024;
+// An open outside XML file larger than the limit is refused naming the file and its size,
+// before any of it is read.
+void ExigirTamanhoArquivoXml(const QFile& arquivo);
 // The bytes of an outside XML file; one that cannot be opened, or larger than the limit, is
 // refused naming the file (and its size) before any of it is read.
 QByteArray LerArquivoXml(const QString& caminho);

@@ -513,6 +513,7 @@ bool TConhecimentos::LoadFromFile(const QString& CaminhoArquivo, bool AGerarCTe)
     QFile f(CaminhoArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EVizeCTeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
+    ExigirTamanhoArquivoXml(f);
     const int antes = Count();
     bool ok = false;
     try {
