@@ -13,13 +13,14 @@ void TServicoNotaMaster::AtualizaNFCeMaster(const TResultadoNota& r, int codigo)
     atualiza("NFCE_MASTER", r, codigo);
 }
 
-void TServicoNotaMaster::atualiza(const char* tabela, const TResultadoNota& r, int codigo) const {
+void TServicoNotaMaster::atualiza(const char* tabela, const TResultadoNota& r, int codigo,
+                                  const char* colunaXml) const {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     data::ExecStatement(banco,
-                        QStringLiteral("UPDATE ") + QLatin1String(tabela) +
-                            QStringLiteral(" SET CHAVE=:CHAVE, PROTOCOLO=:PROTOCOLO, XML=:XML, "
-                                           "SITUACAO=:SITUACAO, FLAG=:FLAG WHERE CODIGO=:CODIGO"),
+                        QStringLiteral("UPDATE %1 SET CHAVE=:CHAVE, PROTOCOLO=:PROTOCOLO, %2=:XML, "
+                                       "SITUACAO=:SITUACAO, FLAG=:FLAG WHERE CODIGO=:CODIGO")
+                            .arg(QLatin1String(tabela), QLatin1String(colunaXml)),
                         {{QStringLiteral("CHAVE"), r.Chave},
                          {QStringLiteral("PROTOCOLO"), r.Protocolo},
                          {QStringLiteral("XML"), r.XML},
@@ -31,21 +32,7 @@ void TServicoNotaMaster::atualiza(const char* tabela, const TResultadoNota& r, i
 
 void TServicoNotaMaster::GravaCancelamentoRegistrado(const QString& tipo, int codigo,
                                                      const TResultadoNota& r) const {
-    const QString tabela =
-        tipo == QLatin1String("NFe") ? QStringLiteral("NFE_MASTER") : QStringLiteral("NFCE_MASTER");
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard guarda(banco);
-    data::ExecStatement(banco,
-                        QStringLiteral("UPDATE ") + tabela +
-                            QStringLiteral(" SET CHAVE=:CHAVE, PROTOCOLO=:PROTOCOLO, XML_CANCELAMENTO=:XML, "
-                                           "SITUACAO=:SITUACAO, FLAG=:FLAG WHERE CODIGO=:CODIGO"),
-                        {{QStringLiteral("CHAVE"), r.Chave},
-                         {QStringLiteral("PROTOCOLO"), r.Protocolo},
-                         {QStringLiteral("XML"), r.XML},
-                         {QStringLiteral("SITUACAO"), r.Situacao},
-                         {QStringLiteral("FLAG"), r.Flag},
-                         {QStringLiteral("CODIGO"), codigo}});
-    guarda.Commit();
+    atualiza(tipo == QLatin1String("NFe") ? "NFE_MASTER" : "NFCE_MASTER", r, codigo, "XML_CANCELAMENTO");
 }
 
 } // namespace qelt::dfe

@@ -27,7 +27,8 @@ public:
     void GravaCancelamentoRegistrado(const QString& tipo, int codigo, const TResultadoNota& r) const;
 
 private:
-    void atualiza(const char* tabela, const TResultadoNota& r, int codigo) const;
+    void atualiza(const char* tabela, const TResultadoNota& r, int codigo,
+                  const char* colunaXml = "XML") const;
     core::TSessao sessao_;
 };
 

@@ -1,6 +1,7 @@
 // The month's files read the notes' rows as signing left them (the values of the XML): each
 // value once, in the field the guides give it, and a record that would need an empty required
 // field refuses the file.
+#include "LinhasArquivo.h"
 #include "reports/ServicoSped.h"
 #include "reports/Sintegra.h"
 
@@ -19,14 +20,6 @@ using reports::TPedidoSped;
 using reports::TServicoSped;
 
 namespace {
-
-QStringList LinhasDoArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
 
 // The fields of the EFD records of that register, split at "|" (field 1 is the register).
 QList<QStringList> RegistrosEfd(const QStringList& linhas, const QString& reg) {
@@ -176,13 +169,13 @@ protected:
         const auto r = TServicoSped(sessao).Gera(pedido, [] { return true; });
         EXPECT_TRUE(r.Gerado);
         avisos = r.Avisos;
-        return LinhasDoArquivo(r.Arquivo);
+        return test::LinhasArquivo(r.Arquivo);
     }
     QStringList Contribuicoes() {
         pedido.Tipo = reports::TTipoSped::Contribuicoes;
         const auto r = TServicoSped(sessao).Gera(pedido, [] { return true; });
         EXPECT_TRUE(r.Gerado);
-        return LinhasDoArquivo(r.Arquivo);
+        return test::LinhasArquivo(r.Arquivo);
     }
     QString Recusa(const std::function<void()>& gera) {
         try {

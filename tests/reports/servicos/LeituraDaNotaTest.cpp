@@ -1,3 +1,4 @@
+#include "LinhasArquivo.h"
 #include "core/Sessao.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -15,14 +16,6 @@
 using namespace qelt;
 
 namespace leitura_nota {
-
-QStringList Linhas(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
 
 // The fields of the lines of one register.
 QList<QStringList> Registros(const QStringList& linhas, const QString& reg) {
@@ -163,10 +156,10 @@ protected:
 TEST_F(LeituraDaNota, OsDoisArquivosEfdLeemANotaDaMesmaForma) {
     const auto fiscal = Sped(reports::TTipoSped::Fiscal);
     ASSERT_TRUE(fiscal.Gerado);
-    const QStringList spf = Linhas(fiscal.Arquivo);
+    const QStringList spf = test::LinhasArquivo(fiscal.Arquivo);
     const auto contribuicoes = Sped(reports::TTipoSped::Contribuicoes);
     ASSERT_TRUE(contribuicoes.Gerado);
-    const QStringList spc = Linhas(contribuicoes.Arquivo);
+    const QStringList spc = test::LinhasArquivo(contribuicoes.Arquivo);
 
     // C100: field 17 is IND_FRT, 18 VL_FRT in both layouts
     for (const QStringList& arquivo : {spf, spc}) {
@@ -263,7 +256,7 @@ TEST_F(LeituraDaNota, OLivroDeInventarioDoDiaEOBlocoH) {
     p.Inventario = true;
     p.PastaPrograma = db.Folder();
     const auto r = reports::TServicoSped(sessao).Gera(p, {});
-    const QStringList linhas = Linhas(r.Arquivo);
+    const QStringList linhas = test::LinhasArquivo(r.Arquivo);
     const auto h005 = Registros(linhas, "H005");
     ASSERT_EQ(h005.size(), 1);
     EXPECT_EQ(h005[0][2], "31122025");

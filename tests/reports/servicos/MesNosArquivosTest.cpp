@@ -2,6 +2,7 @@
 // consumer, a note with freight, insurance, other costs and discount, a customer return typed and
 // one by the fill dialog, a complementary and an adjustment note), signed, then EFD ICMS/IPI, EFD
 // Contribuições and Sintegra read against each signed XML field by field.
+#include "LinhasArquivo.h"
 #include "MontagemFixture.h"
 #include "NotaFornecedor.h"
 
@@ -26,18 +27,6 @@ using namespace qelt;
 namespace {
 
 const QString kChaveMes = QStringLiteral("15260511222333000181550010000001231000001234");
-
-QStringList LinhasDoMes(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
-
-double Dec(const QString& campo) {
-    return QString(campo).replace(u',', u'.').toDouble();
-}
 
 double Sint(const QString& linha, int inicio, int tamanho) {
     return linha.mid(inicio - 1, tamanho).toLongLong() / 100.0;
@@ -232,7 +221,7 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
     }
     QString doc;
     QStringList vistos;
-    for (const QString& l : LinhasDoMes(r.Arquivo)) {
+    for (const QString& l : test::LinhasArquivo(r.Arquivo)) {
         const QStringList c = l.split(u'|');
         if (c.size() < 3) continue;
         if (c[1] == u"C100") {
@@ -245,28 +234,29 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
             EXPECT_EQ(c[2], x.Ide.tpNF == fiscal::tnSaida ? "1" : "0");
             EXPECT_EQ(c[6], x.Ide.finNFe == fn::fnComplementar ? "06" : "00");
             EXPECT_EQ(c[9], x.infNFe.ID.right(44));
-            EXPECT_NEAR(Dec(c[12]), t.vNF, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[12]), t.vNF, 0.005);
             EXPECT_EQ(c[13], SemPagamento(x) ? "2" : "0");
-            EXPECT_NEAR(Dec(c[14]), t.vDesc, 0.005);
-            EXPECT_NEAR(Dec(c[16]), t.vProd, 0.005);
-            EXPECT_NEAR(Dec(c[18]), t.vFrete, 0.005);
-            EXPECT_NEAR(Dec(c[19]), t.vSeg, 0.005);
-            EXPECT_NEAR(Dec(c[20]), t.vOutro, 0.005);
-            EXPECT_NEAR(Dec(c[21]), t.vBC, 0.005);
-            EXPECT_NEAR(Dec(c[22]), t.vICMS, 0.005);
-            EXPECT_NEAR(Dec(c[23]), t.vBCST, 0.005);
-            EXPECT_NEAR(Dec(c[24]), t.vST, 0.005);
-            EXPECT_NEAR(Dec(c[25]), t.vIPI, 0.005);
-            EXPECT_NEAR(Dec(c[26]), t.vPIS, 0.005);
-            EXPECT_NEAR(Dec(c[27]), t.vCOFINS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[14]), t.vDesc, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[16]), t.vProd, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[18]), t.vFrete, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[19]), t.vSeg, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[20]), t.vOutro, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[21]), t.vBC, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[22]), t.vICMS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[23]), t.vBCST, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[24]), t.vST, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[25]), t.vIPI, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[26]), t.vPIS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[27]), t.vCOFINS, 0.005);
         } else if (c[1] == u"C190") {
-            const QString chave = doc + u'/' + c[2] + u'/' + c[3] + u'/' + QString::number(Dec(c[4]), 'f', 2);
-            oprArq[chave] += Dec(c[5]);
-            bcArq[chave] += Dec(c[6]);
-            icmsArq[chave] += Dec(c[7]);
+            const QString chave =
+                doc + u'/' + c[2] + u'/' + c[3] + u'/' + QString::number(test::DecimalDoCampo(c[4]), 'f', 2);
+            oprArq[chave] += test::DecimalDoCampo(c[5]);
+            bcArq[chave] += test::DecimalDoCampo(c[6]);
+            icmsArq[chave] += test::DecimalDoCampo(c[7]);
         } else if (c[1] == u"E110") {
-            EXPECT_NEAR(Dec(c[2]), debitos, 0.005);
-            EXPECT_NEAR(Dec(c[6]), creditos, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[2]), debitos, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[6]), creditos, 0.005);
         }
     }
     std::sort(vistos.begin(), vistos.end());
@@ -286,16 +276,16 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
     ASSERT_TRUE(rc.Gerado);
     QMap<QString, int> c170;
     doc.clear();
-    for (const QString& l : LinhasDoMes(rc.Arquivo)) {
+    for (const QString& l : test::LinhasArquivo(rc.Arquivo)) {
         const QStringList c = l.split(u'|');
         if (c.size() < 3) continue;
         if (c[1] == u"C100") {
             doc = c[8];
             ASSERT_TRUE(Tem(doc)) << doc.toStdString();
             const fn::TICMSTot& t = Xml(doc).Total.ICMSTot;
-            EXPECT_NEAR(Dec(c[12]), t.vNF, 0.005) << doc.toStdString();
-            EXPECT_NEAR(Dec(c[16]), t.vProd, 0.005) << doc.toStdString();
-            EXPECT_NEAR(Dec(c[20]), t.vOutro, 0.005) << doc.toStdString();
+            EXPECT_NEAR(test::DecimalDoCampo(c[12]), t.vNF, 0.005) << doc.toStdString();
+            EXPECT_NEAR(test::DecimalDoCampo(c[16]), t.vProd, 0.005) << doc.toStdString();
+            EXPECT_NEAR(test::DecimalDoCampo(c[20]), t.vOutro, 0.005) << doc.toStdString();
         } else if (c[1] == u"C170") {
             SCOPED_TRACE(l.toStdString());
             const fn::TNFe& x = Xml(doc);
@@ -304,12 +294,12 @@ TEST_F(MesNosArquivos, OsTresArquivosDizemOQueCadaNotaAssinadaDiz) {
             const fn::TDetCollectionItem& d = x.Det[item - 1];
             ++c170[doc];
             EXPECT_EQ(c[3], d.Prod.cProd);
-            EXPECT_NEAR(Dec(c[7]), d.Prod.vProd, 0.005);
-            EXPECT_NEAR(Dec(c[8]), d.Prod.vDesc, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[7]), d.Prod.vProd, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[8]), d.Prod.vDesc, 0.005);
             EXPECT_EQ(c[10], Cst(d));
             EXPECT_EQ(c[11], d.Prod.CFOP);
-            EXPECT_NEAR(Dec(c[30]), d.Imposto.PIS.vPIS, 0.005);
-            EXPECT_NEAR(Dec(c[36]), d.Imposto.COFINS.vCOFINS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[30]), d.Imposto.PIS.vPIS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[36]), d.Imposto.COFINS.vCOFINS, 0.005);
         }
     }
     for (const QString& n : Numeros())
@@ -393,17 +383,17 @@ TEST_F(MesNosArquivos, ACompraComFreteDizOQueANotaDoFornecedorDiz) {
     const auto r = reports::TServicoSped(sessao).Gera(p, [] { return true; });
     ASSERT_TRUE(r.Gerado);
     int achou = 0;
-    for (const QString& l : LinhasDoMes(r.Arquivo)) {
+    for (const QString& l : test::LinhasArquivo(r.Arquivo)) {
         const QStringList c = l.split(u'|');
         if (c.size() < 28 || c[1] != u"C100" || c[3] != u"1") continue;
         ++achou;
         EXPECT_EQ(c[2], "0");
         EXPECT_EQ(c[9], nota.chave);
-        EXPECT_NEAR(Dec(c[12]), t.vNF, 0.005);
-        EXPECT_NEAR(Dec(c[14]), t.vDesc, 0.005);
-        EXPECT_NEAR(Dec(c[16]), t.vProd, 0.005);
-        EXPECT_NEAR(Dec(c[18]), t.vFrete, 0.005);
-        EXPECT_NEAR(Dec(c[20]), t.vOutro, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[12]), t.vNF, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[14]), t.vDesc, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[16]), t.vProd, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[18]), t.vFrete, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[20]), t.vOutro, 0.005);
     }
     EXPECT_EQ(achou, 1);
 

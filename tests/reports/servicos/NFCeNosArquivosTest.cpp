@@ -1,5 +1,6 @@
 // NFC-e issued through the issue service (cash with change, two cards, a line discount), then
 // the month's EFD ICMS/IPI and Sintegra read against their signed XML.
+#include "LinhasArquivo.h"
 #include "NFCeFixture.h"
 
 #include "reports/ServicoSped.h"
@@ -31,10 +32,6 @@ protected:
         ASSERT_EQ(lido.NotasFiscais().Count(), 1);
     }
 };
-
-double DecimalNFCe(const QString& campo) {
-    return QString(campo).replace(u',', u'.').toDouble();
-}
 
 } // namespace
 
@@ -86,10 +83,10 @@ TEST_F(NFCeNosArquivos, C100C190ESintegra61DizemOQueOXmlDiz) {
             EXPECT_EQ(c[5], "65");
             EXPECT_EQ(c[4], ""); // the consumer names no participant
             EXPECT_EQ(c[13], "0");
-            EXPECT_NEAR(DecimalNFCe(c[12]), xml[doc].first, 0.005);
-            EXPECT_NEAR(DecimalNFCe(c[22]), xml[doc].second, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[12]), xml[doc].first, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[22]), xml[doc].second, 0.005);
         } else if (c[1] == u"C190") {
-            opr[doc] += DecimalNFCe(c[5]);
+            opr[doc] += test::DecimalDoCampo(c[5]);
         }
     }
     EXPECT_EQ(c100, 3);

@@ -1,5 +1,6 @@
 // A note signed through the transmission service, then the month's EFD ICMS/IPI and Sintegra
 // read against its signed XML field by field: the files say what the note says.
+#include "LinhasArquivo.h"
 #include "MontagemFixture.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
@@ -13,18 +14,6 @@
 using namespace qelt;
 
 namespace {
-
-QStringList LinhasEfd(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
-
-double Decimal(const QString& campo) {
-    return QString(campo).replace(u',', u'.').toDouble();
-}
 
 class NotaAssinadaNosArquivos : public MontaNFeFixture {
 protected:
@@ -99,7 +88,7 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
     pedido.PastaPrograma = db.Folder();
     const auto r = reports::TServicoSped(sessao).Gera(pedido, [] { return true; });
     ASSERT_TRUE(r.Gerado);
-    const QStringList linhas = LinhasEfd(r.Arquivo);
+    const QStringList linhas = test::LinhasArquivo(r.Arquivo);
 
     // C100 against the XML's totals; C190 against its items grouped by CST, CFOP and rate
     const QString num = QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
@@ -120,22 +109,23 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
             naNota = c[8] == num;
             if (!naNota) continue;
             achou = true;
-            EXPECT_NEAR(Decimal(c[12]), t.vNF, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[12]), t.vNF, 0.005);
             EXPECT_EQ(c[13], "0"); // INDPAG 0: cash
-            EXPECT_NEAR(Decimal(c[14]), t.vDesc, 0.005);
-            EXPECT_NEAR(Decimal(c[16]), t.vProd, 0.005);
-            EXPECT_NEAR(Decimal(c[18]), t.vFrete, 0.005);
-            EXPECT_NEAR(Decimal(c[19]), t.vSeg, 0.005);
-            EXPECT_NEAR(Decimal(c[20]), t.vOutro, 0.005);
-            EXPECT_NEAR(Decimal(c[21]), t.vBC, 0.005);
-            EXPECT_NEAR(Decimal(c[22]), t.vICMS, 0.005);
-            EXPECT_NEAR(Decimal(c[24]), t.vST, 0.005);
-            EXPECT_NEAR(Decimal(c[26]), t.vPIS, 0.005);
-            EXPECT_NEAR(Decimal(c[27]), t.vCOFINS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[14]), t.vDesc, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[16]), t.vProd, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[18]), t.vFrete, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[19]), t.vSeg, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[20]), t.vOutro, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[21]), t.vBC, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[22]), t.vICMS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[24]), t.vST, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[26]), t.vPIS, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[27]), t.vCOFINS, 0.005);
         } else if (c[1] == u"C190" && naNota) {
-            const QString chave = c[2] + u'/' + c[3] + u'/' + QString::number(Decimal(c[4]), 'f', 2);
-            oprArquivo[chave] += Decimal(c[5]);
-            icmsArquivo[chave] += Decimal(c[7]);
+            const QString chave =
+                c[2] + u'/' + c[3] + u'/' + QString::number(test::DecimalDoCampo(c[4]), 'f', 2);
+            oprArquivo[chave] += test::DecimalDoCampo(c[5]);
+            icmsArquivo[chave] += test::DecimalDoCampo(c[7]);
         }
     }
     ASSERT_TRUE(achou);
@@ -155,15 +145,15 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
     QList<QStringList> c170;
     naNota = false;
     achou = false;
-    for (const QString& l : LinhasEfd(rc.Arquivo)) {
+    for (const QString& l : test::LinhasArquivo(rc.Arquivo)) {
         const QStringList c = l.split(u'|');
         if (c[1] == u"C100") {
             naNota = c[8] == num;
             if (!naNota) continue;
             achou = true;
-            EXPECT_NEAR(Decimal(c[12]), t.vNF, 0.005);
-            EXPECT_NEAR(Decimal(c[16]), t.vProd, 0.005);
-            EXPECT_NEAR(Decimal(c[20]), t.vOutro, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[12]), t.vNF, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[16]), t.vProd, 0.005);
+            EXPECT_NEAR(test::DecimalDoCampo(c[20]), t.vOutro, 0.005);
         } else if (c[1] == u"C170" && naNota) {
             c170 << c;
         }
@@ -175,12 +165,12 @@ TEST_F(NotaAssinadaNosArquivos, EfdESintegraDizemOQueOXmlDiz) {
         for (int k = 0; k < x.Det.Count(); ++k)
             if (x.Det[k].Prod.cProd == c[3]) d = &x.Det[k];
         ASSERT_TRUE(d) << c.join('|').toStdString();
-        EXPECT_NEAR(Decimal(c[7]), d->Prod.vProd, 0.005);
-        EXPECT_NEAR(Decimal(c[8]), d->Prod.vDesc, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[7]), d->Prod.vProd, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[8]), d->Prod.vDesc, 0.005);
         EXPECT_EQ(c[11], d->Prod.CFOP);
         EXPECT_EQ(c[10], fiscal::OrigToStr(d->Imposto.ICMS.orig) + fiscal::CSTICMSToStr(d->Imposto.ICMS.CST));
-        EXPECT_NEAR(Decimal(c[30]), d->Imposto.PIS.vPIS, 0.005);
-        EXPECT_NEAR(Decimal(c[36]), d->Imposto.COFINS.vCOFINS, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[30]), d->Imposto.PIS.vPIS, 0.005);
+        EXPECT_NEAR(test::DecimalDoCampo(c[36]), d->Imposto.COFINS.vCOFINS, 0.005);
     }
 
     // Sintegra 54: each item its own vProd and vDesc under the XML's CFOP and CST, the note's

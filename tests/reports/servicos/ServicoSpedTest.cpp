@@ -1,4 +1,5 @@
 #include "reports/ServicoSped.h"
+#include "LinhasArquivo.h"
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
@@ -22,14 +23,6 @@ using reports::TPedidoSped;
 using reports::TServicoSped;
 
 namespace {
-
-QStringList Linhas(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
 
 double Valor(const QString& campo) {
     return QString(campo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -310,7 +303,7 @@ TEST_F(SpedFiscalServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualAoConfer
     const auto r = TServicoSped(sessao).Gera(pedido, [] { return true; });
     ASSERT_TRUE(r.Gerado);
     EXPECT_EQ(r.Arquivo, Caminho());
-    const QStringList linhas = Linhas(r.Arquivo);
+    const QStringList linhas = test::LinhasArquivo(r.Arquivo);
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_EQ(Cruzamento(linhas), QStringList());
 
@@ -353,7 +346,7 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     const auto recusada = TServicoSped(sessao).Gera(pedido, [&] { return perguntou = true, false; });
     EXPECT_TRUE(perguntou);
     EXPECT_FALSE(recusada.Gerado);
-    EXPECT_EQ(Linhas(Caminho()), QStringList{"anterior"});
+    EXPECT_EQ(test::LinhasArquivo(Caminho()), QStringList{"anterior"});
 
     pedido.Substituto = true;
     const auto aceita = TServicoSped(sessao).Gera(pedido, [] { return true; });
@@ -365,7 +358,7 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(),
               1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 2);
-    EXPECT_NE(Linhas(Caminho()), QStringList{"anterior"});
+    EXPECT_NE(test::LinhasArquivo(Caminho()), QStringList{"anterior"});
 }
 
 TEST_F(SpedFiscalServico, DuasEmpresasEncenadasAoMesmoTempoEmTerminaisDiferentes) {
@@ -389,7 +382,7 @@ TEST_F(SpedFiscalServico, DuasEmpresasEncenadasAoMesmoTempoEmTerminaisDiferentes
 
 TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
     ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, {}).Gerado);
-    const QStringList antes = Linhas(Caminho());
+    const QStringList antes = test::LinhasArquivo(Caminho());
     const int staged = Sql("SELECT COUNT(*) FROM SPED_C170").toInt();
     Exec("UPDATE COMPRA SET NR_NOTA = '12A' WHERE ID = 2");
     try {
@@ -398,7 +391,7 @@ TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains("12A")) << e.Message().toStdString();
     }
-    EXPECT_EQ(Linhas(Caminho()), antes);
+    EXPECT_EQ(test::LinhasArquivo(Caminho()), antes);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C170").toInt(), staged);
     EXPECT_EQ(
         QDir(db.Folder() + "/Sped").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -457,7 +450,7 @@ TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
               0);
     EXPECT_EQ(Sql("SELECT SEMMOVIMENTO FROM SPED").toString(), "T");
     QStringList regs;
-    for (const QString& l : Linhas(r.Arquivo))
+    for (const QString& l : test::LinhasArquivo(r.Arquivo))
         regs << l.section('|', 1, 2);
     EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
     // block E always holds its E100 (the layout accepts only 0 there), industrial or not
@@ -477,7 +470,7 @@ protected:
     QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPC_32025.txt"; }
     QStringList Registros(const QString& arquivo, const QString& reg) {
         QStringList l;
-        for (const QString& linha : Linhas(arquivo))
+        for (const QString& linha : test::LinhasArquivo(arquivo))
             if (linha.startsWith('|' + reg + '|')) l << linha;
         return l;
     }
@@ -489,7 +482,7 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
     ASSERT_TRUE(r.Gerado);
     EXPECT_EQ(r.Arquivo, Caminho());
     EXPECT_EQ(QLocale(), local); // no process-wide setting changed
-    EXPECT_EQ(Cruzamento(Linhas(r.Arquivo), false), QStringList());
+    EXPECT_EQ(Cruzamento(test::LinhasArquivo(r.Arquivo), false), QStringList());
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C190").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
 

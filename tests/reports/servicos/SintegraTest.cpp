@@ -1,4 +1,5 @@
 #include "reports/Sintegra.h"
+#include "LinhasArquivo.h"
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
@@ -19,14 +20,6 @@ using reports::TGeradorSintegra;
 using reports::TPedidoSintegra;
 
 namespace {
-
-QStringList LinhasDe(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString texto = QString::fromLatin1(f.readAll());
-    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    return texto.split(QLatin1String("\r\n"));
-}
 
 QStringList DoTipo(const QStringList& linhas, const QString& tipo) {
     QStringList r;
@@ -191,7 +184,7 @@ TEST_F(SintegraServico, MesDaEmpresaIgualAoConferido) {
     QStringList vistas;
     const auto r = TGeradorSintegra(sessao).Gera(pedido, [&](const QString& l) { vistas << l; });
     EXPECT_EQ(r.Arquivo, QDir(db.Folder()).filePath("Sintegra/032025.txt"));
-    const QStringList linhas = LinhasDe(r.Arquivo);
+    const QStringList linhas = test::LinhasArquivo(r.Arquivo);
     EXPECT_EQ(linhas, vistas);
     for (const QString& l : linhas)
         EXPECT_EQ(l.size(), 126) << l.toStdString();
