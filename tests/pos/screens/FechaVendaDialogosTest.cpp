@@ -239,7 +239,7 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
     for (const Caso c :
          {Caso{false, 0, false}, Caso{false, 45, false}, Caso{true, 30, false}, Caso{false, 30, true}}) {
         SCOPED_TRACE(c.nivel);
-        tela.cxButton17->hide();
+        tela.AlertaSangria(false);
         Exec("UPDATE EMPRESA SET VALOR_SANGRIA=:N", {{"N", c.nivel}});
         Exec("UPDATE VENDAS_MASTER SET HORA=NULL WHERE CODIGO=950");
         pos::TfrmFechaVenda f(core::Contexto(), 950, true, c.novo, &tela);
@@ -248,7 +248,7 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
         QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
         f.accept();
         EXPECT_EQ(fechou, 1);
-        EXPECT_EQ(!tela.cxButton17->isHidden(), c.alerta);
+        EXPECT_EQ(tela.cxButton23->property("alerta").toBool(), c.alerta);
         EXPECT_FALSE(Sql("SELECT HORA FROM VENDAS_MASTER WHERE CODIGO=950").isNull());
         EXPECT_EQ(f.Label5, "R$ 42,50");
         EXPECT_EQ(f.Label4, "R$ 7,50");
