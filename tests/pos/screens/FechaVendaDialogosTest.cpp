@@ -93,6 +93,18 @@ TEST_F(FechaDialogos, DocumentoAceitoOuRecusadoAoSairDaCaixa) {
     EXPECT_TRUE(t.edtCNPJ->hasFocus());
     EXPECT_EQ(t.edtCNPJ->inputMask(), "00.000.000/0000-00;_");
     EXPECT_TRUE(t.edtCNPJ->text().remove(QRegularExpression("\\D")).isEmpty());
+
+    // Enter in the box confirms a valid number and keeps a refused one open
+    pos::TfrmInsereCPF e;
+    e.show();
+    e.edtCNPJ->setText("52998224724");
+    QTest::keyClick(e.edtCNPJ, Qt::Key_Return);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    e.edtCNPJ->setText("52998224725");
+    QTest::keyClick(e.edtCNPJ, Qt::Key_Return);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_FALSE(e.isVisible());
 }
 
 TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
@@ -103,8 +115,8 @@ TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
         auto* c = qobject_cast<pos::TfrmInsereCPF*>(&d);
         if (!c) return 0;
         c->edtCNPJ->setText(digitado);
-        QTest::keyClick(c->edtCNPJ, Qt::Key_Return); // Enter checks and moves to "Confirmar"
-        QTest::keyClick(c->edtCNPJ, Qt::Key_Escape); // Esc keeps what was accepted
+        QTest::keyClick(c->edtCNPJ, Qt::Key_Return); // Enter checks and confirms
+        EXPECT_EQ(c->result(), QDialog::Accepted);
         return 0;
     };
     QTest::keyClick(&f, Qt::Key_F6); // left empty: nothing changes
