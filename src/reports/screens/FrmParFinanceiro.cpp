@@ -64,7 +64,7 @@ TfrmParCaixa::TfrmParCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
       cbConta(
           Lookup(QStringLiteral(" Selecione Conta:"), TLista::Contas, QStringLiteral("<todas as contas>"))),
       cbPlano(Lookup(QStringLiteral(" Selecione Plano de Conta:"), TLista::Planos,
-                     QStringLiteral("<todas os plano de contas>"))),
+                     QStringLiteral("<todos os planos de contas>"))),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)) {
     Periodo();
     resumo.AddField("NOME", QMetaType::fromType<QString>());
