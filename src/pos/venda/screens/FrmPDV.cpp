@@ -377,7 +377,12 @@ void TFrmPDV::MostraCaixa() {
         Dados->vConta.clear();
         return;
     }
-    setWindowTitle(QStringLiteral("PDV - Venda de Balcão"));
+    // the title names the screen's own mode: delivery, tables and rooms are no counter sale
+    const QString modo = Dados->FTIpoPDV;
+    setWindowTitle(modo == "DELIVERY"      ? QStringLiteral("PDV - Delivery")
+                   : modo == "RESTAURANTE" ? QStringLiteral("PDV - Mesas")
+                   : modo == "HOSPEDAGEM"  ? QStringLiteral("PDV - Hospedagem")
+                                           : QStringLiteral("PDV - Venda de Balcão"));
     stConta->setText("Conta:" + c.Descricao);
     stUsuario->setText("Usuário:" + Dados->vUsuario);
     contexto_.DescreveCaixa(c.Descricao);
