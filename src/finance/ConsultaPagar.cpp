@@ -148,7 +148,7 @@ TTotaisPagar TServicoConsultaPagar::Totais(const TFiltroPagar& f) const {
 QVector<TItemLista> TServicoConsultaPagar::Fornecedores() const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
-        QStringLiteral("SELECT 0 AS CODIGO, ' <todas os fornecedores>' AS NOME FROM RDB$DATABASE UNION ALL "
+        QStringLiteral("SELECT 0 AS CODIGO, ' <todos os fornecedores>' AS NOME FROM RDB$DATABASE UNION ALL "
                        "SELECT CODIGO, COALESCE(RAZAO, '') || ' | ' || COALESCE(CNPJ, '') FROM PESSOA "
                        "WHERE CODIGO >= 0 AND FORN = 'S' ORDER BY 2"));
     q.Open();

@@ -1,5 +1,12 @@
 #include "reports/ServicoFinanceiro.h"
 
+#include "finance/LivroCaixa.h"
+#include "platform/brasil/Dinheiro.h"
+#include "platform/data/Query.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
+
+#include <QMap>
+
 namespace qelt::reports {
 
 namespace {
@@ -155,6 +162,35 @@ double TServicoFinanceiro::AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q,
     }
     q.First();
     return saldo.FieldByName("SALDO").AsFloat() + entradas - saidas;
+}
+
+QList<TResumoForma> TServicoFinanceiro::ResumoCaixas(const TFiltroRelatorio& f) const {
+    const auto [de, ate] = f.Periodo({1000, 1, 1}, {9999, 12, 1});
+    QString sql =
+        QStringLiteral("SELECT DISTINCT LOTE, ID_USUARIO FROM CONTAS_MOVIMENTO WHERE FKVENDA = 0 AND "
+                       "HISTORICO = 'ABERTURA DE CAIXA' AND DATA BETWEEN :DATA1 AND :DATA2");
+    QVariantMap p{{"DATA1", de}, {"DATA2", ate}};
+    if (f.Chave("CONTA") > 0) {
+        sql += QStringLiteral(" AND ID_CONTA_CAIXA = :CONTA");
+        p["CONTA"] = f.Chave("CONTA");
+    }
+    QSqlQuery turnos = data::ExecQuery(sessao_.Banco(), sql, p);
+    QMap<QString, TResumoForma> porTipo; // ordered by kind, as the cash book's summary
+    while (data::ProximaLinha(turnos)) {
+        const pos::TServicoResumoCaixa turno(sessao_, turnos.value(0).toInt(), turnos.value(1).toInt());
+        for (const pos::TLinhaResumo& l : turno.Linhas()) {
+            TResumoForma& r = porTipo[l.Tipo];
+            r.Entrada += l.Entrada;
+            r.Saida += l.Saida;
+        }
+    }
+    QList<TResumoForma> r;
+    for (auto i = porTipo.begin(); i != porTipo.end(); ++i) {
+        const QString nome = finance::TServicoLivroCaixa::NomeTipoPagamento(i.key());
+        r << TResumoForma{nome.isEmpty() ? i.key() : nome, br::ArredondaReais(i->Entrada),
+                          br::ArredondaReais(i->Saida)};
+    }
+    return r;
 }
 
 void TServicoFinanceiro::AbreBalanco(const TFiltroRelatorio& f, data::TQuery& q) const {

@@ -3,6 +3,12 @@
 
 namespace qelt::reports {
 
+// One payment kind of the tills' summary: its name ("DINHEIRO", ...) and its money in and out.
+struct TResumoForma {
+    QString Nome;
+    double Entrada = 0, Saida = 0;
+};
+
 // Receivables or payables: the table's letters and names.
 enum class TTitulos { Receber, Pagar };
 
@@ -18,6 +24,9 @@ public:
     // Keys "CONTA", "PLANO", "EMPRESA". Returns the balance: the one before the period plus
     // the period's entries less its exits, or 0 when the period has no movement.
     double AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q, data::TQuery& saldo) const;
+    // The tills opened in the period (key "CONTA": that till only), summed by payment kind from
+    // the same lines as each till's closing summary, so the float counts as cash in.
+    QList<TResumoForma> ResumoCaixas(const TFiltroRelatorio& f) const;
     // Key "EMPRESA" (0: companies 1 to 100).
     void AbreBalanco(const TFiltroRelatorio& f, data::TQuery& q) const;
     void AbreResumo(const QDate& data, int empresa, data::TQuery& q) const;

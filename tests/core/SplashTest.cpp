@@ -67,8 +67,8 @@ TEST_F(SplashFixture, RingCaptionsAndImagesFollowTheLoadingAndItClosesItself) {
         QLabel* core::TfrmSplash::*imagem;
     } passos[] = {
         {14, "Carregando sistema...", &core::TfrmSplash::Image1},
-        {15, "Carregando dlls...", &core::TfrmSplash::Image1},
-        {34, "Carregando dlls...", &core::TfrmSplash::Image1},
+        {15, "Carregando módulos...", &core::TfrmSplash::Image1},
+        {34, "Carregando módulos...", &core::TfrmSplash::Image1},
         {35, "Carregando tabelas...", &core::TfrmSplash::Image2},
         {55, "Carregando configurações...", &core::TfrmSplash::Image3},
         {85, "Iniciando o Qelt ERP...", &core::TfrmSplash::Image4},

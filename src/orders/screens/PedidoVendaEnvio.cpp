@@ -152,6 +152,12 @@ void TfrmPedidoVenda::btnEmailClick() {
     const QVariantMap v = atual();
     const int venda = v.value("CODIGO").toInt();
     if (venda <= 0) return;
+    bool permitido = false;
+    Protege([&] {
+        TListaVendas(sessao()).ConfereEmail();
+        permitido = true;
+    });
+    if (!permitido) return;
     const QString fantasia = core::Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
     const QString emailEmpresa = core::Dados->qryEmpresa.FieldByName("EMAIL").AsString().toLower();
     if (v.value("FLAG_NFCE").toString() != QLatin1String("S")) {

@@ -357,6 +357,10 @@ void TListaVendas::ConfereNota() const {
     core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraNFe"));
 }
 
+void TListaVendas::ConfereEmail() const {
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
+}
+
 int TListaVendas::GeraNFeDaVenda(int venda) {
     ConfereNota();
     const QVariantMap v = Venda(venda);

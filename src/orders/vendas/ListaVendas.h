@@ -103,6 +103,8 @@ public:
     int GeraNFeDaVenda(int venda);
     // The right to make a note (NF-e or NFC-e) of a listed sale; raises ESemDireito.
     void ConfereNota() const;
+    // The right to e-mail a listed sale's order or notes: the list's own; raises ESemDireito.
+    void ConfereEmail() const;
     // An open note of a sale taken up again: the fiscal settings' NF-e series (kept when they
     // name none) and marked as imported, stored before the entry form shows it.
     void ReabreNFe(int nfe);

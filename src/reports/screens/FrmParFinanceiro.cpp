@@ -64,17 +64,32 @@ TfrmParCaixa::TfrmParCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
       cbConta(
           Lookup(QStringLiteral(" Selecione Conta:"), TLista::Contas, QStringLiteral("<todas as contas>"))),
       cbPlano(Lookup(QStringLiteral(" Selecione Plano de Conta:"), TLista::Planos,
-                     QStringLiteral("<todas os plano de contas>"))),
+                     QStringLiteral("<todos os planos de contas>"))),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)) {
     Periodo();
+    resumo.AddField("NOME", QMetaType::fromType<QString>());
+    resumo.AddField("ENTRADA", QMetaType::fromType<double>());
+    resumo.AddField("SAIDA", QMetaType::fromType<double>());
+    resumo.CreateDataSet();
 }
 
 QString TfrmParCaixa::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"CONTA", Chave(cbConta)}, {"PLANO", Chave(cbPlano)}, {"EMPRESA", Chave(cbEmpresa)}};
-    vSaldo = TServicoFinanceiro(contexto_.Sessao()).AbreCaixa(f, qryCaixa, qrySaldo);
+    const TServicoFinanceiro servico(contexto_.Sessao());
+    vSaldo = servico.AbreCaixa(f, qryCaixa, qrySaldo);
+    resumo.EmptyDataSet();
+    for (const TResumoForma& r : servico.ResumoCaixas(f)) {
+        resumo.Append();
+        resumo.FieldByName("NOME").SetAsString(r.Nome);
+        resumo.FieldByName("ENTRADA").SetAsFloat(r.Entrada);
+        resumo.FieldByName("SAIDA").SetAsFloat(r.Saida);
+        resumo.Post();
+    }
+    resumo.First();
     Registra("frxDBCaixa", qryCaixa);
     Registra("frxDBSaldo", qrySaldo);
+    Registra("frxDBResumo", resumo);
     return "RelCaixa";
 }
 

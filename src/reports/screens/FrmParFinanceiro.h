@@ -49,6 +49,7 @@ public:
     QComboBox* cbPlano;
     QComboBox* cbEmpresa;
     data::TQuery qryCaixa, qrySaldo;
+    data::TMemDataSet resumo; // the tills' summary by payment kind
     double vSaldo = 0;
     QVariant Variavel(const QString& nome) const override;
 

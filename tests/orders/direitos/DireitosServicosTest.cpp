@@ -215,7 +215,8 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
            [this](const core::TSessao& s) {
                data::TQuery q(conn.get());
                orders::TListaVendas(s).PreparaLista(q, {});
-           }}}},
+           }},
+          {"email", [](const core::TSessao& s) { orders::TListaVendas(s).ConfereEmail(); }}}},
         {"Venda.GeraReceber",
          {{"", [](const core::TSessao& s) { orders::TListaVendas(s).ConfereContasReceber(1); }}}},
         {"Venda.GeraNFe", {{"", [](const core::TSessao& s) { orders::TListaVendas(s).GeraNFeDaVenda(1); }}}},

@@ -60,6 +60,19 @@ protected:
     os::TRelogioManual relogio{QDateTime(QDate(2026, 3, 10), QTime(0, 15, 2))};
 };
 
+TEST_F(DeliveryTela, TitledAsDeliveryWithTheWholeMobileNumberShown) {
+    auto tela = Tela();
+    tela->resize(1366, 768);
+    tela->show();
+    EXPECT_EQ(tela->windowTitle(), "PDV - Delivery");
+    QLineEdit* fone = tela->Mesas().edtFone;
+    fone->setText("11999990000");
+    const QMargins m = fone->textMargins();
+    EXPECT_GE(fone->contentsRect().width() - m.left() - m.right(),
+              fone->fontMetrics().horizontalAdvance(fone->displayText()))
+        << fone->displayText().toStdString() << " in " << fone->width() << " px";
+}
+
 TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
     auto tela = Tela();
     pos::TPaginasMesas& m = tela->Mesas();

@@ -93,6 +93,18 @@ TEST_F(FechaDialogos, DocumentoAceitoOuRecusadoAoSairDaCaixa) {
     EXPECT_TRUE(t.edtCNPJ->hasFocus());
     EXPECT_EQ(t.edtCNPJ->inputMask(), "00.000.000/0000-00;_");
     EXPECT_TRUE(t.edtCNPJ->text().remove(QRegularExpression("\\D")).isEmpty());
+
+    // Enter in the box confirms a valid number and keeps a refused one open
+    pos::TfrmInsereCPF e;
+    e.show();
+    e.edtCNPJ->setText("52998224724");
+    QTest::keyClick(e.edtCNPJ, Qt::Key_Return);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_NE(e.result(), QDialog::Accepted);
+    e.edtCNPJ->setText("52998224725");
+    QTest::keyClick(e.edtCNPJ, Qt::Key_Return);
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_FALSE(e.isVisible());
 }
 
 TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
@@ -103,8 +115,8 @@ TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
         auto* c = qobject_cast<pos::TfrmInsereCPF*>(&d);
         if (!c) return 0;
         c->edtCNPJ->setText(digitado);
-        QTest::keyClick(c->edtCNPJ, Qt::Key_Return); // Enter checks and moves to "Confirmar"
-        QTest::keyClick(c->edtCNPJ, Qt::Key_Escape); // Esc keeps what was accepted
+        QTest::keyClick(c->edtCNPJ, Qt::Key_Return); // Enter checks and confirms
+        EXPECT_EQ(c->result(), QDialog::Accepted);
         return 0;
     };
     QTest::keyClick(&f, Qt::Key_F6); // left empty: nothing changes
@@ -239,7 +251,7 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
     for (const Caso c :
          {Caso{false, 0, false}, Caso{false, 45, false}, Caso{true, 30, false}, Caso{false, 30, true}}) {
         SCOPED_TRACE(c.nivel);
-        tela.cxButton17->hide();
+        tela.AlertaSangria(false);
         Exec("UPDATE EMPRESA SET VALOR_SANGRIA=:N", {{"N", c.nivel}});
         Exec("UPDATE VENDAS_MASTER SET HORA=NULL WHERE CODIGO=950");
         pos::TfrmFechaVenda f(core::Contexto(), 950, true, c.novo, &tela);
@@ -248,7 +260,7 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
         QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
         f.accept();
         EXPECT_EQ(fechou, 1);
-        EXPECT_EQ(!tela.cxButton17->isHidden(), c.alerta);
+        EXPECT_EQ(tela.cxButton23->property("alerta").toBool(), c.alerta);
         EXPECT_FALSE(Sql("SELECT HORA FROM VENDAS_MASTER WHERE CODIGO=950").isNull());
         EXPECT_EQ(f.Label5, "R$ 42,50");
         EXPECT_EQ(f.Label4, "R$ 7,50");

@@ -466,13 +466,17 @@ TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
         }
         return 0;
     };
-    EXPECT_TRUE(tela.cxButton17->isHidden());
+    EXPECT_FALSE(tela.cxButton23->property("alerta").toBool());
     valor = "200,00";
     tela.Suprimento("1");
-    EXPECT_FALSE(tela.cxButton17->isHidden()); // 800 - 200 is above 500
+    EXPECT_TRUE(tela.cxButton23->property("alerta").toBool()); // 800 - 200 is above 500
+    int sangrias = 0; // the alert is on the one button, not a second one
+    for (const QPushButton* b : tela.findChildren<QPushButton*>())
+        sangrias += b->text().startsWith("SANGRIA") && !b->isHidden();
+    EXPECT_EQ(sangrias, 1);
     valor = "150,00";
     tela.Suprimento("1");
-    EXPECT_TRUE(tela.cxButton17->isHidden()); // 450
+    EXPECT_FALSE(tela.cxButton23->property("alerta").toBool()); // 450
     EXPECT_TRUE(Ler("impressora.bin").isEmpty());
 }
 

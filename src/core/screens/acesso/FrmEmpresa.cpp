@@ -581,7 +581,7 @@ void TfrmEmpresa::montaPix(QWidget* pagina) {
                            {QStringLiteral("Produção"), QStringLiteral("Homologação")});
     rgTipoChavePix = radios(topo, QStringLiteral("Tipo Chave Pix"), QStringLiteral("API_PIX_TIPO_CHAVE_PIX"),
                             {QStringLiteral("CPF"), QStringLiteral("CNPJ"), QStringLiteral("Telefone"),
-                             QStringLiteral("Email"), QStringLiteral("Chave Aleatoria")});
+                             QStringLiteral("Email"), QStringLiteral("Chave Aleatória")});
 
     // one page per choice, without tab headers
     pcPix = new QStackedWidget;

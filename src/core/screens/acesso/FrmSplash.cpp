@@ -176,7 +176,7 @@ void TfrmSplash::Timer1Timer() {
     p->SetPosition(p->Position() + 1);
     switch (p->Position()) {
     case 15:
-        p->SetText(QStringLiteral("Carregando dlls..."));
+        p->SetText(QStringLiteral("Carregando módulos..."));
         mostraImagem(Image1);
         break;
     case 35:

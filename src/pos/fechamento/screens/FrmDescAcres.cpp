@@ -42,7 +42,7 @@ QWidget* paginaDescAcres(QLineEdit*& p, QLineEdit*& v) {
     v = new QLineEdit(QStringLiteral("0,00"));
     for (QLineEdit* e : {p, v})
         e->setAlignment(Qt::AlignCenter);
-    l->addWidget(new QLabel(QStringLiteral("PORCENTAGEM %")));
+    l->addWidget(new QLabel(QStringLiteral("PORCENTAGEM")));
     l->addWidget(p);
     l->addWidget(new QLabel(QStringLiteral("VALOR")));
     l->addWidget(v);

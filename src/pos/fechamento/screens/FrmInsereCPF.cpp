@@ -129,7 +129,7 @@ bool TfrmInsereCPF::eventFilter(QObject* o, QEvent* e) {
     if (o == edtCNPJ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (SaiDocumento()) btnConfirmar->setFocus();
+            Confirma(); // as "ENTER | Confirmar" says: a refused entry keeps the dialog open
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
@@ -150,8 +150,7 @@ void TfrmInsereCPF::keyPressEvent(QKeyEvent* e) {
         return reject();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (btnConfirmar->hasFocus()) return Confirma();
-        break;
+        return Confirma();
     default:
         break;
     }

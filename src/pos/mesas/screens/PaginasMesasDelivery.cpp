@@ -14,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTextStream>
@@ -31,7 +32,6 @@ void TPaginasMesas::montaDelivery() {
     topo->setStyleSheet("background-color: #F4F4F4;");
     auto* tl = new QHBoxLayout(topo);
     auto* celular = new QGroupBox(QStringLiteral("F1 | Celular"), topo);
-    celular->setFixedWidth(202);
     auto* cl = new QVBoxLayout(celular);
     edtFone = new QLineEdit(celular);
     edtFone->setObjectName("edtFone");
@@ -40,6 +40,8 @@ void TPaginasMesas::montaDelivery() {
     QFont digitos = edtFone->font();
     digitos.setPixelSize(32);
     edtFone->setFont(digitos);
+    // wide enough for the whole mobile number in the big digits: a fixed width showed only its end
+    edtFone->setMinimumWidth(QFontMetrics(digitos).horizontalAdvance(QStringLiteral("00 00000-0000_")) + 16);
     cl->addWidget(edtFone);
     auto* cliente = new QGroupBox(QStringLiteral("Cliente"), topo);
     auto* cli = new QVBoxLayout(cliente);

@@ -171,7 +171,7 @@ QWidget* TfrmConfig_PDV::paginaImpressora() {
     w->setObjectName("Impressora");
     QFormLayout* f = FormConfigPDV(w);
     data::TQuery& t = qryTerminal;
-    f->addRow(QStringLiteral("Tip de Impressora"),
+    f->addRow(QStringLiteral("Tipo de Impressora"),
               Vinculos.Lista(t, "TIPOIMPRESSORA", OpcoesConfigPDV({{"1", "Papel A4"}, {"2", "Bobina"}})));
     f->addRow(QStringLiteral("Modelo da Impressora"),
               Vinculos.Lista(t, "MODELO",

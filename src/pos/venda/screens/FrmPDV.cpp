@@ -89,10 +89,8 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
     cxButton14 = botao("cxButton14", "BUSCA SIMPLES\r\nF3", 1, 0);
     cxButton22 = botao("cxButton22", "SUPRIMENTO\r\nF10", 1, 1);
     cxButton23 = botao("cxButton23", "SANGRIA\r\nF9", 1, 2);
-    cxButton17 = botao("cxButton17", "SANGRIA\r\nF9", 1, 3);
-    cxButton3 = botao("cxButton3", "CONGELAR VENDA\r\nF5", 1, 4);
-    cxButton7 = botao("cxButton7", "RECUPERAR VENDA\r\nF1", 1, 5);
-    cxButton17->hide();
+    cxButton3 = botao("cxButton3", "CONGELAR VENDA\r\nF5", 1, 3);
+    cxButton7 = botao("cxButton7", "RECUPERAR VENDA\r\nF1", 1, 4);
     raiz->addLayout(botoes);
     pnlTroco = new QLabel(QStringLiteral("TROCO"), this);
     pnlTroco->hide();
@@ -101,7 +99,6 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
     connect(btnAbrir, &QPushButton::clicked, this, [this] { AbrirCaixa(); });
     connect(cxButton22, &QPushButton::clicked, this, [this] { Suprimento("2"); });
     connect(cxButton23, &QPushButton::clicked, this, [this] { Suprimento("1"); });
-    connect(cxButton17, &QPushButton::clicked, this, [this] { Suprimento("1"); });
 
     dxStatusBar1 = new QStatusBar(this);
     stConta = new QLabel(this);
@@ -282,7 +279,7 @@ void TFrmPDV::FormShow() {
     // 4: an order terminal takes no money.
     const bool pedido = cfg.TermPedido == "S";
     if (pedido) {
-        for (QPushButton* b : {btnAbrir, cxButton17, cxButton23, cxButton6, cxButton22, cxButton9})
+        for (QPushButton* b : {btnAbrir, cxButton23, cxButton6, cxButton22, cxButton9})
             b->setEnabled(false);
         cxButton5->setText("FINALIZAR\r\nF7");
         cxButton3->setText("CONGELAR PEDIDO\r\nF5");
@@ -380,7 +377,12 @@ void TFrmPDV::MostraCaixa() {
         Dados->vConta.clear();
         return;
     }
-    setWindowTitle(QStringLiteral("PDV - Venda de Balcão"));
+    // the title names the screen's own mode: delivery, tables and rooms are no counter sale
+    const QString modo = Dados->FTIpoPDV;
+    setWindowTitle(modo == "DELIVERY"      ? QStringLiteral("PDV - Delivery")
+                   : modo == "RESTAURANTE" ? QStringLiteral("PDV - Mesas")
+                   : modo == "HOSPEDAGEM"  ? QStringLiteral("PDV - Hospedagem")
+                                           : QStringLiteral("PDV - Venda de Balcão"));
     stConta->setText("Conta:" + c.Descricao);
     stUsuario->setText("Usuário:" + Dados->vUsuario);
     contexto_.DescreveCaixa(c.Descricao);
@@ -410,7 +412,10 @@ void TFrmPDV::CaixaFoiAberto() {
 }
 
 void TFrmPDV::AlertaSangria(bool visivel) {
-    cxButton17->setVisible(visivel);
+    // the cash above the company's level marks the one withdrawal button, never a second one
+    cxButton23->setProperty("alerta", visivel);
+    cxButton23->setText(visivel ? QStringLiteral("SANGRIA!\r\nF9") : QStringLiteral("SANGRIA\r\nF9"));
+    cxButton23->setStyleSheet(visivel ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
 }
 
 QString TFrmPDV::QuantidadeDigitada() const {

@@ -116,7 +116,7 @@ public:
     QLabel* lbl_StatusCaixa;
     QLabel *stConta, *stUsuario, *stVendedor, *stData;
     QPushButton *btnAbrir, *cxButton5, *cxButton12, *cxButton6, *cxButton8, *cxButton3, *cxButton7,
-        *cxButton14, *cxButton22, *cxButton23, *cxButton17, *cxButton9;
+        *cxButton14, *cxButton22, *cxButton23, *cxButton9;
     QPushButton *cxButton11, *cxButton15, *cxButton16, *cxButton20, *cxButton24, *cxButton26, *cxTroca,
         *cxOrcamento;
     QWidget* pnl_more;

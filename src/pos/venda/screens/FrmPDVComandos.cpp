@@ -92,14 +92,13 @@ void TFrmPDV::criaComandos() {
 
     // every button names its function beside its key
     cxButton9->setText(QStringLiteral("CONTAS A RECEBER\r\nCTRL+R"));
-    for (QPushButton* b : {btnAbrir, cxButton22, cxButton23, cxButton17})
+    for (QPushButton* b : {btnAbrir, cxButton22, cxButton23})
         b->disconnect(this);
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Caixa); });
     const auto liga = [this](QPushButton* b, TComandoPDV c) {
         connect(b, &QPushButton::clicked, this, [this, c] { Executa(c); });
     };
     liga(cxButton23, TComandoPDV::Sangria);
-    liga(cxButton17, TComandoPDV::Sangria);
     liga(cxButton22, TComandoPDV::Suprimento);
     liga(cxButton5, TComandoPDV::Pagar);
     liga(cxButton12, TComandoPDV::Cancelar);
