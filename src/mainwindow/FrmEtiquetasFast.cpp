@@ -304,9 +304,7 @@ void TfrmEtiquetasFast::Imprime() {
         }
         // the date shown is the one printed, even before its box lost the focus
         if (edtDataOferta) {
-            core::TServicoEtiquetas::GravaDataOferta(core::Dados->Conexao, edtDataOferta->date());
-            core::Dados->qryParametro.Close();
-            core::Dados->qryParametro.Open();
+            gravaDataOferta();
         }
         report::TRelatorio relatorio;
         relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);
@@ -401,12 +399,18 @@ void TfrmEtiquetasFast::keyPressEvent(QKeyEvent* e) {
     }
 }
 
+// The flyer's validity date is a setting of the company: stored, then the settings row the
+// printout binds is read again.
+void TfrmEtiquetasFast::gravaDataOferta() {
+    core::TServicoEtiquetas::GravaDataOferta(core::Contexto().Sessao().Banco(), edtDataOferta->date());
+    core::Dados->qryParametro.Close();
+    core::Dados->qryParametro.Open();
+}
+
 bool TfrmEtiquetasFast::eventFilter(QObject* alvo, QEvent* e) {
     if (alvo == edtDataOferta && e->type() == QEvent::FocusOut) {
         try {
-            core::TServicoEtiquetas::GravaDataOferta(core::Dados->Conexao, edtDataOferta->date());
-            core::Dados->qryParametro.Close();
-            core::Dados->qryParametro.Open();
+            gravaDataOferta();
         } catch (const std::exception& ex) {
             falha(ex);
         }

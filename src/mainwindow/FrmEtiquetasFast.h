@@ -76,6 +76,7 @@ private:
     void leOpcoes();
     void gravaOpcoes();
     void falha(const std::exception& e);
+    void gravaDataOferta();
     TDescricaoEtiquetas d_;
     bool gravado_ = false;
 };

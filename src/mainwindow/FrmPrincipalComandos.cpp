@@ -89,6 +89,7 @@ void TfrmPrincipal::registraComandos() {
             TfrmCorrecoes form(this);
             ui::ExecModal(form);
         } catch (...) {
+            // held, not swallowed: raised again below once the terminal's row is written
             falhaDialogo = std::current_exception();
         }
         try {

@@ -68,6 +68,7 @@ void TfrmFechaVenda::GeraNFeVenda() {
                     f.AbreNota(nfe);
                     ui::ExecModal(f);
                 } catch (...) {
+                    // an untransmitted draft is not left behind; the failure itself goes on up
                     transmitida = s.Transmitida(nfe);
                     if (!transmitida) s.DescartaNFeVenda(nfe);
                     throw;
