@@ -1,5 +1,8 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
+#include "fiscal/nfe/campos/CamposComb.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
+
 namespace qelt::fiscal::nfe {
 
 namespace {
@@ -122,8 +125,9 @@ TCamposIni CamposCombIni(TComb& g, int& cProdANP) {
 }
 
 TCamposIni CamposOrigCombIni(TorigCombCollectionItem& g) {
-    return {CodigoIni(Ld("indImport"), g.indImport, StrToIndImport, IndImportToStr, Ld("0")),
-            IntD("cUFOrig", g.cUFOrig), DecD("pOrig", g.pOrig)};
+    TCamposIni r = CamposIniNFe(CamposOrigComb(), g);
+    CampoIniDe(r, u"indImport").Padrao(Ld("0"));
+    return r;
 }
 
 TCamposIni CamposCIDEIni(TCIDE& g) {
@@ -131,8 +135,7 @@ TCamposIni CamposCIDEIni(TCIDE& g) {
 }
 
 TCamposIni CamposEncerranteIni(Tencerrante& g) {
-    return {IntD("nBico", g.nBico), IntD("nBomba", g.nBomba), IntD("nTanque", g.nTanque),
-            DecD("vEncIni", g.vEncIni), DecD("vEncFin", g.vEncFin)};
+    return CamposIniNFe(CamposEncerrante(), g);
 }
 
 TCamposIni CamposICMSCombIni(TICMSComb& g) {

@@ -16,11 +16,6 @@ bool TemDigito(const QString& s) {
     return false;
 }
 
-QDateTime DataDoCampo(const QVariant& v) {
-    const QDate d = v.toDate();
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
 } // namespace
 
 int InteiroObrigatorioNFe(const QString& texto) {
@@ -30,94 +25,26 @@ int InteiroObrigatorioNFe(const QString& texto) {
     return n;
 }
 
-void TNFeR::IndexarGrupo() const {
-    const QString& g = Leitor.Grupo;
-    chaveGrupo_ = g;
-    tags_.clear();
-    const qsizetype n = g.size();
-    for (qsizetype i = g.indexOf(u'<'); i >= 0 && i + 1 < n; i = g.indexOf(u'<', i + 1)) {
-        const bool fecha = g.at(i + 1) == u'/';
-        qsizetype j = fecha ? i + 2 : i + 1;
-        const qsizetype ini = j;
-        while (j < n) {
-            const QChar c = g.at(j);
-            if (c == u'>' || c == u'/' || c.isSpace()) break;
-            ++j;
-        }
-        if (j == ini || j >= n) continue;
-        const QChar c0 = g.at(ini);
-        if (c0 == u'!' || c0 == u'?') continue;
-        const bool simples = g.at(j) == u'>';
-        if (!fecha && !simples) continue;
-        TPosicoesTag& p = tags_[g.mid(ini, j - ini).toUpper()];
-        if (fecha && p.fecha == 0) p.fecha = i + 1;
-        if (!fecha && p.abre == 0) p.abre = i + 1;
-    }
-}
-
-QString TNFeR::Conteudo(const QString& tag) const {
-    const QString& g = Leitor.Grupo;
-    if (!g.isSharedWith(chaveGrupo_) || g.size() != chaveGrupo_.size()) IndexarGrupo();
-    const QString t = tag.toUpper();
-    const auto it = tags_.constFind(t);
-    if (it == tags_.constEnd()) return QString();
-    const qsizetype inicio = it->abre;
-    const qsizetype limite = it->fecha;
-    if (limite < inicio) return QString();
-    qsizetype comeco;
-    if (inicio > 0) {
-        comeco = inicio + t.size() + 2;
-    } else { // a start tag with attributes: the content follows the last ">" before the end tag
-        comeco = g.left(limite).lastIndexOf(u'>') + 2;
-        if (comeco < 1) comeco = 1;
-    }
-    if (limite - comeco <= 0) return QString();
-    return TrimControle(g.mid(comeco - 1, limite - comeco));
-}
-
 QString TNFeR::Str(const QString& tag) const {
-    const QString c = Conteudo(tag);
-    // CDATA content is literal text: kept with its markers, nothing decoded
-    return c.contains(QLatin1String("<![CDATA[")) ? c : DecodificarEntidadesXml(c);
+    return Campos.Str(tag);
 }
-
 QString TNFeR::Esp(const QString& tag) const {
-    return Conteudo(tag);
+    return Campos.Esp(tag);
 }
-
-// The note's numbers have no sign; an absent or empty field reads as 0.
 int TNFeR::Int(const QString& tag) const {
-    const QString c = Conteudo(tag);
-    if (c.isEmpty()) return 0;
-    const auto v = br::LerInteiroEstrito(c);
-    if (!v) NumeroInvalido(tag, c);
-    return int(*v);
+    return Campos.Int(tag);
 }
-
 double TNFeR::Dec(const QString& tag) const {
-    const QString c = Conteudo(tag);
-    if (c.isEmpty()) return 0.0;
-    const auto v = br::LerDecimalEstrito(c, {u'.', false, kInteirosXml, kCasasXml});
-    if (!v) NumeroInvalido(tag, c);
-    return *v;
+    return Campos.Dec(tag);
 }
-
-void TNFeR::NumeroInvalido(const QString& tag, const QString& conteudo) {
-    throw EVizeException(QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"").arg(tag, conteudo));
-}
-
 QDateTime TNFeR::Dat(const QString& tag) const {
-    return DataDoCampo(Leitor.rCampo(tcDat, tag));
+    return Campos.Dat(tag);
 }
-
-// The note's times keep the offset written with them, so the note is written back as it came.
 QDateTime TNFeR::DatHor(const QString& tag) const {
-    return LerDataHoraEstrita(Conteudo(tag), tag);
+    return Campos.DatHor(tag);
 }
-
 QDateTime TNFeR::Hor(const QString& tag) const {
-    const QTime t = Leitor.rCampo(tcHor, tag).toTime();
-    return t.isValid() ? QDateTime(QDate(1899, 12, 30), t) : QDateTime();
+    return Campos.Hor(tag);
 }
 
 bool TNFeR::LerXml() {

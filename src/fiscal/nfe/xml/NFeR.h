@@ -1,6 +1,7 @@
 #pragma once
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/modelo/NFe.h"
+#include "fiscal/nfe/xml/LeituraXmlNFe.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -33,27 +34,13 @@ public:
 
 private:
     double versao_ = 0;
-    // Where each tag name (upper case) first opens without attributes and first closes in
-    // the current group, 1-based and 0 when absent; built once per group, since most
-    // groups are read field after field.
-    struct TPosicoesTag {
-        qsizetype abre = 0;
-        qsizetype fecha = 0;
-    };
-    mutable QString chaveGrupo_;
-    mutable QHash<QString, TPosicoesTag> tags_;
-    void IndexarGrupo() const;
-
-    // The text of the first element of that name in the current group, as the tag
-    // reader takes it (names compared without regard to case, attributes allowed).
-    QString Conteudo(const QString& tag) const;
+    TLeituraXmlNFe Campos{Leitor};
 
     // Field readers of the current group (Leitor.Grupo).
     QString Str(const QString& tag) const;
     QString Esp(const QString& tag) const;
     int Int(const QString& tag) const;
     double Dec(const QString& tag) const;
-    [[noreturn]] static void NumeroInvalido(const QString& tag, const QString& conteudo);
     QDateTime Dat(const QString& tag) const;
     QDateTime DatHor(const QString& tag) const;
     QDateTime Hor(const QString& tag) const;

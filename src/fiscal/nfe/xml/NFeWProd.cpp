@@ -2,6 +2,8 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/documentos/Validador.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/campos/CamposComb.h"
+#include "fiscal/nfe/xml/EscritaCampos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -372,15 +374,8 @@ void TNFeW::EscreverCIDE(int i) {
 }
 
 void TNFeW::EscreverEncerrante(int i) {
-    const Tencerrante& e = NFe.Det[i].Prod.comb.encerrante;
     Grupo(S("encerrante"), S("LA11"));
-    Campo(tcInt, S("LA12"), S("nBico"), 1, 3, 1, e.nBico, S("Número de identificação do Bico"));
-    Campo(tcInt, S("LA13"), S("nBomba"), 1, 3, 0, e.nBomba, S("Número de identificação da Bomba"));
-    Campo(tcInt, S("LA14"), S("nTanque"), 1, 3, 1, e.nTanque, S("Número de identificação do Tanque"));
-    Campo(tcDe3, S("LA15"), S("vEncIni"), 1, 15, 1, e.vEncIni,
-          S("Valor do Encerrante no ínicio do abastecimento"));
-    Campo(tcDe3, S("LA16"), S("vEncFin"), 1, 15, 1, e.vEncFin,
-          S("Valor do Encerrante no final do abastecimento"));
+    EscreverCamposNFe(Gerador, V(), CamposEncerrante(), NFe.Det[i].Prod.comb.encerrante);
     Grupo(S("/encerrante"));
 }
 
@@ -388,11 +383,7 @@ void TNFeW::EscreverOrigComb(int i) {
     const TorigCombCollection& lista = NFe.Det[i].Prod.comb.origComb;
     for (int j = 0; j < lista.Count(); ++j) {
         Grupo(S("origComb"), S("LA18"));
-        Campo(tcStr, S("LA19"), S("indImport"), 1, 1, 1, IndImportToStr(lista[j].indImport),
-              S("Indicador de importação"));
-        Campo(tcInt, S("LA20"), S("cUFOrig"), 2, 2, 1, lista[j].cUFOrig,
-              S("UF de origem do produtor ou do importado"));
-        Campo(tcDe4, S("LA21"), S("pOrig"), 1, 7, 1, lista[j].pOrig, S("Percentual originário para a UF"));
+        EscreverCamposNFe(Gerador, V(), CamposOrigComb(), lista[j]);
         Grupo(S("/origComb"));
     }
     AlertaLimite(lista.Count(), 30, S("LA18"), S("origComb"), kItem);

@@ -1,0 +1,13 @@
+#include "fiscal/nfe/ini/CamposIniNFe.h"
+
+#include <stdexcept>
+
+namespace qelt::fiscal::nfe {
+
+TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave) {
+    for (TCampoIni& c : campos)
+        if (c.chave == chave) return c;
+    throw std::logic_error("chave fora da seção: " + chave.toString().toStdString());
+}
+
+} // namespace qelt::fiscal::nfe

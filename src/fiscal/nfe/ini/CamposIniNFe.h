@@ -1,0 +1,51 @@
+#pragma once
+#include "fiscal/nfe/campos/CampoNFe.h"
+#include "fiscal/nfe/ini/CamposIni.h"
+
+// The INI keys of a group, made from its table of fields (CampoNFe.h): each row the INI
+// takes, under its tag or the key it names, read and written through its member.
+namespace qelt::fiscal::nfe {
+
+template <class G> TCampoIni CampoIniNFe(const TCampoNFe<G>& c, G& g) {
+    const QString chave = c.ChaveIni();
+    return std::visit(
+        [&](const auto& m) -> TCampoIni {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, TCodigoNFe<G>>) {
+                TCampoIni r;
+                r.chave = chave;
+                r.atribuir = [&g, m](const QString& v) { m.atribuir(g, v); };
+                r.texto = [&g, m] { return m.texto(g); };
+                return r;
+            } else if constexpr (std::is_same_v<M, QString G::*>) {
+                return TextoIni(chave, g.*m);
+            } else if constexpr (std::is_same_v<M, int G::*>) {
+                return InteiroCampoIni(chave, g.*m);
+            } else if constexpr (std::is_same_v<M, double G::*>) {
+                return DecimalCampoIni(chave, g.*m);
+            } else {
+                return c.tipo == tcDatHor ? DataHoraCampoIni(chave, g.*m) : DataCampoIni(chave, g.*m);
+            }
+        },
+        c.membro);
+}
+
+template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
+    TCamposIni r;
+    for (const auto& c : tabela)
+        if (c.uso & ucIni) {
+            // one key per tag: the rows of other versions name the same member
+            const QString chave = c.ChaveIni();
+            bool repetida = false;
+            for (const TCampoIni& f : r)
+                repetida = repetida || f.chave == chave;
+            if (!repetida) r.push_back(CampoIniNFe(c, g));
+        }
+    return r;
+}
+
+// The key of that name in a section's list, to give it what only the INI has (older names,
+// a default); raises when the table gave no such key.
+TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave);
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,53 @@
+#pragma once
+#include "fiscal/core/xml/Gerador.h"
+#include "fiscal/nfe/campos/CampoNFe.h"
+
+// The field writer's walk of a group's table (CampoNFe.h).
+namespace qelt::fiscal::nfe {
+
+// The kind and the largest size a row is written with in that layout version.
+inline TpcnTipoCampo TipoNaVersao(TpcnTipoCampo tipo, double versao, int& max) {
+    if (tipo == tcPercentualNFe) {
+        const bool de4 = versao >= 3.10 - 1e-9;
+        max = de4 ? 7 : 5;
+        return de4 ? tcDe4 : tcDe2;
+    }
+    if (tipo == tcUnitarioNFe) return versao >= 2.00 - 1e-9 ? tcDe10 : tcDe4;
+    return tipo;
+}
+
+// One row with the value the code computed for it (a check digit, digits only, a text the
+// layout fixes).
+template <class G>
+void EscreverCampoNFe(TGerador& gerador, double versao, const TCampoNFe<G>& c, const QVariant& valor,
+                      bool parse = true) {
+    int max = c.max;
+    const TpcnTipoCampo tipo = TipoNaVersao(c.tipo, versao, max);
+    gerador.wCampo(tipo, c.Id(), c.Tag(), c.min, max, c.oc, valor, c.Descricao(), parse);
+}
+
+template <class G>
+void EscreverCampoNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, QStringView tag,
+                      const QVariant& valor, bool parse = true) {
+    EscreverCampoNFe(gerador, versao, CampoNFe(tabela, tag, versao), valor, parse);
+}
+
+// The rows of the version, in table order, from the row of tag `de` through the row of tag
+// `ate` (the whole table when both are empty): the code writes what lies between two
+// ranges (a sub-group, a computed field).
+template <class G>
+void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                       QStringView de = {}, QStringView ate = {}) {
+    bool dentro = de.isEmpty();
+    bool noFim = false; // the rows of tag `ate` (one per version) are passed
+    for (const auto& c : tabela) {
+        const bool tagFim = !ate.isEmpty() && QLatin1StringView(c.tag) == ate;
+        if (noFim && !tagFim) break;
+        if (!dentro && QLatin1StringView(c.tag) == de) dentro = true;
+        if (!dentro) continue;
+        if (c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
+        noFim = noFim || tagFim;
+    }
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,103 @@
+// A group declared as a table: one row and its member are written, read back and carried by
+// the INI, with no other code.
+#include "fiscal/nfe/ini/CamposIniNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/LeituraXmlNFe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qelt::fiscal;
+using namespace qelt::fiscal::nfe;
+
+struct TRascunho {
+    QString xNome;
+    double vRascunho = 0;
+    double pRascunho = 0;
+    int nRascunho = 0;
+    TpcnIndicadorTotal indTot = itNaoSomaTotalNFe;
+    QDateTime dRascunho;
+    bool operator==(const TRascunho&) const = default;
+};
+
+const TTabelaNFe<TRascunho>& CamposRascunho() {
+    using G = TRascunho;
+    static const TTabelaNFe<G> t{
+        {tcStr, "ZZ02", "xNome", 1, 60, 1, &G::xNome, "Nome"},
+        {tcDe2, "ZZ03", "vRascunho", 1, 15, 1, &G::vRascunho, "Valor"},
+        {tcPercentualNFe, "ZZ04", "pRascunho", 1, 7, 0, &G::pRascunho, "Alíquota"},
+        {tcInt, "ZZ05", "nRascunho", 1, 3, 0, &G::nRascunho, "Número", Desde(4.00)},
+        {tcStr, "ZZ06", "indTot", 1, 1, 1, Codigo(&G::indTot, IndTotToStr, StrToIndTot), "Indicador"},
+        {tcDat, "ZZ07", "dRascunho", 10, 10, 0, &G::dRascunho, "Data", {}, ucTodos, "DataRascunho"},
+    };
+    return t;
+}
+
+QString Escrever(const TRascunho& g, double versao) {
+    TGerador gerador;
+    gerador.wGrupo(QStringLiteral("rascunho"), QStringLiteral("ZZ01"));
+    EscreverCamposNFe(gerador, versao, CamposRascunho(), g);
+    gerador.wGrupo(QStringLiteral("/rascunho"));
+    EXPECT_TRUE(gerador.ListaDeAlertas.isEmpty()) << gerador.ListaDeAlertas.join(u'\n').toStdString();
+    return gerador.ArquivoFormatoXML;
+}
+
+TRascunho Preenchido() {
+    TRascunho g;
+    g.xNome = QStringLiteral("Pao & Cia");
+    g.vRascunho = 12.5;
+    g.pRascunho = 18.25;
+    g.nRascunho = 7;
+    g.indTot = itSomaTotalNFe;
+    g.dRascunho = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+    return g;
+}
+
+TEST(CamposNFe, UmCampoNovoEUmaLinhaEscritaLidaELevadaPeloIni) {
+    const TRascunho g = Preenchido();
+    const QString xml = Escrever(g, 4.00);
+    EXPECT_EQ(xml, QStringLiteral("<rascunho><xNome>Pao &amp; Cia</xNome><vRascunho>12.50</vRascunho>"
+                                  "<pRascunho>18.2500</pRascunho><nRascunho>7</nRascunho><indTot>1</indTot>"
+                                  "<dRascunho>2026-12-31</dRascunho></rascunho>"));
+
+    TLeitor leitor;
+    leitor.Grupo = xml;
+    TRascunho lido;
+    LerCampos(TLeituraXmlNFe(leitor), CamposRascunho(), lido);
+    EXPECT_EQ(lido, g);
+
+    TRascunho origem = g;
+    TIniNFe ini;
+    GravarCamposIni(ini, QStringLiteral("Rascunho"), CamposIniNFe(CamposRascunho(), origem));
+    EXPECT_EQ(ini.Valor(QStringLiteral("Rascunho"), QStringLiteral("DataRascunho")), QStringLiteral("31/12/2026"));
+    TRascunho doIni;
+    LerCamposIni(ini, QStringLiteral("Rascunho"), CamposIniNFe(CamposRascunho(), doIni));
+    EXPECT_EQ(doIni, g);
+}
+
+TEST(CamposNFe, AVersaoEscolheAsLinhasEAFormaDoPercentual) {
+    const QString xml = Escrever(Preenchido(), 3.00);
+    EXPECT_TRUE(xml.contains(QLatin1String("<pRascunho>18.25</pRascunho>"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QLatin1String("nRascunho"))) << xml.toStdString();
+}
+
+TEST(CamposNFe, UmaFaixaEscreveSoSuasLinhas) {
+    TGerador gerador;
+    EscreverCamposNFe(gerador, 4.00, CamposRascunho(), Preenchido(), u"vRascunho", u"nRascunho");
+    EXPECT_EQ(gerador.ArquivoFormatoXML, QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"
+                                                        "<nRascunho>7</nRascunho>"));
+    EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
+}
+
+TEST(CamposNFe, CodigoDesconhecidoNaLeituraFicaNoPrimeiroValor) {
+    TLeitor leitor;
+    leitor.Grupo = QStringLiteral("<rascunho><indTot>9</indTot></rascunho>");
+    TRascunho lido;
+    lido.indTot = itNaoSomaTotalNFe;
+    LerCampos(TLeituraXmlNFe(leitor), CamposRascunho(), lido);
+    EXPECT_EQ(lido.indTot, itSomaTotalNFe);
+}
+
+} // namespace
