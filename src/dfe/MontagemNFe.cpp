@@ -12,6 +12,7 @@
 #include "fiscal/nfe/modelo/Det.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Contribuinte.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 

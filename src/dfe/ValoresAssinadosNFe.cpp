@@ -1,5 +1,6 @@
 #include "dfe/ValoresAssinadosNFe.h"
 
+#include "dfe/ColunasImpostoItem.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/modelo/Cobr.h"
 #include "fiscal/nfe/modelo/NFe.h"
@@ -27,22 +28,13 @@ QVariantMap comuns(const fn::TDetCollectionItem& det, bool sn) {
     const fn::TProd& p = det.Prod;
     const fn::TImposto& imp = det.Imposto;
     const fn::TICMS& icms = imp.ICMS;
-    return {{"ITEM", p.nItem},
-            {"CFOP", p.CFOP},
-            {"SITUACAO_ICMS", sn ? fiscal::CSOSNIcmsToStr(icms.CSOSN) : cstIcms(icms)},
-            {"BASE_ICMS", icms.vBC},
-            {"ALIQ_ICMS", icms.pICMS},
-            {"VALOR_ICMS", icms.vICMS},
-            {"VICMSDESON", icms.vICMSDeson},
-            {"OUTROS", p.vOutro},
-            {"CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST)},
-            {"BASE_PIS_ICMS", imp.PIS.vBC},
-            {"ALIQ_PIS_ICMS", imp.PIS.pPIS},
-            {"VALOR_PIS_ICMS", imp.PIS.vPIS},
-            {"CST_COFINS", fiscal::CSTCOFINSToStr(imp.COFINS.CST)},
-            {"BASE_COFINS_ICMS", imp.COFINS.vBC},
-            {"ALIQ_COFINS_ICMS", imp.COFINS.pCOFINS},
-            {"VALOR_COFINS_ICMS", imp.COFINS.vCOFINS}};
+    QVariantMap r = ColunasImpostoItem(imp);
+    r.insert({{"ITEM", p.nItem},
+              {"CFOP", p.CFOP},
+              {"SITUACAO_ICMS", sn ? fiscal::CSOSNIcmsToStr(icms.CSOSN) : cstIcms(icms)},
+              {"VICMSDESON", icms.vICMSDeson},
+              {"OUTROS", p.vOutro}});
+    return r;
 }
 
 // Under the Simples the situation is the CSOSN column's, else the CST column's.

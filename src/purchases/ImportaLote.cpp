@@ -1,5 +1,6 @@
 #include "purchases/ImportaLote.h"
 
+#include "dfe/ColunasImpostoItem.h"
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
@@ -479,18 +480,8 @@ bool TImportaEmitidasLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                          {"COD_BARRA", p.cEAN.left(14)},
                          {"BLOQUEADO", QStringLiteral("S")},
                          {"CST", CstIcms(det)},
-                         {"CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN)},
-                         {"BASE_ICMS", icms.vBC},
-                         {"ALIQ_ICMS", icms.pICMS},
-                         {"VALOR_ICMS", icms.vICMS},
-                         {"CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST)},
-                         {"BASE_PIS_ICMS", imp.PIS.vBC},
-                         {"ALIQ_PIS_ICMS", imp.PIS.pPIS},
-                         {"VALOR_PIS_ICMS", imp.PIS.vPIS},
-                         {"CST_COFINS", fiscal::CSTCOFINSToStr(imp.COFINS.CST)},
-                         {"BASE_COFINS_ICMS", imp.COFINS.vBC},
-                         {"ALIQ_COFINS_ICMS", imp.COFINS.pCOFINS},
-                         {"VALOR_COFINS_ICMS", imp.COFINS.vCOFINS}};
+                         {"CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN)}};
+        item.insert(dfe::ColunasImpostoItem(imp));
         if (nfce) {
             item.insert("VALOR_ITEM", p.vProd);
             item.insert("VDESCONTO", p.vDesc);

@@ -41,7 +41,8 @@ TCodigoNFe<G> Codigo(E G::*membro, QString (*para)(E), E (*de)(bool&, const QStr
 }
 
 // A code whose unknown values fail the reading (the conversion raises).
-template <class G, class E> TCodigoNFe<G> CodigoEstrito(E G::*membro, QString (*para)(E), E (*de)(const QString&)) {
+template <class G, class E>
+TCodigoNFe<G> CodigoEstrito(E G::*membro, QString (*para)(E), E (*de)(const QString&)) {
     return {[membro, para](const G& g) { return para(g.*membro); },
             [membro, de](G& g, const QString& v) {
                 g.*membro = de(v);

@@ -71,7 +71,8 @@ TEST(CamposNFe, UmCampoNovoEUmaLinhaEscritaLidaELevadaPeloIni) {
     TRascunho origem = g;
     TIniNFe ini;
     GravarCamposIni(ini, QStringLiteral("Rascunho"), CamposIniNFe(CamposRascunho(), origem));
-    EXPECT_EQ(ini.Valor(QStringLiteral("Rascunho"), QStringLiteral("DataRascunho")), QStringLiteral("31/12/2026"));
+    EXPECT_EQ(ini.Valor(QStringLiteral("Rascunho"), QStringLiteral("DataRascunho")),
+              QStringLiteral("31/12/2026"));
     TRascunho doIni;
     LerCamposIni(ini, QStringLiteral("Rascunho"), CamposIniNFe(CamposRascunho(), doIni));
     EXPECT_EQ(doIni, g);
@@ -86,8 +87,9 @@ TEST(CamposNFe, AVersaoEscolheAsLinhasEAFormaDoPercentual) {
 TEST(CamposNFe, UmaFaixaEscreveSoSuasLinhas) {
     TGerador gerador;
     EscreverCamposNFe(gerador, 4.00, CamposRascunho(), Preenchido(), u"vRascunho", u"nRascunho");
-    EXPECT_EQ(gerador.ArquivoFormatoXML, QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"
-                                                        "<nRascunho>7</nRascunho>"));
+    EXPECT_EQ(gerador.ArquivoFormatoXML,
+              QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"
+                             "<nRascunho>7</nRascunho>"));
     EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
 }
 
