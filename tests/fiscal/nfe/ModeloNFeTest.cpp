@@ -121,6 +121,26 @@ TEST(ModeloNFe, SourceAndCopyShareNoObject) {
         [](TNFe& n) { MudaDigestValue(n.signature, "outro"); },
         [](TNFe& n) { n.procNFe.cStat = 0; },
         [](TNFe& n) { n.IBSCBSSelTot.gIBS.gIBSMunTot.vIBSTot = 0; },
+        // One change in every other group of the note and in the groups that share a type.
+        [](TNFe& n) { n.infNFe.Versao = 3.1; },
+        [](TNFe& n) { n.Emit.EnderEmit.fone = QStringLiteral("1133334444"); },
+        [](TNFe& n) { n.Dest.EnderDest.cPais = 1600; },
+        [](TNFe& n) { n.Avulsa.vDAR = 0; },
+        [](TNFe& n) { n.Retirada.xNome.clear(); },
+        [](TNFe& n) { n.Retirada.xLgr = QStringLiteral("RUA B"); },
+        [](TNFe& n) { n.Entrega.xMun.clear(); },
+        [](TNFe& n) { n.autXML[0].CNPJCPF.clear(); },
+        [](TNFe& n) { n.Det[0].obsCont.xTexto.clear(); },
+        [](TNFe& n) { n.Total.retTrib.vIRRF = 0; },
+        [](TNFe& n) { n.Transp.veicTransp.RNTC = QStringLiteral("123"); },
+        [](TNFe& n) { n.Transp.Reboque[0].placa.clear(); },
+        [](TNFe& n) { n.Cobr.Fat.vLiq = 0; },
+        [](TNFe& n) { n.infIntermed.idCadIntTran.clear(); },
+        [](TNFe& n) { n.InfAdic.obsFisco[0].xCampo.clear(); },
+        [](TNFe& n) { n.exporta.xLocExporta.clear(); },
+        [](TNFe& n) { n.compra.xPed.clear(); },
+        [](TNFe& n) { n.infNFeSupl.urlChave.clear(); },
+        [](TNFe& n) { n.infRespTec.CNPJ.clear(); },
     };
     for (std::size_t i = 0; i < mudancas.size(); ++i) {
         TNFe copia;

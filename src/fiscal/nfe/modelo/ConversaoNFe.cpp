@@ -1,6 +1,7 @@
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/TabelaPares.h"
+#include "fiscal/nfe/modelo/TabelaPorIndice.h"
 
 #include <array>
 
@@ -181,11 +182,6 @@ static_assert(std::size(kTindMultaJuros) == timjJuros + 1);
 static_assert(std::size(kTtpCompraGov) == tcgMunicipios + 1);
 static_assert(std::size(kTindPerecimento) == tipPercimento + 1);
 
-template <typename T, std::size_t N> QString ArrayToStr(T t, const char* const (&textos)[N]) {
-    const auto i = static_cast<std::size_t>(t);
-    return i < N ? QString::fromUtf8(textos[i]) : QString();
-}
-
 template <typename T, std::size_t N>
 T StrToArray(const QString& s, const char* const (&textos)[N], const char* tipo) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -237,34 +233,18 @@ QELT_PAR_TABELA(TtpMotivo, TpMotivoNFeToStr, StrToTpMotivoNFe, kTpMotivo)
 QELT_PAR_TABELA(TpcnIndOperacao, IndOperacaoToStr, StrToIndOperacao, kIndOperacao)
 
 #undef QELT_PAR_TABELA
+
+// The newer fields: the text table of each is k followed by the type's name.
+#define QELT_TEXTOS_TABELA(Tipo)                                                                \
+    QString Tipo##ToStr(Tipo t) { return QString::fromUtf8(PorIndice(t, k##Tipo)); }            \
+    Tipo StrTo##Tipo(const QString& s) { return StrToArray<Tipo>(s, k##Tipo, #Tipo); }
+
+QELT_TEXTOS_TABELA(TtpGuia)
+QELT_TEXTOS_TABELA(TindMultaJuros)
+QELT_TEXTOS_TABELA(TtpCompraGov)
+QELT_TEXTOS_TABELA(TindPerecimento)
+
+#undef QELT_TEXTOS_TABELA
 // clang-format on
-
-QString TtpGuiaToStr(TtpGuia t) {
-    return ArrayToStr(t, kTtpGuia);
-}
-TtpGuia StrToTtpGuia(const QString& s) {
-    return StrToArray<TtpGuia>(s, kTtpGuia, "TtpGuia");
-}
-
-QString TindMultaJurosToStr(TindMultaJuros t) {
-    return ArrayToStr(t, kTindMultaJuros);
-}
-TindMultaJuros StrToTindMultaJuros(const QString& s) {
-    return StrToArray<TindMultaJuros>(s, kTindMultaJuros, "TindMultaJuros");
-}
-
-QString TtpCompraGovToStr(TtpCompraGov t) {
-    return ArrayToStr(t, kTtpCompraGov);
-}
-TtpCompraGov StrToTtpCompraGov(const QString& s) {
-    return StrToArray<TtpCompraGov>(s, kTtpCompraGov, "TtpCompraGov");
-}
-
-QString TindPerecimentoToStr(TindPerecimento t) {
-    return ArrayToStr(t, kTindPerecimento);
-}
-TindPerecimento StrToTindPerecimento(const QString& s) {
-    return StrToArray<TindPerecimento>(s, kTindPerecimento, "TindPerecimento");
-}
 
 } // namespace qelt::fiscal::nfe

@@ -1,6 +1,7 @@
 #include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/tabelas/TabelaPares.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/TabelaPorIndice.h"
 
 #include <cmath>
 
@@ -163,13 +164,11 @@ TLayOut ServicoToLayOut(bool& ok, const QString& s) {
 }
 
 TSchemaNFe LayOutToSchema(TLayOut t) {
-    const auto i = static_cast<std::size_t>(t);
-    return i < std::size(kSchemaDoLayOut) ? kSchemaDoLayOut[i] : schErro;
+    return PorIndice(t, kSchemaDoLayOut, schErro);
 }
 
 QString SchemaNFeToStr(TSchemaNFe t) {
-    const auto i = static_cast<std::size_t>(t);
-    return i < std::size(kNomesSchema) ? QString::fromLatin1(kNomesSchema[i]).mid(3) : QString();
+    return QString::fromLatin1(PorIndice(t, kNomesSchema)).mid(3);
 }
 
 QString SchemaEventoToStr(TSchemaNFe t) {
@@ -210,8 +209,7 @@ TpcnVersaoDF DblToVersaoDF(bool& ok, double d) {
 }
 
 double VersaoDFToDbl(TpcnVersaoDF t) {
-    const auto i = static_cast<std::size_t>(t);
-    return i < std::size(kVersaoDFDbl) ? kVersaoDFDbl[i] : 0;
+    return PorIndice(t, kVersaoDFDbl);
 }
 
 QString VersaoQrCodeToStr(TpcnVersaoQrCode t) {
@@ -219,8 +217,7 @@ QString VersaoQrCodeToStr(TpcnVersaoQrCode t) {
 }
 
 double VersaoQrCodeToDbl(TpcnVersaoQrCode t) {
-    const auto i = static_cast<std::size_t>(t);
-    return i < std::size(kVersaoQrCodeDbl) ? kVersaoQrCodeDbl[i] : 0;
+    return PorIndice(t, kVersaoQrCodeDbl);
 }
 
 } // namespace qelt::fiscal::nfe

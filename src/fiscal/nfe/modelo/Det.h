@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/nfe/modelo/Imposto.h"
+#include "fiscal/nfe/modelo/Observacao.h"
 #include "fiscal/nfe/modelo/Prod.h"
 
 #include <QString>
@@ -8,11 +9,7 @@
 namespace qelt::fiscal::nfe {
 
 // Item observation for the taxpayer or the tax office (obsItem).
-struct TobsItem : TGrupo<TobsItem> {
-    QString xCampo;
-    QString xTexto;
-    bool operator==(const TobsItem&) const = default;
-};
+using TobsItem = TObservacao;
 
 // Reference to an item of another document.
 struct TDFeReferenciado : TGrupo<TDFeReferenciado> {

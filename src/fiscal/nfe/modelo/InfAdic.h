@@ -1,6 +1,7 @@
 #pragma once
 #include "fiscal/nfe/modelo/Colecao.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/Observacao.h"
 
 #include <QString>
 
@@ -8,20 +9,10 @@
 // the NFC-e QR-code group, the technical responsible and the agricultural group.
 namespace qelt::fiscal::nfe {
 
-// Observation for the taxpayer.
-struct TobsContCollectionItem : TGrupo<TobsContCollectionItem> {
-    QString xCampo;
-    QString xTexto;
-    bool operator==(const TobsContCollectionItem&) const = default;
-};
+// Observations for the taxpayer and for the tax office.
+using TobsContCollectionItem = TObservacao;
 using TobsContCollection = TColecao<TobsContCollectionItem>;
-
-// Observation for the tax office.
-struct TobsFiscoCollectionItem : TGrupo<TobsFiscoCollectionItem> {
-    QString xCampo;
-    QString xTexto;
-    bool operator==(const TobsFiscoCollectionItem&) const = default;
-};
+using TobsFiscoCollectionItem = TObservacao;
 using TobsFiscoCollection = TColecao<TobsFiscoCollectionItem>;
 
 // Referenced legal or administrative process.

@@ -12,16 +12,20 @@ namespace qelt::fiscal::nfe {
 
 constexpr int kCodigoPaisBrasil = 1058;
 
-struct TenderEmit : TGrupo<TenderEmit>, TEnderecoDFe {
+// The issuer's and the recipient's address with a telephone, Brazilian unless told
+// otherwise.
+struct TEnderecoFone : TGrupo<TEnderecoFone>, TEnderecoDFe {
+    TEnderecoFone() {
+        cPais = kCodigoPaisBrasil;
+        xPais = QStringLiteral("BRASIL");
+    }
     QString fone;
-    bool operator==(const TenderEmit&) const = default;
+    bool operator==(const TEnderecoFone&) const = default;
 };
+using TenderEmit = TEnderecoFone;
+using TEnderDest = TEnderecoFone;
 
 struct TEmit : TGrupo<TEmit> {
-    TEmit() {
-        EnderEmit.cPais = kCodigoPaisBrasil;
-        EnderEmit.xPais = QStringLiteral("BRASIL");
-    }
     QString CNPJCPF;
     QString xNome;
     QString xFant;
@@ -50,16 +54,7 @@ struct TAvulsa : TGrupo<TAvulsa> {
     bool operator==(const TAvulsa&) const = default;
 };
 
-struct TEnderDest : TGrupo<TEnderDest>, TEnderecoDFe {
-    QString fone;
-    bool operator==(const TEnderDest&) const = default;
-};
-
 struct TDest : TGrupo<TDest> {
-    TDest() {
-        EnderDest.cPais = kCodigoPaisBrasil;
-        EnderDest.xPais = QStringLiteral("BRASIL");
-    }
     QString CNPJCPF;
     QString idEstrangeiro;
     QString xNome;
@@ -82,13 +77,9 @@ template <typename T> struct TLocal : TGrupo<T>, TEnderecoDFe {
     bool operator==(const TLocal&) const = default;
 };
 
-struct TRetirada : TLocal<TRetirada> {
-    bool operator==(const TRetirada&) const = default;
-};
-
-struct TEntrega : TLocal<TEntrega> {
-    bool operator==(const TEntrega&) const = default;
-};
+// Neither adds a field; each compares as its TLocal.
+struct TRetirada : TLocal<TRetirada> {};
+struct TEntrega : TLocal<TEntrega> {};
 
 struct TautXMLCollectionItem : TGrupo<TautXMLCollectionItem> {
     QString CNPJCPF;

@@ -1,4 +1,5 @@
 #include "fiscal/nfe/modelo/ProdGrupos.h"
+#include "fiscal/nfe/modelo/TabelaPorIndice.h"
 #include "platform/brasil/Texto.h"
 
 namespace qelt::fiscal::nfe {
@@ -31,8 +32,8 @@ QString TveicProd::CombDescricao() const {
     if (!br::EhNumerico(tpComb)) return tpComb;
     bool ok = false;
     const int codigo = tpComb.toInt(&ok, 10);
-    if (!ok || codigo < 1 || codigo > int(std::size(kCombDescricao))) return tpComb;
-    return QString::fromLatin1(kCombDescricao[codigo - 1]);
+    const char* texto = ok ? PorIndice(codigo - 1, kCombDescricao) : nullptr;
+    return texto ? QString::fromLatin1(texto) : tpComb;
 }
 
 } // namespace qelt::fiscal::nfe

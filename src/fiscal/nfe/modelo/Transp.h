@@ -29,20 +29,15 @@ struct TretTransp : TGrupo<TretTransp> {
     bool operator==(const TretTransp&) const = default;
 };
 
-struct TveicTransp : TGrupo<TveicTransp> {
+// A vehicle or trailer by its plate, state and cargo-carrier registration.
+struct TVeiculo : TGrupo<TVeiculo> {
     QString placa;
     QString UF;
     QString RNTC;
-    bool operator==(const TveicTransp&) const = default;
+    bool operator==(const TVeiculo&) const = default;
 };
-
-// Trailer.
-struct TReboqueCollectionItem : TGrupo<TReboqueCollectionItem> {
-    QString placa;
-    QString UF;
-    QString RNTC;
-    bool operator==(const TReboqueCollectionItem&) const = default;
-};
+using TveicTransp = TVeiculo;
+using TReboqueCollectionItem = TVeiculo;
 using TReboqueCollection = TColecao<TReboqueCollectionItem>;
 
 // Seal.
