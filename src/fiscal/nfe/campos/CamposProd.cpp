@@ -10,6 +10,14 @@ const TTabelaNFe<TDetCollectionItem>& CamposDet() {
     return t;
 }
 
+const TTabelaNFe<TImposto>& CamposImpostoDet() {
+    using G = TImposto;
+    static const TTabelaNFe<G> t{
+        {tcDe2, "M02", "vTotTrib", 1, 15, 0, &G::vTotTrib, "Valor Total Aproximado dos Tributos"},
+    };
+    return t;
+}
+
 // indTot, tpViaTransp and tpIntermedio are read as numbers ("07" is 7): the reader takes
 // them in code.
 const TTabelaNFe<TProd>& CamposProd() {

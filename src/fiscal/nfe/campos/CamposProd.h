@@ -7,6 +7,8 @@
 namespace qelt::fiscal::nfe {
 
 const TTabelaNFe<TDetCollectionItem>& CamposDet();
+// The item's imposto frame: the rows before its tax groups.
+const TTabelaNFe<TImposto>& CamposImpostoDet();
 // In the writer's order; NVE, gCred, DI, detExport and the sub-groups from rastro to comb
 // are written between the rows where the code places them.
 const TTabelaNFe<TProd>& CamposProd();

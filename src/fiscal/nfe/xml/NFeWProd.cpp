@@ -318,7 +318,7 @@ void TNFeW::EscreverICMSCons(int i) {
 void TNFeW::EscreverImposto(int i) {
     const TImposto& imp = NFe.Det[i].Imposto;
     Grupo(S("imposto"), S("M01"));
-    Campo(tcDe2, S("M02"), S("vTotTrib"), 1, 15, 0, imp.vTotTrib, S("Valor Total Aproximado dos Tributos"));
+    EscreverCamposNFe(Gerador, V(), CamposImpostoDet(), imp);
     const bool servico =
         imp.ISSQN.cSitTrib != ISSQNcSitTribVazio || (V() > 3.00 && !imp.ISSQN.cListServ.isEmpty());
     if (servico) {
