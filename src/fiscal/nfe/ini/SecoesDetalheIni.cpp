@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
 #include "fiscal/nfe/campos/CamposComb.h"
+#include "fiscal/nfe/campos/CamposProd.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
 namespace qelt::fiscal::nfe {
@@ -31,97 +32,69 @@ inline T DataD(const char* c, QDateTime& f, const char* tambem = nullptr) {
 } // namespace
 
 TCamposIni CamposNVEIni(TNVECollectionItem& g) {
-    return {TxtD("NVE", g.NVE)};
+    return CamposIniNFe(CamposNVE(), g);
 }
 
 TCamposIni CamposRastroIni(TRastroCollectionItem& g) {
-    TCamposIni r{TxtD("nLote", g.nLote), DecD("qLote", g.qLote), DataD("dFab", g.dFab), DataD("dVal", g.dVal),
-                 TxtD("cAgreg", g.cAgreg)};
-    for (T& c : r)
-        if (c.chave.startsWith(u'd')) {
-            QDateTime& campo = c.chave == QLatin1String("dFab") ? g.dFab : g.dVal;
-            c.texto = [&campo] { return DataHoraTextoIni(campo); };
-        }
+    TCamposIni r = CamposIniNFe(CamposRastro(), g);
+    // the dates go out with their time, as the older files carry them
+    CampoIniDe(r, u"dFab").texto = [&g] { return DataHoraTextoIni(g.dFab); };
+    CampoIniDe(r, u"dVal").texto = [&g] { return DataHoraTextoIni(g.dVal); };
     return r;
 }
 
 TCamposIni CamposDIIni(TDICollectionItem& g) {
-    return {
-        TxtD("nDi", g.nDi, "NumeroDI").Vence(),
-        DataD("dDi", g.dDi, "DataRegistroDI"),
-        TxtD("xLocDesemb", g.xLocDesemb, "LocalDesembaraco"),
-        TxtD("UFDesemb", g.UFDesemb, "UFDesembaraco"),
-        DataD("dDesemb", g.dDesemb, "DataDesembaraco"),
-        CodigoIni(Ld("tpViaTransp"), g.tpViaTransp, StrToTpViaTransp, TpViaTranspToStr),
-        DecD("vAFRMM", g.vAFRMM),
-        CodigoIni(Ld("tpIntermedio"), g.tpIntermedio, StrToTpIntermedio, TpIntermedioToStr),
-        TxtD("CNPJ", g.CNPJ),
-        TxtD("UFTerceiro", g.UFTerceiro),
-        TxtD("cExportador", g.cExportador, "CodigoExportador"),
-    };
+    TCamposIni r = CamposIniNFe(CamposDI(), g);
+    CampoIniDe(r, u"nDi").Tambem(Ld("NumeroDI")).Vence();
+    CampoIniDe(r, u"dDi").Tambem(Ld("DataRegistroDI"));
+    CampoIniDe(r, u"xLocDesemb").Tambem(Ld("LocalDesembaraco"));
+    CampoIniDe(r, u"UFDesemb").Tambem(Ld("UFDesembaraco"));
+    CampoIniDe(r, u"dDesemb").Tambem(Ld("DataDesembaraco"));
+    CampoIniDe(r, u"cExportador").Tambem(Ld("CodigoExportador"));
+    return r;
 }
 
 TCamposIni CamposAdiIni(TAdiCollectionItem& g, const QString& numero) {
-    return {InteiroEstritoIni(Ld("nAdicao"), g.nAdicao).Tambem(Ld("NumeroAdicao")),
-            InteiroCampoIni(Ld("nSeqAdi"), g.nSeqAdi, numero),
-            TxtD("cFabricante", g.cFabricante, "CodigoFabricante"), DecD("vDescDI", g.vDescDI, "DescontoADI"),
-            TxtD("nDraw", g.nDraw)};
+    TCamposIni r = CamposIniNFe(CamposAdi(), g);
+    CampoIniDe(r, u"nAdicao") = InteiroEstritoIni(Ld("nAdicao"), g.nAdicao).Tambem(Ld("NumeroAdicao"));
+    // an entry without its sequence takes its own number
+    CampoIniDe(r, u"nSeqAdi").Padrao(numero);
+    CampoIniDe(r, u"cFabricante").Tambem(Ld("CodigoFabricante"));
+    CampoIniDe(r, u"vDescDI").Tambem(Ld("DescontoADI"));
+    return r;
 }
 
 TCamposIni CamposDetExportIni(TdetExportCollectionItem& g) {
-    return {TxtD("nDraw", g.nDraw), TxtD("nRE", g.nRE).Escreve(Ld("nRe")), TxtD("chNFe", g.chNFe),
-            DecD("qExport", g.qExport)};
+    TCamposIni r = CamposIniNFe(CamposDetExport(), g);
+    for (TCampoIni& c : CamposIniNFe(CamposExportInd(), g))
+        r.push_back(std::move(c));
+    CampoIniDe(r, u"nRE").Escreve(Ld("nRe"));
+    return r;
 }
 
 TCamposIni CamposVeicProdIni(TveicProd& g) {
-    return {
-        CodigoIni(Ld("tpOP"), g.tpOP, StrToTpOpVeic, TpOpVeicToStr, Ld("0")),
-        TxtD("Chassi", g.chassi),
-        TxtD("cCor", g.cCor),
-        TxtD("xCor", g.xCor),
-        TxtD("pot", g.pot),
-        TxtD("Cilin", g.Cilin, "CM3"),
-        TxtD("pesoL", g.pesoL),
-        TxtD("pesoB", g.pesoB),
-        TxtD("nSerie", g.nSerie),
-        TxtD("tpComb", g.tpComb),
-        TxtD("nMotor", g.nMotor),
-        TxtD("CMT", g.CMT, "CMKG"),
-        TxtD("dist", g.dist),
-        IntD("anoMod", g.anoMod),
-        IntD("anoFab", g.anoFab),
-        TxtD("tpPint", g.tpPint),
-        IntD("tpVeic", g.tpVeic),
-        IntD("espVeic", g.espVeic),
-        TxtD("VIN", g.VIN),
-        CodigoIni(Ld("condVeic"), g.condVeic, StrToCondVeic, CondVeicToStr, Ld("1")),
-        TxtD("cMod", g.cMod),
-        TxtD("cCorDENATRAN", g.cCorDENATRAN),
-        IntD("lota", g.lota),
-        IntD("tpRest", g.tpRest),
-    };
+    TCamposIni r = CamposIniNFe(CamposVeicProd(), g);
+    CampoIniDe(r, u"tpOP").Padrao(Ld("0"));
+    CampoIniDe(r, u"Cilin").Tambem(Ld("CM3"));
+    CampoIniDe(r, u"CMT").Tambem(Ld("CMKG"));
+    CampoIniDe(r, u"condVeic").Padrao(Ld("1"));
+    return r;
 }
 
 TCamposIni CamposMedIni(TMedCollectionItem& g) {
-    return {TxtD("cProdANVISA", g.cProdANVISA),
-            TxtD("xMotivoIsencao", g.xMotivoIsencao),
-            TxtD("nLote", g.nLote),
-            DecD("qLote", g.qLote),
-            DataD("dFab", g.dFab),
-            DataD("dVal", g.dVal),
-            DecD("vPMC", g.vPMC)};
+    return CamposIniNFe(CamposMed(), g);
 }
 
 TCamposIni CamposArmaIni(TArmaCollectionItem& g) {
-    return {CodigoIni(Ld("tpArma"), g.tpArma, StrToTpArma, TpArmaToStr, Ld("0")), TxtD("nSerie", g.nSerie),
-            TxtD("nCano", g.nCano), TxtD("descr", g.descr)};
+    TCamposIni r = CamposIniNFe(CamposArma(), g);
+    CampoIniDe(r, u"tpArma").Padrao(Ld("0"));
+    return r;
 }
 
 TCamposIni CamposCombIni(TComb& g, int& cProdANP) {
-    return {IntD("cProdANP", cProdANP), DecD("pMixGN", g.pMixGN), TxtD("descANP", g.descANP),
-            DecD("pGLP", g.pGLP),       DecD("pGNn", g.pGNn),     DecD("pGNi", g.pGNi),
-            DecD("vPart", g.vPart),     TxtD("CODIF", g.CODIF),   DecD("qTemp", g.qTemp),
-            TxtD("UFCons", g.UFcons),   DecD("pBio", g.pBio)};
+    TCamposIni r = CamposIniNFe(CamposComb(), g);
+    CampoIniDe(r, u"cProdANP") = InteiroCampoIni(Ld("cProdANP"), cProdANP);
+    return r;
 }
 
 TCamposIni CamposOrigCombIni(TorigCombCollectionItem& g) {
@@ -131,7 +104,7 @@ TCamposIni CamposOrigCombIni(TorigCombCollectionItem& g) {
 }
 
 TCamposIni CamposCIDEIni(TCIDE& g) {
-    return {DecD("qBCprod", g.qBCProd), DecD("vAliqProd", g.vAliqProd), DecD("vCIDE", g.vCIDE)};
+    return CamposIniNFe(CamposCIDE(), g);
 }
 
 TCamposIni CamposEncerranteIni(Tencerrante& g) {
@@ -139,22 +112,23 @@ TCamposIni CamposEncerranteIni(Tencerrante& g) {
 }
 
 TCamposIni CamposICMSCombIni(TICMSComb& g) {
-    return {DecD("vBCICMS", g.vBCICMS), DecD("vICMS", g.vICMS), DecD("vBCICMSST", g.vBCICMSST),
-            DecD("vICMSST", g.vICMSST)};
+    return CamposIniNFe(CamposICMSComb(), g);
 }
 
 TCamposIni CamposICMSInterIni(TICMSInter& g) {
-    return {DecD("vBCICMSSTDest", g.vBCICMSSTDest), DecD("vICMSSTDest", g.vICMSSTDest)};
+    return CamposIniNFe(CamposICMSInter(), g);
 }
 
 TCamposIni CamposICMSConsIni(TICMSCons& g) {
-    return {DecD("vBCICMSSTCons", g.vBCICMSSTCons), DecD("vICMSSTCons", g.vICMSSTCons),
-            TxtD("UFCons", g.UFcons)};
+    return CamposIniNFe(CamposICMSCons(), g);
 }
 
 TCamposIni CamposCredPresumidoIni(TCredPresumidoCollectionItem& g) {
-    return {TxtD("cCredPresumido", g.cCredPresumido), DecD("pCredPresumido", g.pCredPresumido, nullptr, true),
-            DecD("vCredPresumido", g.vCredPresumido, nullptr, true)};
+    TCamposIni r = CamposIniNFe(CamposGCred(), g);
+    // the full value, as the file gave it
+    CampoIniDe(r, u"pCredPresumido") = DecimalCampoIni(Ld("pCredPresumido"), g.pCredPresumido, true);
+    CampoIniDe(r, u"vCredPresumido") = DecimalCampoIni(Ld("vCredPresumido"), g.vCredPresumido, true);
+    return r;
 }
 
 TCamposIni CamposICMSUFDestIni(TICMSUFDest& g) {

@@ -64,6 +64,9 @@ private:
     void LerProd(TProd& p);
     void LerListasProd(TProd& p);
     void LerComb(TComb& c);
+    // Each entry of a list, read by its table; the list emptied first.
+    template <class L, class G>
+    void LerListaCampos(int nivel, const QString& tag, L& lista, const TTabelaNFe<G>& campos);
     void LerImposto(TDetCollectionItem& det);
     void LerICMS(TICMS& c);
     void LerIPI(TIPI& ipi);

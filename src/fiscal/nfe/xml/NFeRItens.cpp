@@ -2,6 +2,7 @@
 #include "fiscal/nfe/xml/NFeR.h"
 
 #include "fiscal/nfe/campos/CamposComb.h"
+#include "fiscal/nfe/campos/CamposProd.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -38,6 +39,13 @@ QString AtributoNItem(const QString& item) {
 
 } // namespace
 
+template <class L, class G>
+void TNFeR::LerListaCampos(int nivel, const QString& tag, L& lista, const TTabelaNFe<G>& campos) {
+    lista.Clear();
+    for (int n = 1; Extrair(nivel, tag, n); ++n)
+        LerCampos(Campos, campos, *lista.New());
+}
+
 void TNFeR::LerItens() {
     const QString documento = Leitor.Arquivo;
     NFe.Det.Clear();
@@ -70,203 +78,67 @@ void TNFeR::LerItens() {
 
 void TNFeR::LerItem(TDetCollectionItem& det) {
     Extrair(1, QStringLiteral("det"));
-    det.infAdProd = Str(QStringLiteral("infAdProd"));
+    LerCampos(Campos, CamposDet(), det);
     if (Extrair(2, QStringLiteral("prod"))) LerProd(det.Prod);
     LerImposto(det);
     LerDevolEObs(det);
 }
 
 void TNFeR::LerProd(TProd& p) {
+    // the rows of the note's version: CEST and NCM have one per version
+    LerCampos(Campos, CamposProd(), p, versao_);
     bool ok = false;
-    p.cProd = Str(QStringLiteral("cProd"));
-    p.cEAN = Str(QStringLiteral("cEAN"));
-    p.cBarra = Str(QStringLiteral("cBarra"));
-    p.xProd = Str(QStringLiteral("xProd"));
-    p.NCM = Str(QStringLiteral("NCM"));
-    p.CEST = Str(QStringLiteral("CEST"));
+    p.IndTot = StrToIndTot(ok, QString::number(Dec(QStringLiteral("indTot"))));
     if (versao_ >= 4.00) {
-        p.indEscala = StrToIndEscala(ok, Str(QStringLiteral("indEscala")));
-        p.CNPJFab = Str(QStringLiteral("CNPJFab"));
-        p.cBenef = Str(QStringLiteral("cBenef"));
-        p.CredPresumido.Clear();
-        for (int n = 1; Extrair(2, QStringLiteral("gCred"), n); ++n) {
-            TCredPresumidoCollectionItem& c = *p.CredPresumido.New();
-            c.cCredPresumido = Str(QStringLiteral("cCredPresumido"));
-            c.pCredPresumido = Dec(QStringLiteral("pCredPresumido"));
-            c.vCredPresumido = Dec(QStringLiteral("vCredPresumido"));
-        }
+        LerListaCampos(2, QStringLiteral("gCred"), p.CredPresumido, CamposGCred());
         Extrair(2, QStringLiteral("prod"));
     }
-    p.EXTIPI = Str(QStringLiteral("EXTIPI"));
-    p.CFOP = Esp(QStringLiteral("CFOP"));
-    p.uCom = Str(QStringLiteral("uCom"));
-    p.qCom = Dec(QStringLiteral("qCom"));
-    p.vUnCom = Dec(QStringLiteral("vUnCom"));
-    p.vProd = Dec(QStringLiteral("vProd"));
-    p.cEANTrib = Str(QStringLiteral("cEANTrib"));
-    p.cBarraTrib = Str(QStringLiteral("cBarraTrib"));
-    p.uTrib = Str(QStringLiteral("uTrib"));
-    p.qTrib = Dec(QStringLiteral("qTrib"));
-    p.vUnTrib = Dec(QStringLiteral("vUnTrib"));
-    p.vFrete = Dec(QStringLiteral("vFrete"));
-    p.vSeg = Dec(QStringLiteral("vSeg"));
-    p.vDesc = Dec(QStringLiteral("vDesc"));
-    p.vOutro = Dec(QStringLiteral("vOutro"));
-    p.IndTot = StrToIndTot(ok, QString::number(Dec(QStringLiteral("indTot"))));
-    p.xPed = Str(QStringLiteral("xPed"));
-    p.nItemPed = Str(QStringLiteral("nItemPed"));
-    p.nRECOPI = Str(QStringLiteral("nRECOPI"));
-    p.nFCI = Str(QStringLiteral("nFCI"));
     LerListasProd(p);
 }
 
 void TNFeR::LerListasProd(TProd& p) {
-    bool ok = false;
-    p.NVE.Clear();
-    for (int n = 1; Extrair(3, QStringLiteral("NVE"), n); ++n)
-        p.NVE.New()->NVE = Str(QStringLiteral("NVE"));
+    LerListaCampos(3, QStringLiteral("NVE"), p.NVE, CamposNVE());
 
     p.DI.Clear();
     for (int n = 1; Extrair(3, QStringLiteral("DI"), n); ++n) {
         TDICollectionItem& di = *p.DI.New();
-        di.nDi = Str(QStringLiteral("nDI"));
-        di.dDi = Dat(QStringLiteral("dDI"));
-        di.xLocDesemb = Str(QStringLiteral("xLocDesemb"));
-        di.UFDesemb = Str(QStringLiteral("UFDesemb"));
-        di.dDesemb = Dat(QStringLiteral("dDesemb"));
+        LerCampos(Campos, CamposDI(), di);
+        bool ok = false;
         di.tpViaTransp = StrToTpViaTransp(ok, QString::number(Int(QStringLiteral("tpViaTransp"))));
-        di.vAFRMM = Dec(QStringLiteral("vAFRMM"));
         di.tpIntermedio = StrToTpIntermedio(ok, QString::number(Int(QStringLiteral("tpIntermedio"))));
         di.CNPJ = CNPJCPF();
-        di.UFTerceiro = Str(QStringLiteral("UFTerceiro"));
-        di.cExportador = Str(QStringLiteral("cExportador"));
-        for (int k = 1; Extrair(4, QStringLiteral("adi"), k); ++k) {
-            TAdiCollectionItem& a = *di.adi.New();
-            a.nAdicao = Int(QStringLiteral("nAdicao"));
-            a.nSeqAdi = Int(QStringLiteral("nSeqAdic"));
-            a.cFabricante = Str(QStringLiteral("cFabricante"));
-            a.vDescDI = Dec(QStringLiteral("vDescDI"));
-            a.nDraw = Str(QStringLiteral("nDraw"));
-        }
+        for (int k = 1; Extrair(4, QStringLiteral("adi"), k); ++k)
+            LerCampos(Campos, CamposAdi(), *di.adi.New());
     }
 
     p.detExport.Clear();
     for (int n = 1; Extrair(3, QStringLiteral("detExport"), n); ++n) {
         TdetExportCollectionItem& e = *p.detExport.New();
-        e.nDraw = Str(QStringLiteral("nDraw"));
-        if (Extrair(4, QStringLiteral("exportInd"))) {
-            e.nRE = Str(QStringLiteral("nRE"));
-            e.chNFe = Str(QStringLiteral("chNFe"));
-            e.qExport = Dec(QStringLiteral("qExport"));
-        } else {
-            e.nRE.clear();
-            e.chNFe.clear();
-            e.qExport = 0;
-        }
+        LerCampos(Campos, CamposDetExport(), e);
+        if (Extrair(4, QStringLiteral("exportInd"))) LerCampos(Campos, CamposExportInd(), e);
     }
 
-    p.rastro.Clear();
-    for (int n = 1; Extrair(3, QStringLiteral("rastro"), n); ++n) {
-        TRastroCollectionItem& r = *p.rastro.New();
-        r.nLote = Str(QStringLiteral("nLote"));
-        r.qLote = Dec(QStringLiteral("qLote"));
-        r.dFab = Dat(QStringLiteral("dFab"));
-        r.dVal = Dat(QStringLiteral("dVal"));
-        r.cAgreg = Str(QStringLiteral("cAgreg"));
-    }
+    LerListaCampos(3, QStringLiteral("rastro"), p.rastro, CamposRastro());
 
-    if (Extrair(3, QStringLiteral("veicProd"))) {
-        TveicProd& v = p.veicProd;
-        v.tpOP = StrToTpOpVeic(ok, Str(QStringLiteral("tpOp")));
-        v.chassi = Str(QStringLiteral("chassi"));
-        v.cCor = Str(QStringLiteral("cCor"));
-        v.xCor = Str(QStringLiteral("xCor"));
-        v.pot = Str(QStringLiteral("pot"));
-        v.Cilin = Str(QStringLiteral("cilin"));
-        v.pesoL = Str(QStringLiteral("pesoL"));
-        v.pesoB = Str(QStringLiteral("pesoB"));
-        v.nSerie = Str(QStringLiteral("nSerie"));
-        v.tpComb = Str(QStringLiteral("tpComb"));
-        v.nMotor = Str(QStringLiteral("nMotor"));
-        v.CMT = Str(QStringLiteral("CMT"));
-        v.dist = Str(QStringLiteral("dist"));
-        v.anoMod = Int(QStringLiteral("anoMod"));
-        v.anoFab = Int(QStringLiteral("anoFab"));
-        v.tpPint = Str(QStringLiteral("tpPint"));
-        v.tpVeic = Int(QStringLiteral("tpVeic"));
-        v.espVeic = Int(QStringLiteral("espVeic"));
-        v.VIN = Str(QStringLiteral("VIN"));
-        v.condVeic = StrToCondVeic(ok, Str(QStringLiteral("condVeic")));
-        v.cMod = Str(QStringLiteral("cMod"));
-        v.cCorDENATRAN = Str(QStringLiteral("cCorDENATRAN"));
-        v.lota = Int(QStringLiteral("lota"));
-        v.tpRest = Int(QStringLiteral("tpRest"));
-    }
+    // cilin and CMT had other names before 2.00: the version picks the row
+    if (Extrair(3, QStringLiteral("veicProd"))) LerCampos(Campos, CamposVeicProd(), p.veicProd, versao_);
 
-    p.med.Clear();
-    for (int n = 1; Extrair(3, QStringLiteral("med"), n); ++n) {
-        TMedCollectionItem& m = *p.med.New();
-        m.cProdANVISA = Str(QStringLiteral("cProdANVISA"));
-        m.xMotivoIsencao = Str(QStringLiteral("xMotivoIsencao"));
-        m.nLote = Str(QStringLiteral("nLote"));
-        m.qLote = Dec(QStringLiteral("qLote"));
-        m.dFab = Dat(QStringLiteral("dFab"));
-        m.dVal = Dat(QStringLiteral("dVal"));
-        m.vPMC = Dec(QStringLiteral("vPMC"));
-    }
+    LerListaCampos(3, QStringLiteral("med"), p.med, CamposMed());
 
-    p.arma.Clear();
-    for (int n = 1; Extrair(3, QStringLiteral("arma"), n); ++n) {
-        TArmaCollectionItem& a = *p.arma.New();
-        a.tpArma = StrToTpArma(ok, Str(QStringLiteral("tpArma")));
-        a.nSerie = Str(QStringLiteral("nSerie"));
-        a.nCano = Str(QStringLiteral("nCano"));
-        a.descr = Str(QStringLiteral("descr"));
-    }
+    LerListaCampos(3, QStringLiteral("arma"), p.arma, CamposArma());
 
     if (Extrair(3, QStringLiteral("comb"))) LerComb(p.comb);
 }
 
 void TNFeR::LerComb(TComb& c) {
-    c.cProdANP = Int(QStringLiteral("cProdANP"));
-    c.pMixGN = Dec(QStringLiteral("pMixGN"));
-    c.descANP = Str(QStringLiteral("descANP"));
-    c.pGLP = Dec(QStringLiteral("pGLP"));
-    c.pGNn = Dec(QStringLiteral("pGNn"));
-    c.pGNi = Dec(QStringLiteral("pGNi"));
-    c.vPart = Dec(QStringLiteral("vPart"));
-    c.CODIF = Esp(QStringLiteral("CODIF"));
-    c.qTemp = Dec(QStringLiteral("qTemp"));
-    c.UFcons = Str(QStringLiteral("UFCons"));
+    LerCampos(Campos, CamposComb(), c);
     c.ICMSCons.UFcons = c.UFcons;
-    c.pBio = Dec(QStringLiteral("pBio"));
-    c.origComb.Clear();
-    for (int n = 1; Extrair(4, QStringLiteral("origComb"), n); ++n) {
-        LerCampos(Campos, CamposOrigComb(), *c.origComb.New());
-    }
-    if (Extrair(4, QStringLiteral("CIDE"))) {
-        c.CIDE.qBCProd = Dec(QStringLiteral("qBCProd"));
-        c.CIDE.vAliqProd = Dec(QStringLiteral("vAliqProd"));
-        c.CIDE.vCIDE = Dec(QStringLiteral("vCIDE"));
-    }
-    if (Extrair(4, QStringLiteral("encerrante"))) {
-        LerCampos(Campos, CamposEncerrante(), c.encerrante);
-    }
-    if (Extrair(4, QStringLiteral("ICMSComb"))) {
-        c.ICMS.vBCICMS = Dec(QStringLiteral("vBCICMS"));
-        c.ICMS.vICMS = Dec(QStringLiteral("vICMS"));
-        c.ICMS.vBCICMSST = Dec(QStringLiteral("vBCICMSST"));
-        c.ICMS.vICMSST = Dec(QStringLiteral("vICMSST"));
-    }
-    if (Extrair(4, QStringLiteral("ICMSInter"))) {
-        c.ICMSInter.vBCICMSSTDest = Dec(QStringLiteral("vBCICMSSTDest"));
-        c.ICMSInter.vICMSSTDest = Dec(QStringLiteral("vICMSSTDest"));
-    }
-    if (Extrair(4, QStringLiteral("ICMSCons"))) {
-        c.ICMSCons.vBCICMSSTCons = Dec(QStringLiteral("vBCICMSSTCons"));
-        c.ICMSCons.vICMSSTCons = Dec(QStringLiteral("vICMSSTCons"));
-        c.ICMSCons.UFcons = Str(QStringLiteral("UFCons"));
-    }
+    LerListaCampos(4, QStringLiteral("origComb"), c.origComb, CamposOrigComb());
+    if (Extrair(4, QStringLiteral("CIDE"))) LerCampos(Campos, CamposCIDE(), c.CIDE);
+    if (Extrair(4, QStringLiteral("encerrante"))) LerCampos(Campos, CamposEncerrante(), c.encerrante);
+    if (Extrair(4, QStringLiteral("ICMSComb"))) LerCampos(Campos, CamposICMSComb(), c.ICMS);
+    if (Extrair(4, QStringLiteral("ICMSInter"))) LerCampos(Campos, CamposICMSInter(), c.ICMSInter);
+    if (Extrair(4, QStringLiteral("ICMSCons"))) LerCampos(Campos, CamposICMSCons(), c.ICMSCons);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -115,7 +115,10 @@ private:
     void EscreverICMSInter(int i);
     void EscreverICMSCons(int i);
     void EscreverImposto(int i);
-    void EscreverGTIN(const QString& valor, const QString& id, const QString& tag, const QString& desc);
+    void EscreverGTIN(const QString& valor, QStringView tag);
+    // Each entry of a list as its group, then the alert when there are too many.
+    void EscreverListaItem(int quantidade, const QString& tag, const QString& id, int limite,
+                           const std::function<void(int)>& grupo);
     static bool ValidarCodigoANVISA(const QString& codigo);
 
     // Item taxes.
