@@ -1,5 +1,6 @@
 // The operations of the NF-e component: sending, querying, cancelling, correcting and
 // voiding notes, events, CSC administration, distribution, event printing and mail.
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
@@ -132,14 +133,9 @@ bool TVizeNFe::EnviarCartaCorrecao(int idLote) {
     for (int i = 0; i < cce.Evento.Count(); ++i) {
         const TInfEvento& origem = cce.Evento[i].InfEvento;
         TInfEvento& ev = EventoNFe().Evento.New()->InfEvento;
+        CopiarCabecalhoEventoDFe(origem, ev);
         ev.id = origem.id;
-        ev.SetcOrgao(origem.cOrgao());
-        ev.tpAmb = origem.tpAmb;
-        ev.CNPJ = origem.CNPJ;
         ev.chNFe = origem.chNFe;
-        ev.dhEvento = origem.dhEvento;
-        ev.nSeqEvento = origem.nSeqEvento;
-        ev.versaoEvento = origem.versaoEvento;
         ev.detEvento.versao = origem.detEvento.versao;
         ev.detEvento.descEvento = origem.detEvento.descEvento;
         ev.detEvento.SetxCondUso(origem.detEvento.xCondUso());
