@@ -36,13 +36,15 @@ TVizeDFeDANFeReport& TVizeNFe::DANFEExigido() {
 void TVizeNFe::confereLote() {
     WebServices().Enviar().Clear();
     WebServices().Retorno().Clear();
-    const int n = NotasFiscais().Count();
-    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
-    if (n > kMaximoNotasEnvio)
-        GerarExceptionSempre(
-            QStringLiteral(
-                "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ") +
-            QString::number(n));
+    ConferirTamanhoLote(NotasFiscais().Count(), kMaximoNotasEnvio, QStringLiteral("Nenhuma NF-e adicionada"),
+                        QStringLiteral("NF-e transmitidas (máximo de 50 NF-e)"));
+}
+
+void TVizeNFe::ConferirTamanhoLote(int n, int maximo, const QString& vazio, const QString& excedido) {
+    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: ") + vazio + QStringLiteral(" ao Lote"));
+    if (n > maximo)
+        GerarExceptionSempre(QStringLiteral("ERRO: Conjunto de ") + excedido +
+                             QStringLiteral(" excedido. Quantidade atual: ") + QString::number(n));
 }
 
 bool TVizeNFe::EnviarAssinadas(const QString& ALote, bool ASincrono, bool AZipado) {
@@ -148,12 +150,8 @@ bool TVizeNFe::EnviarCartaCorrecao(int idLote) {
 bool TVizeNFe::EnviarEvento(std::int64_t idLote) {
     TEventoNFe& lote = EventoNFe();
     const int n = lote.Evento.Count();
-    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
-    if (n > kMaximoEventosEnvio)
-        GerarExceptionSempre(
-            QStringLiteral(
-                "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ") +
-            QString::number(n));
+    ConferirTamanhoLote(n, kMaximoEventosEnvio, QStringLiteral("Nenhum Evento adicionado"),
+                        QStringLiteral("Eventos transmitidos (máximo de 20)"));
     TNFeEnvEvento& servico = WebServices().EnvEvento();
     servico.idLote = idLote;
     for (int i = 0; i < n; ++i) {

@@ -83,8 +83,17 @@ void TNFeServicoLote::DefinirURL() {
     LerServico(d.modelo, UFServico(d.cUF), Conf().WebServices().Ambiente, FPLayout, VersaoDFToDbl(versaoDF_));
 }
 
+void TNFeServicoLote::DefinirServicoAnterior() {
+    if (FPLayout != layoutRecepcao_) {
+        TNFeWebService::DefinirServicoAnterior();
+        return;
+    }
+    FPServico = GetUrlWsdl() + QLatin1String(servicoRecepcao_);
+    FPSoapAction = FPServico;
+}
+
 TNFeRecepcao::TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeServicoLote(AOwner, ServicoNFe(stNFeRecepcao), ANotasFiscais, LayNfeAutorizacao) {
+    : TNFeServicoLote(AOwner, ServicoNFe(stNFeRecepcao), ANotasFiscais, LayNfeAutorizacao, "NfeRecepcao2") {
     TNFeRecepcao::Clear();
 }
 
@@ -116,15 +125,6 @@ void TNFeRecepcao::InicializarServico() {
 void TNFeRecepcao::DefinirURL() {
     tpAmb_ = Conf().WebServices().Ambiente;
     TNFeServicoLote::DefinirURL();
-}
-
-void TNFeRecepcao::DefinirServicoAnterior() {
-    if (FPLayout != LayNfeRecepcao) {
-        TNFeWebService::DefinirServicoAnterior();
-        return;
-    }
-    FPServico = GetUrlWsdl() + QStringLiteral("NfeRecepcao2");
-    FPSoapAction = FPServico;
 }
 
 void TNFeRecepcao::DefinirServicoEAction() {

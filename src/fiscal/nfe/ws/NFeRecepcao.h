@@ -15,15 +15,16 @@ class NotaFiscal;
 
 // What the sending of a batch and its receipt queries share: the batch's layout version,
 // and the address of its model and state, under the authorisation layout or the older
-// reception one.
+// reception one (the kind's own layout, with a service of its own).
 class TNFeServicoLote : public TNFeWebService {
 protected:
     TNFeServicoLote(TVizeNFe* AOwner, const TServicoNFe& ATipo, TNotasFiscais& ANotasFiscais,
-                    TLayOut ALayoutAutorizacao)
+                    TLayOut ALayoutAutorizacao, const char* AServicoRecepcao)
         : TNFeWebService(AOwner, &ATipo), notas_(ANotasFiscais), layoutAutorizacao_(ALayoutAutorizacao),
-          layoutRecepcao_(ATipo.layout) {}
+          layoutRecepcao_(ATipo.layout), servicoRecepcao_(AServicoRecepcao) {}
     void InicializarServico() override;
     void DefinirURL() override;
+    void DefinirServicoAnterior() override;
     TpcnVersaoDF VersaoServico() const override { return versaoDF_; }
 
     TNotasFiscais& notas_;
@@ -32,6 +33,7 @@ protected:
 private:
     TLayOut layoutAutorizacao_;
     TLayOut layoutRecepcao_;
+    const char* servicoRecepcao_;
 };
 
 // Sends the component's notes as one authorisation batch (enviNFe), synchronously (the
@@ -49,7 +51,6 @@ protected:
     void InicializarServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
-    void DefinirServicoAnterior() override;
     void DefinirParamsIntegrador() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
@@ -74,10 +75,9 @@ protected:
     // ACStatAtendido: the status TratarResposta reports as true.
     TNFeConsultaRecibo(TVizeNFe* AOwner, const TServicoNFe& ATipo, TNotasFiscais& ANotasFiscais,
                        int ACStatAtendido)
-        : TNFeServicoLote(AOwner, ATipo, ANotasFiscais, LayNfeRetAutorizacao),
+        : TNFeServicoLote(AOwner, ATipo, ANotasFiscais, LayNfeRetAutorizacao, "NfeRetRecepcao2"),
           cStatAtendido_(ACStatAtendido) {}
     void DefinirURL() override;
-    void DefinirServicoAnterior() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     virtual QString NumeroRecibo() const = 0;

@@ -25,15 +25,6 @@ void TNFeConsultaRecibo::DefinirURL() {
     TNFeServicoLote::DefinirURL();
 }
 
-void TNFeConsultaRecibo::DefinirServicoAnterior() {
-    if (FPLayout != LayNfeRetRecepcao) {
-        TNFeWebService::DefinirServicoAnterior();
-        return;
-    }
-    FPServico = GetUrlWsdl() + QStringLiteral("NfeRetRecepcao2");
-    FPSoapAction = FPServico;
-}
-
 void TNFeConsultaRecibo::DefinirDadosMsg() {
     TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
     c.tpAmb = tpAmb_;
