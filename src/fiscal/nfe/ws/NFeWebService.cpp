@@ -123,12 +123,18 @@ bool TNFeWebService::BahiaAnterior(bool AModeloNFe) const {
 }
 
 void TNFeWebService::DefinirParamsIntegrador() {
-    if (tipo_ && tipo_->metodoIntegrador) {
-        ParametrosIntegrador(QLatin1String(tipo_->metodoIntegrador),
-                             VersaoDFToStr(Conf().Geral().VersaoDF()));
+    if (!tipo_ || !tipo_->metodoIntegrador) {
+        TDFeWebService::DefinirParamsIntegrador();
         return;
     }
+    if (!UsaIntegrador()) return;
     TDFeWebService::DefinirParamsIntegrador();
+    TDFeIntegrador& integrador = *FPDFeOwner->Integrador();
+    const QString versaoDados = VersaoDFToStr(Conf().Geral().VersaoDF());
+    for (QString& p : integrador.Parametros())
+        if (p.startsWith(QLatin1String("versaoDados="))) p = QStringLiteral("versaoDados=") + versaoDados;
+    integrador.SetNomeMetodo(QLatin1String(tipo_->metodoIntegrador),
+                             Conf().WebServices().Ambiente == taHomologacao);
 }
 
 void TNFeWebService::ReceberRetorno() {
@@ -144,16 +150,6 @@ void TNFeWebService::ParametrosNFCeIntegrador(const TNFe& ANFe) {
     params << QStringLiteral("NumeroNFCe=") + SomenteDigitos(ANFe.infNFe.ID)
            << QStringLiteral("DataHoraNFCeGerado=") + ANFe.Ide.dEmi.toString(QStringLiteral("yyyyMMddhhmmss"))
            << QStringLiteral("ValorNFCe=") + QString::number(ANFe.Total.ICMSTot.vNF, 'f', 2);
-}
-
-void TNFeWebService::ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados) {
-    if (!UsaIntegrador()) return;
-    TDFeWebService::DefinirParamsIntegrador();
-    TDFeIntegrador& integrador = *FPDFeOwner->Integrador();
-    QStringList& params = integrador.Parametros();
-    for (QString& p : params)
-        if (p.startsWith(QLatin1String("versaoDados="))) p = QStringLiteral("versaoDados=") + AVersaoDados;
-    integrador.SetNomeMetodo(AMetodo, Conf().WebServices().Ambiente == taHomologacao);
 }
 
 void TNFeWebService::EnviarDados() {

@@ -63,7 +63,7 @@ protected:
     virtual void DefinirServicoAnterior();
     // The layout version that picks the names: the configured one, a batch's own for its kinds.
     virtual TpcnVersaoDF VersaoServico() const;
-    // The kind's method with the configured version.
+    // Through the integrator: the kind's method, with the configured version as data version.
     void DefinirParamsIntegrador() override;
     void EnviarDados() override;
     void FinalizarServico() override;
@@ -82,8 +82,6 @@ protected:
                     double AVersao);
     // Layout 4.00 names: the table's service and action when it gives them.
     void DefinirServico4(const QString& ANome, const QString& AOperacao);
-    // The integrator's method and data version of this kind.
-    void ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados);
     // The integrator's view of an NFC-e: its own version, number, time and value.
     void ParametrosNFCeIntegrador(const TNFe& ANFe);
     // The answer out of the envelope, by the kind's element names; no answer raises.
