@@ -25,7 +25,7 @@ protected:
     void InicializarServico() override;
     void DefinirURL() override;
     void DefinirServicoAnterior() override;
-    TpcnVersaoDF VersaoServico() const override { return versaoDF_; }
+    TpcnVersaoDF VersaoDoLayout() const override { return versaoDF_; }
 
     TNotasFiscais& notas_;
     TpcnVersaoDF versaoDF_ = ve400;

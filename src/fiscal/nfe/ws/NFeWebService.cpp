@@ -95,7 +95,7 @@ void TNFeWebService::DefinirServico4(const QString& ANome, const QString& AOpera
     if (FPSoapAction.isEmpty()) FPSoapAction = FPServico + u'/' + AOperacao;
 }
 
-TpcnVersaoDF TNFeWebService::VersaoServico() const {
+TpcnVersaoDF TNFeWebService::VersaoDoLayout() const {
     return Conf().Geral().VersaoDF();
 }
 
@@ -104,7 +104,7 @@ void TNFeWebService::DefinirServicoEAction() {
         TDFeWebServiceDocumento::DefinirServicoEAction();
         return;
     }
-    if (VersaoServico() == ve400 && tipo_->servico4) {
+    if (VersaoDoLayout() == ve400 && tipo_->servico4) {
         DefinirServico4(QLatin1String(tipo_->servico4), QLatin1String(tipo_->operacao4));
         return;
     }

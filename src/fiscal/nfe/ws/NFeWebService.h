@@ -62,7 +62,7 @@ protected:
     void DefinirServicoEAction() override;
     virtual void DefinirServicoAnterior();
     // The layout version that picks the names: the configured one, a batch's own for its kinds.
-    virtual TpcnVersaoDF VersaoServico() const;
+    virtual TpcnVersaoDF VersaoDoLayout() const;
     // Through the integrator: the kind's method, with the configured version as data version.
     void DefinirParamsIntegrador() override;
     void EnviarDados() override;
