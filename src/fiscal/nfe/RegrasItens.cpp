@@ -34,6 +34,19 @@ const TImposto& I(const TEstadoItem& e) {
     return e.Det.Imposto;
 }
 
+// The same three checks of the item's GTIN and of its taxable unit's GTIN.
+template <QString TProd::*Gtin> int GTINInvalido(const TEstadoItem& e) {
+    const QString& g = Prod(e).*Gtin;
+    return Se(GTINInformado(g) && !ValidarGTIN(g));
+}
+template <QString TProd::*Gtin> int PrefixoGTINInvalido(const TEstadoItem& e) {
+    const QString& g = Prod(e).*Gtin;
+    return Se(GTINInformado(g) && !ValidarPrefixoGTIN(g));
+}
+template <QString TProd::*Gtin, QString TProd::*Par> int GTINSemOPar(const TEstadoItem& e) {
+    return Se(GTINInformado(Prod(e).*Gtin) && SemGTIN(Prod(e).*Par));
+}
+
 const char* const kCFOPsNFCe[] = {"5101", "5102", "5103", "5104", "5115",
                                   "5405", "5656", "5667", "5933", "5949"};
 
@@ -157,29 +170,15 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
 
 const std::vector<TRegraItem>& RegrasItemV4AteCombustivel() {
     static const std::vector<TRegraItem> t = {
-        {611,
-         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarGTIN(Prod(e).cEAN)); },
-         "611-Rejeição: GTIN (cEAN) inválido [nItem: "},
-        {882,
-         [](const TEstadoItem& e) {
-             return Se(GTINInformado(Prod(e).cEAN) && !ValidarPrefixoGTIN(Prod(e).cEAN));
-         },
-         "882-Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
-        {885,
-         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && SemGTIN(Prod(e).cEANTrib)); },
+        {611, GTINInvalido<&TProd::cEAN>, "611-Rejeição: GTIN (cEAN) inválido [nItem: "},
+        {882, PrefixoGTINInvalido<&TProd::cEAN>, "882-Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
+        {885, GTINSemOPar<&TProd::cEAN, &TProd::cEANTrib>,
          "885-Rejeição: GTIN informado, mas não informado o GTIN da unidade tributável [nItem: "},
-        {612,
-         [](const TEstadoItem& e) {
-             return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarGTIN(Prod(e).cEANTrib));
-         },
+        {612, GTINInvalido<&TProd::cEANTrib>,
          "612-Rejeição: GTIN da unidade tributável (cEANTrib) inválido [nItem: "},
-        {884,
-         [](const TEstadoItem& e) {
-             return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarPrefixoGTIN(Prod(e).cEANTrib));
-         },
+        {884, PrefixoGTINInvalido<&TProd::cEANTrib>,
          "884-Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
-        {886,
-         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && SemGTIN(Prod(e).cEAN)); },
+        {886, GTINSemOPar<&TProd::cEANTrib, &TProd::cEAN>,
          "886-Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
         {889, [](const TEstadoItem& e) { return Se(Prod(e).cEAN.trimmed().isEmpty()); },
          "889-Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},

@@ -488,6 +488,18 @@ const char* const kMsg877 = "877-Rejeição: Data de fabricação maior que a da
 const char* const kMsg870 = "870-Rejeição: Data de validade incompatível com data de fabricação [nItem: ";
 const char* const kMsg777 = "777-Rejeição: Obrigatória a informação do NCM completo [nItem: ";
 
+// A total of the note against the sum of its items.
+template <double TICMSTot::*Total, qint64 TSomasRegras::*Soma> int DifereICMSTot(const TEstadoRegras& e) {
+    return Dispara(Fixo4(e.NFe.Total.ICMSTot.*Total) != e.Somas.*Soma);
+}
+template <double TISSQNtot::*Total, qint64 TSomasRegras::*Soma> int DifereISSQNtot(const TEstadoRegras& e) {
+    return Dispara(Fixo4(e.NFe.Total.ISSQNtot.*Total) != e.Somas.*Soma);
+}
+// The totals only the NF-e answers for.
+template <double TICMSTot::*Total, qint64 TSomasRegras::*Soma> int DifereICMSTotNFe(const TEstadoRegras& e) {
+    return Dispara(e.NFe.Ide.modelo == 55 && Fixo4(e.NFe.Total.ICMSTot.*Total) != e.Somas.*Soma);
+}
+
 const std::vector<TRegraNota>& TabelaF() {
     static const std::vector<TRegraNota> t = {
         {772,
@@ -498,77 +510,50 @@ const std::vector<TRegraNota>& TabelaF() {
                             n.Entrega.UF == n.Emit.EnderEmit.UF);
          },
          "772-Rejeição: Operação Interestadual e UF de destino igual à UF do emitente"},
-        {531, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vBC) != e.Somas.vBC); },
+        {531, DifereICMSTot<&TICMSTot::vBC, &TSomasRegras::vBC>,
          "531-Rejeição: Total da BC ICMS difere do somatório dos itens"},
-        {532,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vICMS) != e.Somas.vICMS); },
+        {532, DifereICMSTot<&TICMSTot::vICMS, &TSomasRegras::vICMS>,
          "532-Rejeição: Total do ICMS difere do somatório dos itens"},
-        {795,
-         [](const TEstadoRegras& e) {
-             return Dispara(Fixo4(e.NFe.Total.ICMSTot.vICMSDeson) != e.Somas.vICMSDeson);
-         },
+        {795, DifereICMSTot<&TICMSTot::vICMSDeson, &TSomasRegras::vICMSDeson>,
          "795-Rejeição: Total do ICMS desonerado difere do somatório dos itens"},
-        {533,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vBCST) != e.Somas.vBCST); },
+        {533, DifereICMSTot<&TICMSTot::vBCST, &TSomasRegras::vBCST>,
          "533-Rejeição: Total da BC ICMS-ST difere do somatório dos itens"},
-        {534,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vST) != e.Somas.vICMSST); },
+        {534, DifereICMSTot<&TICMSTot::vST, &TSomasRegras::vICMSST>,
          "534-Rejeição: Total do ICMS-ST difere do somatório dos itens"},
         {564,
          [](const TEstadoRegras& e) {
              return Dispara(std::llabs(Fixo4(e.NFe.Total.ICMSTot.vProd) - e.Somas.vProd) > 90);
          },
          "564-Rejeição: Total do Produto / Serviço difere do somatório dos itens"},
-        {535,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vFrete) != e.Somas.vFrete); },
+        {535, DifereICMSTot<&TICMSTot::vFrete, &TSomasRegras::vFrete>,
          "535-Rejeição: Total do Frete difere do somatório dos itens"},
-        {536, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vSeg) != e.Somas.vSeg); },
+        {536, DifereICMSTot<&TICMSTot::vSeg, &TSomasRegras::vSeg>,
          "536-Rejeição: Total do Seguro difere do somatório dos itens"},
-        {537,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vDesc) != e.Somas.vDesc); },
+        {537, DifereICMSTot<&TICMSTot::vDesc, &TSomasRegras::vDesc>,
          "537-Rejeição: Total do Desconto difere do somatório dos itens"},
-        {601, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vII) != e.Somas.vII); },
+        {601, DifereICMSTot<&TICMSTot::vII, &TSomasRegras::vII>,
          "601-Rejeição: Total do II difere do somatório dos itens"},
-        {538, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vIPI) != e.Somas.vIPI); },
+        {538, DifereICMSTot<&TICMSTot::vIPI, &TSomasRegras::vIPI>,
          "538-Rejeição: Total do IPI difere do somatório dos itens"},
-        {602, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vPIS) != e.Somas.vPIS); },
+        {602, DifereICMSTot<&TICMSTot::vPIS, &TSomasRegras::vPIS>,
          "602-Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
-        {603,
-         [](const TEstadoRegras& e) {
-             return Dispara(Fixo4(e.NFe.Total.ICMSTot.vCOFINS) != e.Somas.vCOFINS);
-         },
+        {603, DifereICMSTot<&TICMSTot::vCOFINS, &TSomasRegras::vCOFINS>,
          "603-Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ICMS"},
-        {604,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vOutro) != e.Somas.vOutro); },
+        {604, DifereICMSTot<&TICMSTot::vOutro, &TSomasRegras::vOutro>,
          "604-Rejeição: Total do vOutro difere do somatório dos itens"},
-        {608,
-         [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ISSQNtot.vPIS) != e.Somas.vPISServ); },
+        {608, DifereISSQNtot<&TISSQNtot::vPIS, &TSomasRegras::vPISServ>,
          "608-Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ISSQN"},
-        {609,
-         [](const TEstadoRegras& e) {
-             return Dispara(Fixo4(e.NFe.Total.ISSQNtot.vCOFINS) != e.Somas.vCOFINSServ);
-         },
+        {609, DifereISSQNtot<&TISSQNtot::vCOFINS, &TSomasRegras::vCOFINSServ>,
          "609-Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ISSQN"},
-        {861, [](const TEstadoRegras& e) { return Dispara(Fixo4(e.NFe.Total.ICMSTot.vFCP) != e.Somas.vFCP); },
+        {861, DifereICMSTot<&TICMSTot::vFCP, &TSomasRegras::vFCP>,
          "861-Rejeição: Total do FCP difere do somatório dos itens"},
-        {862,
-         [](const TEstadoRegras& e) {
-             return Dispara(e.NFe.Ide.modelo == 55 && Fixo4(e.NFe.Total.ICMSTot.vFCPST) != e.Somas.vFCPST);
-         },
+        {862, DifereICMSTotNFe<&TICMSTot::vFCPST, &TSomasRegras::vFCPST>,
          "862-Rejeição: Total do FCP ST difere do somatório dos itens"},
-        {859,
-         [](const TEstadoRegras& e) {
-             return Dispara(e.NFe.Ide.modelo == 55 &&
-                            Fixo4(e.NFe.Total.ICMSTot.vFCPSTRet) != e.Somas.vFCPSTRet);
-         },
+        {859, DifereICMSTotNFe<&TICMSTot::vFCPSTRet, &TSomasRegras::vFCPSTRet>,
          "859-Rejeição: Total do FCP retido anteriormente por Substituição Tributária difere do somatório "
          "dos "
          "itens"},
-        {863,
-         [](const TEstadoRegras& e) {
-             return Dispara(e.NFe.Ide.modelo == 55 &&
-                            Fixo4(e.NFe.Total.ICMSTot.vIPIDevol) != e.Somas.vIPIDevol);
-         },
+        {863, DifereICMSTotNFe<&TICMSTot::vIPIDevol, &TSomasRegras::vIPIDevol>,
          "863-Rejeição: Total do IPI devolvido difere do somatório dos itens"},
         {610,
          [](const TEstadoRegras& e) {
@@ -583,10 +568,7 @@ const std::vector<TRegraNota>& TabelaF() {
                             std::llabs(vNF - (esperado + s.vICMSDeson)) > 90);
          },
          "610-Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
-        {685,
-         [](const TEstadoRegras& e) {
-             return Dispara(Fixo4(e.NFe.Total.ICMSTot.vTotTrib) != e.Somas.vTotTrib);
-         },
+        {685, DifereICMSTot<&TICMSTot::vTotTrib, &TSomasRegras::vTotTrib>,
          "685-Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens"},
     };
     return t;

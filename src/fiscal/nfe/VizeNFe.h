@@ -120,6 +120,8 @@ public:
 
 private:
     void confereLote(); // the answers cleared and the batch's size checked before a send
+    // A batch of one to `maximo` items; `vazio` and `excedido` say what it holds.
+    void ConferirTamanhoLote(int n, int maximo, const QString& vazio, const QString& excedido);
     QString QRCodeV1ouV2(int versaoQR, int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& chave,
                          const QString& destinatario, const QDateTime& dhEmi, double vNF, double vICMS,
                          const QString& digest);

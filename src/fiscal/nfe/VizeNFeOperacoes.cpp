@@ -1,5 +1,6 @@
 // The operations of the NF-e component: sending, querying, cancelling, correcting and
 // voiding notes, events, CSC administration, distribution, event printing and mail.
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
@@ -35,13 +36,15 @@ TVizeDFeDANFeReport& TVizeNFe::DANFEExigido() {
 void TVizeNFe::confereLote() {
     WebServices().Enviar().Clear();
     WebServices().Retorno().Clear();
-    const int n = NotasFiscais().Count();
-    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
-    if (n > kMaximoNotasEnvio)
-        GerarExceptionSempre(
-            QStringLiteral(
-                "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ") +
-            QString::number(n));
+    ConferirTamanhoLote(NotasFiscais().Count(), kMaximoNotasEnvio, QStringLiteral("Nenhuma NF-e adicionada"),
+                        QStringLiteral("NF-e transmitidas (máximo de 50 NF-e)"));
+}
+
+void TVizeNFe::ConferirTamanhoLote(int n, int maximo, const QString& vazio, const QString& excedido) {
+    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: ") + vazio + QStringLiteral(" ao Lote"));
+    if (n > maximo)
+        GerarExceptionSempre(QStringLiteral("ERRO: Conjunto de ") + excedido +
+                             QStringLiteral(" excedido. Quantidade atual: ") + QString::number(n));
 }
 
 bool TVizeNFe::EnviarAssinadas(const QString& ALote, bool ASincrono, bool AZipado) {
@@ -132,14 +135,9 @@ bool TVizeNFe::EnviarCartaCorrecao(int idLote) {
     for (int i = 0; i < cce.Evento.Count(); ++i) {
         const TInfEvento& origem = cce.Evento[i].InfEvento;
         TInfEvento& ev = EventoNFe().Evento.New()->InfEvento;
+        CopiarCabecalhoEventoDFe(origem, ev);
         ev.id = origem.id;
-        ev.SetcOrgao(origem.cOrgao());
-        ev.tpAmb = origem.tpAmb;
-        ev.CNPJ = origem.CNPJ;
         ev.chNFe = origem.chNFe;
-        ev.dhEvento = origem.dhEvento;
-        ev.nSeqEvento = origem.nSeqEvento;
-        ev.versaoEvento = origem.versaoEvento;
         ev.detEvento.versao = origem.detEvento.versao;
         ev.detEvento.descEvento = origem.detEvento.descEvento;
         ev.detEvento.SetxCondUso(origem.detEvento.xCondUso());
@@ -152,12 +150,8 @@ bool TVizeNFe::EnviarCartaCorrecao(int idLote) {
 bool TVizeNFe::EnviarEvento(std::int64_t idLote) {
     TEventoNFe& lote = EventoNFe();
     const int n = lote.Evento.Count();
-    if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
-    if (n > kMaximoEventosEnvio)
-        GerarExceptionSempre(
-            QStringLiteral(
-                "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ") +
-            QString::number(n));
+    ConferirTamanhoLote(n, kMaximoEventosEnvio, QStringLiteral("Nenhum Evento adicionado"),
+                        QStringLiteral("Eventos transmitidos (máximo de 20)"));
     TNFeEnvEvento& servico = WebServices().EnvEvento();
     servico.idLote = idLote;
     for (int i = 0; i < n; ++i) {

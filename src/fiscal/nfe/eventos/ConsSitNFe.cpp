@@ -16,28 +16,28 @@ bool SituacaoCancelada(int cStat) {
     return cStat == 101 || cStat == 151 || cStat == 155;
 }
 
+// What the authorisation and the cancellation groups both state; the key's member is
+// spelt differently in each.
+template <typename G> void LerAtendimentoSituacao(const TVizeXmlNode* inf, G& g, QString G::*chave) {
+    g.tpAmb = AmbienteEvento(inf);
+    g.verAplic = TextoEvento(inf, "verAplic");
+    g.*chave = TextoEvento(inf, "chNFe");
+    g.dhRecbto = MomentoRespostaEvento(inf, "dhRecbto");
+    g.nProt = TextoEvento(inf, "nProt");
+    g.cStat = CStatEvento(inf);
+    g.xMotivo = TextoEvento(inf, "xMotivo");
+}
+
 void LerProtocoloSituacao(const TVizeXmlNode* inf, TProcDFe& p) {
-    p.tpAmb = AmbienteEvento(inf);
-    p.verAplic = TextoEvento(inf, "verAplic");
-    p.chDFe = TextoEvento(inf, "chNFe");
-    p.dhRecbto = MomentoRespostaEvento(inf, "dhRecbto");
-    p.nProt = TextoEvento(inf, "nProt");
+    LerAtendimentoSituacao(inf, p, &TProcDFe::chDFe);
     p.digVal = TextoEvento(inf, "digVal");
-    p.cStat = CStatEvento(inf);
-    p.xMotivo = TextoEvento(inf, "xMotivo");
     p.cMsg = InteiroEvento(inf, "cMsg");
     p.xMsg = TextoEvento(inf, "xMsg");
 }
 
 void LerCancelamentoSituacao(const TVizeXmlNode* inf, TRetCancNFe& c) {
-    c.tpAmb = AmbienteEvento(inf);
-    c.verAplic = TextoEvento(inf, "verAplic");
-    c.cStat = CStatEvento(inf);
-    c.xMotivo = TextoEvento(inf, "xMotivo");
+    LerAtendimentoSituacao(inf, c, &TRetCancNFe::chNFE);
     c.cUF = InteiroEvento(inf, "cUF");
-    c.chNFE = TextoEvento(inf, "chNFe");
-    c.dhRecbto = MomentoRespostaEvento(inf, "dhRecbto");
-    c.nProt = TextoEvento(inf, "nProt");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <functional>
+#include <initializer_list>
+#include <variant>
 
 namespace qelt::fiscal::nfe {
 
@@ -154,6 +156,27 @@ void LerSubsecoes(const TIniEventos& ini, const char* prefixo, int largura, cons
     }
 }
 
+// A plain field of the detail, read under its own name by its type.
+struct TCampoIniEvento {
+    const char* chave;
+    std::variant<QString TDetEvento::*, double TDetEvento::*, QDateTime TDetEvento::*> membro;
+};
+// clang-format off
+#define QELT_INI(membro) TCampoIniEvento{#membro, &TDetEvento::membro}
+// clang-format on
+
+void LerCampos(const TIniEventos& ini, const QString& s, TDetEvento& d,
+               std::initializer_list<TCampoIniEvento> campos) {
+    for (const TCampoIniEvento& c : campos) {
+        if (const auto* texto = std::get_if<QString TDetEvento::*>(&c.membro))
+            d.*(*texto) = ini.Texto(s, c.chave);
+        else if (const auto* decimal = std::get_if<double TDetEvento::*>(&c.membro))
+            d.*(*decimal) = ini.Decimal(s, c.chave);
+        else
+            d.*std::get<QDateTime TDetEvento::*>(c.membro) = ini.DataHora(s, c.chave);
+    }
+}
+
 void LerEventoIni(const TIniEventos& ini, const QString& s, bool CCe, TInfEvento& ev) {
     TDetEvento& d = ev.detEvento;
     ev.SetcOrgao(ini.Inteiro(s, "cOrgao", 0));
@@ -168,24 +191,18 @@ void LerEventoIni(const TIniEventos& ini, const QString& s, bool CCe, TInfEvento
     if (ev.tpEvento == teEPECNFe) {
         const QString dest = QStringLiteral("DEST");
         d.tpAutor = ini.Codigo<TpcnTipoAutor>(s, "tpAutor", QStringLiteral("1"), StrToTipoAutor);
-        d.dhEmi = ini.DataHora(s, "dhEmi");
         d.tpNF = ini.Codigo<TpcnTipoNFe>(s, "tpNF", QStringLiteral("1"), StrToTpNF);
-        d.IE = ini.Texto(s, "IE");
+        LerCampos(ini, s, d, {QELT_INI(dhEmi), QELT_INI(IE), QELT_INI(vNF), QELT_INI(vICMS), QELT_INI(vST)});
         d.dest.UF = ini.Texto(dest, "DestUF");
         d.dest.CNPJCPF = ini.Texto(dest, "DestCNPJCPF");
         d.dest.IE = ini.Texto(dest, "DestIE");
-        d.vNF = ini.Decimal(s, "vNF");
-        d.vICMS = ini.Decimal(s, "vICMS");
-        d.vST = ini.Decimal(s, "vST");
         return;
     }
 
-    d.xCorrecao = ini.Texto(s, "xCorrecao");
     d.SetxCondUso(ini.Texto(s, "xCondUso"));
-    d.nProt = ini.Texto(s, "nProt");
-    d.xJust = ini.Texto(s, "xJust");
-    d.chNFeRef = ini.Texto(s, "chNFeRef");
-    d.nProtEvento = ini.Texto(s, "nProtEvento");
+    LerCampos(
+        ini, s, d,
+        {QELT_INI(xCorrecao), QELT_INI(nProt), QELT_INI(xJust), QELT_INI(chNFeRef), QELT_INI(nProtEvento)});
 
     switch (ev.tpEvento) {
     case tePedProrrog1:
@@ -198,21 +215,16 @@ void LerEventoIni(const TIniEventos& ini, const QString& s, bool CCe, TInfEvento
         break;
     case teCanPedProrrog1:
     case teCanPedProrrog2:
-        d.idPedidoCancelado = ini.Texto(s, "idPedidoCancelado");
+        LerCampos(ini, s, d, {QELT_INI(idPedidoCancelado)});
         break;
     case teComprEntregaNFe:
         d.tpAutor = ini.Codigo<TpcnTipoAutor>(s, "tpAutor", QStringLiteral("1"), StrToTipoAutor);
-        d.dhEntrega = ini.DataHora(s, "dhEntrega");
-        d.nDoc = ini.Texto(s, "nDoc");
-        d.xNome = ini.Texto(s, "xNome");
-        d.latGPS = ini.Decimal(s, "latGPS");
-        d.longGPS = ini.Decimal(s, "longGPS");
-        d.hashComprovante = ini.Texto(s, "hashComprovante");
-        d.dhHashComprovante = ini.DataHora(s, "dhHashComprovante");
+        LerCampos(ini, s, d,
+                  {QELT_INI(dhEntrega), QELT_INI(nDoc), QELT_INI(xNome), QELT_INI(latGPS), QELT_INI(longGPS),
+                   QELT_INI(hashComprovante), QELT_INI(dhHashComprovante)});
         break;
     case teCancComprEntregaNFe:
         d.tpAutor = ini.Codigo<TpcnTipoAutor>(s, "tpAutor", QStringLiteral("1"), StrToTipoAutor);
-        d.nProtEvento = ini.Texto(s, "nProtEvento");
         break;
     case teAtorInteressadoNFe:
         d.tpAutor = ini.Codigo<TpcnTipoAutor>(s, "tpAutor", QStringLiteral("1"), StrToTipoAutor);
@@ -223,19 +235,14 @@ void LerEventoIni(const TIniEventos& ini, const QString& s, bool CCe, TInfEvento
         break;
     case teInsucessoEntregaNFe:
         d.cOrgaoAutor = ini.Inteiro(s, "cOrgaoAutor", 92);
-        d.dhTentativaEntrega = ini.DataHora(s, "dhTentativaEntrega");
         d.nTentativa = ini.Inteiro(s, "nTentativa", 1);
         d.tpMotivo = ini.Codigo<TtpMotivo>(s, "tpMotivo", QStringLiteral("1"), StrToTpMotivoNFe);
-        d.xJustMotivo = ini.Texto(s, "xJustMotivo");
-        d.latGPS = ini.Decimal(s, "latGPS");
-        d.longGPS = ini.Decimal(s, "longGPS");
-        d.hashTentativaEntrega = ini.Texto(s, "hashTentativaEntrega");
-        d.dhHashTentativaEntrega = ini.DataHora(s, "dhHashTentativaEntrega");
-        d.UF = ini.Texto(s, "UF");
+        LerCampos(ini, s, d,
+                  {QELT_INI(dhTentativaEntrega), QELT_INI(xJustMotivo), QELT_INI(latGPS), QELT_INI(longGPS),
+                   QELT_INI(hashTentativaEntrega), QELT_INI(dhHashTentativaEntrega), QELT_INI(UF)});
         break;
     case teCancInsucessoEntregaNFe:
         d.cOrgaoAutor = ini.Inteiro(s, "cOrgaoAutor", 92);
-        d.nProtEvento = ini.Texto(s, "nProtEvento");
         break;
     case teConcFinanceira:
         LerSubsecoes(ini, "detPag", 3, "vPag", [&](const QString& sub, const QString&) {
@@ -254,13 +261,12 @@ void LerEventoIni(const TIniEventos& ini, const QString& s, bool CCe, TInfEvento
             p->UFReceb = ini.Texto(sub, "UFReceb");
         });
         break;
-    case teCancConcFinanceira:
-        d.nProtEvento = ini.Texto(s, "nProtEvento");
-        break;
     default:
         break;
     }
 }
+
+#undef QELT_INI
 
 } // namespace
 

@@ -26,16 +26,12 @@ bool SituacaoAutorizadaOuCancelada(int cStat) {
 } // namespace
 
 TNFeConsulta::TNFeConsulta(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), notas_(ANotasFiscais) {
+    : TNFeWebService(AOwner, &ServicoNFe(stNFeConsulta)), notas_(ANotasFiscais) {
     TNFeConsulta::Clear();
 }
 
 void TNFeConsulta::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeConsulta;
-    FPLayout = LayNfeConsulta;
-    FPArqEnv = QStringLiteral("ped-sit");
-    FPArqResp = QStringLiteral("sit");
     protocolo_.clear();
     retDFe_.clear();
     LimparResposta(FPConfiguracoes);
@@ -60,20 +56,13 @@ void TNFeConsulta::DefinirURL() {
     LerServico(modelo, UFServico(cUF_), tpAmb_, FPLayout, VersaoDFToDbl(Conf().Geral().VersaoDF()));
 }
 
-void TNFeConsulta::DefinirServicoEAction() {
-    const TConfiguracoesNFe& c = Conf();
-    if (c.Geral().VersaoDF() == ve400) {
-        DefinirServico4(QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("nfeConsultaNF"));
+void TNFeConsulta::DefinirServicoAnterior() {
+    if (!BahiaAnterior(Conf().Geral().ModeloDF() == moNFe)) {
+        TNFeWebService::DefinirServicoAnterior();
         return;
     }
-    const bool bahia = c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == moNFe &&
-                       c.Geral().VersaoDF() == ve310 && c.Geral().FormaEmissao == teNormal;
-    FPServico = GetUrlWsdl() + (bahia ? QStringLiteral("NfeConsulta") : QStringLiteral("NfeConsulta2"));
+    FPServico = GetUrlWsdl() + QStringLiteral("NfeConsulta");
     FPSoapAction = FPServico;
-}
-
-void TNFeConsulta::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeConsulta2Soap12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
 }
 
 void TNFeConsulta::DefinirDadosMsg() {
@@ -93,9 +82,7 @@ QString TNFeConsulta::GerarPrefixoArquivo() {
 }
 
 bool TNFeConsulta::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("NfeConsultaNF2Result"), QStringLiteral("NfeConsultaNFResult"),
-                              QStringLiteral("nfeResultMsg")});
-    VerificarSemResposta();
+    ReceberRetorno();
     FPRetWS = TextoRespostaDFe(FPRetWS);
     TRetConsSitNFe r{QString()};
     r.XmlRetorno = FPRetWS;
@@ -117,16 +104,7 @@ bool TNFeConsulta::TratarResposta() {
     p.PathNFe = r.protNFe.PathDFe;
     p.PathRetConsReciNFe = r.protNFe.PathRetConsReciDFe;
     p.PathRetConsSitNFe = r.protNFe.PathRetConsSitDFe;
-    p.tpAmb = r.protNFe.tpAmb;
-    p.verAplic = r.protNFe.verAplic;
-    p.chNFe = r.protNFe.chDFe;
-    p.dhRecbto = r.protNFe.dhRecbto;
-    p.nProt = r.protNFe.nProt;
-    p.digVal = r.protNFe.digVal;
-    p.cStat = r.protNFe.cStat;
-    p.xMotivo = r.protNFe.xMotivo;
-    p.cMsg = r.protNFe.cMsg;
-    p.xMsg = r.protNFe.xMsg;
+    CopiarProtocolo(r.protNFe, p);
     p.Versao = r.versao;
 
     if (r.procEventoNFe() && r.procEventoNFe()->Count() > 0) {
@@ -225,16 +203,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
             p.Versao = versao_;
             nota.GerarXML();
         } else {
-            p.tpAmb = r.protNFe.tpAmb;
-            p.verAplic = r.protNFe.verAplic;
-            p.chNFe = r.protNFe.chDFe;
-            p.dhRecbto = r.protNFe.dhRecbto;
-            p.nProt = r.protNFe.nProt;
-            p.digVal = r.protNFe.digVal;
-            p.cStat = r.protNFe.cStat;
-            p.xMotivo = r.protNFe.xMotivo;
-            p.cMsg = r.protNFe.cMsg;
-            p.xMsg = r.protNFe.xMsg;
+            CopiarProtocolo(r.protNFe, p);
             p.Versao = versao_;
             QString prot = r.XMLprotNFe;
             prot.replace(u'\'', u'"');

@@ -32,8 +32,7 @@ public:
 
 protected:
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
+    void DefinirServicoAnterior() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;

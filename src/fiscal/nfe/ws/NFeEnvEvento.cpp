@@ -97,16 +97,12 @@ TSchemaNFe SchemaDoEventoNFe(TpcnTpEvento tipo) {
 }
 
 TNFeEnvEvento::TNFeEnvEvento(TVizeNFe* AOwner, TEventoNFe& AEvento)
-    : TNFeWebService(AOwner), evento_(AEvento) {
+    : TNFeWebService(AOwner, &ServicoNFe(stNFeEvento)), evento_(AEvento) {
     TNFeEnvEvento::Clear();
 }
 
 void TNFeEnvEvento::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeEvento;
-    FPLayout = LayNFeEvento;
-    FPArqEnv = QStringLiteral("ped-eve");
-    FPArqResp = QStringLiteral("eve");
     LimparEvento(FPConfiguracoes);
     retorno_ = std::make_unique<TRetEventoNFe>();
 }
@@ -123,13 +119,7 @@ void TNFeEnvEvento::DefinirURL() {
     ie_ = ev.detEvento.IE;
     const TpcnModeloDF modelo = ModeloDaChave(ev.chNFe);
     const TConfiguracoesNFe& c = Conf();
-    QString uf;
-    if (c.Geral().FormaEmissao == teSVCAN)
-        uf = QStringLiteral("SVC-AN");
-    else if (c.Geral().FormaEmissao == teSVCRS)
-        uf = QStringLiteral("SVC-RS");
-    else
-        uf = CodigoUFToUF(SomenteDigitos(ev.chNFe).left(2).toInt());
+    QString uf = UFServico(SomenteDigitos(ev.chNFe).left(2).toInt());
     if (ev.tpEvento == teEPECNFe && c.WebServices().UFCodigo() == 35 && c.Geral().ModeloDF() == moNFCe) {
         FPLayout = LayNFCeEPEC;
     } else {
@@ -156,28 +146,12 @@ void TNFeEnvEvento::DefinirURL() {
     LerServico(modelo, uf, tpAmb_, FPLayout, VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
-void TNFeEnvEvento::DefinirServicoEAction() {
-    if (Conf().Geral().VersaoDF() == ve400) {
-        DefinirServico4(QStringLiteral("NFeRecepcaoEvento4"), QStringLiteral("nfeRecepcaoEvento"));
-        return;
-    }
-    FPServico = GetUrlWsdl() + QStringLiteral("RecepcaoEvento");
-    FPSoapAction = FPServico;
-}
-
 void TNFeEnvEvento::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("RecepcaoEvento"), VersaoDFToStr(Conf().Geral().VersaoDF()));
-    if (!UsaIntegrador() || evento_.Evento.Count() == 0 ||
-        evento_.Evento[0].InfEvento.tpEvento != teCancelamento || NFe().NotasFiscais().Count() == 0)
-        return;
-    const TNFe& nfe = NFe().NotasFiscais()[0].NFe();
-    QStringList& params = FPDFeOwner->Integrador()->Parametros();
-    for (QString& p : params)
-        if (p.startsWith(QLatin1String("versaoDados=")))
-            p = QStringLiteral("versaoDados=") + QString::number(nfe.infNFe.Versao, 'f', 2);
-    params << QStringLiteral("NumeroNFCe=") + SomenteDigitos(nfe.infNFe.ID)
-           << QStringLiteral("DataHoraNFCeGerado=") + nfe.Ide.dEmi.toString(QStringLiteral("yyyyMMddhhmmss"))
-           << QStringLiteral("ValorNFCe=") + QString::number(nfe.Total.ICMSTot.vNF, 'f', 2);
+    TNFeWebService::DefinirParamsIntegrador();
+    // A cancellation through the integrator carries the NFC-e it cancels.
+    if (UsaIntegrador() && evento_.Evento.Count() > 0 &&
+        evento_.Evento[0].InfEvento.tpEvento == teCancelamento && NFe().NotasFiscais().Count() > 0)
+        ParametrosNFCeIntegrador(NFe().NotasFiscais()[0].NFe());
 }
 
 void TNFeEnvEvento::DefinirDadosMsg() {
@@ -242,9 +216,7 @@ void TNFeEnvEvento::ValidarDetalhes(const QString& xmlGerado, const QList<TSchem
 
 bool TNFeEnvEvento::TratarResposta() {
     evento_.idLote = idLote;
-    FPRetWS = ExtrairRetorno({QStringLiteral("nfeRecepcaoEventoResult"),
-                              QStringLiteral("nfeRecepcaoEventoNFResult"), QStringLiteral("nfeResultMsg")});
-    VerificarSemResposta();
+    ReceberRetorno();
     LerEvento(*retorno_, FPRetWS);
     FPMsg = xMotivo_;
     if (cStat_ != 128) return false;

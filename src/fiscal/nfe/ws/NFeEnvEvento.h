@@ -26,7 +26,6 @@ public:
 
 protected:
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
     void DefinirParamsIntegrador() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;

@@ -10,16 +10,13 @@
 
 namespace qelt::fiscal::nfe {
 
-TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner), TDFeNumerosInutilizados(55) {
+TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner, &ServicoNFe(stNFeInutilizacao)), TDFeNumerosInutilizados(55) {
     TNFeInutilizacao::Clear();
 }
 
 void TNFeInutilizacao::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeInutilizacao;
-    FPLayout = LayNfeInutilizacao;
-    FPArqEnv = QStringLiteral("ped-inu");
-    FPArqResp = QStringLiteral("inu");
     LimparResposta(FPConfiguracoes);
     Protocolo.clear();
     xmlProcInut_.clear();
@@ -46,24 +43,13 @@ void TNFeInutilizacao::DefinirURL() {
                VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
-void TNFeInutilizacao::DefinirServicoEAction() {
-    const TConfiguracoesNFe& c = Conf();
-    if (c.Geral().VersaoDF() == ve400) {
-        DefinirServico4(QStringLiteral("NFeInutilizacao4"), QStringLiteral("nfeInutilizacaoNF"));
+void TNFeInutilizacao::DefinirServicoAnterior() {
+    if (!BahiaAnterior(Modelo == 55)) {
+        TNFeWebService::DefinirServicoAnterior();
         return;
     }
-    if (c.WebServices().UFCodigo() == 29 && Modelo == 55 && c.Geral().VersaoDF() == ve310 &&
-        c.Geral().FormaEmissao == teNormal) {
-        if (FPServico.isEmpty()) FPServico = GetUrlWsdl() + QStringLiteral("NfeInutilizacao");
-        FPSoapAction = FPServico + QStringLiteral("/NfeInutilizacao");
-    } else {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeInutilizacao2");
-        FPSoapAction = FPServico;
-    }
-}
-
-void TNFeInutilizacao::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeInutilizacao2Soap12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+    if (FPServico.isEmpty()) FPServico = GetUrlWsdl() + QStringLiteral("NfeInutilizacao");
+    FPSoapAction = FPServico + QStringLiteral("/NfeInutilizacao");
 }
 
 void TNFeInutilizacao::DefinirDadosMsg() {
@@ -80,9 +66,7 @@ void TNFeInutilizacao::DefinirDadosMsg() {
 }
 
 bool TNFeInutilizacao::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("nfeInutilizacaoNF2Result"),
-                              QStringLiteral("nfeInutilizacaoNFResult"), QStringLiteral("nfeResultMsg")});
-    VerificarSemResposta();
+    ReceberRetorno();
     FPRetWS = TextoRespostaDFe(FPRetWS);
     TRetInutNFe r;
     r.XmlRetorno = FPRetWS;
@@ -115,17 +99,14 @@ QString TNFeInutilizacao::GerarMsgLog() {
 
 // ---------------------------------------------------------------------------------------
 
-TNFeConsultaCadastro::TNFeConsultaCadastro(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TNFeConsultaCadastro::TNFeConsultaCadastro(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner, &ServicoNFe(stNFeCadastro)) {
     oldBodyElement_ = FPBodyElement;
     TNFeConsultaCadastro::Clear();
 }
 
 void TNFeConsultaCadastro::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeCadastro;
-    FPLayout = LayNfeCadastro;
-    FPArqEnv = QStringLiteral("ped-cad");
-    FPArqResp = QStringLiteral("cad");
     LimparCadastro(FPConfiguracoes ? FPConfiguracoes->WebServices().UFCodigo() : cUF());
 }
 
@@ -148,20 +129,6 @@ void TNFeConsultaCadastro::DefinirURL() {
                VersaoDFToDbl(c.Geral().VersaoDF()));
 }
 
-void TNFeConsultaCadastro::DefinirServicoEAction() {
-    if (Conf().Geral().VersaoDF() == ve400) {
-        DefinirServico4(QStringLiteral("CadConsultaCadastro4"), QStringLiteral("consultaCadastro"));
-        return;
-    }
-    FPServico = GetUrlWsdl() + QStringLiteral("CadConsultaCadastro2");
-    FPSoapAction = FPServico;
-}
-
-void TNFeConsultaCadastro::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("CadConsultaCadastro2Soap12"),
-                         VersaoDFToStr(Conf().Geral().VersaoDF()));
-}
-
 void TNFeConsultaCadastro::DefinirDadosMsg() {
     FPDadosMsg = PedidoCadastro(UF, FPVersaoServico).GerarXML();
     if (MatoGrosso4())
@@ -173,10 +140,7 @@ QString TNFeConsultaCadastro::GerarUFSoap() {
 }
 
 bool TNFeConsultaCadastro::TratarResposta() {
-    FPRetWS =
-        ExtrairRetorno({QStringLiteral("consultaCadastroResult"), QStringLiteral("consultaCadastro2Result"),
-                        QStringLiteral("nfeResultMsg"), QStringLiteral("consultaCadastro4Result")});
-    VerificarSemResposta();
+    ReceberRetorno();
     FPRetWS = TextoRespostaDFe(FPRetWS);
     const bool achado = LerCadastro(FPRetWS);
     FPMsg = xMotivo();

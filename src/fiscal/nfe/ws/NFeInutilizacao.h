@@ -22,8 +22,7 @@ public:
 
 protected:
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
+    void DefinirServicoAnterior() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
@@ -47,8 +46,6 @@ public:
 protected:
     void InicializarServico() override;
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     void FinalizarServico() override;

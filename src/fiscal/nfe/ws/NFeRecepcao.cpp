@@ -59,16 +59,7 @@ void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollect
         throw EVizeNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
                                 QStringLiteral(" não confere."));
     TProcNFe& p = nota.NFe().procNFe;
-    p.tpAmb = prot.tpAmb;
-    p.verAplic = prot.verAplic;
-    p.chNFe = prot.chDFe;
-    p.dhRecbto = prot.dhRecbto;
-    p.nProt = prot.nProt;
-    p.digVal = prot.digVal;
-    p.cStat = prot.cStat;
-    p.xMotivo = prot.xMotivo;
-    p.cMsg = prot.cMsg;
-    p.xMsg = prot.xMsg;
+    CopiarProtocolo(prot, p);
     p.XML_prot = prot.XMLprotDFe;
     if (!TVizeNFe::CstatProcessado(prot.cStat)) return;
     const QString proc = GerarNFeProc(nota.XMLAssinado(), prot.XMLprotDFe, versao);
@@ -77,17 +68,37 @@ void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollect
     GravarNotaProcessada(comp, nota);
 }
 
+void TNFeServicoLote::InicializarServico() {
+    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
+    TNFeWebService::InicializarServico();
+    if (versaoDF_ == ve400)
+        FPHeaderElement.clear();
+    else
+        FPHeaderElement = FPOldHeaderElement;
+}
+
+void TNFeServicoLote::DefinirURL() {
+    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
+    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? layoutAutorizacao_ : layoutRecepcao_;
+    LerServico(d.modelo, UFServico(d.cUF), Conf().WebServices().Ambiente, FPLayout, VersaoDFToDbl(versaoDF_));
+}
+
+void TNFeServicoLote::DefinirServicoAnterior() {
+    if (FPLayout != layoutRecepcao_) {
+        TNFeWebService::DefinirServicoAnterior();
+        return;
+    }
+    FPServico = GetUrlWsdl() + QLatin1String(servicoRecepcao_);
+    FPSoapAction = FPServico;
+}
+
 TNFeRecepcao::TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), notas_(ANotasFiscais) {
+    : TNFeServicoLote(AOwner, ServicoNFe(stNFeRecepcao), ANotasFiscais, LayNfeAutorizacao, "NfeRecepcao2") {
     TNFeRecepcao::Clear();
 }
 
 void TNFeRecepcao::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeRecepcao;
-    FPLayout = LayNfeRecepcao;
-    FPArqEnv = QStringLiteral("env-lot");
-    FPArqResp = QStringLiteral("rec");
     LimparLote(FPConfiguracoes);
     retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
     retAssincrono_ = std::make_unique<TretEnvDFe>();
@@ -108,34 +119,18 @@ void TNFeRecepcao::InicializarServico() {
                 "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ") +
             QString::number(n));
     }
-    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
-    TNFeWebService::InicializarServico();
-    if (versaoDF_ == ve400)
-        FPHeaderElement.clear();
-    else
-        FPHeaderElement = FPOldHeaderElement;
+    TNFeServicoLote::InicializarServico();
 }
 
 void TNFeRecepcao::DefinirURL() {
-    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
     tpAmb_ = Conf().WebServices().Ambiente;
-    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeAutorizacao : LayNfeRecepcao;
-    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
+    TNFeServicoLote::DefinirURL();
 }
 
 void TNFeRecepcao::DefinirServicoEAction() {
-    const bool v4 = versaoDF_ == ve400;
-    if (FPLayout == LayNfeRecepcao) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (!v4) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        DefinirServico4(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
-    }
+    TNFeServicoLote::DefinirServicoEAction();
     if (Zipado) {
-        FPSoapAction += v4 ? QStringLiteral("ZIP") : QStringLiteral("LoteZip");
+        FPSoapAction += versaoDF_ == ve400 ? QStringLiteral("ZIP") : QStringLiteral("LoteZip");
         FPBodyElement = QStringLiteral("nfeDadosMsgZip");
     } else {
         FPBodyElement = QStringLiteral("nfeDadosMsg");
@@ -143,16 +138,8 @@ void TNFeRecepcao::DefinirServicoEAction() {
 }
 
 void TNFeRecepcao::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
-    if (!UsaIntegrador() || notas_.Count() == 0) return;
-    const TNFe& nfe = notas_[0].NFe();
-    QStringList& params = FPDFeOwner->Integrador()->Parametros();
-    for (QString& p : params)
-        if (p.startsWith(QLatin1String("versaoDados=")))
-            p = QStringLiteral("versaoDados=") + QString::number(nfe.infNFe.Versao, 'f', 2);
-    params << QStringLiteral("NumeroNFCe=") + SomenteDigitos(nfe.infNFe.ID)
-           << QStringLiteral("DataHoraNFCeGerado=") + nfe.Ide.dEmi.toString(QStringLiteral("yyyyMMddhhmmss"))
-           << QStringLiteral("ValorNFCe=") + QString::number(nfe.Total.ICMSTot.vNF, 'f', 2);
+    TNFeServicoLote::DefinirParamsIntegrador();
+    if (UsaIntegrador() && notas_.Count() > 0) ParametrosNFCeIntegrador(notas_[0].NFe());
 }
 
 void TNFeRecepcao::DefinirDadosMsg() {
@@ -193,11 +180,7 @@ bool TNFeRecepcao::CaminhoAssincrono() const {
 }
 
 bool TNFeRecepcao::TratarResposta() {
-    FPRetWS =
-        ExtrairRetorno({QStringLiteral("nfeAutorizacaoLoteResult"), QStringLiteral("nfeAutorizacaoResult"),
-                        QStringLiteral("nfeAutorizacaoLoteZipResult"), QStringLiteral("nfeResultMsg"),
-                        QStringLiteral("nfeResultMsgZip"), QStringLiteral("nfeRecepcaoLote2Result")});
-    VerificarSemResposta();
+    ReceberRetorno();
     const QString texto = TextoRespostaDFe(FPRetWS);
     if (CaminhoAssincrono()) {
         const bool recebido = LerLoteRecebido(*retAssincrono_, texto);
@@ -225,16 +208,10 @@ bool TNFeRecepcao::TratarResposta() {
     protocolo_ = r.protNFe.nProt;
     if (NotaFiscal* nota = NotaDaChave(notas_, r.protNFe.chDFe)) {
         TProtDFeCollectionItem prot;
+        CopiarProtocolo(r.protNFe, prot);
+        // The synchronous answer states its environment and application once, for the batch.
         prot.tpAmb = r.tpAmb;
         prot.verAplic = r.verAplic;
-        prot.chDFe = r.protNFe.chDFe;
-        prot.dhRecbto = r.protNFe.dhRecbto;
-        prot.nProt = r.protNFe.nProt;
-        prot.digVal = r.protNFe.digVal;
-        prot.cStat = r.protNFe.cStat;
-        prot.xMotivo = r.protNFe.xMotivo;
-        prot.cMsg = r.protNFe.cMsg;
-        prot.xMsg = r.protNFe.xMsg;
         prot.XMLprotDFe = r.XMLprotNFe;
         AplicarProtocoloNFe(NFe(), *nota, prot, FPVersaoServico);
     }

@@ -13,9 +13,32 @@ namespace qelt::fiscal::nfe {
 class TNotasFiscais;
 class NotaFiscal;
 
+// What the sending of a batch and its receipt queries share: the batch's layout version,
+// and the address of its model and state, under the authorisation layout or the older
+// reception one (the kind's own layout, with a service of its own).
+class TNFeServicoLote : public TNFeWebService {
+protected:
+    TNFeServicoLote(TVizeNFe* AOwner, const TServicoNFe& ATipo, TNotasFiscais& ANotasFiscais,
+                    TLayOut ALayoutAutorizacao, const char* AServicoRecepcao)
+        : TNFeWebService(AOwner, &ATipo), notas_(ANotasFiscais), layoutAutorizacao_(ALayoutAutorizacao),
+          layoutRecepcao_(ATipo.layout), servicoRecepcao_(AServicoRecepcao) {}
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoAnterior() override;
+    TpcnVersaoDF VersaoDoLayout() const override { return versaoDF_; }
+
+    TNotasFiscais& notas_;
+    TpcnVersaoDF versaoDF_ = ve400;
+
+private:
+    TLayOut layoutAutorizacao_;
+    TLayOut layoutRecepcao_;
+    const char* servicoRecepcao_;
+};
+
 // Sends the component's notes as one authorisation batch (enviNFe), synchronously (the
 // answer carries the note's protocol) or asynchronously (it carries a receipt).
-class TNFeRecepcao : public TNFeWebService, public TDFeLoteEnviado {
+class TNFeRecepcao : public TNFeServicoLote, public TDFeLoteEnviado {
 public:
     TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
@@ -37,28 +60,30 @@ protected:
 private:
     bool CaminhoAssincrono() const;
 
-    TNotasFiscais& notas_;
-    TpcnVersaoDF versaoDF_ = ve400;
     std::unique_ptr<TRetConsSitNFe> retSincrono_;
     std::unique_ptr<TretEnvDFe> retAssincrono_;
 };
 
-// What both receipt queries share: the batch's version, address, service and action, and
-// the answer's fields.
-class TNFeConsultaRecibo : public TNFeWebService, public TDFeReciboConsultado {
+// What both receipt queries share: the batch's version, address, service and action, the
+// request by the receipt's number and the answer's fields.
+class TNFeConsultaRecibo : public TNFeServicoLote, public TDFeReciboConsultado {
 public:
     TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
+    void Clear() override;
 
 protected:
-    TNFeConsultaRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-        : TNFeWebService(AOwner), notas_(ANotasFiscais) {}
-    void InicializarServico() override;
+    // ACStatAtendido: the status TratarResposta reports as true.
+    TNFeConsultaRecibo(TVizeNFe* AOwner, const TServicoNFe& ATipo, TNotasFiscais& ANotasFiscais,
+                       int ACStatAtendido)
+        : TNFeServicoLote(AOwner, ATipo, ANotasFiscais, LayNfeRetAutorizacao, "NfeRetRecepcao2"),
+          cStatAtendido_(ACStatAtendido) {}
     void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    virtual QString NumeroRecibo() const = 0;
 
-    TNotasFiscais& notas_;
-    TpcnVersaoDF versaoDF_ = ve400;
+private:
+    int cStatAtendido_;
 };
 
 // The receipt query of a batch (consReciNFe): polls until the batch is processed, then
@@ -79,11 +104,10 @@ public:
     int Consultas() const { return consultas_; }
 
 protected:
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
     void FinalizarServico() override;
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
+    QString NumeroRecibo() const override { return Recibo(); }
 
 private:
     bool TratarRespostaFinal();
@@ -97,14 +121,12 @@ class TNFeRecibo : public TNFeConsultaRecibo {
 public:
     TNFeRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRecibo"); }
-    void Clear() override;
 
     QString Recibo;
 
 protected:
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
     QString GerarMsgLog() override;
+    QString NumeroRecibo() const override { return Recibo.trimmed(); }
 };
 
 // Shared by the sending and receipt kinds: the batch's layout version (the configured one

@@ -12,57 +12,42 @@ namespace {
 
 const QString kNsReciboNFe = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
 
-QStringList RetornosRecibo() {
-    return {QStringLiteral("nfeRetAutorizacaoResult"), QStringLiteral("nfeRetAutorizacaoLoteResult"),
-            QStringLiteral("nfeResultMsg"), QStringLiteral("nfeRetRecepcao2Result")};
-}
-
 } // namespace
 
-void TNFeConsultaRecibo::InicializarServico() {
-    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
-    TNFeWebService::InicializarServico();
-    if (versaoDF_ == ve400)
-        FPHeaderElement.clear();
-    else
-        FPHeaderElement = FPOldHeaderElement;
+void TNFeConsultaRecibo::Clear() {
+    TNFeWebService::Clear();
+    LimparRecibo(FPConfiguracoes);
+    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
 void TNFeConsultaRecibo::DefinirURL() {
-    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
     tpAmb_ = Conf().WebServices().Ambiente;
-    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeRetAutorizacao : LayNfeRetRecepcao;
-    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
+    TNFeServicoLote::DefinirURL();
 }
 
-void TNFeConsultaRecibo::DefinirServicoEAction() {
-    if (FPLayout == LayNfeRetRecepcao) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (versaoDF_ != ve400) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        DefinirServico4(QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"));
-    }
+void TNFeConsultaRecibo::DefinirDadosMsg() {
+    TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
+    c.tpAmb = tpAmb_;
+    c.nRec = NumeroRecibo();
+    AjustarOpcoes(c.Gerador.Opcoes);
+    c.GerarXML();
+    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
 }
 
-void TNFeConsultaRecibo::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeRetAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+bool TNFeConsultaRecibo::TratarResposta() {
+    ReceberRetorno();
+    LerRecibo(TextoRespostaDFe(FPRetWS));
+    FPMsg = xMotivo_;
+    return cStat_ == cStatAtendido_;
 }
 
+// Here an answered query is one still processing (105): the polling goes on.
 TNFeRetRecepcao::TNFeRetRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeConsultaRecibo(AOwner, ANotasFiscais) {
+    : TNFeConsultaRecibo(AOwner, ServicoNFe(stNFeRetRecepcao), ANotasFiscais, 105) {
     TNFeRetRecepcao::Clear();
 }
 
 void TNFeRetRecepcao::Clear() {
-    TNFeWebService::Clear();
-    FPStatus = stNFeRetRecepcao;
-    FPLayout = LayNfeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    LimparRecibo(FPConfiguracoes);
     // The previous answer's protocols leave the notes: each query starts from none.
     if (retorno_) {
         for (int i = 0; i < retorno_->ProtDFe.Count(); ++i) {
@@ -82,24 +67,7 @@ void TNFeRetRecepcao::Clear() {
             }
         }
     }
-    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
-}
-
-void TNFeRetRecepcao::DefinirDadosMsg() {
-    TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
-    c.tpAmb = tpAmb_;
-    c.nRec = Recibo();
-    AjustarOpcoes(c.Gerador.Opcoes);
-    c.GerarXML();
-    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
-}
-
-bool TNFeRetRecepcao::TratarResposta() {
-    FPRetWS = ExtrairRetorno(RetornosRecibo());
-    VerificarSemResposta();
-    LerRecibo(TextoRespostaDFe(FPRetWS));
-    FPMsg = xMotivo_;
-    return cStat_ == 105;
+    TNFeConsultaRecibo::Clear();
 }
 
 bool TNFeRetRecepcao::Executar() {
@@ -181,35 +149,8 @@ QString TNFeRetRecepcao::GerarPrefixoArquivo() {
 // ---------------------------------------------------------------------------------------
 
 TNFeRecibo::TNFeRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeConsultaRecibo(AOwner, ANotasFiscais) {
-    TNFeRecibo::Clear();
-}
-
-void TNFeRecibo::Clear() {
-    TNFeWebService::Clear();
-    FPStatus = stNFeRecibo;
-    FPLayout = LayNfeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    LimparRecibo(FPConfiguracoes);
-    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
-}
-
-void TNFeRecibo::DefinirDadosMsg() {
-    TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
-    c.tpAmb = tpAmb_;
-    c.nRec = Recibo.trimmed();
-    AjustarOpcoes(c.Gerador.Opcoes);
-    c.GerarXML();
-    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
-}
-
-bool TNFeRecibo::TratarResposta() {
-    FPRetWS = ExtrairRetorno(RetornosRecibo());
-    VerificarSemResposta();
-    LerRecibo(TextoRespostaDFe(FPRetWS));
-    FPMsg = xMotivo_;
-    return cStat_ == 104;
+    : TNFeConsultaRecibo(AOwner, ServicoNFe(stNFeRecibo), ANotasFiscais, 104) {
+    TNFeConsultaRecibo::Clear();
 }
 
 QString TNFeRecibo::GerarMsgLog() {

@@ -9,16 +9,13 @@
 
 namespace qelt::fiscal::nfe {
 
-TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner, &ServicoNFe(stAdmCSCNFCe)) {
     TAdministrarCSCNFCe::Clear();
 }
 
 void TAdministrarCSCNFCe::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stAdmCSCNFCe;
-    FPLayout = LayAdministrarCSCNFCe;
-    FPArqEnv = QStringLiteral("ped-csc");
-    FPArqResp = QStringLiteral("csc");
     ret_ = std::make_unique<TRetAdmCSCNFCe>();
 }
 
@@ -45,8 +42,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 }
 
 bool TAdministrarCSCNFCe::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("admCscNFCeResult")});
-    VerificarSemResposta();
+    ReceberRetorno();
     ret_->XmlRetorno = TextoRespostaDFe(FPRetWS);
     ret_->LerXml();
     FPMsg = ret_->xMotivo;

@@ -19,8 +19,9 @@ constexpr int kErroCurlRecepcao = 56;
 
 } // namespace
 
-TNFeWebService::TNFeWebService(TVizeNFe* AOwner) : TDFeWebServiceDocumento(AOwner) {
-    FPLayout = LayNfeStatusServico;
+TNFeWebService::TNFeWebService(TVizeNFe* AOwner, const TServicoNFe* ATipo)
+    : TDFeWebServiceDocumento(AOwner), tipo_(ATipo) {
+    FPLayout = tipo_ ? tipo_->layout : LayNfeStatusServico;
 }
 
 TVizeNFe& TNFeWebService::NFe() const {
@@ -34,6 +35,11 @@ TConfiguracoesNFe& TNFeWebService::Conf() const {
 void TNFeWebService::Clear() {
     TDFeWebServiceDocumento::Clear();
     FPStatus = stIdle;
+    if (!tipo_) return;
+    FPStatus = tipo_->status;
+    FPLayout = tipo_->layout;
+    FPArqEnv = QLatin1String(tipo_->arqEnv);
+    FPArqResp = QLatin1String(tipo_->arqResp);
 }
 
 void TNFeWebService::GerarExceptionSempre(const QString& Msg) {
@@ -89,18 +95,61 @@ void TNFeWebService::DefinirServico4(const QString& ANome, const QString& AOpera
     if (FPSoapAction.isEmpty()) FPSoapAction = FPServico + u'/' + AOperacao;
 }
 
-void TNFeWebService::DefinirParamsIntegrador() {
-    TDFeWebService::DefinirParamsIntegrador();
+TpcnVersaoDF TNFeWebService::VersaoDoLayout() const {
+    return Conf().Geral().VersaoDF();
 }
 
-void TNFeWebService::ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados) {
+void TNFeWebService::DefinirServicoEAction() {
+    if (!tipo_) {
+        TDFeWebServiceDocumento::DefinirServicoEAction();
+        return;
+    }
+    if (VersaoDoLayout() == ve400 && tipo_->servico4) {
+        DefinirServico4(QLatin1String(tipo_->servico4), QLatin1String(tipo_->operacao4));
+        return;
+    }
+    DefinirServicoAnterior();
+}
+
+void TNFeWebService::DefinirServicoAnterior() {
+    FPServico = GetUrlWsdl() + QLatin1String(tipo_ ? tipo_->servicoAnterior : nullptr);
+    FPSoapAction = FPServico;
+}
+
+bool TNFeWebService::BahiaAnterior(bool AModeloNFe) const {
+    const TConfiguracoesNFe& c = Conf();
+    return c.WebServices().UFCodigo() == 29 && AModeloNFe && c.Geral().VersaoDF() == ve310 &&
+           c.Geral().FormaEmissao == teNormal;
+}
+
+void TNFeWebService::DefinirParamsIntegrador() {
+    if (!tipo_ || !tipo_->metodoIntegrador) {
+        TDFeWebService::DefinirParamsIntegrador();
+        return;
+    }
     if (!UsaIntegrador()) return;
-    TNFeWebService::DefinirParamsIntegrador();
+    TDFeWebService::DefinirParamsIntegrador();
     TDFeIntegrador& integrador = *FPDFeOwner->Integrador();
-    QStringList& params = integrador.Parametros();
+    const QString versaoDados = VersaoDFToStr(Conf().Geral().VersaoDF());
+    for (QString& p : integrador.Parametros())
+        if (p.startsWith(QLatin1String("versaoDados="))) p = QStringLiteral("versaoDados=") + versaoDados;
+    integrador.SetNomeMetodo(QLatin1String(tipo_->metodoIntegrador),
+                             Conf().WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeWebService::ReceberRetorno() {
+    FPRetWS = ExtrairRetorno(tipo_ ? tipo_->Retornos() : QStringList());
+    VerificarSemResposta();
+}
+
+void TNFeWebService::ParametrosNFCeIntegrador(const TNFe& ANFe) {
+    QStringList& params = FPDFeOwner->Integrador()->Parametros();
     for (QString& p : params)
-        if (p.startsWith(QLatin1String("versaoDados="))) p = QStringLiteral("versaoDados=") + AVersaoDados;
-    integrador.SetNomeMetodo(AMetodo, Conf().WebServices().Ambiente == taHomologacao);
+        if (p.startsWith(QLatin1String("versaoDados=")))
+            p = QStringLiteral("versaoDados=") + QString::number(ANFe.infNFe.Versao, 'f', 2);
+    params << QStringLiteral("NumeroNFCe=") + SomenteDigitos(ANFe.infNFe.ID)
+           << QStringLiteral("DataHoraNFCeGerado=") + ANFe.Ide.dEmi.toString(QStringLiteral("yyyyMMddhhmmss"))
+           << QStringLiteral("ValorNFCe=") + QString::number(ANFe.Total.ICMSTot.vNF, 'f', 2);
 }
 
 void TNFeWebService::EnviarDados() {
@@ -168,37 +217,23 @@ TpcnModeloDF TNFeWebService::ModeloDaChave(const QString& AChave) const {
 
 // ---------------------------------------------------------------------------------------
 
-TNFeStatusServico::TNFeStatusServico(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TNFeStatusServico::TNFeStatusServico(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner, &ServicoNFe(stNFeStatusServico)) {
     TNFeStatusServico::Clear();
 }
 
 void TNFeStatusServico::Clear() {
     TNFeWebService::Clear();
-    FPStatus = stNFeStatusServico;
-    FPLayout = LayNfeStatusServico;
-    FPArqEnv = QStringLiteral("ped-sta");
-    FPArqResp = QStringLiteral("sta");
     LimparStatus(FPConfiguracoes);
 }
 
-void TNFeStatusServico::DefinirServicoEAction() {
-    if (Conf().Geral().VersaoDF() == ve400) {
-        DefinirServico4(QStringLiteral("NFeStatusServico4"), QStringLiteral("nfeStatusServicoNF"));
+void TNFeStatusServico::DefinirServicoAnterior() {
+    if (!BahiaAnterior(Conf().Geral().ModeloDF() == moNFe)) {
+        TNFeWebService::DefinirServicoAnterior();
         return;
     }
-    const TConfiguracoesNFe& c = Conf();
-    if (c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == moNFe && c.Geral().VersaoDF() == ve310 &&
-        c.Geral().FormaEmissao == teNormal) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeStatusServico");
-        FPSoapAction = FPServico + QStringLiteral("/NfeStatusServicoNF");
-    } else {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeStatusServico2");
-        FPSoapAction = FPServico;
-    }
-}
-
-void TNFeStatusServico::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeStatusServico2Soap12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+    FPServico = GetUrlWsdl() + QStringLiteral("NfeStatusServico");
+    FPSoapAction = FPServico + QStringLiteral("/NfeStatusServicoNF");
 }
 
 void TNFeStatusServico::DefinirDadosMsg() {
@@ -221,9 +256,7 @@ bool TNFeStatusServico::UrlDoSVRS() const {
 }
 
 bool TNFeStatusServico::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("nfeStatusServicoNF2Result"),
-                              QStringLiteral("NfeStatusServicoNFResult"), QStringLiteral("nfeResultMsg")});
-    VerificarSemResposta();
+    ReceberRetorno();
     TRetConsStatServ r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();

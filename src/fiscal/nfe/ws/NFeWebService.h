@@ -12,13 +12,36 @@
 namespace qelt::fiscal::nfe {
 
 class TVizeNFe;
+class TNFe;
+
+// What tells one kind of call from another inside the shared frame: its state, layout and
+// file suffixes, its service and operation from layout 4.00 on, the one name it had
+// before (service and action alike), the integrator's method and the elements that may
+// hold the answer. Absent names are null.
+struct TServicoNFe {
+    TStatusVIZeNFe status;
+    TLayOut layout;
+    const char* arqEnv;
+    const char* arqResp;
+    const char* servico4;
+    const char* operacao4;
+    const char* servicoAnterior;
+    const char* metodoIntegrador;
+    const char* retornos[6];
+
+    QStringList Retornos() const;
+};
+
+// The row of that kind; a kind without one raises.
+const TServicoNFe& ServicoNFe(TStatusVIZeNFe AStatus);
 
 // The call base adapted to the NF-e and NFC-e services: addresses and versions through the
 // component, the component's state while a call runs, no SOAP header for layout 4.00, and
 // NF-e calls kept away from the MF-e integrator.
 class TNFeWebService : public TDFeWebServiceDocumento {
 public:
-    explicit TNFeWebService(TVizeNFe* AOwner);
+    // Without a kind, the state, layout and files are the caller's to set.
+    explicit TNFeWebService(TVizeNFe* AOwner, const TServicoNFe* ATipo = nullptr);
 
     QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
     void Clear() override;
@@ -35,6 +58,12 @@ public:
 protected:
     void InicializarServico() override;
     void DefinirURL() override;
+    // The kind's 4.00 names, else DefinirServicoAnterior.
+    void DefinirServicoEAction() override;
+    virtual void DefinirServicoAnterior();
+    // The layout version that picks the names: the configured one, a batch's own for its kinds.
+    virtual TpcnVersaoDF VersaoDoLayout() const;
+    // Through the integrator: the kind's method, with the configured version as data version.
     void DefinirParamsIntegrador() override;
     void EnviarDados() override;
     void FinalizarServico() override;
@@ -53,8 +82,12 @@ protected:
                     double AVersao);
     // Layout 4.00 names: the table's service and action when it gives them.
     void DefinirServico4(const QString& ANome, const QString& AOperacao);
-    // The integrator's method and data version of this kind.
-    void ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados);
+    // The integrator's view of an NFC-e: its own version, number, time and value.
+    void ParametrosNFCeIntegrador(const TNFe& ANFe);
+    // The answer out of the envelope, by the kind's element names; no answer raises.
+    void ReceberRetorno();
+    // The state authority of Bahia kept its own names before layout 4.00.
+    bool BahiaAnterior(bool AModeloNFe) const;
     // Raised whether or not the log handler takes the line: limits and refused input stop
     // the operation.
     [[noreturn]] void GerarExceptionSempre(const QString& Msg);
@@ -63,6 +96,9 @@ protected:
     TLayOut FPLayout = LayNfeStatusServico;
     TSSLType FPOldSSLType = LT_TLSv1_2;
     QString FPOldHeaderElement;
+
+private:
+    const TServicoNFe* tipo_;
 };
 
 // The service-status query (consStatServ); also tunes the wait before receipt queries.
@@ -73,9 +109,8 @@ public:
     void Clear() override;
 
 protected:
-    void DefinirServicoEAction() override;
+    void DefinirServicoAnterior() override;
     void DefinirDadosMsg() override;
-    void DefinirParamsIntegrador() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception&) override;

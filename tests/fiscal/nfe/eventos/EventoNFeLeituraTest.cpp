@@ -195,6 +195,46 @@ TEST(EventoNFeLeitura, IniSubSectionsAndDecimals) {
     EXPECT_EQ(lote.Evento[0].InfEvento.detEvento.tpAutorizacao, taNaoInformar);
 }
 
+// Every plain field of the delivery kinds lands in its own member.
+TEST(EventoNFeLeitura, IniDeliveryProofAndFailedAttempt) {
+    TEventoNFe lote;
+    ASSERT_TRUE(lote.LerFromIni(
+        QStringLiteral(
+            "[EVENTO001]\nchNFe=%1\ntpEvento=110130\ndhEntrega=05/03/2024 14:30:00\nnDoc=12345678\n"
+            "xNome=Maria Recebedora\nlatGPS=-23,550520\nlongGPS=-46.633308\n"
+            "hashComprovante=aGFzaGRvY29tcHJvdmFudGUxMjM0\ndhHashComprovante=05/03/2024 14:31:00\n"
+            "[EVENTO002]\nchNFe=%1\ntpEvento=110192\ndhTentativaEntrega=06/03/2024 09:00:00\n"
+            "nTentativa=2\ntpMotivo=4\nxJustMotivo=Portaria fechada no horario\nlatGPS=-22.9\n"
+            "longGPS=-43,2\nhashTentativaEntrega=dGVudGF0aXZhZGVlbnRyZWdhMTIz\n"
+            "dhHashTentativaEntrega=06/03/2024 09:05:00\nUF=RJ\n")
+            .arg(kChave55),
+        false));
+    ASSERT_EQ(lote.Evento.Count(), 2);
+    const TDetEvento& prova = lote.Evento[0].InfEvento.detEvento;
+    EXPECT_EQ(prova.dhEntrega, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    EXPECT_EQ(prova.nDoc, QStringLiteral("12345678"));
+    EXPECT_EQ(prova.xNome, QStringLiteral("Maria Recebedora"));
+    EXPECT_DOUBLE_EQ(prova.latGPS, -23.55052);
+    EXPECT_DOUBLE_EQ(prova.longGPS, -46.633308);
+    EXPECT_EQ(prova.hashComprovante, QStringLiteral("aGFzaGRvY29tcHJvdmFudGUxMjM0"));
+    EXPECT_EQ(prova.dhHashComprovante, QDateTime(QDate(2024, 3, 5), QTime(14, 31)));
+    EXPECT_EQ(prova.tpAutor, taEmpresaEmitente);
+
+    const TDetEvento& tentativa = lote.Evento[1].InfEvento.detEvento;
+    EXPECT_EQ(tentativa.dhTentativaEntrega, QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
+    EXPECT_EQ(tentativa.nTentativa, 2);
+    EXPECT_EQ(tentativa.tpMotivo, tmOutro);
+    EXPECT_EQ(tentativa.xJustMotivo, QStringLiteral("Portaria fechada no horario"));
+    EXPECT_DOUBLE_EQ(tentativa.latGPS, -22.9);
+    EXPECT_DOUBLE_EQ(tentativa.longGPS, -43.2);
+    EXPECT_EQ(tentativa.hashTentativaEntrega, QStringLiteral("dGVudGF0aXZhZGVlbnRyZWdhMTIz"));
+    EXPECT_EQ(tentativa.dhHashTentativaEntrega, QDateTime(QDate(2024, 3, 6), QTime(9, 5)));
+    EXPECT_EQ(tentativa.UF, QStringLiteral("RJ"));
+    // the other kind's members stay empty
+    EXPECT_TRUE(tentativa.hashComprovante.isEmpty());
+    EXPECT_TRUE(prova.hashTentativaEntrega.isEmpty());
+}
+
 TEST(EventoNFeLeitura, IniFromFileAndBadSources) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("eventos.ini"));
