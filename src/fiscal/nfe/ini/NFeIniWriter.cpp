@@ -29,30 +29,17 @@ void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
             w("refNFeSig", r.refNFeSig);
         } else if (!r.RefNF.CNPJ.trimmed().isEmpty()) {
             w("Tipo", QStringLiteral("NF"));
-            w("cUF", QString::number(r.RefNF.cUF));
-            w("AAMM", r.RefNF.AAMM);
-            w("CNPJ", r.RefNF.CNPJ);
-            w("Modelo", QString::number(r.RefNF.modelo));
-            w("Serie", QString::number(r.RefNF.serie));
-            w("nNF", QString::number(r.RefNF.nNF));
+            GravarCamposIni(ini, s, CamposRefNFIni(r.RefNF));
         } else if (!r.RefNFP.CNPJCPF.trimmed().isEmpty()) {
             w("Tipo", QStringLiteral("NFP"));
-            w("cUF", QString::number(r.RefNFP.cUF));
-            w("AAMM", r.RefNFP.AAMM);
-            w("CNPJ", r.RefNFP.CNPJCPF);
-            w("IE", r.RefNFP.IE);
-            w("Modelo", r.RefNFP.modelo);
-            w("Serie", QString::number(r.RefNFP.serie));
-            w("nNF", QString::number(r.RefNFP.nNF));
+            GravarCamposIni(ini, s, CamposRefNFPIni(r.RefNFP));
         } else if (!r.refCTe.trimmed().isEmpty()) {
             w("Tipo", QStringLiteral("CTe"));
             w("refCTe", r.refCTe);
         } else if (!r.RefECF.nCOO.trimmed().isEmpty()) {
             w("Tipo", QStringLiteral("ECF"));
             // Written under "mod", which the reader takes, so the model comes back.
-            w("mod", ModECFRefToStr(r.RefECF.modelo));
-            w("nECF", r.RefECF.nECF);
-            w("nCOO", r.RefECF.nCOO);
+            GravarCamposIni(ini, s, CamposRefECFIni(r.RefECF));
         }
     }
 }
