@@ -4,9 +4,13 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
+// Rows the code writes with a value it computes (digits only, a key, a city resolved):
+// the table gives their id, sizes and description, the reader and the INI their member.
+constexpr std::uint8_t ucCalculadoIde = ucLeitura | ucIni;
+
 // The street-to-telephone rows every party shares, under its eleven ids; the issuer's are
 // stricter (district from 2 characters, CEP required, a four-digit country).
-template <class G> void AcrescentarEndereco(TTabelaNFe<G>& t, const char* const* id, bool emitente) {
+template <class G> void AcrescentarEnderecoIde(TTabelaNFe<G>& t, const char* const* id, bool emitente) {
     t.insert(
         t.end(),
         {
@@ -14,32 +18,32 @@ template <class G> void AcrescentarEndereco(TTabelaNFe<G>& t, const char* const*
             {tcStr, id[1], "nro", 1, 60, 1, &G::nro, "Número"},
             {tcStr, id[2], "xCpl", 1, 60, 0, &G::xCpl, "Complemento"},
             {tcStr, id[3], "xBairro", emitente ? 2 : 1, 60, 1, &G::xBairro, "Bairro"},
-            {tcInt, id[4], "cMun", 1, 7, 1, &G::cMun, "Código do município", {}, ucCalculadoNFe},
-            {tcStr, id[5], "xMun", 2, 60, 1, &G::xMun, "Nome do município", {}, ucCalculadoNFe},
-            {tcStr, id[6], "UF", 2, 2, 1, &G::UF, "Sigla da UF", {}, ucCalculadoNFe},
+            {tcInt, id[4], "cMun", 1, 7, 1, &G::cMun, "Código do município", {}, ucCalculadoIde},
+            {tcStr, id[5], "xMun", 2, 60, 1, &G::xMun, "Nome do município", {}, ucCalculadoIde},
+            {tcStr, id[6], "UF", 2, 2, 1, &G::UF, "Sigla da UF", {}, ucCalculadoIde},
             {tcInt, id[7], "CEP", 8, 8, emitente ? 1 : 0, &G::CEP, "Código do CEP"},
-            {tcInt, id[8], "cPais", emitente ? 4 : 2, 4, 0, &G::cPais, "Código do País", {}, ucCalculadoNFe},
+            {tcInt, id[8], "cPais", emitente ? 4 : 2, 4, 0, &G::cPais, "Código do País", {}, ucCalculadoIde},
             {tcStr, id[9], "xPais", emitente ? 1 : 2, 60, 0, &G::xPais, "Nome do País"},
-            {tcStr, id[10], "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoNFe, "Fone"},
+            {tcStr, id[10], "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoIde, "Fone"},
         });
 }
 
-template <class G> TTabelaNFe<G> TabelaEndereco(const char* const* id, bool emitente) {
+template <class G> TTabelaNFe<G> TabelaEnderecoIde(const char* const* id, bool emitente) {
     TTabelaNFe<G> t;
-    AcrescentarEndereco(t, id, emitente);
+    AcrescentarEnderecoIde(t, id, emitente);
     return t;
 }
 
 // A place: its holder, the address, e-mail and registration.
-template <class G> TTabelaNFe<G> TabelaLocalNFe(const char* const (&id)[15]) {
+template <class G> TTabelaNFe<G> TabelaLocalIde(const char* const (&id)[15]) {
     TTabelaNFe<G> t{
         {tcStr, id[0], "CNPJ", 14, 14, 0, &G::CNPJCPF, "CNPJ ou CPF", {}, ucIni},
         {tcStr, id[1], "xNome", 2, 60, 0, &G::xNome, "Razão Social ou Nome"},
     };
-    AcrescentarEndereco(t, id + 2, false);
+    AcrescentarEnderecoIde(t, id + 2, false);
     t.insert(t.end(), {
                           {tcStr, id[13], "email", 1, 60, 0, &G::Email, "Email", {}, ucTodos, "Email"},
-                          {tcStr, id[14], "IE", 2, 14, 0, &G::IE, "Inscrição Estadual", {}, ucCalculadoNFe},
+                          {tcStr, id[14], "IE", 2, 14, 0, &G::IE, "Inscrição Estadual", {}, ucCalculadoIde},
                       });
     return t;
 }
@@ -59,7 +63,7 @@ const TTabelaNFe<TIde>& CamposIde() {
          &G::cNF,
          "Código numérico que compõe a Chave de Acesso",
          {},
-         ucCalculadoNFe},
+         ucCalculadoIde},
         {tcStr, "B04", "natOp", 1, 60, 1, &G::natOp, "Descrição da Natureza da Operação"},
         {tcStr, "B05", "indPag", 1, 1, 1, Codigo(&G::indPag, IndPagToStr, StrToIndPag),
          "Indicador da forma de pagamento", Antes(4.00), ucEscrita | ucIni},
@@ -119,7 +123,7 @@ const TTabelaNFe<TNFrefCollectionItem>& CamposNFref() {
          &G::refNFe,
          "Chave de acesso das NF-e referenciadas",
          {},
-         ucCalculadoNFe},
+         ucCalculadoIde},
         {tcEsp,
          "B13",
          "refNFeSig",
@@ -129,7 +133,7 @@ const TTabelaNFe<TNFrefCollectionItem>& CamposNFref() {
          &G::refNFeSig,
          "Chave de acesso das NF-e referenciadas",
          {},
-         ucCalculadoNFe},
+         ucCalculadoIde},
         {tcEsp,
          "B20i",
          "refCTe",
@@ -139,7 +143,7 @@ const TTabelaNFe<TNFrefCollectionItem>& CamposNFref() {
          &G::refCTe,
          "Chave de acesso do CT-e referenciado",
          {},
-         ucCalculadoNFe},
+         ucCalculadoIde},
     };
     return t;
 }
@@ -149,7 +153,7 @@ const TTabelaNFe<TRefNF>& CamposRefNF() {
     static const TTabelaNFe<G> t{
         {tcInt, "B15", "cUF", 2, 2, 1, &G::cUF, "Código IBGE da UF"},
         {tcEsp, "B16", "AAMM", 4, 4, 1, &G::AAMM, "Ano e Mês"},
-        {tcEsp, "B17", "CNPJ", 14, 14, 1, &G::CNPJ, "CNPJ(MF)", {}, ucCalculadoNFe},
+        {tcEsp, "B17", "CNPJ", 14, 14, 1, &G::CNPJ, "CNPJ(MF)", {}, ucCalculadoIde},
         {tcInt, "B18", "mod", 2, 2, 1, &G::modelo, "Modelo do Documento Fiscal"},
         {tcInt, "B19", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", {}, ucTodos, "Serie"},
         {tcInt, "B20", "nNF", 1, 9, 1, &G::nNF, "Número do Documento Fiscal"},
@@ -189,7 +193,7 @@ const TTabelaNFe<TEmit>& CamposEmit() {
         {tcStr, "C02", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF do emitente", {}, ucIni},
         {tcStr, "C03", "xNome", 2, 60, 1, &G::xNome, "Razão Social ou Nome do emitente"},
         {tcStr, "C04", "xFant", 1, 60, 0, &G::xFant, "Nome fantasia"},
-        {tcStr, "C17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Emitente", {}, ucCalculadoNFe},
+        {tcStr, "C17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Emitente", {}, ucCalculadoIde},
         {tcStr, "C18", "IEST", 2, 14, 0, &G::IEST, "IE do Substituto Tributário"},
         {tcStr, "C19", "IM", 1, 15, 0, &G::IM, "Inscrição Municipal"},
         {tcStr, "C20", "CNAE", 7, 7, 0, &G::CNAE, "CNAE fiscal"},
@@ -202,7 +206,7 @@ const TTabelaNFe<TEmit>& CamposEmit() {
 const TTabelaNFe<TenderEmit>& CamposEnderEmit() {
     static constexpr const char* id[] = {"C06", "C07", "C08", "C09", "C10", "C11",
                                          "C12", "C13", "C14", "C15", "C16"};
-    static const auto t = TabelaEndereco<TenderEmit>(id, true);
+    static const auto t = TabelaEnderecoIde<TenderEmit>(id, true);
     return t;
 }
 
@@ -213,7 +217,7 @@ const TTabelaNFe<TAvulsa>& CamposAvulsa() {
         {tcStr, "D03", "xOrgao", 1, 60, 1, &G::xOrgao, "Órgão emitente"},
         {tcStr, "D04", "matr", 1, 60, 1, &G::matr, "Matrícula do agente do Fisco"},
         {tcStr, "D05", "xAgente", 1, 60, 1, &G::xAgente, "Nome do agente do Fisco"},
-        {tcStr, "D06", "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoNFe},
+        {tcStr, "D06", "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoIde},
         {tcStr, "D07", "UF", 2, 2, 1, &G::UF, "Sigla da UF"},
         {tcStr, "D08", "nDAR", 1, 60, 0, &G::nDAR, "Número do Documento de Arrecadação de Receita"},
         {tcDat, "D09", "dEmi", 10, 10, 0, &G::dEmi, "Data de emissão do DAR"},
@@ -240,10 +244,10 @@ const TTabelaNFe<TDest>& CamposDest() {
          &G::xNome,
          "Razão Social ou nome do destinatário",
          {},
-         ucCalculadoNFe},
+         ucCalculadoIde},
         {tcStr, "E16a", "indIEDest", 1, 1, 1, Codigo(&G::indIEDest, IndIEDestToStr, StrToIndIEDest),
          "Indicador da IE do destinatário", Desde(3.10)},
-        {tcStr, "E17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Destinatário", {}, ucCalculadoNFe},
+        {tcStr, "E17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Destinatário", {}, ucCalculadoIde},
         {tcStr, "E18", "ISUF", 8, 9, 0, &G::ISUF, "Inscrição na SUFRAMA"},
         {tcStr, "E18a", "IM", 1, 15, 0, &G::IM, "Inscrição Municipal do tomador do serviço"},
         {tcStr, "E19", "email", 1, 60, 0, &G::Email, "Email", {}, ucTodos, "Email"},
@@ -254,20 +258,20 @@ const TTabelaNFe<TDest>& CamposDest() {
 const TTabelaNFe<TEnderDest>& CamposEnderDest() {
     static constexpr const char* id[] = {"E06", "E07", "E08", "E09", "E10", "E11",
                                          "E12", "E13", "E14", "E15", "E16"};
-    static const auto t = TabelaEndereco<TEnderDest>(id, false);
+    static const auto t = TabelaEnderecoIde<TEnderDest>(id, false);
     return t;
 }
 
 const TTabelaNFe<TLocal<TRetirada>>& CamposRetirada() {
     static const auto t =
-        TabelaLocalNFe<TLocal<TRetirada>>({"F02", "F02b", "F03", "F04", "F05", "F06", "F07", "F08", "F09",
+        TabelaLocalIde<TLocal<TRetirada>>({"F02", "F02b", "F03", "F04", "F05", "F06", "F07", "F08", "F09",
                                            "F10", "F11", "F12", "F13", "F14", "F15"});
     return t;
 }
 
 const TTabelaNFe<TLocal<TEntrega>>& CamposEntrega() {
     static const auto t =
-        TabelaLocalNFe<TLocal<TEntrega>>({"G02", "G02b", "G03", "G04", "G05", "G06", "G07", "G08", "G09",
+        TabelaLocalIde<TLocal<TEntrega>>({"G02", "G02b", "G03", "G04", "G05", "G06", "G07", "G08", "G09",
                                           "G10", "G11", "G12", "G13", "G14", "G15"});
     return t;
 }

@@ -6,10 +6,6 @@
 // The head of the note: identification, referenced documents and the parties.
 namespace qelt::fiscal::nfe {
 
-// Rows the code writes with a value it computes (digits only, a key, a city resolved):
-// the table gives their id, sizes and description, the reader and the INI their member.
-inline constexpr std::uint8_t ucCalculadoNFe = ucLeitura | ucIni;
-
 const TTabelaNFe<TIde>& CamposIde();
 const TTabelaNFe<TNFrefCollectionItem>& CamposNFref();
 const TTabelaNFe<TRefNF>& CamposRefNF();

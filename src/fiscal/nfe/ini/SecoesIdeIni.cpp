@@ -23,14 +23,14 @@ inline QString L(const char* c) {
 }
 
 // An integer key whose default also fills a value present but empty.
-TCampoIni& InteiroPadraoIni(TCamposIni& r, QStringView chave, int& campo, const char* padrao,
-                            int digitos = 0) {
+TCampoIni& InteiroPadraoIdeIni(TCamposIni& r, QStringView chave, int& campo, const char* padrao,
+                               int digitos = 0) {
     TCampoIni& c = CampoIniDe(r, chave);
     c = InteiroCampoIni(c.chave, campo, L(padrao), digitos);
     return c;
 }
 
-void MoverAntesIni(TCamposIni& r, QStringView chave, QStringView antes) {
+void MoverAntesIdeIni(TCamposIni& r, QStringView chave, QStringView antes) {
     auto pos = [&r](QStringView k) {
         return std::find_if(r.begin(), r.end(), [k](const TCampoIni& c) { return c.chave == k; });
     };
@@ -39,14 +39,14 @@ void MoverAntesIni(TCamposIni& r, QStringView chave, QStringView antes) {
 }
 
 // The issuer's and the recipient's address keys, with the names of the older files.
-void AcrescentarEnderecoIni(TCamposIni& r, TCamposIni endereco, int& cPais) {
+void AcrescentarEnderecoIdeIni(TCamposIni& r, TCamposIni endereco, int& cPais) {
     CampoIniDe(endereco, u"xLgr").Tambem(L("Logradouro"));
     CampoIniDe(endereco, u"nro").Tambem(L("Numero")).SoNaoVazio();
     CampoIniDe(endereco, u"xCpl").Tambem(L("Complemento")).SoNaoVazio();
     CampoIniDe(endereco, u"xBairro").Tambem(L("Bairro"));
     CampoIniDe(endereco, u"cMun").Tambem(L("CidadeCod"));
     CampoIniDe(endereco, u"xMun").Tambem(L("Cidade"));
-    InteiroPadraoIni(endereco, u"cPais", cPais, "1058").Tambem(L("PaisCod"));
+    InteiroPadraoIdeIni(endereco, u"cPais", cPais, "1058").Tambem(L("PaisCod"));
     CampoIniDe(endereco, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
     r.insert(r.end(), endereco.begin(), endereco.end());
 }
@@ -65,9 +65,9 @@ TCamposIni CamposIdeIni(TIde& g) {
     CampoIniDe(r, u"cNF").Tambem(L("Codigo"));
     CampoIniDe(r, u"natOp").Tambem(L("NaturezaOperacao"));
     CampoIniDe(r, u"indPag").Padrao(L("0")).Tambem(L("FormaPag"));
-    InteiroPadraoIni(r, u"mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo"));
-    InteiroPadraoIni(r, u"Serie", g.serie, "1");
-    InteiroPadraoIni(r, u"nNF", g.nNF, "0", 9).Tambem(L("Numero"));
+    InteiroPadraoIdeIni(r, u"mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo"));
+    InteiroPadraoIdeIni(r, u"Serie", g.serie, "1");
+    InteiroPadraoIdeIni(r, u"nNF", g.nNF, "0", 9).Tambem(L("Numero"));
     // the times are carried whole, under the names of every layout
     CampoIniDe(r, u"dhEmi") = DataHoraCampoIni(L("dhEmi"), g.dEmi).Tambem(L("dEmi")).Tambem(L("Emissao"));
     CampoIniDe(r, u"dhSaiEnt") =
@@ -86,7 +86,7 @@ TCamposIni CamposIdeIni(TIde& g) {
     dhCont = DataHoraCampoIni(L("dhCont"), g.dhCont);
     dhCont.texto = [&g] { return DataHoraFixaTextoIni(g.dhCont); };
     // the environment has stood before the printing form in the file since its first form
-    MoverAntesIni(r, u"tpAmb", u"tpImp");
+    MoverAntesIdeIni(r, u"tpAmb", u"tpImp");
     r.insert(
         r.end(),
         {
@@ -125,7 +125,7 @@ TCamposIni CamposEmitIni(TEmit& g) {
     CampoIniDe(r, u"xNome").Tambem(L("Razao"));
     CampoIniDe(r, u"xFant").Tambem(L("Fantasia"));
     CampoIniDe(r, u"CRT").Padrao(L("3"));
-    AcrescentarEnderecoIni(r, CamposIniNFe(CamposEnderEmit(), g.EnderEmit), g.EnderEmit.cPais);
+    AcrescentarEnderecoIdeIni(r, CamposIniNFe(CamposEnderEmit(), g.EnderEmit), g.EnderEmit.cPais);
     return r;
 }
 
@@ -138,7 +138,7 @@ TCamposIni CamposDestIni(TDest& g) {
     CampoIniDe(r, u"CNPJ").Tambem(L("CNPJCPF")).Tambem(L("CPF")).Escreve(L("CNPJCPF"));
     CampoIniDe(r, u"xNome").Tambem(L("NomeRazao"));
     CampoIniDe(r, u"indIEDest").Padrao(L("1"));
-    AcrescentarEnderecoIni(r, CamposIniNFe(CamposEnderDest(), g.EnderDest), g.EnderDest.cPais);
+    AcrescentarEnderecoIdeIni(r, CamposIniNFe(CamposEnderDest(), g.EnderDest), g.EnderDest.cPais);
     return r;
 }
 
@@ -147,7 +147,7 @@ namespace {
 template <class G> TCamposIni CamposDoLocalIni(const TTabelaNFe<G>& t, G& g) {
     TCamposIni r = CamposIniNFe(t, g);
     CampoIniDe(r, u"CNPJ").Tambem(L("CPF")).Tambem(L("CNPJCPF")).Escreve(L("CNPJCPF"));
-    InteiroPadraoIni(r, u"cPais", g.cPais, "1058").Tambem(L("PaisCod"));
+    InteiroPadraoIdeIni(r, u"cPais", g.cPais, "1058").Tambem(L("PaisCod"));
     CampoIniDe(r, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
     for (const char16_t* chave : {u"xNome", u"CEP", u"cPais", u"xPais", u"Fone", u"Email", u"IE"})
         CampoIniDe(r, chave).SoLeitura();

@@ -18,7 +18,7 @@ bool TemDigito(const QString& s) {
 }
 
 // An address without its country is in Brazil.
-template <class G> void LerEnderecoNFe(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& t, G& e) {
+template <class G> void LerEnderecoDaParte(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& t, G& e) {
     LerCampos(leitura, t, e);
     if (e.cPais == 0) e.cPais = kCodigoPaisBrasil;
     if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
@@ -147,7 +147,7 @@ void TNFeR::LerEmit() {
     // an unknown regime reads as the first of the code table, the regular one
     e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
     if (!Extrair(2, QStringLiteral("enderEmit"))) return;
-    LerEnderecoNFe(Campos, CamposEnderEmit(), e.EnderEmit);
+    LerEnderecoDaParte(Campos, CamposEnderEmit(), e.EnderEmit);
 }
 
 void TNFeR::LerAvulsa() {
@@ -162,7 +162,7 @@ void TNFeR::LerDest() {
     }
     d.CNPJCPF = CNPJCPF();
     LerCampos(Campos, CamposDest(), d, versao_);
-    if (Extrair(2, QStringLiteral("enderDest"))) LerEnderecoNFe(Campos, CamposEnderDest(), d.EnderDest);
+    if (Extrair(2, QStringLiteral("enderDest"))) LerEnderecoDaParte(Campos, CamposEnderDest(), d.EnderDest);
 }
 
 void TNFeR::LerLocais() {

@@ -25,8 +25,8 @@ QString IEDigitos(const QString& ie) {
 // The address rows of a party, with its city and state as resolved and the country it is
 // written with.
 template <class G>
-void EscreverEnderecoNFe(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& e, int cMun,
-                         const QString& xMun, const QString& UF, int cPais) {
+void EscreverEnderecoDaParte(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& e, int cMun,
+                             const QString& xMun, const QString& UF, int cPais) {
     EscreverCamposNFe(g, versao, t, e, u"xLgr", u"xBairro");
     const TCampoNFe<G>& mun = CampoNFe(t, u"cMun", versao);
     EscreverCampoNFe(g, versao, mun, cMun);
@@ -46,7 +46,7 @@ void EscreverEnderecoNFe(TGerador& g, double versao, const TTabelaNFe<G>& t, con
 }
 
 // The state and month that open a paper reference, each checked.
-template <class G> void EscreverUFEMesRef(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& r) {
+template <class G> void EscreverUFEMesDaRef(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& r) {
     const TCampoNFe<G>& uf = CampoNFe(t, u"cUF", versao);
     EscreverCampoNFe(g, versao, uf, r.cUF);
     if (!ValidarCodigoUF(r.cUF)) g.wAlerta(uf.Id(), uf.Tag(), uf.Descricao(), kInvalido);
@@ -58,12 +58,13 @@ template <class G> void EscreverUFEMesRef(TGerador& g, double versao, const TTab
 // The pick-up and delivery places share their fields; the caller gives the city as it is
 // to be written.
 template <class G>
-void EscreverLocalNFe(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& l, const QString& grupo,
-                      const QString& serie, const QString& xUF, const QString& xMun, int cMun) {
+void EscreverLocalDaParte(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& l,
+                          const QString& grupo, const QString& serie, const QString& xUF, const QString& xMun,
+                          int cMun) {
     g.wGrupo(grupo, serie + QLatin1String("01"));
     g.wCampoCNPJCPF(serie + QLatin1String("02"), serie + QLatin1String("02a"), l.CNPJCPF, true, false);
     EscreverCamposNFe(g, versao, t, l, u"xNome", u"xNome");
-    EscreverEnderecoNFe(g, versao, t, l, cMun, xMun, xUF, l.cPais);
+    EscreverEnderecoDaParte(g, versao, t, l, cMun, xMun, xUF, l.cPais);
     EscreverCamposNFe(g, versao, t, l, u"email", u"email");
     TCampoNFe<G> ie = CampoNFe(t, u"IE", versao);
     if (l.IE.trimmed() == QLatin1String("ISENTO")) { // the word is written as a required field
@@ -152,7 +153,7 @@ void TNFeW::EscreverRefNF(int i) {
     const TRefNF& r = NFe.Ide.NFref[i].RefNF;
     const TTabelaNFe<TRefNF>& t = CamposRefNF();
     Grupo(S("refNF"), S("BA03"));
-    EscreverUFEMesRef(Gerador, V(), t, r);
+    EscreverUFEMesDaRef(Gerador, V(), t, r);
     Gerador.wCampoCNPJ(S("B17"), r.CNPJ, kCodigoPaisBrasil, true);
     EscreverCamposNFe(Gerador, V(), t, r, u"mod", u"mod");
     if (!ValidarModeloNFReferenciada(r.modelo, V()))
@@ -165,7 +166,7 @@ void TNFeW::EscreverRefNFP(int i) {
     const TRefNFP& r = NFe.Ide.NFref[i].RefNFP;
     const TTabelaNFe<TRefNFP>& t = CamposRefNFP();
     Grupo(S("refNFP"), S("BA10"));
-    EscreverUFEMesRef(Gerador, V(), t, r);
+    EscreverUFEMesDaRef(Gerador, V(), t, r);
     Gerador.wCampoCNPJCPF(S("B20d"), S("B20e"), r.CNPJCPF);
     EscreverCamposNFe(Gerador, V(), t, r, u"IE", u"nNF");
     Grupo(S("/refNFP"));
@@ -211,7 +212,7 @@ void TNFeW::EscreverEnderEmit() {
     int cMun = 0;
     ResolverMunicipioUF(xUF, xMun, cMun, kCodigoPaisBrasil, e.UF, e.xMun, e.cMun);
     Grupo(S("enderEmit"), S("C05"));
-    EscreverEnderecoNFe(Gerador, V(), CamposEnderEmit(), e, cMun, xMun, xUF, kCodigoPaisBrasil);
+    EscreverEnderecoDaParte(Gerador, V(), CamposEnderEmit(), e, cMun, xMun, xUF, kCodigoPaisBrasil);
     Grupo(S("/enderEmit"));
 }
 
@@ -271,7 +272,7 @@ void TNFeW::EscreverEnderDest(QString& UF) {
     int cMun = 0;
     ResolverMunicipioUF(UF, xMun, cMun, e.cPais, e.UF, e.xMun, e.cMun);
     Grupo(S("enderDest"), S("E05"));
-    EscreverEnderecoNFe(Gerador, V(), CamposEnderDest(), e, cMun, xMun, UF, e.cPais);
+    EscreverEnderecoDaParte(Gerador, V(), CamposEnderDest(), e, cMun, xMun, UF, e.cPais);
     Grupo(S("/enderDest"));
 }
 
@@ -281,12 +282,12 @@ void TNFeW::EscreverRetirada() {
     int cMun = 0;
     // the pick-up place's city is resolved with the issuer's country
     ResolverMunicipioUF(xUF, xMun, cMun, NFe.Emit.EnderEmit.cPais, r.UF, r.xMun, r.cMun);
-    EscreverLocalNFe(Gerador, V(), CamposRetirada(), r, S("retirada"), S("F"), xUF, xMun, cMun);
+    EscreverLocalDaParte(Gerador, V(), CamposRetirada(), r, S("retirada"), S("F"), xUF, xMun, cMun);
 }
 
 void TNFeW::EscreverEntrega() {
     const TLocal<TEntrega>& e = NFe.Entrega;
-    EscreverLocalNFe(Gerador, V(), CamposEntrega(), e, S("entrega"), S("G"), e.UF, e.xMun, e.cMun);
+    EscreverLocalDaParte(Gerador, V(), CamposEntrega(), e, S("entrega"), S("G"), e.UF, e.xMun, e.cMun);
 }
 
 void TNFeW::EscreverAutXML() {

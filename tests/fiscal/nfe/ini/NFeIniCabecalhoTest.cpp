@@ -3,6 +3,7 @@
 #include "../xml/CabecalhoTeste.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +83,26 @@ TEST(NFeIniIde, NomesAntigosEPadroes) {
     EXPECT_EQ(n.Entrega.CNPJCPF, QStringLiteral("12345678909"));
     EXPECT_EQ(n.Entrega.cPais, kCodigoPaisBrasil);
     EXPECT_EQ(n.Entrega.xPais, QStringLiteral("BRASIL"));
+}
+
+TEST(NFeIniIde, ReferenciaComNumeroQueNaoEUmFalhaNomeandoSecaoEChave) {
+    TNFe n;
+    TNFeIniReader r(n);
+    r.ExigirGrupos = false;
+    try {
+        r.LerIni(QStringLiteral("[NFref001]\nTipo=NF\ncUF=35\nCNPJ=11222333000181\nSerie=A1\nnNF=5\n"));
+        ADD_FAILURE() << "a series that is no number read as one";
+    } catch (const EVizeNFeException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("[NFref001] Serie: ")))
+            << e.Message().toStdString();
+    }
+    TNFe p;
+    TNFeIniReader rp(p);
+    rp.ExigirGrupos = false;
+    rp.LerIni(QStringLiteral("[NFref001]\nTipo=NFP\nCPF=12345678909\nIE=123\nModelo=04\nSerie=\nnNF=5\n"));
+    ASSERT_EQ(p.Ide.NFref.Count(), 1);
+    EXPECT_EQ(p.Ide.NFref[0].RefNFP.CNPJCPF, QStringLiteral("12345678909"));
+    EXPECT_EQ(p.Ide.NFref[0].RefNFP.modelo, QStringLiteral("04"));
+    EXPECT_EQ(p.Ide.NFref[0].RefNFP.serie, 0);
+    EXPECT_EQ(p.Ide.NFref[0].RefNFP.nNF, 5);
 }
