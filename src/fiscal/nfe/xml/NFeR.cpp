@@ -33,28 +33,6 @@ int InteiroObrigatorioNFe(const QString& texto) {
     return n;
 }
 
-QString TNFeR::Str(const QString& tag) const {
-    return Campos.Str(tag);
-}
-QString TNFeR::Esp(const QString& tag) const {
-    return Campos.Esp(tag);
-}
-int TNFeR::Int(const QString& tag) const {
-    return Campos.Int(tag);
-}
-double TNFeR::Dec(const QString& tag) const {
-    return Campos.Dec(tag);
-}
-QDateTime TNFeR::Dat(const QString& tag) const {
-    return Campos.Dat(tag);
-}
-QDateTime TNFeR::DatHor(const QString& tag) const {
-    return Campos.DatHor(tag);
-}
-QDateTime TNFeR::Hor(const QString& tag) const {
-    return Campos.Hor(tag);
-}
-
 bool TNFeR::LerXml() {
     Leitor.Grupo = Leitor.Arquivo;
     LerIdentificacao();
