@@ -1,4 +1,4 @@
-// The head of the note in every layout: the XML, its TXT form and the alerts against a
+// The head of the note in every layout: its XML, TXT form and alerts against a
 // reference, and the XML read back and written again to the same bytes.
 #include "CabecalhoTeste.h"
 
@@ -15,15 +15,31 @@ namespace {
 
 const double kVersoesCabecalho[] = {4.00, 3.10, 3.00, 2.00};
 
-QString EscreverCabecalho(TNFe& nota, bool comTXT = false) {
+QString EscreverCabecalho(TNFe& nota) {
     TNFeW w(nota);
-    w.Opcoes.GerarTXTSimultaneamente = comTXT;
     w.Opcoes.ValidarInscricoes = true;
-    w.Gerador.Opcoes.IdentarXML = comTXT;
     w.GerarXml();
-    if (!comTXT) return w.Gerador.ArquivoFormatoXML;
-    return w.Gerador.ArquivoFormatoXML + QStringLiteral("\n--- TXT\n") + w.Gerador.ArquivoFormatoTXT +
-           QStringLiteral("\n--- alertas\n") + w.Gerador.ListaDeAlertas.join(u'\n') + u'\n';
+    return w.Gerador.ArquivoFormatoXML;
+}
+
+// The head alone, from infNFe to the first item, in XML and TXT, with its alerts: the
+// items have references of their own.
+QString Cabecalho(TNFe& nota) {
+    TNFeW w(nota);
+    w.Opcoes.GerarTXTSimultaneamente = true;
+    w.Opcoes.ValidarInscricoes = true;
+    w.Gerador.Opcoes.IdentarXML = true;
+    w.GerarXml();
+    const QString& xml = w.Gerador.ArquivoFormatoXML;
+    const qsizetype inicio = xml.indexOf(QStringLiteral("<infNFe"));
+    const QString& txt = w.Gerador.ArquivoFormatoTXT;
+    QStringList alertas;
+    for (const QString& a : std::as_const(w.Gerador.ListaDeAlertas))
+        for (const char* g : {"<ide>", "<emit>", "<avulsa>", "<dest>", "<retirada>", "<entrega>", "<autXML>"})
+            if (a.startsWith(QStringLiteral("TAG:") + QLatin1String(g))) alertas << a;
+    return xml.mid(inicio, xml.indexOf(QStringLiteral("<det "), inicio) - inicio) +
+           QStringLiteral("\n--- TXT\n") + txt.left(txt.indexOf(QStringLiteral("\nH|")) + 1) +
+           QStringLiteral("--- alertas\n") + alertas.join(u'\n') + u'\n';
 }
 
 } // namespace
@@ -33,7 +49,7 @@ TEST(NFeWIde, CabecalhoConfereComReferenciaEmCadaLayout) {
         TNFe nota;
         qelt::test::PreencherCabecalho(nota, v);
         const QString nome = QString::number(v * 100, 'f', 0);
-        EXPECT_GOLDEN(EscreverCabecalho(nota, true).toUtf8(),
+        EXPECT_GOLDEN(Cabecalho(nota).toUtf8(),
                       QStringLiteral("fiscal/nfe/xml/golden/cabecalho%1.txt").arg(nome));
     }
 }
