@@ -7,25 +7,26 @@ namespace {
 // Rows the code writes with a value it computes (digits only, a key, a city resolved):
 // the table gives their id, sizes and description, the reader and the INI their member.
 constexpr std::uint8_t ucCalculadoIde = ucLeitura | ucIni;
+constexpr TVersoesNFe kTodasIde{}; // every layout version
 
 // The street-to-telephone rows every party shares, under its eleven ids; the issuer's are
 // stricter (district from 2 characters, CEP required, a four-digit country).
 template <class G> void AcrescentarEnderecoIde(TTabelaNFe<G>& t, const char* const* id, bool emitente) {
-    t.insert(
-        t.end(),
-        {
-            {tcStr, id[0], "xLgr", 2, 60, 1, &G::xLgr, "Logradouro"},
-            {tcStr, id[1], "nro", 1, 60, 1, &G::nro, "Número"},
-            {tcStr, id[2], "xCpl", 1, 60, 0, &G::xCpl, "Complemento"},
-            {tcStr, id[3], "xBairro", emitente ? 2 : 1, 60, 1, &G::xBairro, "Bairro"},
-            {tcInt, id[4], "cMun", 1, 7, 1, &G::cMun, "Código do município", {}, ucCalculadoIde},
-            {tcStr, id[5], "xMun", 2, 60, 1, &G::xMun, "Nome do município", {}, ucCalculadoIde},
-            {tcStr, id[6], "UF", 2, 2, 1, &G::UF, "Sigla da UF", {}, ucCalculadoIde},
-            {tcInt, id[7], "CEP", 8, 8, emitente ? 1 : 0, &G::CEP, "Código do CEP"},
-            {tcInt, id[8], "cPais", emitente ? 4 : 2, 4, 0, &G::cPais, "Código do País", {}, ucCalculadoIde},
-            {tcStr, id[9], "xPais", emitente ? 1 : 2, 60, 0, &G::xPais, "Nome do País"},
-            {tcStr, id[10], "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoIde, "Fone"},
-        });
+    t.insert(t.end(),
+             {
+                 {tcStr, id[0], "xLgr", 2, 60, 1, &G::xLgr, "Logradouro"},
+                 {tcStr, id[1], "nro", 1, 60, 1, &G::nro, "Número"},
+                 {tcStr, id[2], "xCpl", 1, 60, 0, &G::xCpl, "Complemento"},
+                 {tcStr, id[3], "xBairro", emitente ? 2 : 1, 60, 1, &G::xBairro, "Bairro"},
+                 {tcInt, id[4], "cMun", 1, 7, 1, &G::cMun, "Código do município", kTodasIde, ucCalculadoIde},
+                 {tcStr, id[5], "xMun", 2, 60, 1, &G::xMun, "Nome do município", kTodasIde, ucCalculadoIde},
+                 {tcStr, id[6], "UF", 2, 2, 1, &G::UF, "Sigla da UF", kTodasIde, ucCalculadoIde},
+                 {tcInt, id[7], "CEP", 8, 8, emitente ? 1 : 0, &G::CEP, "Código do CEP"},
+                 {tcInt, id[8], "cPais", emitente ? 4 : 2, 4, 0, &G::cPais, "Código do País", kTodasIde,
+                  ucCalculadoIde},
+                 {tcStr, id[9], "xPais", emitente ? 1 : 2, 60, 0, &G::xPais, "Nome do País"},
+                 {tcStr, id[10], "fone", 6, 14, 0, &G::fone, "Telefone", kTodasIde, ucCalculadoIde, "Fone"},
+             });
 }
 
 template <class G> TTabelaNFe<G> TabelaEnderecoIde(const char* const* id, bool emitente) {
@@ -37,14 +38,15 @@ template <class G> TTabelaNFe<G> TabelaEnderecoIde(const char* const* id, bool e
 // A place: its holder, the address, e-mail and registration.
 template <class G> TTabelaNFe<G> TabelaLocalIde(const char* const (&id)[15]) {
     TTabelaNFe<G> t{
-        {tcStr, id[0], "CNPJ", 14, 14, 0, &G::CNPJCPF, "CNPJ ou CPF", {}, ucIni},
+        {tcStr, id[0], "CNPJ", 14, 14, 0, &G::CNPJCPF, "CNPJ ou CPF", kTodasIde, ucIni},
         {tcStr, id[1], "xNome", 2, 60, 0, &G::xNome, "Razão Social ou Nome"},
     };
     AcrescentarEnderecoIde(t, id + 2, false);
-    t.insert(t.end(), {
-                          {tcStr, id[13], "email", 1, 60, 0, &G::Email, "Email", {}, ucTodos, "Email"},
-                          {tcStr, id[14], "IE", 2, 14, 0, &G::IE, "Inscrição Estadual", {}, ucCalculadoIde},
-                      });
+    t.insert(t.end(),
+             {
+                 {tcStr, id[13], "email", 1, 60, 0, &G::Email, "Email", kTodasIde, ucTodos, "Email"},
+                 {tcStr, id[14], "IE", 2, 14, 0, &G::IE, "Inscrição Estadual", kTodasIde, ucCalculadoIde},
+             });
     return t;
 }
 
@@ -54,21 +56,13 @@ const TTabelaNFe<TIde>& CamposIde() {
     using G = TIde;
     static const TTabelaNFe<G> t{
         {tcInt, "B02", "cUF", 2, 2, 1, &G::cUF, "Código IBGE da UF"},
-        {tcStr,
-         "B03",
-         "cNF",
-         8,
-         8,
-         1,
-         &G::cNF,
-         "Código numérico que compõe a Chave de Acesso",
-         {},
+        {tcStr, "B03", "cNF", 8, 8, 1, &G::cNF, "Código numérico que compõe a Chave de Acesso", kTodasIde,
          ucCalculadoIde},
         {tcStr, "B04", "natOp", 1, 60, 1, &G::natOp, "Descrição da Natureza da Operação"},
         {tcStr, "B05", "indPag", 1, 1, 1, Codigo(&G::indPag, IndPagToStr, StrToIndPag),
          "Indicador da forma de pagamento", Antes(4.00), ucEscrita | ucIni},
         {tcInt, "B06", "mod", 2, 2, 1, &G::modelo, "Código do Modelo do Documento Fiscal"},
-        {tcInt, "B07", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", {}, ucTodos, "Serie"},
+        {tcInt, "B07", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", kTodasIde, ucTodos, "Serie"},
         {tcInt, "B08", "nNF", 1, 9, 1, &G::nNF, "Número do Documento Fiscal"},
         {tcDat, "B09", "dEmi", 10, 10, 1, &G::dEmi, "Data de emissão do Documento Fiscal", Antes(3.00),
          ucXml},
@@ -88,7 +82,7 @@ const TTabelaNFe<TIde>& CamposIde() {
          "Formato de Impressão do DANFE"},
         {tcStr, "B22", "tpEmis", 1, 1, 1, Codigo(&G::tpEmis, TpEmisToStr, StrToTpEmis),
          "Forma de Emissão da NF-e"},
-        {tcInt, "B23", "cDV", 1, 1, 1, &G::cDV, "Digito Verificador da Chave de Acesso", {}, ucXml},
+        {tcInt, "B23", "cDV", 1, 1, 1, &G::cDV, "Digito Verificador da Chave de Acesso", kTodasIde, ucXml},
         {tcStr, "B24", "tpAmb", 1, 1, 1, Codigo(&G::tpAmb, TpAmbToStr, StrToTpAmb),
          "Identificação do Ambiente"},
         {tcStr, "B25", "finNFe", 1, 1, 1, Codigo(&G::finNFe, FinNFeToStr, StrToFinNFe),
@@ -114,35 +108,11 @@ const TTabelaNFe<TIde>& CamposIde() {
 const TTabelaNFe<TNFrefCollectionItem>& CamposNFref() {
     using G = TNFrefCollectionItem;
     static const TTabelaNFe<G> t{
-        {tcEsp,
-         "B13",
-         "refNFe",
-         44,
-         44,
-         1,
-         &G::refNFe,
-         "Chave de acesso das NF-e referenciadas",
-         {},
+        {tcEsp, "B13", "refNFe", 44, 44, 1, &G::refNFe, "Chave de acesso das NF-e referenciadas", kTodasIde,
          ucCalculadoIde},
-        {tcEsp,
-         "B13",
-         "refNFeSig",
-         44,
-         44,
-         1,
-         &G::refNFeSig,
-         "Chave de acesso das NF-e referenciadas",
-         {},
-         ucCalculadoIde},
-        {tcEsp,
-         "B20i",
-         "refCTe",
-         44,
-         44,
-         1,
-         &G::refCTe,
-         "Chave de acesso do CT-e referenciado",
-         {},
+        {tcEsp, "B13", "refNFeSig", 44, 44, 1, &G::refNFeSig, "Chave de acesso das NF-e referenciadas",
+         kTodasIde, ucCalculadoIde},
+        {tcEsp, "B20i", "refCTe", 44, 44, 1, &G::refCTe, "Chave de acesso do CT-e referenciado", kTodasIde,
          ucCalculadoIde},
     };
     return t;
@@ -153,9 +123,9 @@ const TTabelaNFe<TRefNF>& CamposRefNF() {
     static const TTabelaNFe<G> t{
         {tcInt, "B15", "cUF", 2, 2, 1, &G::cUF, "Código IBGE da UF"},
         {tcEsp, "B16", "AAMM", 4, 4, 1, &G::AAMM, "Ano e Mês"},
-        {tcEsp, "B17", "CNPJ", 14, 14, 1, &G::CNPJ, "CNPJ(MF)", {}, ucCalculadoIde},
+        {tcEsp, "B17", "CNPJ", 14, 14, 1, &G::CNPJ, "CNPJ(MF)", kTodasIde, ucCalculadoIde},
         {tcInt, "B18", "mod", 2, 2, 1, &G::modelo, "Modelo do Documento Fiscal"},
-        {tcInt, "B19", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", {}, ucTodos, "Serie"},
+        {tcInt, "B19", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", kTodasIde, ucTodos, "Serie"},
         {tcInt, "B20", "nNF", 1, 9, 1, &G::nNF, "Número do Documento Fiscal"},
     };
     return t;
@@ -166,11 +136,13 @@ const TTabelaNFe<TRefNFP>& CamposRefNFP() {
     static const TTabelaNFe<G> t{
         {tcInt, "B20b", "cUF", 2, 2, 1, &G::cUF, "Código IBGE da UF"},
         {tcEsp, "B20c", "AAMM", 4, 4, 1, &G::AAMM, "Ano e Mês"},
-        {tcEsp, "B20d", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF", {}, ucIni},
+        {tcEsp, "B20d", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF", kTodasIde, ucIni},
         {tcEsp, "B20f", "IE", 1, 14, 1, &G::IE, "IE do emitente"},
         // the model is kept as text and read as a number ("04" comes back as "4")
-        {tcInt, "B20f", "mod", 2, 2, 1, &G::modelo, "Modelo do Documento Fiscal", {}, ucEscrita | ucIni},
-        {tcInt, "B20g", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", {}, ucTodos, "Serie"},
+        {tcInt, "B20f", "mod", 2, 2, 1, &G::modelo, "Modelo do Documento Fiscal", kTodasIde,
+         ucEscrita | ucIni},
+        {tcInt, "B20g", "serie", 1, 3, 1, &G::serie, "Série do Documento Fiscal", kTodasIde, ucTodos,
+         "Serie"},
         {tcInt, "B20h", "nNF", 1, 9, 1, &G::nNF, "Número do Documento Fiscal"},
     };
     return t;
@@ -190,10 +162,10 @@ const TTabelaNFe<TRefECF>& CamposRefECF() {
 const TTabelaNFe<TEmit>& CamposEmit() {
     using G = TEmit;
     static const TTabelaNFe<G> t{
-        {tcStr, "C02", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF do emitente", {}, ucIni},
+        {tcStr, "C02", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF do emitente", kTodasIde, ucIni},
         {tcStr, "C03", "xNome", 2, 60, 1, &G::xNome, "Razão Social ou Nome do emitente"},
         {tcStr, "C04", "xFant", 1, 60, 0, &G::xFant, "Nome fantasia"},
-        {tcStr, "C17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Emitente", {}, ucCalculadoIde},
+        {tcStr, "C17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Emitente", kTodasIde, ucCalculadoIde},
         {tcStr, "C18", "IEST", 2, 14, 0, &G::IEST, "IE do Substituto Tributário"},
         {tcStr, "C19", "IM", 1, 15, 0, &G::IM, "Inscrição Municipal"},
         {tcStr, "C20", "CNAE", 7, 7, 0, &G::CNAE, "CNAE fiscal"},
@@ -217,7 +189,7 @@ const TTabelaNFe<TAvulsa>& CamposAvulsa() {
         {tcStr, "D03", "xOrgao", 1, 60, 1, &G::xOrgao, "Órgão emitente"},
         {tcStr, "D04", "matr", 1, 60, 1, &G::matr, "Matrícula do agente do Fisco"},
         {tcStr, "D05", "xAgente", 1, 60, 1, &G::xAgente, "Nome do agente do Fisco"},
-        {tcStr, "D06", "fone", 6, 14, 0, &G::fone, "Telefone", {}, ucCalculadoIde},
+        {tcStr, "D06", "fone", 6, 14, 0, &G::fone, "Telefone", kTodasIde, ucCalculadoIde},
         {tcStr, "D07", "UF", 2, 2, 1, &G::UF, "Sigla da UF"},
         {tcStr, "D08", "nDAR", 1, 60, 0, &G::nDAR, "Número do Documento de Arrecadação de Receita"},
         {tcDat, "D09", "dEmi", 10, 10, 0, &G::dEmi, "Data de emissão do DAR"},
@@ -234,23 +206,16 @@ const TTabelaNFe<TDest>& CamposDest() {
         // An empty foreign id is the layout's way of saying "not identified".
         {tcStr, "E03a", "idEstrangeiro", 0, 20, 1, &G::idEstrangeiro,
          "Identificação do destinatário no caso de comprador estrangeiro", Desde(3.00)},
-        {tcStr, "E02", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF do destinatário", {}, ucIni},
-        {tcStr,
-         "E04",
-         "xNome",
-         2,
-         60,
-         1,
-         &G::xNome,
-         "Razão Social ou nome do destinatário",
-         {},
+        {tcStr, "E02", "CNPJ", 14, 14, 1, &G::CNPJCPF, "CNPJ ou CPF do destinatário", kTodasIde, ucIni},
+        {tcStr, "E04", "xNome", 2, 60, 1, &G::xNome, "Razão Social ou nome do destinatário", kTodasIde,
          ucCalculadoIde},
         {tcStr, "E16a", "indIEDest", 1, 1, 1, Codigo(&G::indIEDest, IndIEDestToStr, StrToIndIEDest),
          "Indicador da IE do destinatário", Desde(3.10)},
-        {tcStr, "E17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Destinatário", {}, ucCalculadoIde},
+        {tcStr, "E17", "IE", 0, 14, 1, &G::IE, "Inscrição Estadual do Destinatário", kTodasIde,
+         ucCalculadoIde},
         {tcStr, "E18", "ISUF", 8, 9, 0, &G::ISUF, "Inscrição na SUFRAMA"},
         {tcStr, "E18a", "IM", 1, 15, 0, &G::IM, "Inscrição Municipal do tomador do serviço"},
-        {tcStr, "E19", "email", 1, 60, 0, &G::Email, "Email", {}, ucTodos, "Email"},
+        {tcStr, "E19", "email", 1, 60, 0, &G::Email, "Email", kTodasIde, ucTodos, "Email"},
     };
     return t;
 }
