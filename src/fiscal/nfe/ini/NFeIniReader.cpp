@@ -67,39 +67,17 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
                 break;
         }
         TNFrefCollectionItem& r = *NFe.Ide.NFref.New();
-        const auto inteiro = [&](const char* chave, const char* tambem = nullptr) {
-            std::optional<QString> v = ini.Valor(s, QLatin1String(chave));
-            if (!v && tambem) v = ini.Valor(s, QLatin1String(tambem));
-            return int(InteiroIni(v.value_or(QString())).value_or(0));
-        };
         if (tipo == QLatin1String("NFE") || tipo == QLatin1String("SAT")) {
             r.refNFe = valor("refNFe");
             r.refNFeSig = valor("refNFeSig");
         } else if (tipo == QLatin1String("NF")) {
-            r.RefNF.cUF = inteiro("cUF");
-            r.RefNF.AAMM = valor("AAMM");
-            r.RefNF.CNPJ = valor("CNPJ");
-            r.RefNF.modelo = inteiro("mod", "Modelo");
-            r.RefNF.serie = inteiro("Serie");
-            r.RefNF.nNF = inteiro("nNF");
+            LerCamposIni(ini, s, CamposRefNFIni(r.RefNF));
         } else if (tipo == QLatin1String("NFP")) {
-            r.RefNFP.cUF = inteiro("cUF");
-            r.RefNFP.AAMM = valor("AAMM");
-            r.RefNFP.CNPJCPF = ini.Valor(s, QStringLiteral("CNPJ"))
-                                   .value_or(ini.Valor(s, QStringLiteral("CPF")).value_or(valor("CNPJCPF")));
-            r.RefNFP.IE = valor("IE");
-            r.RefNFP.modelo = ini.Valor(s, QStringLiteral("mod")).value_or(valor("Modelo"));
-            r.RefNFP.serie = inteiro("Serie");
-            r.RefNFP.nNF = inteiro("nNF");
+            LerCamposIni(ini, s, CamposRefNFPIni(r.RefNFP));
         } else if (tipo == QLatin1String("CTE")) {
             r.refCTe = valor("refCTe");
         } else if (tipo == QLatin1String("ECF")) {
-            bool ok = false;
-            const TpcnECFModRef m =
-                StrToModECFRef(ok, ini.Valor(s, QStringLiteral("mod")).value_or(valor("ModECF")));
-            r.RefECF.modelo = ok ? m : TpcnECFModRef{};
-            r.RefECF.nECF = valor("nECF");
-            r.RefECF.nCOO = valor("nCOO");
+            LerCamposIni(ini, s, CamposRefECFIni(r.RefECF));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 #include "fiscal/nfe/ini/SecoesReformaIni.h"
@@ -18,42 +20,23 @@ void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
     for (int i = 0; i < refs.Count(); ++i) {
         TNFrefCollectionItem& r = refs[i];
         const QString s = NomeEntradaIni(QStringLiteral("NFRef"), {}, i + 1, 3);
-        auto w = [&](const char* chave, const QString& valor) {
-            ini.Escrever(s, QLatin1String(chave), valor);
+        TCamposIni chaves = CamposIniNFe(CamposNFref(), r);
+        auto secao = [&](const char* tipo, const TCamposIni& campos) {
+            ini.Escrever(s, QStringLiteral("Tipo"), QLatin1String(tipo));
+            GravarCamposIni(ini, s, campos);
         };
-        if (!r.refNFe.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("NFe"));
-            w("refNFe", r.refNFe);
-        } else if (!r.refNFeSig.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("NFe"));
-            w("refNFeSig", r.refNFeSig);
-        } else if (!r.RefNF.CNPJ.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("NF"));
-            w("cUF", QString::number(r.RefNF.cUF));
-            w("AAMM", r.RefNF.AAMM);
-            w("CNPJ", r.RefNF.CNPJ);
-            w("Modelo", QString::number(r.RefNF.modelo));
-            w("Serie", QString::number(r.RefNF.serie));
-            w("nNF", QString::number(r.RefNF.nNF));
-        } else if (!r.RefNFP.CNPJCPF.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("NFP"));
-            w("cUF", QString::number(r.RefNFP.cUF));
-            w("AAMM", r.RefNFP.AAMM);
-            w("CNPJ", r.RefNFP.CNPJCPF);
-            w("IE", r.RefNFP.IE);
-            w("Modelo", r.RefNFP.modelo);
-            w("Serie", QString::number(r.RefNFP.serie));
-            w("nNF", QString::number(r.RefNFP.nNF));
-        } else if (!r.refCTe.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("CTe"));
-            w("refCTe", r.refCTe);
-        } else if (!r.RefECF.nCOO.trimmed().isEmpty()) {
-            w("Tipo", QStringLiteral("ECF"));
-            // Written under "mod", which the reader takes, so the model comes back.
-            w("mod", ModECFRefToStr(r.RefECF.modelo));
-            w("nECF", r.RefECF.nECF);
-            w("nCOO", r.RefECF.nCOO);
-        }
+        if (!r.refNFe.trimmed().isEmpty())
+            secao("NFe", {CampoIniDe(chaves, u"refNFe")});
+        else if (!r.refNFeSig.trimmed().isEmpty())
+            secao("NFe", {CampoIniDe(chaves, u"refNFeSig")});
+        else if (!r.RefNF.CNPJ.trimmed().isEmpty())
+            secao("NF", CamposRefNFIni(r.RefNF));
+        else if (!r.RefNFP.CNPJCPF.trimmed().isEmpty())
+            secao("NFP", CamposRefNFPIni(r.RefNFP));
+        else if (!r.refCTe.trimmed().isEmpty())
+            secao("CTe", {CampoIniDe(chaves, u"refCTe")});
+        else if (!r.RefECF.nCOO.trimmed().isEmpty())
+            secao("ECF", CamposRefECFIni(r.RefECF)); // the model under "mod", which the reader takes
     }
 }
 

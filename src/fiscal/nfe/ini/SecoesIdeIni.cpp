@@ -1,5 +1,10 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
+#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
+
+#include <algorithm>
+
 namespace qelt::fiscal::nfe {
 
 namespace {
@@ -16,6 +21,35 @@ inline T Dec(const char* c, double& f, bool duplo = false) {
 inline QString L(const char* c) {
     return QString::fromLatin1(c);
 }
+
+// An integer key whose default also fills a value present but empty.
+TCampoIni& InteiroPadraoIdeIni(TCamposIni& r, QStringView chave, int& campo, const char* padrao,
+                               int digitos = 0) {
+    TCampoIni& c = CampoIniDe(r, chave);
+    c = InteiroCampoIni(c.chave, campo, L(padrao), digitos);
+    return c;
+}
+
+void MoverAntesIdeIni(TCamposIni& r, QStringView chave, QStringView antes) {
+    auto pos = [&r](QStringView k) {
+        return std::find_if(r.begin(), r.end(), [k](const TCampoIni& c) { return c.chave == k; });
+    };
+    const auto de = pos(chave), para = pos(antes);
+    if (de > para) std::rotate(para, de, de + 1);
+}
+
+// The issuer's and the recipient's address keys, with the names of the older files.
+void AcrescentarEnderecoIdeIni(TCamposIni& r, TCamposIni endereco, int& cPais) {
+    CampoIniDe(endereco, u"xLgr").Tambem(L("Logradouro"));
+    CampoIniDe(endereco, u"nro").Tambem(L("Numero")).SoNaoVazio();
+    CampoIniDe(endereco, u"xCpl").Tambem(L("Complemento")).SoNaoVazio();
+    CampoIniDe(endereco, u"xBairro").Tambem(L("Bairro"));
+    CampoIniDe(endereco, u"cMun").Tambem(L("CidadeCod"));
+    CampoIniDe(endereco, u"xMun").Tambem(L("Cidade"));
+    InteiroPadraoIdeIni(endereco, u"cPais", cPais, "1058").Tambem(L("PaisCod"));
+    CampoIniDe(endereco, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
+    r.insert(r.end(), endereco.begin(), endereco.end());
+}
 } // namespace
 
 TCamposIni CamposInfNFeIni(TinfNFe& g, const QString& versaoPadrao) {
@@ -26,136 +60,106 @@ TCamposIni CamposInfNFeIni(TinfNFe& g, const QString& versaoPadrao) {
 }
 
 TCamposIni CamposIdeIni(TIde& g) {
-    return {
-        Int("cUF", g.cUF).SoEscrita(),
-        Int("cNF", g.cNF).Tambem(L("Codigo")),
-        Txt("natOp", g.natOp).Tambem(L("NaturezaOperacao")),
-        CodigoIni(L("indPag"), g.indPag, StrToIndPag, IndPagToStr, L("0")).Tambem(L("FormaPag")),
-        Int("mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo")),
-        Int("Serie", g.serie, "1"),
-        Int("nNF", g.nNF, "0", 9).Tambem(L("Numero")),
-        DataHoraCampoIni(L("dhEmi"), g.dEmi).Tambem(L("dEmi")).Tambem(L("Emissao")),
-        DataHoraCampoIni(L("dhSaiEnt"), g.dSaiEnt).Tambem(L("dSaiEnt")).Tambem(L("Saida")),
-        DataHoraCampoIni(L("hSaiEnt"), g.hSaiEnt).SoLeitura(),
-        CodigoIni(L("tpNF"), g.tpNF, StrToTpNF, TpNFToStr, L("1")).Tambem(L("Tipo")),
-        CodigoIni(L("idDest"), g.idDest, StrToIdDest, IdDestToStr, L("1")),
-        Int("cMunFG", g.cMunFG),
-        CodigoIni(L("tpAmb"), g.tpAmb, StrToTpAmb, TpAmbToStr),
-        CodigoIni(L("tpImp"), g.tpImp, StrToTpImp, TpImpToStr, L("1")),
-        CodigoIni(L("tpEmis"), g.tpEmis, StrToTpEmis, TpEmisToStr).Escreve(L("tpemis")),
-        CodigoIni(L("finNFe"), g.finNFe, StrToFinNFe, FinNFeToStr, L("0")).Tambem(L("Finalidade")),
-        CodigoIni(L("indFinal"), g.indFinal, StrToIndFinal, IndFinalToStr, L("0")),
-        CodigoIni(L("indPres"), g.indPres, StrToIndPres, IndPresToStr, L("0")),
-        CodigoIni(L("indIntermed"), g.indIntermed, StrToIndIntermed, IndIntermedToStr),
-        CodigoIni(L("procEmi"), g.procEmi, StrToProcEmi, ProcEmiToStr, L("0")),
-        Txt("verProc", g.verProc).Padrao(L("VIZeNFe")),
-        [&] {
-            TCampoIni c = DataHoraCampoIni(L("dhCont"), g.dhCont);
-            c.texto = [&g] { return DataHoraFixaTextoIni(g.dhCont); };
-            return c;
-        }(),
-        Txt("xJust", g.xJust),
-        Int("cMunFGIBS", g.cMunFGIBS),
-        CodigoEstritoIni(L("indMultaJuros"), g.indMultaJuros, StrToTindMultaJuros, TindMultaJurosToStr),
-        CodigoEstritoIni(L("tpCompraGov"), g.gCompraGov.tpCompraGov, StrToTtpCompraGov, TtpCompraGovToStr)
-            .SoNaoVazio(),
-        Dec("pRedutor", g.gCompraGov.pRedutor, true),
-        Txt("tipoNotaCredito", g.tipoNotaCredito),
-    };
+    TCamposIni r = CamposIniNFe(CamposIde(), g);
+    CampoIniDe(r, u"cUF").SoEscrita();
+    CampoIniDe(r, u"cNF").Tambem(L("Codigo"));
+    CampoIniDe(r, u"natOp").Tambem(L("NaturezaOperacao"));
+    CampoIniDe(r, u"indPag").Padrao(L("0")).Tambem(L("FormaPag"));
+    InteiroPadraoIdeIni(r, u"mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo"));
+    InteiroPadraoIdeIni(r, u"Serie", g.serie, "1");
+    InteiroPadraoIdeIni(r, u"nNF", g.nNF, "0", 9).Tambem(L("Numero"));
+    // the times are carried whole, under the names of every layout
+    CampoIniDe(r, u"dhEmi") = DataHoraCampoIni(L("dhEmi"), g.dEmi).Tambem(L("dEmi")).Tambem(L("Emissao"));
+    CampoIniDe(r, u"dhSaiEnt") =
+        DataHoraCampoIni(L("dhSaiEnt"), g.dSaiEnt).Tambem(L("dSaiEnt")).Tambem(L("Saida"));
+    CampoIniDe(r, u"hSaiEnt") = DataHoraCampoIni(L("hSaiEnt"), g.hSaiEnt).SoLeitura();
+    CampoIniDe(r, u"tpNF").Padrao(L("1")).Tambem(L("Tipo"));
+    CampoIniDe(r, u"idDest").Padrao(L("1"));
+    CampoIniDe(r, u"tpImp").Padrao(L("1"));
+    CampoIniDe(r, u"tpEmis").Escreve(L("tpemis"));
+    CampoIniDe(r, u"finNFe").Padrao(L("0")).Tambem(L("Finalidade"));
+    CampoIniDe(r, u"indFinal").Padrao(L("0"));
+    CampoIniDe(r, u"indPres").Padrao(L("0"));
+    CampoIniDe(r, u"procEmi").Padrao(L("0"));
+    CampoIniDe(r, u"verProc").Padrao(L("VIZeNFe"));
+    TCampoIni& dhCont = CampoIniDe(r, u"dhCont");
+    dhCont = DataHoraCampoIni(L("dhCont"), g.dhCont);
+    dhCont.texto = [&g] { return DataHoraFixaTextoIni(g.dhCont); };
+    // the environment has stood before the printing form in the file since its first form
+    MoverAntesIdeIni(r, u"tpAmb", u"tpImp");
+    r.insert(
+        r.end(),
+        {
+            Int("cMunFGIBS", g.cMunFGIBS),
+            CodigoEstritoIni(L("indMultaJuros"), g.indMultaJuros, StrToTindMultaJuros, TindMultaJurosToStr),
+            CodigoEstritoIni(L("tpCompraGov"), g.gCompraGov.tpCompraGov, StrToTtpCompraGov, TtpCompraGovToStr)
+                .SoNaoVazio(),
+            Dec("pRedutor", g.gCompraGov.pRedutor, true),
+            Txt("tipoNotaCredito", g.tipoNotaCredito),
+        });
+    return r;
+}
+
+TCamposIni CamposRefNFIni(TRefNF& g) {
+    TCamposIni r = CamposIniNFe(CamposRefNF(), g);
+    CampoIniDe(r, u"mod").Tambem(L("Modelo")).Escreve(L("Modelo"));
+    return r;
+}
+
+TCamposIni CamposRefNFPIni(TRefNFP& g) {
+    TCamposIni r = CamposIniNFe(CamposRefNFP(), g);
+    CampoIniDe(r, u"CNPJ").Tambem(L("CPF")).Tambem(L("CNPJCPF"));
+    CampoIniDe(r, u"mod").Tambem(L("Modelo")).Escreve(L("Modelo"));
+    return r;
+}
+
+TCamposIni CamposRefECFIni(TRefECF& g) {
+    TCamposIni r = CamposIniNFe(CamposRefECF(), g);
+    CampoIniDe(r, u"mod").Tambem(L("ModECF"));
+    return r;
 }
 
 TCamposIni CamposEmitIni(TEmit& g) {
-    TenderEmit& e = g.EnderEmit;
-    return {
-        Txt("CNPJ", g.CNPJCPF).Tambem(L("CNPJCPF")).Tambem(L("CPF")).Escreve(L("CNPJCPF")),
-        Txt("xNome", g.xNome).Tambem(L("Razao")),
-        Txt("xFant", g.xFant).Tambem(L("Fantasia")),
-        Txt("IE", g.IE),
-        Txt("IEST", g.IEST),
-        Txt("IM", g.IM),
-        Txt("CNAE", g.CNAE),
-        CodigoIni(L("CRT"), g.CRT, StrToCRT, CRTToStr, L("3")),
-        Txt("xLgr", e.xLgr).Tambem(L("Logradouro")),
-        Txt("nro", e.nro).Tambem(L("Numero")).SoNaoVazio(),
-        Txt("xCpl", e.xCpl).Tambem(L("Complemento")).SoNaoVazio(),
-        Txt("xBairro", e.xBairro).Tambem(L("Bairro")),
-        Int("cMun", e.cMun).Tambem(L("CidadeCod")),
-        Txt("xMun", e.xMun).Tambem(L("Cidade")),
-        Txt("UF", e.UF),
-        Int("CEP", e.CEP),
-        Int("cPais", e.cPais, "1058").Tambem(L("PaisCod")),
-        Txt("xPais", e.xPais).Tambem(L("Pais")).Padrao(L("BRASIL")),
-        Txt("Fone", e.fone),
-    };
+    TCamposIni r = CamposIniNFe(CamposEmit(), g);
+    CampoIniDe(r, u"CNPJ").Tambem(L("CNPJCPF")).Tambem(L("CPF")).Escreve(L("CNPJCPF"));
+    CampoIniDe(r, u"xNome").Tambem(L("Razao"));
+    CampoIniDe(r, u"xFant").Tambem(L("Fantasia"));
+    CampoIniDe(r, u"CRT").Padrao(L("3"));
+    AcrescentarEnderecoIdeIni(r, CamposIniNFe(CamposEnderEmit(), g.EnderEmit), g.EnderEmit.cPais);
+    return r;
 }
 
 TCamposIni CamposAvulsaIni(TAvulsa& g) {
-    return {Txt("CNPJ", g.CNPJ),
-            Txt("xOrgao", g.xOrgao),
-            Txt("matr", g.matr),
-            Txt("xAgente", g.xAgente),
-            Txt("fone", g.fone),
-            Txt("UF", g.UF),
-            Txt("nDAR", g.nDAR),
-            DataCampoIni(L("dEmi"), g.dEmi),
-            Dec("vDAR", g.vDAR),
-            Txt("repEmi", g.repEmi),
-            DataCampoIni(L("dPag"), g.dPag)};
+    return CamposIniNFe(CamposAvulsa(), g);
 }
 
 TCamposIni CamposDestIni(TDest& g) {
-    TEnderDest& e = g.EnderDest;
-    TCampoIni idEstrangeiro = Txt("idEstrangeiro", g.idEstrangeiro);
-    return {
-        idEstrangeiro,
-        Txt("CNPJ", g.CNPJCPF).Tambem(L("CNPJCPF")).Tambem(L("CPF")).Escreve(L("CNPJCPF")),
-        Txt("xNome", g.xNome).Tambem(L("NomeRazao")),
-        CodigoIni(L("indIEDest"), g.indIEDest, StrToIndIEDest, IndIEDestToStr, L("1")),
-        Txt("IE", g.IE),
-        Txt("ISUF", g.ISUF),
-        Txt("IM", g.IM),
-        Txt("Email", g.Email),
-        Txt("xLgr", e.xLgr).Tambem(L("Logradouro")),
-        Txt("nro", e.nro).Tambem(L("Numero")).SoNaoVazio(),
-        Txt("xCpl", e.xCpl).Tambem(L("Complemento")).SoNaoVazio(),
-        Txt("xBairro", e.xBairro).Tambem(L("Bairro")),
-        Int("cMun", e.cMun).Tambem(L("CidadeCod")),
-        Txt("xMun", e.xMun).Tambem(L("Cidade")),
-        Txt("UF", e.UF),
-        Int("CEP", e.CEP),
-        Int("cPais", e.cPais, "1058").Tambem(L("PaisCod")),
-        Txt("xPais", e.xPais).Tambem(L("Pais")).Padrao(L("BRASIL")),
-        Txt("Fone", e.fone),
-    };
+    TCamposIni r = CamposIniNFe(CamposDest(), g);
+    CampoIniDe(r, u"CNPJ").Tambem(L("CNPJCPF")).Tambem(L("CPF")).Escreve(L("CNPJCPF"));
+    CampoIniDe(r, u"xNome").Tambem(L("NomeRazao"));
+    CampoIniDe(r, u"indIEDest").Padrao(L("1"));
+    AcrescentarEnderecoIdeIni(r, CamposIniNFe(CamposEnderDest(), g.EnderDest), g.EnderDest.cPais);
+    return r;
 }
 
 namespace {
-template <class G> TCamposIni CamposDoLocalIni(G& g) {
-    return {
-        Txt("CNPJ", g.CNPJCPF).Tambem(L("CPF")).Tambem(L("CNPJCPF")).Escreve(L("CNPJCPF")),
-        Txt("xNome", g.xNome).SoLeitura(),
-        Txt("xLgr", g.xLgr),
-        Txt("nro", g.nro),
-        Txt("xCpl", g.xCpl),
-        Txt("xBairro", g.xBairro),
-        Int("cMun", g.cMun),
-        Txt("xMun", g.xMun),
-        Txt("UF", g.UF),
-        Int("CEP", g.CEP).SoLeitura(),
-        Int("cPais", g.cPais, "1058").Tambem(L("PaisCod")).SoLeitura(),
-        Txt("xPais", g.xPais).Tambem(L("Pais")).Padrao(L("BRASIL")).SoLeitura(),
-        Txt("Fone", g.fone).SoLeitura(),
-        Txt("Email", g.Email).SoLeitura(),
-        Txt("IE", g.IE).SoLeitura(),
-    };
+// The places take their address keys as written by their first form; the rest is read only.
+template <class G> TCamposIni CamposDoLocalIni(const TTabelaNFe<G>& t, G& g) {
+    TCamposIni r = CamposIniNFe(t, g);
+    CampoIniDe(r, u"CNPJ").Tambem(L("CPF")).Tambem(L("CNPJCPF")).Escreve(L("CNPJCPF"));
+    InteiroPadraoIdeIni(r, u"cPais", g.cPais, "1058").Tambem(L("PaisCod"));
+    CampoIniDe(r, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
+    for (const char16_t* chave : {u"xNome", u"CEP", u"cPais", u"xPais", u"Fone", u"Email", u"IE"})
+        CampoIniDe(r, chave).SoLeitura();
+    return r;
 }
 } // namespace
 
 TCamposIni CamposLocalIni(TLocal<TRetirada>& g) {
-    return CamposDoLocalIni(g);
+    return CamposDoLocalIni(CamposRetirada(), g);
 }
 TCamposIni CamposLocalIni(TLocal<TEntrega>& g) {
-    return CamposDoLocalIni(g);
+    return CamposDoLocalIni(CamposEntrega(), g);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -13,6 +13,10 @@ TCamposIni CamposAvulsaIni(TAvulsa& g);
 TCamposIni CamposDestIni(TDest& g);
 TCamposIni CamposLocalIni(TLocal<TRetirada>& g);
 TCamposIni CamposLocalIni(TLocal<TEntrega>& g);
+// The paper references of an NFref section, by its kind.
+TCamposIni CamposRefNFIni(TRefNF& g);
+TCamposIni CamposRefNFPIni(TRefNFP& g);
+TCamposIni CamposRefECFIni(TRefECF& g);
 
 TCamposIni CamposProdIni(TDetCollectionItem& d);
 TCamposIni CamposICMSIni(TICMS& g);

@@ -3,6 +3,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/campos/CamposIde.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
@@ -16,6 +17,13 @@ bool TemDigito(const QString& s) {
     return false;
 }
 
+// An address without its country is in Brazil.
+template <class G> void LerEnderecoDaParte(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& t, G& e) {
+    LerCampos(leitura, t, e);
+    if (e.cPais == 0) e.cPais = kCodigoPaisBrasil;
+    if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
+}
+
 } // namespace
 
 int InteiroObrigatorioNFe(const QString& texto) {
@@ -23,28 +31,6 @@ int InteiroObrigatorioNFe(const QString& texto) {
     const int n = texto.trimmed().toInt(&ok);
     if (!ok) throw EVizeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(texto));
     return n;
-}
-
-QString TNFeR::Str(const QString& tag) const {
-    return Campos.Str(tag);
-}
-QString TNFeR::Esp(const QString& tag) const {
-    return Campos.Esp(tag);
-}
-int TNFeR::Int(const QString& tag) const {
-    return Campos.Int(tag);
-}
-double TNFeR::Dec(const QString& tag) const {
-    return Campos.Dec(tag);
-}
-QDateTime TNFeR::Dat(const QString& tag) const {
-    return Campos.Dat(tag);
-}
-QDateTime TNFeR::DatHor(const QString& tag) const {
-    return Campos.DatHor(tag);
-}
-QDateTime TNFeR::Hor(const QString& tag) const {
-    return Campos.Hor(tag);
 }
 
 bool TNFeR::LerXml() {
@@ -101,72 +87,32 @@ void TNFeR::LerIde() {
         throw EVizeException(QStringLiteral("Grupo <ide> vazio na NF-e"));
     TIde& ide = NFe.Ide;
     bool ok = false;
-    ide.cUF = Int(QStringLiteral("cUF"));
-    ide.cNF = Int(QStringLiteral("cNF"));
+    LerCampos(Campos, CamposIde(), ide, versao_);
     // -2 keeps code 0 when the key is built again (0 and -1 would draw a new code).
     if (ide.cNF == 0) ide.cNF = -2;
-    ide.natOp = Str(QStringLiteral("natOp"));
+    // read in every layout: the empty text of a 4.00 note is "no payment indicator"
     ide.indPag = StrToIndPag(ok, Str(QStringLiteral("indPag")));
-    ide.modelo = Int(QStringLiteral("mod"));
-    ide.serie = Int(QStringLiteral("serie"));
-    ide.nNF = Int(QStringLiteral("nNF"));
     if (versao_ >= 3.00) {
         ide.dEmi = DatHor(QStringLiteral("dhEmi"));
         ide.dSaiEnt = DatHor(QStringLiteral("dhSaiEnt"));
-    } else {
-        ide.dEmi = Dat(QStringLiteral("dEmi"));
-        ide.dSaiEnt = Dat(QStringLiteral("dSaiEnt"));
-        ide.hSaiEnt = Hor(QStringLiteral("hSaiEnt"));
     }
-    ide.tpNF = StrToTpNF(ok, Str(QStringLiteral("tpNF")));
-    if (versao_ >= 3.00) ide.idDest = StrToIdDest(ok, Str(QStringLiteral("idDest")));
-    ide.cMunFG = Int(QStringLiteral("cMunFG"));
-    ide.tpImp = StrToTpImp(ok, Str(QStringLiteral("tpImp")));
-    ide.tpEmis = StrToTpEmis(ok, Str(QStringLiteral("tpEmis")));
-    ide.cDV = Int(QStringLiteral("cDV"));
-    ide.tpAmb = StrToTpAmb(ok, Str(QStringLiteral("tpAmb")));
-    ide.finNFe = StrToFinNFe(ok, Str(QStringLiteral("finNFe")));
-    if (versao_ >= 3.00) {
-        ide.indFinal = StrToIndFinal(ok, Str(QStringLiteral("indFinal")));
-        ide.indPres = StrToIndPres(ok, Str(QStringLiteral("indPres")));
-    }
-    if (versao_ >= 4.00) ide.indIntermed = StrToIndIntermed(ok, Str(QStringLiteral("indIntermed")));
-    ide.procEmi = StrToProcEmi(ok, Str(QStringLiteral("procEmi")));
-    ide.verProc = Str(QStringLiteral("verProc"));
     ide.dhCont = DatHor(QStringLiteral("dhCont"));
-    ide.xJust = Str(QStringLiteral("xJust"));
     LerNFref();
 }
 
 void TNFeR::LerNFref() {
     TNFrefCollection& lista = NFe.Ide.NFref;
     lista.Clear();
-    bool ok = false;
     for (int n = 1; Extrair(2, QStringLiteral("NFref"), n); ++n) {
         TNFrefCollectionItem& r = *lista.New();
-        r.refNFe = Esp(QStringLiteral("refNFe"));
-        r.refNFeSig = Esp(QStringLiteral("refNFeSig"));
-        if (!Esp(QStringLiteral("refNF")).trimmed().isEmpty()) {
-            r.RefNF.cUF = Int(QStringLiteral("cUF"));
-            r.RefNF.AAMM = Esp(QStringLiteral("AAMM"));
-            r.RefNF.CNPJ = Esp(QStringLiteral("CNPJ"));
-            r.RefNF.modelo = Int(QStringLiteral("mod"));
-            r.RefNF.serie = Int(QStringLiteral("serie"));
-            r.RefNF.nNF = Int(QStringLiteral("nNF"));
-        }
+        LerCampos(Campos, CamposNFref(), r);
+        if (!Esp(QStringLiteral("refNF")).trimmed().isEmpty()) LerCampos(Campos, CamposRefNF(), r.RefNF);
         if (!Esp(QStringLiteral("refNFP")).trimmed().isEmpty()) {
-            r.RefNFP.cUF = Int(QStringLiteral("cUF"));
-            r.RefNFP.AAMM = Esp(QStringLiteral("AAMM"));
+            LerCampos(Campos, CamposRefNFP(), r.RefNFP);
             r.RefNFP.CNPJCPF = CNPJCPF();
-            r.RefNFP.IE = Esp(QStringLiteral("IE"));
             r.RefNFP.modelo = QString::number(Int(QStringLiteral("mod")));
-            r.RefNFP.serie = Int(QStringLiteral("serie"));
-            r.RefNFP.nNF = Int(QStringLiteral("nNF"));
         }
-        r.refCTe = Esp(QStringLiteral("refCTe"));
-        r.RefECF.modelo = StrToModECFRef(ok, Str(QStringLiteral("mod")));
-        r.RefECF.nECF = Str(QStringLiteral("nECF"));
-        r.RefECF.nCOO = Str(QStringLiteral("nCOO"));
+        LerCampos(Campos, CamposRefECF(), r.RefECF);
     }
 }
 
@@ -175,44 +121,15 @@ void TNFeR::LerEmit() {
     TEmit& e = NFe.Emit;
     bool ok = false;
     e.CNPJCPF = CNPJCPF();
-    e.xNome = Str(QStringLiteral("xNome"));
-    e.xFant = Str(QStringLiteral("xFant"));
-    e.IE = Str(QStringLiteral("IE"));
-    e.IEST = Str(QStringLiteral("IEST"));
-    e.IM = Str(QStringLiteral("IM"));
-    e.CNAE = Str(QStringLiteral("CNAE"));
+    LerCampos(Campos, CamposEmit(), e, versao_);
+    // an unknown regime reads as the first of the code table, the regular one
     e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
     if (!Extrair(2, QStringLiteral("enderEmit"))) return;
-    TenderEmit& d = e.EnderEmit;
-    d.xLgr = Str(QStringLiteral("xLgr"));
-    d.nro = Str(QStringLiteral("nro"));
-    d.xCpl = Str(QStringLiteral("xCpl"));
-    d.xBairro = Str(QStringLiteral("xBairro"));
-    d.cMun = Int(QStringLiteral("cMun"));
-    d.xMun = Str(QStringLiteral("xMun"));
-    d.UF = Str(QStringLiteral("UF"));
-    d.CEP = Int(QStringLiteral("CEP"));
-    d.cPais = Int(QStringLiteral("cPais"));
-    if (d.cPais == 0) d.cPais = kCodigoPaisBrasil;
-    d.xPais = Str(QStringLiteral("xPais"));
-    if (d.xPais.isEmpty()) d.xPais = QStringLiteral("BRASIL");
-    d.fone = Str(QStringLiteral("fone"));
+    LerEnderecoDaParte(Campos, CamposEnderEmit(), e.EnderEmit);
 }
 
 void TNFeR::LerAvulsa() {
-    if (!Extrair(1, QStringLiteral("avulsa"))) return;
-    TAvulsa& a = NFe.Avulsa;
-    a.CNPJ = Str(QStringLiteral("CNPJ"));
-    a.xOrgao = Str(QStringLiteral("xOrgao"));
-    a.matr = Str(QStringLiteral("matr"));
-    a.xAgente = Str(QStringLiteral("xAgente"));
-    a.fone = Str(QStringLiteral("fone"));
-    a.UF = Str(QStringLiteral("UF"));
-    a.nDAR = Str(QStringLiteral("nDAR"));
-    a.dEmi = Dat(QStringLiteral("dEmi"));
-    a.vDAR = Dec(QStringLiteral("vDAR"));
-    a.repEmi = Str(QStringLiteral("repEmi"));
-    a.dPag = Dat(QStringLiteral("dPag"));
+    if (Extrair(1, QStringLiteral("avulsa"))) LerCampos(Campos, CamposAvulsa(), NFe.Avulsa);
 }
 
 void TNFeR::LerDest() {
@@ -221,52 +138,22 @@ void TNFeR::LerDest() {
         d.indIEDest = inNaoContribuinte;
         return;
     }
-    bool ok = false;
     d.CNPJCPF = CNPJCPF();
-    if (versao_ >= 3.00) d.idEstrangeiro = Str(QStringLiteral("idEstrangeiro"));
-    d.xNome = Str(QStringLiteral("xNome"));
-    if (versao_ >= 3.00) d.indIEDest = StrToIndIEDest(ok, Str(QStringLiteral("indIEDest")));
-    d.IE = Str(QStringLiteral("IE"));
-    d.ISUF = Str(QStringLiteral("ISUF"));
-    if (versao_ >= 3.00) d.IM = Str(QStringLiteral("IM"));
-    d.Email = Str(QStringLiteral("email"));
-    if (!Extrair(2, QStringLiteral("enderDest"))) return;
-    TEnderDest& e = d.EnderDest;
-    e.xLgr = Str(QStringLiteral("xLgr"));
-    e.nro = Str(QStringLiteral("nro"));
-    e.xCpl = Str(QStringLiteral("xCpl"));
-    e.xBairro = Str(QStringLiteral("xBairro"));
-    e.cMun = Int(QStringLiteral("cMun"));
-    e.xMun = Str(QStringLiteral("xMun"));
-    e.UF = Str(QStringLiteral("UF"));
-    e.CEP = Int(QStringLiteral("CEP"));
-    e.cPais = Int(QStringLiteral("cPais"));
-    if (e.cPais == 0) e.cPais = kCodigoPaisBrasil;
-    e.xPais = Str(QStringLiteral("xPais"));
-    if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
-    e.fone = Str(QStringLiteral("fone"));
+    LerCampos(Campos, CamposDest(), d, versao_);
+    if (Extrair(2, QStringLiteral("enderDest"))) LerEnderecoDaParte(Campos, CamposEnderDest(), d.EnderDest);
 }
 
 void TNFeR::LerLocais() {
-    auto ler = [this](auto& l) {
-        l.CNPJCPF = CNPJCPF();
-        l.xNome = Str(QStringLiteral("xNome"));
-        l.xLgr = Str(QStringLiteral("xLgr"));
-        l.nro = Str(QStringLiteral("nro"));
-        l.xCpl = Str(QStringLiteral("xCpl"));
-        l.xBairro = Str(QStringLiteral("xBairro"));
-        l.cMun = Int(QStringLiteral("cMun"));
-        l.xMun = Str(QStringLiteral("xMun"));
-        l.UF = Str(QStringLiteral("UF"));
-        l.CEP = Int(QStringLiteral("CEP"));
-        l.cPais = Int(QStringLiteral("cPais"));
-        l.xPais = Str(QStringLiteral("xPais"));
-        l.fone = Str(QStringLiteral("fone"));
-        l.Email = Str(QStringLiteral("email"));
-        l.IE = Str(QStringLiteral("IE"));
-    };
-    if (Extrair(1, QStringLiteral("retirada"))) ler(NFe.Retirada);
-    if (Extrair(1, QStringLiteral("entrega"))) ler(NFe.Entrega);
+    if (Extrair(1, QStringLiteral("retirada"))) {
+        TLocal<TRetirada>& r = NFe.Retirada;
+        r.CNPJCPF = CNPJCPF();
+        LerCampos(Campos, CamposRetirada(), r);
+    }
+    if (Extrair(1, QStringLiteral("entrega"))) {
+        TLocal<TEntrega>& e = NFe.Entrega;
+        e.CNPJCPF = CNPJCPF();
+        LerCampos(Campos, CamposEntrega(), e);
+    }
 }
 
 void TNFeR::LerAutXML() {

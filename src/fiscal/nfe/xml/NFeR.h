@@ -37,13 +37,13 @@ private:
     TLeituraXmlNFe Campos{Leitor};
 
     // Field readers of the current group (Leitor.Grupo).
-    QString Str(const QString& tag) const;
-    QString Esp(const QString& tag) const;
-    int Int(const QString& tag) const;
-    double Dec(const QString& tag) const;
-    QDateTime Dat(const QString& tag) const;
-    QDateTime DatHor(const QString& tag) const;
-    QDateTime Hor(const QString& tag) const;
+    QString Str(const QString& tag) const { return Campos.Str(tag); }
+    QString Esp(const QString& tag) const { return Campos.Esp(tag); }
+    int Int(const QString& tag) const { return Campos.Int(tag); }
+    double Dec(const QString& tag) const { return Campos.Dec(tag); }
+    QDateTime Dat(const QString& tag) const { return Campos.Dat(tag); }
+    QDateTime DatHor(const QString& tag) const { return Campos.DatHor(tag); }
+    QDateTime Hor(const QString& tag) const { return Campos.Hor(tag); }
     QString CNPJCPF() const { return Leitor.rCampoCNPJCPF(); }
     bool Extrair(int nivel, const QString& tag, int item = 1) {
         return !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
