@@ -63,23 +63,35 @@ void TNFeW::EscreverII(int i) {
 
 namespace {
 
-// What decides the form of a PIS or COFINS group; the rows come from the group's table.
+// The values that decide the form of a PIS or COFINS group, read through its table.
 struct TContribuicao {
-    const char* nome;     // "PIS" or "COFINS"
-    const char* serie;    // "Q" or "S"
-    const char* descOutr; // description of the other-operations group
     double vBC, aliquota, valor, qBCProd, vAliqProd;
     QString CST;
+
+    template <class G> TContribuicao(const TTabelaNFe<G>& t, const G& g, const QString& nome) {
+        auto v = [&](const QString& tag) { return CampoNFe(t, tag).Valor(g).toDouble(); };
+        vBC = v(S("vBC"));
+        aliquota = v(QLatin1Char('p') + nome);
+        valor = v(QLatin1Char('v') + nome);
+        qBCProd = v(S("qBCProd"));
+        vAliqProd = v(S("vAliqProd"));
+        const auto& cst =
+            std::find_if(t.begin(), t.end(), [](const auto& c) { return qstrcmp(c.tag, "CST") == 0; });
+        if (cst != t.end()) CST = cst->Valor(g).toString();
+    }
+    bool PorAliquota() const { return aliquota + vBC > 0; }
+    bool PorQuantidade() const { return vAliqProd + qBCProd > 0; }
 };
 
+// PIS and COFINS share their shape; only names and ids differ.
 template <class G>
 void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& grupo,
-                          const TContribuicao& c, int modelo) {
-    const QString nome = QLatin1String(c.nome);
-    const QString serie = QLatin1String(c.serie);
+                          const char* tributo, const char* serie, int modelo) {
+    const QString nome = QLatin1String(tributo);
+    const TContribuicao c(t, grupo, nome);
     const QString aliquota = QLatin1Char('p') + nome;
     const QString valor = QLatin1Char('v') + nome;
-    auto id = [&](const char* n) { return serie + QLatin1String(n); };
+    auto id = [&](const char* n) { return QLatin1String(serie) + QLatin1String(n); };
     // Codes 04 to 09 and 49 and later: the "not taxed" and "other" lists of the layout.
     const int codigo = c.CST.toInt();
     const bool naoTributado = codigo >= 4 && codigo <= 9;
@@ -107,11 +119,10 @@ void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, co
     } else if (naoTributado) {
         Subgrupo("NT", "04", [&] { EscreverCamposNFe(g, versao, t, grupo, u"CST", u"CST"); });
     } else {
-        const bool porQuantidade = c.vAliqProd + c.qBCProd > 0;
-        if (c.aliquota + c.vBC > 0 && porQuantidade)
-            g.wAlerta(id("05"), nome + QLatin1String("Outr"), QString::fromUtf8(c.descOutr),
+        if (c.PorAliquota() && c.PorQuantidade())
+            g.wAlerta(id("05"), nome + QLatin1String("Outr"), S("Grupo ") + nome + S(" outras operações"),
                       kConflito.arg(nome));
-        Subgrupo("Outr", "05", [&] { porQuantidade ? Qtde() : Aliq(); });
+        Subgrupo("Outr", "05", [&] { c.PorQuantidade() ? Qtde() : Aliq(); });
     }
     g.wGrupo(QLatin1Char('/') + nome);
 }
@@ -119,10 +130,14 @@ void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, co
 // PIS-ST and COFINS-ST: one group by rate and one by quantity, each with its own value.
 template <class G>
 void EscreverContribuicaoST(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& grupo,
-                            const char* nome, const char* id, bool porAliquota, bool porQuantidade,
-                            bool indicador) {
-    const QString tag = QLatin1String(nome);
-    const QString valor = QLatin1Char('v') + (tag == QLatin1String("PISST") ? S("PIS") : S("COFINS"));
+                            const char* tributo, const char* id, const QString& descricao, bool indicador) {
+    const QString nome = QLatin1String(tributo);
+    const QString tag = nome + S("ST");
+    const TContribuicao c(t, grupo, nome);
+    if (!(c.vBC > 0 || c.aliquota > 0 || c.qBCProd > 0 || c.vAliqProd > 0 || c.valor > 0)) return;
+    if (c.PorAliquota() && c.PorQuantidade())
+        g.wAlerta(QLatin1String(id), tag, descricao, kConflito.arg(nome));
+    const QString valor = QLatin1Char('v') + nome;
     const QString ind = S("indSoma") + tag;
     auto Um = [&](QStringView de, QStringView ate) {
         g.wGrupo(tag, QLatin1String(id));
@@ -131,45 +146,31 @@ void EscreverContribuicaoST(TGerador& g, double versao, const TTabelaNFe<G>& t, 
         if (indicador) EscreverCamposNFe(g, versao, t, grupo, ind, ind);
         g.wGrupo(QLatin1Char('/') + tag);
     };
-    if (porAliquota) Um(u"vBC", QString(QLatin1Char('p') + valor.mid(1)));
-    if (porQuantidade) Um(u"qBCProd", u"vAliqProd");
+    if (c.PorAliquota()) Um(u"vBC", QString(QLatin1Char('p') + nome));
+    if (c.PorQuantidade()) Um(u"qBCProd", u"vAliqProd");
 }
 
 } // namespace
 
 void TNFeW::EscreverPIS(int i) {
-    const TPIS& p = NFe.Det[i].Imposto.PIS;
-    const TContribuicao c{"PIS",     "Q",         "Grupo PIS outras operações",
-                          p.vBC,     p.pPIS,      p.vPIS,
-                          p.qBCProd, p.vAliqProd, CSTPISToStr(p.CST)};
-    EscreverContribuicao(Gerador, V(), CamposPIS(), p, c, NFe.Ide.modelo);
+    EscreverContribuicao(Gerador, V(), CamposPIS(), NFe.Det[i].Imposto.PIS, "PIS", "Q", NFe.Ide.modelo);
 }
 
 void TNFeW::EscreverCOFINS(int i) {
-    const TCOFINS& p = NFe.Det[i].Imposto.COFINS;
-    const TContribuicao c{"COFINS",  "S",         "Grupo COFINS outras operações",
-                          p.vBC,     p.pCOFINS,   p.vCOFINS,
-                          p.qBCProd, p.vAliqProd, CSTCOFINSToStr(p.CST)};
-    EscreverContribuicao(Gerador, V(), CamposCOFINS(), p, c, NFe.Ide.modelo);
+    EscreverContribuicao(Gerador, V(), CamposCOFINS(), NFe.Det[i].Imposto.COFINS, "COFINS", "S",
+                         NFe.Ide.modelo);
 }
 
 void TNFeW::EscreverPISST(int i) {
     const TPISST& p = NFe.Det[i].Imposto.PISST;
-    if (!(p.vBc > 0 || p.pPis > 0 || p.qBCProd > 0 || p.vAliqProd > 0 || p.vPIS > 0)) return;
-    if (p.pPis + p.vBc > 0 && p.vAliqProd + p.qBCProd > 0)
-        Alerta(S("R01"), S("PISST"), S("Grupo PIS outras operações"), kConflito.arg(S("PIS")));
-    EscreverContribuicaoST(Gerador, V(), CamposPISST(), p, "PISST", "R01", p.pPis + p.vBc > 0,
-                           p.vAliqProd + p.qBCProd > 0, p.indSomaPISST != ispNenhum);
+    EscreverContribuicaoST(Gerador, V(), CamposPISST(), p, "PIS", "R01", S("Grupo PIS outras operações"),
+                           p.indSomaPISST != ispNenhum);
 }
 
 void TNFeW::EscreverCOFINSST(int i) {
     const TCOFINSST& p = NFe.Det[i].Imposto.COFINSST;
-    if (!(p.vBC > 0 || p.pCOFINS > 0 || p.qBCProd > 0 || p.vAliqProd > 0 || p.vCOFINS > 0)) return;
-    if (p.pCOFINS + p.vBC > 0 && p.vAliqProd + p.qBCProd > 0)
-        Alerta(S("T01"), S("COFINSST"), S("Grupo de COFINS Substituição Tributária"),
-               kConflito.arg(S("COFINS")));
-    EscreverContribuicaoST(Gerador, V(), CamposCOFINSST(), p, "COFINSST", "T01", p.pCOFINS + p.vBC > 0,
-                           p.vAliqProd + p.qBCProd > 0, p.indSomaCOFINSST != iscNenhum);
+    EscreverContribuicaoST(Gerador, V(), CamposCOFINSST(), p, "COFINS", "T01",
+                           S("Grupo de COFINS Substituição Tributária"), p.indSomaCOFINSST != iscNenhum);
 }
 
 void TNFeW::EscreverISSQN(int i) {
