@@ -21,6 +21,22 @@ TTabelaNFe<G> CamposContribuicao(const char* const (&id)[6], TCodigoNFe<G> cst, 
     };
 }
 
+// The same for their substitution groups, whose descriptions name the tax.
+template <class G>
+TTabelaNFe<G> CamposContribuicaoST(const char* const (&id)[6], const char* const (&descricao)[5],
+                                   const char* tagAliquota, const char* tagValor, const char* tagIndicador,
+                                   double G::*vBC, double G::*aliquota, double G::*qBCProd,
+                                   double G::*vAliqProd, double G::*valor, TCodigoNFe<G> indicador) {
+    return {
+        {tcDe2, id[0], "vBC", 1, 15, 1, vBC, descricao[0]},
+        {tcPercentualNFe, id[1], tagAliquota, 1, 7, 1, aliquota, descricao[1]},
+        {tcDe4, id[2], "qBCProd", 1, 16, 1, qBCProd, "Quantidade Vendida"},
+        {tcDe4, id[3], "vAliqProd", 1, 15, 1, vAliqProd, descricao[2]},
+        {tcDe2, id[4], tagValor, 1, 15, 1, valor, descricao[3]},
+        {tcStr, id[5], tagIndicador, 1, 1, 1, indicador, descricao[4], Desde(4.00)},
+    };
+}
+
 } // namespace
 
 const TTabelaNFe<TICMSUFDest>& CamposICMSUFDest() {
@@ -103,31 +119,24 @@ const TTabelaNFe<TCOFINS>& CamposCOFINS() {
 
 const TTabelaNFe<TPISST>& CamposPISST() {
     using G = TPISST;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "R02", "vBC", 1, 15, 1, &G::vBc, "Valor da Base de Cálculo do PIS"},
-        {tcPercentualNFe, "R03", "pPIS", 1, 7, 1, &G::pPis, "Alíquota do PIS (em percentual)"},
-        {tcDe4, "R04", "qBCProd", 1, 16, 1, &G::qBCProd, "Quantidade Vendida"},
-        {tcDe4, "R05", "vAliqProd", 1, 15, 1, &G::vAliqProd, "Alíquota do PIS (em reais)"},
-        {tcDe2, "R06", "vPIS", 1, 15, 1, &G::vPIS, "Valor do PIS"},
-        {tcStr, "R07", "indSomaPISST", 1, 1, 1,
-         Codigo(&G::indSomaPISST, IndSomaPISSTToStr, StrToIndSomaPISST),
-         "Indica se o valor do PISST compõe o valor total da NF-e", Desde(4.00)},
-    };
+    static const TTabelaNFe<G> t = CamposContribuicaoST<G>(
+        {"R02", "R03", "R04", "R05", "R06", "R07"},
+        {"Valor da Base de Cálculo do PIS", "Alíquota do PIS (em percentual)", "Alíquota do PIS (em reais)",
+         "Valor do PIS", "Indica se o valor do PISST compõe o valor total da NF-e"},
+        "pPIS", "vPIS", "indSomaPISST", &G::vBc, &G::pPis, &G::qBCProd, &G::vAliqProd, &G::vPIS,
+        Codigo(&G::indSomaPISST, IndSomaPISSTToStr, StrToIndSomaPISST));
     return t;
 }
 
 const TTabelaNFe<TCOFINSST>& CamposCOFINSST() {
     using G = TCOFINSST;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "T02", "vBC", 1, 15, 1, &G::vBC, "Valor da Base de Cálculo da COFINS"},
-        {tcPercentualNFe, "T03", "pCOFINS", 1, 7, 1, &G::pCOFINS, "Alíquota da COFINS (em percentual)"},
-        {tcDe4, "T04", "qBCProd", 1, 16, 1, &G::qBCProd, "Quantidade Vendida"},
-        {tcDe4, "T05", "vAliqProd", 1, 15, 1, &G::vAliqProd, "Alíquota da COFINS (em reais)"},
-        {tcDe2, "T06", "vCOFINS", 1, 15, 1, &G::vCOFINS, "Valor da COFINS"},
-        {tcStr, "T07", "indSomaCOFINSST", 1, 1, 1,
-         Codigo(&G::indSomaCOFINSST, IndSomaCOFINSSTToStr, StrToIndSomaCOFINSST),
-         "Indica se o valor da COFINS ST compõe o valor total da NF-e", Desde(4.00)},
-    };
+    static const TTabelaNFe<G> t = CamposContribuicaoST<G>(
+        {"T02", "T03", "T04", "T05", "T06", "T07"},
+        {"Valor da Base de Cálculo da COFINS", "Alíquota da COFINS (em percentual)",
+         "Alíquota da COFINS (em reais)", "Valor da COFINS",
+         "Indica se o valor da COFINS ST compõe o valor total da NF-e"},
+        "pCOFINS", "vCOFINS", "indSomaCOFINSST", &G::vBC, &G::pCOFINS, &G::qBCProd, &G::vAliqProd,
+        &G::vCOFINS, Codigo(&G::indSomaCOFINSST, IndSomaCOFINSSTToStr, StrToIndSomaCOFINSST));
     return t;
 }
 
