@@ -1,8 +1,8 @@
 #include "dfe/GruposIcmsNFe.h"
 
 #include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/campos/CamposICMS.h"
 #include "fiscal/nfe/modelo/Det.h"
-#include "fiscal/nfe/modelo/GruposICMS.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -37,15 +37,18 @@ void LimpaGrupoIcmsNFe(fn::TICMS& c, bool simples) {
 }
 
 QStringList SituacoesComBlocoNFe(bool simples, bool fn::TBlocosICMS::*bloco) {
+    // the forms whose blocks are their rows: the stored items' plain situations
     QStringList r;
-    if (simples) {
-        for (const TpcnCSOSNIcms c : {csosn101, csosn102, csosn103, csosn201, csosn202, csosn203, csosn300,
-                                      csosn400, csosn500, csosn900})
-            if (fn::BlocosCSOSN(c).*bloco) r << CSOSNIcmsToStr(c);
-        return r;
+    for (const fn::TFormaICMS& f : fn::FormasICMS()) {
+        if (!f.blocosDasLinhas) continue;
+        if (simples) {
+            for (const TpcnCSOSNIcms c : f.CSOSN)
+                if (fn::BlocosCSOSN(c).*bloco) r << CSOSNIcmsToStr(c);
+        } else {
+            for (const TpcnCSTIcms c : f.CST)
+                if (fn::BlocosCST(c).*bloco) r << CSTICMSToStr(c);
+        }
     }
-    for (const TpcnCSTIcms c : {cst00, cst10, cst20, cst30, cst40, cst41, cst50, cst51, cst60, cst70, cst90})
-        if (fn::BlocosCST(c).*bloco) r << CSTICMSToStr(c);
     return r;
 }
 

@@ -115,3 +115,41 @@ TEST(GruposIcmsNFeTest, Cst10CarregaODesoneradoDaSubstituicaoENaoODaOperacao) {
     EXPECT_DOUBLE_EQ(c.vICMSDeson, 0);
     EXPECT_DOUBLE_EQ(c.vICMSST, 1.16);
 }
+
+// The blocks each plain situation carries, as layout 4.00 states them (P own, F FCP, S
+// substitution, D relief, E substitution relief, R retained, C credit): the rows of the
+// situation's form must give them, and the totals' lists follow.
+TEST(GruposIcmsNFeTest, BlocosDeCadaSituacaoSaoOsDasLinhasDaSuaForma) {
+    const auto letras = [](const fn::TBlocosICMS& b) {
+        std::string r;
+        for (const auto& [tem, l] : {std::pair{b.Proprio, 'P'},
+                                     {b.Fcp, 'F'},
+                                     {b.St, 'S'},
+                                     {b.Deson, 'D'},
+                                     {b.StDeson, 'E'},
+                                     {b.Retido, 'R'},
+                                     {b.Credito, 'C'}})
+            if (tem) r += l;
+        return r;
+    };
+    const std::pair<TpcnCSTIcms, const char*> cst[] = {
+        {cst00, "PF"},    {cst10, "PFSE"},       {cst20, "PFD"},       {cst30, "SD"},     {cst40, "D"},
+        {cst41, "D"},     {cst50, "D"},          {cst51, "PF"},        {cst60, "R"},      {cst70, "PFSDE"},
+        {cst90, "PFSDE"}, {cstPart10, "PFSDER"}, {cstRep41, "PFSDER"}, {cst61, "PFSDER"}, {cst45, "PFSDER"}};
+    for (const auto& [c, esperado] : cst)
+        EXPECT_EQ(letras(fn::BlocosCST(c)), esperado) << CSTICMSToStr(c).toStdString();
+    const std::pair<TpcnCSOSNIcms, const char*> csosn[] = {
+        {csosn101, "C"}, {csosn102, ""}, {csosn103, ""},  {csosn201, "SC"},  {csosn202, "S"}, {csosn203, "S"},
+        {csosn300, ""},  {csosn400, ""}, {csosn500, "R"}, {csosn900, "PSC"}, {csosnVazio, ""}};
+    for (const auto& [c, esperado] : csosn)
+        EXPECT_EQ(letras(fn::BlocosCSOSN(c)), esperado) << CSOSNIcmsToStr(c).toStdString();
+
+    // the shared codes of the partition and representative groups are not listed twice
+    EXPECT_EQ(dfe::SituacoesComBlocoNFe(false, &fn::TBlocosICMS::St),
+              QStringList(
+                  {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("70"), QStringLiteral("90")}));
+    EXPECT_EQ(dfe::SituacoesComBlocoNFe(true, &fn::TBlocosICMS::St),
+              QStringList({QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
+                           QStringLiteral("900")}));
+    EXPECT_TRUE(dfe::SituacoesComBlocoNFe(true, &fn::TBlocosICMS::Deson).isEmpty());
+}

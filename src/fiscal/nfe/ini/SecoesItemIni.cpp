@@ -1,5 +1,9 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
+#include "fiscal/nfe/campos/CamposICMS.h"
+#include "fiscal/nfe/campos/CamposImpostos.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
+
 namespace qelt::fiscal::nfe {
 
 namespace {
@@ -54,99 +58,77 @@ TCamposIni CamposProdIni(TDetCollectionItem& d) {
         TxtI("nFCI", p.nFCI),
         TxtI("nRECOPI", p.nRECOPI),
         TxtI("infAdProd", d.infAdProd),
-        DecI("pDevol", d.pDevol),
-        DecI("vIPIDevol", d.vIPIDevol),
+        CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"pDevol"), d),
+        CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"vIPIDevol"), d),
         DecI("vTotTrib", d.Imposto.vTotTrib),
     };
 }
 
+namespace {
+// The older names of a section's keys, asked after the key.
+struct TNomeAntigoIni {
+    const char16_t* chave;
+    const char* antigo;
+};
+
+void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
+    for (const auto& n : nomes)
+        CampoIniDe(campos, n.chave).Tambem(Li(n.antigo));
+}
+} // namespace
+
 TCamposIni CamposICMSIni(TICMS& g) {
-    return {
-        CodigoIni(Li("orig"), g.orig, StrToOrig, OrigToStr, Li("0")).Tambem(Li("Origem")),
-        CodigoIni(Li("CST"), g.CST, StrToCSTICMS, CSTICMSToStr, Li("00")),
-        CodigoIni(Li("CSOSN"), g.CSOSN, StrToCSOSNIcms, CSOSNIcmsToStr),
-        CodigoIni(Li("modBC"), g.modBC, StrToModBC, ModBCToStr, Li("0")).Tambem(Li("Modalidade")),
-        DecI("pRedBC", g.pRedBC, "PercentualReducao"),
-        TxtI("cBenefRBC", g.cBenefRBC),
-        DecI("vBC", g.vBC, "ValorBase"),
-        DecI("pICMS", g.pICMS, "Aliquota"),
-        DecI("vICMS", g.vICMS, "Valor"),
-        DecI("vBCFCP", g.vBCFCP, "ValorBaseFCP"),
-        DecI("pFCP", g.pFCP, "PercentualFCP"),
-        DecI("vFCP", g.vFCP, "ValorFCP"),
-        CodigoIni(Li("modBCST"), g.modBCST, StrToModBCST, ModBCSTToStr, Li("0")).Tambem(Li("ModalidadeST")),
-        DecI("pMVAST", g.pMVAST, "PercentualMargemST"),
-        DecI("pRedBCST", g.pRedBCST, "PercentualReducaoST"),
-        DecI("vBCST", g.vBCST, "ValorBaseST"),
-        DecI("pICMSST", g.pICMSST, "AliquotaST"),
-        DecI("vICMSST", g.vICMSST, "ValorST"),
-        DecI("vBCFCPST", g.vBCFCPST, "ValorBaseFCPST"),
-        DecI("pFCPST", g.pFCPST, "PercentualFCPST"),
-        DecI("vFCPST", g.vFCPST, "ValorFCPST"),
-        TxtI("UFST", g.UFST),
-        DecI("pBCOp", g.pBCOp),
-        DecI("vBCSTRet", g.vBCSTRet),
-        DecI("pST", g.pST),
-        DecI("vICMSSTRet", g.vICMSSTRet),
-        DecI("vBCFCPSTRet", g.vBCFCPSTRet, "ValorBaseFCPSTRes"),
-        DecI("pFCPSTRet", g.pFCPSTRet, "PercentualFCPSTRet"),
-        DecI("vFCPSTRet", g.vFCPSTRet, "ValorFCPSTRet"),
-        CodigoIni(Li("motDesICMS"), g.motDesICMS, StrToMotDesICMS, MotDesICMSToStr, Li("0")),
-        DecI("pCredSN", g.pCredSN),
-        DecI("vCredICMSSN", g.vCredICMSSN),
-        DecI("vBCSTDest", g.vBCSTDest),
-        DecI("vICMSSTDest", g.vICMSSTDest),
-        DecI("vICMSDeson", g.vICMSDeson),
-        DecI("vICMSOp", g.vICMSOp),
-        DecI("pDif", g.pDif),
-        DecI("vICMSDif", g.vICMSDif),
-        DecI("pRedBCEfet", g.pRedBCEfet),
-        DecI("vBCEfet", g.vBCEfet),
-        DecI("pICMSEfet", g.pICMSEfet),
-        DecI("vICMSEfet", g.vICMSEfet),
-        DecI("vICMSSubstituto", g.vICMSSubstituto),
-        DecI("vICMSSTDeson", g.vICMSSTDeson),
-        CodigoIni(Li("motDesICMSST"), g.motDesICMSST, StrToMotDesICMS, MotDesICMSToStr, Li("0")),
-        DecI("pFCPDif", g.pFCPDif),
-        DecI("vFCPDif", g.vFCPDif),
-        DecI("vFCPEfet", g.vFCPEfet),
-        DecI("adRemICMS", g.adRemICMS),
-        DecI("vICMSMono", g.vICMSMono),
-        DecI("adRemICMSReten", g.adRemICMSReten),
-        DecI("vICMSMonoReten", g.vICMSMonoReten),
-        DecI("vICMSMonoDif", g.vICMSMonoDif),
-        DecI("adRemICMSRet", g.adRemICMSRet),
-        DecI("vICMSMonoRet", g.vICMSMonoRet),
-        DecI("qBCMono", g.qBCMono),
-        DecI("qBCMonoReten", g.qBCMonoReten),
-        DecI("pRedAdRem", g.pRedAdRem),
-        CodigoIni(Li("motRedAdRem"), g.motRedAdRem, StrToMotRedAdRem, MotRedAdRemToStr, Li("0")),
-        DecI("qBCMonoRet", g.qBCMonoRet),
-        DecI("vICMSMonoOp", g.vICMSMonoOp),
-        CodigoIni(Li("indDeduzDeson"), g.indDeduzDeson, StrToTIndicadorEx, TIndicadorExToStr),
-    };
+    TCamposIni r = CamposIniNFe(CamposICMS(), g);
+    NomesAntigosIni(r, {{u"orig", "Origem"},
+                        {u"modBC", "Modalidade"},
+                        {u"pRedBC", "PercentualReducao"},
+                        {u"vBC", "ValorBase"},
+                        {u"pICMS", "Aliquota"},
+                        {u"vICMS", "Valor"},
+                        {u"vBCFCP", "ValorBaseFCP"},
+                        {u"pFCP", "PercentualFCP"},
+                        {u"vFCP", "ValorFCP"},
+                        {u"modBCST", "ModalidadeST"},
+                        {u"pMVAST", "PercentualMargemST"},
+                        {u"pRedBCST", "PercentualReducaoST"},
+                        {u"vBCST", "ValorBaseST"},
+                        {u"pICMSST", "AliquotaST"},
+                        {u"vICMSST", "ValorST"},
+                        {u"vBCFCPST", "ValorBaseFCPST"},
+                        {u"pFCPST", "PercentualFCPST"},
+                        {u"vFCPST", "ValorFCPST"},
+                        {u"vBCFCPSTRet", "ValorBaseFCPSTRes"},
+                        {u"pFCPSTRet", "PercentualFCPSTRet"},
+                        {u"vFCPSTRet", "ValorFCPSTRet"}});
+    CampoIniDe(r, u"CST").Padrao(Li("00"));
+    for (const char16_t* c : {u"orig", u"modBC", u"modBCST", u"motDesICMS", u"motDesICMSST", u"motRedAdRem"})
+        CampoIniDe(r, c).Padrao(Li("0"));
+    return r;
 }
 
 TCamposIni CamposIPIIni(TIPI& g) {
-    return {
-        CodigoIni(Li("CST"), g.CST, StrToCSTIPI, CSTIPIToStr),
-        TxtI("clEnq", g.clEnq).Tambem(Li("ClasseEnquadramento")),
-        TxtI("CNPJProd", g.CNPJProd).Tambem(Li("CNPJProdutor")),
-        TxtI("cSelo", g.cSelo).Tambem(Li("CodigoSeloIPI")),
-        IntI("qSelo", g.qSelo).Tambem(Li("QuantidadeSelos")),
-        TxtI("cEnq", g.cEnq).Tambem(Li("CodigoEnquadramento")),
-        DecI("vBC", g.vBC, "ValorBase"),
-        DecI("qUnid", g.qUnid, "Quantidade"),
-        DecI("vUnid", g.vUnid, "ValorUnidade"),
-        DecI("pIPI", g.pIPI, "Aliquota"),
-        DecI("vIPI", g.vIPI, "Valor"),
-    };
+    TCamposIni r = CamposIniNFe(CamposIPI(), g);
+    NomesAntigosIni(r, {{u"clEnq", "ClasseEnquadramento"},
+                        {u"CNPJProd", "CNPJProdutor"},
+                        {u"cSelo", "CodigoSeloIPI"},
+                        {u"qSelo", "QuantidadeSelos"},
+                        {u"cEnq", "CodigoEnquadramento"},
+                        {u"vBC", "ValorBase"},
+                        {u"qUnid", "Quantidade"},
+                        {u"vUnid", "ValorUnidade"},
+                        {u"pIPI", "Aliquota"},
+                        {u"vIPI", "Valor"}});
+    return r;
 }
 
 TCamposIni CamposIIIni(TII& g) {
-    return {DecI("vBC", g.vBc, "ValorBase").Escreve(Li("vBc")),
-            DecI("vDespAdu", g.vDespAdu, "ValorDespAduaneiras"), DecI("vII", g.vII, "ValorII"),
-            DecI("vIOF", g.vIOF, "ValorIOF")};
+    TCamposIni r = CamposIniNFe(CamposII(), g);
+    NomesAntigosIni(r, {{u"vBC", "ValorBase"},
+                        {u"vDespAdu", "ValorDespAduaneiras"},
+                        {u"vII", "ValorII"},
+                        {u"vIOF", "ValorIOF"}});
+    CampoIniDe(r, u"vBC").Escreve(Li("vBc"));
+    return r;
 }
 
 namespace {
@@ -171,26 +153,27 @@ template <class G> void LimitarEscritaPISCOFINS(TCamposIni& campos, G& g, QStrin
 }
 } // namespace
 
-TCamposIni CamposPISIni(TPIS& g) {
-    TCamposIni r{CodigoIni(Li("CST"), g.CST, StrToCSTPIS, CSTPISToStr),
-                 DecI("vBC", g.vBC, "ValorBase"),
-                 DecI("pPIS", g.pPIS, "Aliquota"),
-                 DecI("qBCProd", g.qBCProd, "Quantidade"),
-                 DecI("vAliqProd", g.vAliqProd, "ValorAliquota"),
-                 DecI("vPIS", g.vPIS, "Valor")};
-    LimitarEscritaPISCOFINS(r, g, CSTPISToStr);
+namespace {
+template <class G>
+TCamposIni CamposContribuicaoIni(const TTabelaNFe<G>& tabela, G& g, const char16_t* aliquota,
+                                 const char16_t* valor, QString (*para)(decltype(g.CST))) {
+    TCamposIni r = CamposIniNFe(tabela, g);
+    NomesAntigosIni(r, {{u"vBC", "ValorBase"},
+                        {aliquota, "Aliquota"},
+                        {u"qBCProd", "Quantidade"},
+                        {u"vAliqProd", "ValorAliquota"},
+                        {valor, "Valor"}});
+    LimitarEscritaPISCOFINS(r, g, para);
     return r;
+}
+} // namespace
+
+TCamposIni CamposPISIni(TPIS& g) {
+    return CamposContribuicaoIni(CamposPIS(), g, u"pPIS", u"vPIS", CSTPISToStr);
 }
 
 TCamposIni CamposCOFINSIni(TCOFINS& g) {
-    TCamposIni r{CodigoIni(Li("CST"), g.CST, StrToCSTCOFINS, CSTCOFINSToStr),
-                 DecI("vBC", g.vBC, "ValorBase"),
-                 DecI("pCOFINS", g.pCOFINS, "Aliquota"),
-                 DecI("qBCProd", g.qBCProd, "Quantidade"),
-                 DecI("vAliqProd", g.vAliqProd, "ValorAliquota"),
-                 DecI("vCOFINS", g.vCOFINS, "Valor")};
-    LimitarEscritaPISCOFINS(r, g, CSTCOFINSToStr);
-    return r;
+    return CamposContribuicaoIni(CamposCOFINS(), g, u"pCOFINS", u"vCOFINS", CSTCOFINSToStr);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -1,8 +1,9 @@
 #pragma once
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 
-// Which blocks of elements each ICMS group carries (layout 4.00), stated once: the writer writes
-// a block only where its group carries it, and the builders clear and the totals sum the same.
+// Which blocks of elements each ICMS group carries (layout 4.00), read from the rows of the ICMS
+// group's table (campos/CamposICMS.cpp, where these are defined): the writer writes a block only
+// where its group's form holds it, and the builders clear and the totals sum the same.
 namespace qelt::fiscal::nfe {
 
 struct TBlocosICMS {

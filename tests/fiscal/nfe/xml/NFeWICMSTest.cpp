@@ -152,3 +152,42 @@ TEST(NFeWICMSRegras, SimplesNacional) {
     EXPECT_EQ(ICMSDe(nota, w),
               QStringLiteral("<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN></ICMSSN900></ICMS>"));
 }
+
+// A block opened by its values: where the form makes it optional, its rows go together or not
+// at all, the FCP of the substitution only inside its substitution.
+TEST(NFeWICMSRegras, BlocosOpcionaisDaForma) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    TICMS& c = nota.Det[0].Imposto.ICMS;
+    TNFeW w(nota);
+
+    // CST 51 without a modality: modBC left out, the rest of its own block written.
+    c = TICMS{};
+    c.CST = cst51;
+    c.modBC = dbiNenhum;
+    c.vBC = 10;
+    const QString g51 = ICMSDe(nota, w);
+    EXPECT_FALSE(g51.contains(QStringLiteral("modBC"))) << g51.toStdString();
+    EXPECT_TRUE(g51.contains(QStringLiteral("<CST>51</CST><pRedBC>0.0000</pRedBC><vBC>10.00</vBC>")));
+
+    // CST 40 before 3.10: the relief's motive only with a relieved value.
+    c = TICMS{};
+    c.CST = cst40;
+    c.motDesICMS = mdiOutros;
+    nota.infNFe.Versao = 3.00;
+    EXPECT_FALSE(ICMSDe(nota, w).contains(QStringLiteral("motDesICMS")));
+    c.vICMS = 2;
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<vICMS>2.00</vICMS><motDesICMS>9</motDesICMS>")));
+    nota.infNFe.Versao = 4.00;
+
+    nota.Emit.CRT = crtSimplesNacional;
+    c = TICMS{};
+    c.CSOSN = csosn900;
+    c.vFCPST = 1;
+    EXPECT_EQ(ICMSDe(nota, w),
+              QStringLiteral("<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN></ICMSSN900></ICMS>"));
+    c.vICMSST = 3;
+    EXPECT_TRUE(ICMSDe(nota, w).contains(
+        QStringLiteral("<vICMSST>3.00</vICMSST><vBCFCPST>0.00</vBCFCPST><pFCPST>0.0000</pFCPST>"
+                       "<vFCPST>1.00</vFCPST></ICMSSN900>")));
+}
