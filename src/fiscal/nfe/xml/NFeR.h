@@ -74,7 +74,6 @@ private:
     void LerReforma(TImposto& imp);
     void LerDifDevRed(int nivel, TgDif& dif, TgDevTrib& dev, TgRed& red);
     void LerCredPres(int nivel, const QString& tag, TgIBSCBSCredPres& c, int cCredPres);
-    void LerMonofasia(TgIBSCBSMono& m);
     void LerTotaisReforma();
 
     void LerTotal();

@@ -4,12 +4,15 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "support/Golden.h"
 #include "support/Paths.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -144,6 +147,31 @@ bool ValidoNoXmllint(const QByteArray& xml, const QString& esquema, QString& sai
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The reform groups of the written note, each on its own line, and the INI's sections of
+// them: what the references pin field by field.
+QByteArray GruposReforma(const QString& xml) {
+    static const QRegularExpression grupos(
+        QStringLiteral("<IS>.*?</IS>|<IBSCBS>.*?</IBSCBS>|<ISTot>.*?</ISTot>|<IBSCBSTot>.*?</"
+                       "IBSCBSTot>|<vNFTot>.*?</vNFTot>"));
+    QString r;
+    for (const auto& m : grupos.globalMatch(xml))
+        r += m.captured() + u'\n';
+    return r.toUtf8();
+}
+
+QByteArray SecoesReforma(const QString& ini) {
+    static const QRegularExpression nomes(QStringLiteral(
+        "^(IBSCBSSel|Seletivo|gImpSel|gIBSCBS|gIBSUF|gIBSMun|gIBSCredPres|gCBS|gCBSCredPres|gTribRegular|"
+        "gTribCompraGov|gIBSCBSMono)\\d{3}$|^(IBSCSBSelTot|gSel|gIBS|gIBSUFTot|gIBSMunTot|gCBS|gMono)$"));
+    QString r;
+    bool dentro = false;
+    for (const QString& linha : ini.split(QStringLiteral("\r\n"))) {
+        if (linha.startsWith(u'[')) dentro = nomes.match(linha.mid(1, linha.size() - 2)).hasMatch();
+        if (dentro) r += linha + u'\n';
+    }
+    return r.toUtf8();
+}
+
 } // namespace
 
 TEST(NFeWReforma, EveryGroupWrittenSignedAndAcceptedByTheReformPackage) {
@@ -251,4 +279,30 @@ TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
     const QString cte = qelt::test::InstalledSchema(QStringLiteral("CTe/cte_v4.00.xsd"));
     EXPECT_FALSE(ValidoNoXmllint("<x/>", cte, saida));
     EXPECT_TRUE(saida.contains(QStringLiteral("No matching global declaration"))) << saida.toStdString();
+}
+
+TEST(NFeWReforma, GroupsAndTheirIniSectionsMatchTheReferences) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    // what only the INI carries
+    TgIBSCBS& g = nota.Det[0].Imposto.IBSCBSSel.gIBSCBS;
+    g.gIBSUF.vTribOp = 1.25;
+    g.gIBSMun.vTribOp = 2.5;
+    g.gCBS.vTribOp = 3.75;
+    g.gCBS.gDeson = {{}, 410, 410001, 10, 0.9, 0.09};
+    TgIBSCBSMono& m = nota.Det[1].Imposto.IBSCBSSel.gIBSCBSMono;
+    m.pCredPresIBS = 1.5;
+    m.vCredPresIBS = 0.15;
+    m.pCredPresCBS = 2.5;
+    m.vCredPresCBS = 0.25;
+    nota.IBSCBSSelTot.gIBS.gIBSUFTot.vDeson = 0.3;
+    nota.IBSCBSSelTot.gIBS.gIBSMunTot.vDeson = 0.4;
+    nota.IBSCBSSelTot.gCBS.vDeson = 0.09;
+    TNFeW w(nota);
+    ASSERT_TRUE(w.GerarXml()) << qelt::test::Alertas(w).toStdString();
+    EXPECT_GOLDEN(GruposReforma(w.Gerador.ArquivoFormatoXML),
+                  QStringLiteral("fiscal/nfe/xml/golden/reforma.xml"));
+    EXPECT_GOLDEN(SecoesReforma(TNFeIniWriter(nota).GravarIni()),
+                  QStringLiteral("fiscal/nfe/xml/golden/reforma.ini"));
 }
