@@ -29,18 +29,9 @@ void TNFeR::LerReforma(TImposto& imp) {
     TgIBSCBS& g = r.gIBSCBS;
     if (Extrair(4, Q("gIBSCBS"))) {
         LerCampos(Campos, CamposIBSCBS(), g);
-        if (Extrair(5, Q("gIBSUF"))) {
-            LerCampos(Campos, CamposIBSUF(), g.gIBSUF);
-            LerDifDevRed(5, g.gIBSUF.gDif, g.gIBSUF.gDevTrib, g.gIBSUF.gRed);
-        }
-        if (Extrair(5, Q("gIBSMun"))) {
-            LerCampos(Campos, CamposIBSMun(), g.gIBSMun);
-            LerDifDevRed(5, g.gIBSMun.gDif, g.gIBSMun.gDevTrib, g.gIBSMun.gRed);
-        }
-        if (Extrair(5, Q("gCBS"))) {
-            LerCampos(Campos, CamposCBS(), g.gCBS);
-            LerDifDevRed(5, g.gCBS.gDif, g.gCBS.gDevTrib, g.gCBS.gRed);
-        }
+        LerTributoIBSCBS(Q("gIBSUF"), CamposIBSUF(), g.gIBSUF);
+        LerTributoIBSCBS(Q("gIBSMun"), CamposIBSMun(), g.gIBSMun);
+        LerTributoIBSCBS(Q("gCBS"), CamposCBS(), g.gCBS);
         if (Extrair(5, Q("gTribRegular"))) LerCampos(Campos, CamposTribRegular(), g.gTribRegular);
         if (Extrair(5, Q("gTribCompraGov"))) LerCampos(Campos, CamposTribCompraGov(), g.gTribCompraGov);
     }
@@ -57,11 +48,14 @@ void TNFeR::LerReforma(TImposto& imp) {
     }
 }
 
-void TNFeR::LerDifDevRed(int nivel, TgDif& dif, TgDevTrib& dev, TgRed& red) {
-    if (Extrair(nivel + 1, Q("gDif"))) LerCampos(Campos, CamposDif(), dif);
-    if (Extrair(nivel + 1, Q("gDevTrib"))) LerCampos(Campos, CamposDevTrib(), dev);
-    if (Extrair(nivel + 1, Q("gRed"))) LerCampos(Campos, CamposRed(), red);
-    Voltar(nivel);
+// One part of IBS or CBS inside gIBSCBS, with its deferral, refund and reduction.
+template <class G> void TNFeR::LerTributoIBSCBS(const QString& tag, const TTabelaNFe<G>& tabela, G& g) {
+    if (!Extrair(5, tag)) return;
+    LerCampos(Campos, tabela, g);
+    if (Extrair(6, Q("gDif"))) LerCampos(Campos, CamposDif(), g.gDif);
+    if (Extrair(6, Q("gDevTrib"))) LerCampos(Campos, CamposDevTrib(), g.gDevTrib);
+    if (Extrair(6, Q("gRed"))) LerCampos(Campos, CamposRed(), g.gRed);
+    Voltar(5);
 }
 
 void TNFeR::LerCredPres(int nivel, const QString& tag, TgIBSCBSCredPres& c, int cCredPres) {
