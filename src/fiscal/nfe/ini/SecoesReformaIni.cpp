@@ -32,14 +32,14 @@ TCamposIni Juntar(std::initializer_list<TCamposIni> partes) {
 }
 
 // A part of IBS or CBS: its rate and value, then what its sub-groups hold, in one section.
-template <class G> TCamposIni TributoIni(const TTabelaNFe<G>& tabela, G& g) {
+template <class G> TCamposIni TributoReformaIni(const TTabelaNFe<G>& tabela, G& g) {
     return Juntar({CamposIniReforma(tabela, g), CamposIniReforma(CamposDif(), g.gDif),
                    CamposIniReforma(CamposDevTrib(), g.gDevTrib), CamposIniReforma(CamposRed(), g.gRed),
                    CamposIniReforma(CamposDeson(), g.gDeson)});
 }
 
 // The files carry the credits ahead of the values.
-TCamposIni CBSTotIni(TgCBSTot& g) {
+TCamposIni CBSTotReformaIni(TgCBSTot& g) {
     TCamposIni r = CamposIniReforma(CamposCBSTot(), g);
     const QStringList primeiras{Lr("vCresPres"), Lr("vCredPresCondSus")};
     std::stable_partition(r.begin(), r.end(),
@@ -63,10 +63,10 @@ std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString&
         {nome("Seletivo"), CamposIniReforma(CamposSeletivo(), g.seletivo), true},
         {nome("gImpSel"), CamposIniReforma(CamposImpSel(), g.seletivo.gImpSel), true},
         {nome("gIBSCBS"), CamposIniReforma(CamposIBSCBS(), ibs)},
-        {nome("gIBSUF"), TributoIni(CamposIBSUF(), ibs.gIBSUF)},
-        {nome("gIBSMun"), TributoIni(CamposIBSMun(), ibs.gIBSMun)},
+        {nome("gIBSUF"), TributoReformaIni(CamposIBSUF(), ibs.gIBSUF)},
+        {nome("gIBSMun"), TributoReformaIni(CamposIBSMun(), ibs.gIBSMun)},
         {nome("gIBSCredPres"), CamposIniReforma(CamposCredPres(), ibs.gIBSCredPres), true},
-        {nome("gCBS"), TributoIni(CamposCBS(), ibs.gCBS)},
+        {nome("gCBS"), TributoReformaIni(CamposCBS(), ibs.gCBS)},
         {nome("gCBSCredPres"), CamposIniReforma(CamposCredPres(), ibs.gCBS.gCBSCredPres), true},
         {nome("gTribRegular"), CamposIniReforma(CamposTribRegular(), r), true,
          [&r] { return r != TgTribRegular{}; }},
@@ -84,7 +84,7 @@ std::vector<TSecaoReformaIni> SecoesReformaTotalIni(TIBSCBSSelTot& g) {
         {Lr("gIBS"), CamposIniReforma(CamposIBSTot(), ibs)},
         {Lr("gIBSUFTot"), CamposIniReforma(CamposIBSUFTot(), ibs.gIBSUFTot)},
         {Lr("gIBSMunTot"), CamposIniReforma(CamposIBSMunTot(), ibs.gIBSMunTot)},
-        {Lr("gCBS"), CBSTotIni(g.gCBS)},
+        {Lr("gCBS"), CBSTotReformaIni(g.gCBS)},
         {Lr("gMono"), CamposIniReforma(CamposMonoTot(), g.gMono), true},
     };
 }

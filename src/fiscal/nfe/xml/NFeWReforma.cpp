@@ -15,8 +15,8 @@ using escrita::S;
 
 // A group of the rows of one table, from the row of tag `de` through the row of tag `ate`.
 template <class G>
-void GrupoCampos(TGerador& gerador, double versao, const char* tag, const QString& id,
-                 const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
+void GrupoCamposReforma(TGerador& gerador, double versao, const char* tag, const QString& id,
+                        const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
     gerador.wGrupo(S(tag), id);
     EscreverCamposNFe(gerador, versao, tabela, g, de, ate);
     gerador.wGrupo(u'/' + S(tag));
@@ -24,9 +24,9 @@ void GrupoCampos(TGerador& gerador, double versao, const char* tag, const QStrin
 
 // The same, written only when a number of those rows has a value.
 template <class G>
-void GrupoReforma(TGerador& gerador, double versao, const char* tag, const TTabelaNFe<G>& tabela, const G& g,
-                  const QString& id = {}, QStringView de = {}, QStringView ate = {}) {
-    if (AlgumValorNFe(tabela, g, de, ate)) GrupoCampos(gerador, versao, tag, id, tabela, g, de, ate);
+void GrupoReformaPreenchido(TGerador& gerador, double versao, const char* tag, const TTabelaNFe<G>& tabela,
+                            const G& g, const QString& id = {}, QStringView de = {}, QStringView ate = {}) {
+    if (AlgumValorNFe(tabela, g, de, ate)) GrupoCamposReforma(gerador, versao, tag, id, tabela, g, de, ate);
 }
 
 // One part of IBS or CBS: its rate, its deferral, refund and reduction, and its value.
@@ -35,9 +35,9 @@ void EscreverTributoIBSCBS(TGerador& gerador, double versao, const char* tag, co
                            const TTabelaNFe<G>& tabela, const G& g, QStringView aliquota, QStringView valor) {
     gerador.wGrupo(S(tag), S(id));
     EscreverCamposNFe(gerador, versao, tabela, g, aliquota, aliquota);
-    GrupoReforma(gerador, versao, "gDif", CamposDif(), g.gDif);
-    GrupoReforma(gerador, versao, "gDevTrib", CamposDevTrib(), g.gDevTrib);
-    GrupoReforma(gerador, versao, "gRed", CamposRed(), g.gRed);
+    GrupoReformaPreenchido(gerador, versao, "gDif", CamposDif(), g.gDif);
+    GrupoReformaPreenchido(gerador, versao, "gDevTrib", CamposDevTrib(), g.gDevTrib);
+    GrupoReformaPreenchido(gerador, versao, "gRed", CamposRed(), g.gRed);
     EscreverCamposNFe(gerador, versao, tabela, g, valor, valor);
     gerador.wGrupo(u'/' + S(tag));
 }
@@ -103,8 +103,9 @@ void TNFeW::EscreverIBSCBS(int i) {
                               u"vIBSMun");
         EscreverCamposNFe(Gerador, V(), CamposIBSCBS(), g, u"vIBS", u"vIBS");
         EscreverTributoIBSCBS(Gerador, V(), "gCBS", "UB55", CamposCBS(), g.gCBS, u"pCBS", u"vCBS");
-        GrupoReforma(Gerador, V(), "gTribRegular", CamposTribRegular(), g.gTribRegular, S("UB68"));
-        GrupoReforma(Gerador, V(), "gTribCompraGov", CamposTribCompraGov(), g.gTribCompraGov, S("UB82a"));
+        GrupoReformaPreenchido(Gerador, V(), "gTribRegular", CamposTribRegular(), g.gTribRegular, S("UB68"));
+        GrupoReformaPreenchido(Gerador, V(), "gTribCompraGov", CamposTribCompraGov(), g.gTribCompraGov,
+                               S("UB82a"));
         Grupo(S("/gIBSCBS"));
     } else if (AlgumValorNFe(CamposMono(), r.gIBSCBSMono)) {
         EscreverMonofasia(r.gIBSCBSMono);
@@ -126,10 +127,10 @@ void TNFeW::EscreverIBSCBS(int i) {
 void TNFeW::EscreverMonofasia(const TgIBSCBSMono& m) {
     const TTabelaNFe<TgIBSCBSMono>& t = CamposMono();
     Grupo(S("gIBSCBSMono"), S("UB84"));
-    GrupoReforma(Gerador, V(), "gMonoPadrao", t, m, {}, u"qBCMono", u"vCBSMono");
-    GrupoReforma(Gerador, V(), "gMonoReten", t, m, {}, u"qBCMonoReten", u"vCBSMonoReten");
-    GrupoReforma(Gerador, V(), "gMonoRet", t, m, {}, u"qBCMonoRet", u"vCBSMonoRet");
-    GrupoReforma(Gerador, V(), "gMonoDif", t, m, {}, u"pDifIBS", u"vCBSMonoDif");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoPadrao", t, m, {}, u"qBCMono", u"vCBSMono");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoReten", t, m, {}, u"qBCMonoReten", u"vCBSMonoReten");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoRet", t, m, {}, u"qBCMonoRet", u"vCBSMonoRet");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoDif", t, m, {}, u"pDifIBS", u"vCBSMonoDif");
     EscreverCamposNFe(Gerador, V(), t, m, u"vTotIBSMonoItem", u"vTotCBSMonoItem");
     Grupo(S("/gIBSCBSMono"));
 }
@@ -154,15 +155,15 @@ void TNFeW::EscreverTotaisReforma() {
         EscreverCamposNFe(Gerador, V(), tot, t, u"vBCIBSCBS", u"vBCIBSCBS");
         if (temIBS) {
             Grupo(S("gIBS"), S("W36"));
-            GrupoCampos(Gerador, V(), "gIBSUF", S("W37"), CamposIBSUFTot(), ibs.gIBSUFTot);
-            GrupoCampos(Gerador, V(), "gIBSMun", S("W41"), CamposIBSMunTot(), ibs.gIBSMunTot, u"vDif",
-                        u"vIBSMun");
+            GrupoCamposReforma(Gerador, V(), "gIBSUF", S("W37"), CamposIBSUFTot(), ibs.gIBSUFTot);
+            GrupoCamposReforma(Gerador, V(), "gIBSMun", S("W41"), CamposIBSMunTot(), ibs.gIBSMunTot, u"vDif",
+                               u"vIBSMun");
             EscreverCamposNFe(Gerador, V(), CamposIBSMunTot(), ibs.gIBSMunTot, u"vIBS", u"vIBS");
             EscreverCamposNFe(Gerador, V(), CamposIBSTot(), ibs);
             Grupo(S("/gIBS"));
         }
-        if (temCBS) GrupoCampos(Gerador, V(), "gCBS", S("W48"), CamposCBSTot(), t.gCBS);
-        if (temMono) GrupoCampos(Gerador, V(), "gMono", S("W54"), CamposMonoTot(), t.gMono);
+        if (temCBS) GrupoCamposReforma(Gerador, V(), "gCBS", S("W48"), CamposCBSTot(), t.gCBS);
+        if (temMono) GrupoCamposReforma(Gerador, V(), "gMono", S("W54"), CamposMonoTot(), t.gMono);
         Grupo(S("/IBSCBSTot"));
     }
     if (t.vTotNF != 0) EscreverCamposNFe(Gerador, V(), tot, t, u"vNFTot", u"vNFTot");

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -305,4 +306,49 @@ TEST(NFeWReforma, GroupsAndTheirIniSectionsMatchTheReferences) {
                   QStringLiteral("fiscal/nfe/xml/golden/reforma.xml"));
     EXPECT_GOLDEN(SecoesReforma(TNFeIniWriter(nota).GravarIni()),
                   QStringLiteral("fiscal/nfe/xml/golden/reforma.ini"));
+}
+
+TEST(NFeWReforma, AGroupIsWrittenWhenANumberInItHasAValue) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TNFe&)> preencher;
+        const char* escrito;
+        const char* ausente;
+    };
+    const std::vector<TCaso> casos{
+        {"a text alone",
+         [](TNFe& n) { n.Det[0].Imposto.IBSCBSSel.seletivo.gImpSel.uTrib = QStringLiteral("KG"); }, "",
+         "<IS>"},
+        {"quantity without a specific rate",
+         [](TNFe& n) { n.Det[0].Imposto.IBSCBSSel.seletivo.gImpSel.qTrib = 3; },
+         "<pIS>0.0000</pIS><uTrib/><qTrib>3.0000</qTrib><vIS>0.00</vIS></IS>", "<pISEspec>"},
+        {"the CBS's credit only",
+         [](TNFe& n) {
+             TIBSCBSSel& s = n.Det[0].Imposto.IBSCBSSel;
+             s.CST = 200;
+             s.gIBSCBS.gCBS.gCBSCredPres.cCredPres = 7;
+             s.gIBSCBS.gCBS.gCBSCredPres.pCredPres = 1;
+         },
+         "<gCredPresOper><vBCCredPres>0.00</vBCCredPres><cCredPres>07</"
+         "cCredPres><gCBSCredPres><pCredPres>1.0000"
+         "</pCredPres><vCredPres>0.00</vCredPres></gCBSCredPres></gCredPresOper></IBSCBS>",
+         "<gIBSCredPres>"},
+        {"a deferral of single-phase CBS",
+         [](TNFe& n) { n.Det[1].Imposto.IBSCBSSel.gIBSCBSMono.pDifCBS = 2; },
+         "<gIBSCBSMono><gMonoDif><pDifIBS>0.0000</pDifIBS>", "<gMonoPadrao>"},
+        {"a suspended credit in the totals", [](TNFe& n) { n.IBSCBSSelTot.gIBS.vCredPresCondSus = 1; },
+         "<IBSCBSTot><vBCIBSCBS>0.00</vBCIBSCBS><gIBS><gIBSUF><vDif>0.00</vDif>", "<gMono>"},
+        {"the selective tax's base", [](TNFe& n) { n.IBSCBSSelTot.gSel.vBCSel = 5; },
+         "<ISTot><vIS>0.00</vIS></ISTot>", "<IBSCBSTot>"},
+    };
+    for (const TCaso& c : casos) {
+        TNFe nota;
+        qelt::test::PreencherNota(nota, 55);
+        c.preencher(nota);
+        TNFeW w(nota);
+        w.GerarXml();
+        const QString xml = w.Gerador.ArquivoFormatoXML;
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(c.escrito))) << c.nome;
+        EXPECT_FALSE(xml.contains(QString::fromUtf8(c.ausente))) << c.nome;
+    }
 }
