@@ -65,38 +65,34 @@ struct TgDeson : TGrupo<TgDeson> {
     bool operator==(const TgDeson&) const = default;
 };
 
-// State IBS.
-struct TgIBSUF : TGrupo<TgIBSUF> {
-    double pIBSUF = 0;
+// What each part of IBS and CBS carries beside its rate, its value and, for the CBS, its
+// presumed credit.
+template <class T> struct TTributoIBSCBS : TGrupo<T> {
     double vTribOp = 0;
     TgDif gDif;
     TgDevTrib gDevTrib;
     TgRed gRed;
     TgDeson gDeson;
+    bool operator==(const TTributoIBSCBS&) const = default;
+};
+
+// State IBS.
+struct TgIBSUF : TTributoIBSCBS<TgIBSUF> {
+    double pIBSUF = 0;
     double vIBSUF = 0;
     bool operator==(const TgIBSUF&) const = default;
 };
 
 // Municipal IBS.
-struct TgIBSMun : TGrupo<TgIBSMun> {
+struct TgIBSMun : TTributoIBSCBS<TgIBSMun> {
     double pIBSMun = 0;
-    double vTribOp = 0;
-    TgDif gDif;
-    TgDevTrib gDevTrib;
-    TgRed gRed;
-    TgDeson gDeson;
     double vIBSMun = 0;
     bool operator==(const TgIBSMun&) const = default;
 };
 
-struct TgCBS : TGrupo<TgCBS> {
+struct TgCBS : TTributoIBSCBS<TgCBS> {
     double pCBS = 0;
-    double vTribOp = 0;
     TgIBSCBSCredPres gCBSCredPres;
-    TgDif gDif;
-    TgDevTrib gDevTrib;
-    TgRed gRed;
-    TgDeson gDeson;
     double vCBS = 0;
     bool operator==(const TgCBS&) const = default;
 };

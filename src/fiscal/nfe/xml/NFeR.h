@@ -75,9 +75,8 @@ private:
     void LerDevolEObs(TDetCollectionItem& det);
     // Consumption-tax reform groups (item and totals).
     void LerReforma(TImposto& imp);
-    void LerDifDevRed(int nivel, TgDif& dif, TgDevTrib& dev, TgRed& red);
+    template <class G> void LerTributoIBSCBS(const QString& tag, const TTabelaNFe<G>& tabela, G& g);
     void LerCredPres(int nivel, const QString& tag, TgIBSCBSCredPres& c, int cCredPres);
-    void LerMonofasia(TgIBSCBSMono& m);
     void LerTotaisReforma();
 
     void LerTotal();

@@ -1,4 +1,6 @@
-// Reads back the consumption-tax reform groups the writer puts in an item and in the totals.
+// Reads back the consumption-tax reform groups the writer puts in an item and in the totals,
+// through the groups' tables; the code reads only what stands at another level than its row.
+#include "fiscal/nfe/campos/CamposReforma.h"
 #include "fiscal/nfe/xml/NFeR.h"
 
 namespace qelt::fiscal::nfe {
@@ -9,163 +11,79 @@ const QString Q(const char* texto) {
     return QString::fromLatin1(texto);
 }
 
+template <class G>
+void LerCampoReforma(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& tabela, QStringView tag, G& g) {
+    LerCampo(leitura, CampoNFe(tabela, tag), g);
+}
+
 } // namespace
 
 void TNFeR::LerReforma(TImposto& imp) {
     TIBSCBSSel& r = imp.IBSCBSSel;
     if (Extrair(3, Q("IS"))) {
-        Tseletivo& s = r.seletivo;
-        s.CST = Int(Q("CSTIS"));
-        s.cClassTrib = Int(Q("cClassTribIS"));
-        s.gImpSel.vBCImpSel = Dec(Q("vBCIS"));
-        s.gImpSel.pImpSel = Dec(Q("pIS"));
-        s.gImpSel.pImpSelEspec = Dec(Q("pISEspec"));
-        s.gImpSel.uTrib = Str(Q("uTrib"));
-        s.gImpSel.qTrib = Dec(Q("qTrib"));
-        s.gImpSel.vImpSel = Dec(Q("vIS"));
+        LerCampos(Campos, CamposSeletivo(), r.seletivo);
+        LerCampos(Campos, CamposImpSel(), r.seletivo.gImpSel);
     }
     if (!Extrair(3, Q("IBSCBS"))) return;
-    r.CST = Int(Q("CST"));
-    r.cClassTrib = Int(Q("cClassTrib"));
+    LerCampos(Campos, CamposIBSCBSSel(), r);
     TgIBSCBS& g = r.gIBSCBS;
     if (Extrair(4, Q("gIBSCBS"))) {
-        g.vBC = Dec(Q("vBC"));
-        g.vIBS = Dec(Q("vIBS"));
-        if (Extrair(5, Q("gIBSUF"))) {
-            g.gIBSUF.pIBSUF = Dec(Q("pIBSUF"));
-            g.gIBSUF.vIBSUF = Dec(Q("vIBSUF"));
-            LerDifDevRed(5, g.gIBSUF.gDif, g.gIBSUF.gDevTrib, g.gIBSUF.gRed);
-        }
-        if (Extrair(5, Q("gIBSMun"))) {
-            g.gIBSMun.pIBSMun = Dec(Q("pIBSMun"));
-            g.gIBSMun.vIBSMun = Dec(Q("vIBSMun"));
-            LerDifDevRed(5, g.gIBSMun.gDif, g.gIBSMun.gDevTrib, g.gIBSMun.gRed);
-        }
-        if (Extrair(5, Q("gCBS"))) {
-            g.gCBS.pCBS = Dec(Q("pCBS"));
-            g.gCBS.vCBS = Dec(Q("vCBS"));
-            LerDifDevRed(5, g.gCBS.gDif, g.gCBS.gDevTrib, g.gCBS.gRed);
-        }
-        if (Extrair(5, Q("gTribRegular"))) {
-            TgTribRegular& t = g.gTribRegular;
-            t.CSTReg = Int(Q("CSTReg"));
-            t.cClassTribReg = Int(Q("cClassTribReg"));
-            t.pAliqEfetRegIBSUF = Dec(Q("pAliqEfetRegIBSUF"));
-            t.vTribRegIBSUF = Dec(Q("vTribRegIBSUF"));
-            t.pAliqEfetRegIBSMun = Dec(Q("pAliqEfetRegIBSMun"));
-            t.vTribRegIBSMun = Dec(Q("vTribRegIBSMun"));
-            t.pAliqEfetRegCBS = Dec(Q("pAliqEfetRegCBS"));
-            t.vTribRegCBS = Dec(Q("vTribRegCBS"));
-        }
-        if (Extrair(5, Q("gTribCompraGov"))) {
-            TgTribCompraGov& t = g.gTribCompraGov;
-            t.pAliqIBSUF = Dec(Q("pAliqIBSUF"));
-            t.vTribIBSUF = Dec(Q("vTribIBSUF"));
-            t.pAliqIBSMun = Dec(Q("pAliqIBSMun"));
-            t.vTribIBSMun = Dec(Q("vTribIBSMun"));
-            t.pAliqCBS = Dec(Q("pAliqCBS"));
-            t.vTribCBS = Dec(Q("vTribCBS"));
-        }
+        LerCampos(Campos, CamposIBSCBS(), g);
+        LerTributoIBSCBS(Q("gIBSUF"), CamposIBSUF(), g.gIBSUF);
+        LerTributoIBSCBS(Q("gIBSMun"), CamposIBSMun(), g.gIBSMun);
+        LerTributoIBSCBS(Q("gCBS"), CamposCBS(), g.gCBS);
+        if (Extrair(5, Q("gTribRegular"))) LerCampos(Campos, CamposTribRegular(), g.gTribRegular);
+        if (Extrair(5, Q("gTribCompraGov"))) LerCampos(Campos, CamposTribCompraGov(), g.gTribCompraGov);
     }
     Voltar(3);
-    if (Extrair(4, Q("gIBSCBSMono"))) LerMonofasia(r.gIBSCBSMono);
+    // every tag is unique in the group, so it is read flat
+    if (Extrair(4, Q("gIBSCBSMono"))) LerCampos(Campos, CamposMono(), r.gIBSCBSMono);
     Voltar(3);
     if (Extrair(4, Q("gCredPresOper"))) {
-        g.vBCCredPres = Dec(Q("vBCCredPres"));
-        const int codigo = Int(Q("cCredPres"));
-        LerCredPres(4, Q("gIBSCredPres"), g.gIBSCredPres, codigo);
-        LerCredPres(4, Q("gCBSCredPres"), g.gCBS.gCBSCredPres, codigo);
+        LerCampos(Campos, CamposCredPresOper(), g);
+        TgIBSCBSCredPres codigo;
+        LerCampoReforma(Campos, CamposCredPres(), u"cCredPres", codigo);
+        LerCredPres(4, Q("gIBSCredPres"), g.gIBSCredPres, codigo.cCredPres);
+        LerCredPres(4, Q("gCBSCredPres"), g.gCBS.gCBSCredPres, codigo.cCredPres);
     }
 }
 
-void TNFeR::LerDifDevRed(int nivel, TgDif& dif, TgDevTrib& dev, TgRed& red) {
-    if (Extrair(nivel + 1, Q("gDif"))) {
-        dif.pDif = Dec(Q("pDif"));
-        dif.vDif = Dec(Q("vDif"));
-    }
-    if (Extrair(nivel + 1, Q("gDevTrib"))) dev.vDevTrib = Dec(Q("vDevTrib"));
-    if (Extrair(nivel + 1, Q("gRed"))) {
-        red.pRedAliq = Dec(Q("pRedAliq"));
-        red.pAliqEfet = Dec(Q("pAliqEfet"));
-    }
-    Voltar(nivel);
+// One part of IBS or CBS inside gIBSCBS, with its deferral, refund and reduction.
+template <class G> void TNFeR::LerTributoIBSCBS(const QString& tag, const TTabelaNFe<G>& tabela, G& g) {
+    if (!Extrair(5, tag)) return;
+    LerCampos(Campos, tabela, g);
+    if (Extrair(6, Q("gDif"))) LerCampos(Campos, CamposDif(), g.gDif);
+    if (Extrair(6, Q("gDevTrib"))) LerCampos(Campos, CamposDevTrib(), g.gDevTrib);
+    if (Extrair(6, Q("gRed"))) LerCampos(Campos, CamposRed(), g.gRed);
+    Voltar(5);
 }
 
 void TNFeR::LerCredPres(int nivel, const QString& tag, TgIBSCBSCredPres& c, int cCredPres) {
     if (Extrair(nivel + 1, tag)) {
+        LerCampos(Campos, CamposCredPres(), c);
         c.cCredPres = cCredPres;
-        c.pCredPres = Dec(Q("pCredPres"));
-        c.vCredPres = Dec(Q("vCredPres"));
-        c.vCredPresCondSus = Dec(Q("vCredPresCondSus"));
     }
     Voltar(nivel);
 }
 
-void TNFeR::LerMonofasia(TgIBSCBSMono& m) {
-    // Every field name is unique inside the group, so the whole group is read flat.
-    m.qBCMono = Dec(Q("qBCMono"));
-    m.adRemIBS = Dec(Q("adRemIBS"));
-    m.adRemCBS = Dec(Q("adRemCBS"));
-    m.vIBSMono = Dec(Q("vIBSMono"));
-    m.vCBSMono = Dec(Q("vCBSMono"));
-    m.qBCMonoReten = Dec(Q("qBCMonoReten"));
-    m.adRemIBSReten = Dec(Q("adRemIBSReten"));
-    m.vIBSMonoReten = Dec(Q("vIBSMonoReten"));
-    m.adRemCBSReten = Dec(Q("adRemCBSReten"));
-    m.vCBSMonoReten = Dec(Q("vCBSMonoReten"));
-    m.qBCMonoRet = Dec(Q("qBCMonoRet"));
-    m.adRemIBSRet = Dec(Q("adRemIBSRet"));
-    m.vIBSMonoRet = Dec(Q("vIBSMonoRet"));
-    m.adRemCBSRet = Dec(Q("adRemCBSRet"));
-    m.vCBSMonoRet = Dec(Q("vCBSMonoRet"));
-    m.pDifIBS = Dec(Q("pDifIBS"));
-    m.vIBSMonoDif = Dec(Q("vIBSMonoDif"));
-    m.pDifCBS = Dec(Q("pDifCBS"));
-    m.vCBSMonoDif = Dec(Q("vCBSMonoDif"));
-    m.vTotIBSMono = Dec(Q("vTotIBSMonoItem"));
-    m.vTotCBSMono = Dec(Q("vTotCBSMonoItem"));
-}
-
 void TNFeR::LerTotaisReforma() {
     TIBSCBSSelTot& t = NFe.IBSCBSSelTot;
-    if (Extrair(2, Q("ISTot"))) t.gSel.vImpSel = Dec(Q("vIS"));
+    if (Extrair(2, Q("ISTot"))) LerCampos(Campos, CamposSelTot(), t.gSel);
     Voltar(1);
-    t.vTotNF = Dec(Q("vNFTot"));
+    LerCampoReforma(Campos, CamposIBSCBSSelTot(), u"vNFTot", t);
     if (!Extrair(2, Q("IBSCBSTot"))) return;
-    t.vBCIBSCBS = Dec(Q("vBCIBSCBS"));
+    LerCampoReforma(Campos, CamposIBSCBSSelTot(), u"vBCIBSCBS", t);
     if (Extrair(3, Q("gIBS"))) {
-        t.gIBS.gIBSMunTot.vIBSTot = Dec(Q("vIBS"));
-        t.gIBS.vCresPres = Dec(Q("vCredPres"));
-        t.gIBS.vCredPresCondSus = Dec(Q("vCredPresCondSus"));
-        if (Extrair(4, Q("gIBSUF"))) {
-            t.gIBS.gIBSUFTot.vDif = Dec(Q("vDif"));
-            t.gIBS.gIBSUFTot.vDevTrib = Dec(Q("vDevTrib"));
-            t.gIBS.gIBSUFTot.vIBSUF = Dec(Q("vIBSUF"));
-        }
+        LerCampos(Campos, CamposIBSTot(), t.gIBS);
+        LerCampoReforma(Campos, CamposIBSMunTot(), u"vIBS", t.gIBS.gIBSMunTot);
+        if (Extrair(4, Q("gIBSUF"))) LerCampos(Campos, CamposIBSUFTot(), t.gIBS.gIBSUFTot);
         Voltar(3);
-        if (Extrair(4, Q("gIBSMun"))) {
-            t.gIBS.gIBSMunTot.vDif = Dec(Q("vDif"));
-            t.gIBS.gIBSMunTot.vDevTrib = Dec(Q("vDevTrib"));
-            t.gIBS.gIBSMunTot.vIBSMun = Dec(Q("vIBSMun"));
-        }
+        if (Extrair(4, Q("gIBSMun"))) LerCampos(Campos, CamposIBSMunTot(), t.gIBS.gIBSMunTot);
     }
     Voltar(2);
-    if (Extrair(3, Q("gCBS"))) {
-        t.gCBS.vDif = Dec(Q("vDif"));
-        t.gCBS.vDevTrib = Dec(Q("vDevTrib"));
-        t.gCBS.vCBS = Dec(Q("vCBS"));
-        t.gCBS.vCresPres = Dec(Q("vCredPres"));
-        t.gCBS.vCredPresCondSus = Dec(Q("vCredPresCondSus"));
-    }
+    if (Extrair(3, Q("gCBS"))) LerCampos(Campos, CamposCBSTot(), t.gCBS);
     Voltar(2);
-    if (Extrair(3, Q("gMono"))) {
-        t.gMono.vTotIBSMono = Dec(Q("vIBSMono"));
-        t.gMono.vTotCBSMono = Dec(Q("vCBSMono"));
-        t.gMono.vIBSMonoReten = Dec(Q("vIBSMonoReten"));
-        t.gMono.vCBSMonoReten = Dec(Q("vCBSMonoReten"));
-        t.gMono.vIBSMonoRet = Dec(Q("vIBSMonoRet"));
-        t.gMono.vCBSMonoRet = Dec(Q("vCBSMonoRet"));
-    }
+    if (Extrair(3, Q("gMono"))) LerCampos(Campos, CamposMonoTot(), t.gMono);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -136,14 +136,10 @@ private:
     void EscreverImpostoDevol(int i);
     // Consumption-tax reform groups, written only when the model fills them.
     bool ReformaPreenchida(int i) const;
-    void Aliquota(const QString& id, const QString& tag, double valor, const QString& desc);
-    void Valor(const QString& id, const QString& tag, double valor, const QString& desc);
     void EscreverIS(int i);
     void EscreverIBSCBS(int i);
-    void EscreverDiferimentoEReducao(const TgDif& dif, const TgDevTrib& dev, const TgRed& red);
     void EscreverCredPres(const QString& tag, const TgIBSCBSCredPres& c);
     void EscreverMonofasia(const TgIBSCBSMono& m);
-    void EscreverTribRegularECompraGov(const TgIBSCBS& g);
     void EscreverTotaisReforma();
     void EscreverObsItem(int i);
 

@@ -4,13 +4,17 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "support/Golden.h"
 #include "support/Paths.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -144,6 +148,31 @@ bool ValidoNoXmllint(const QByteArray& xml, const QString& esquema, QString& sai
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The reform groups of the written note, each on its own line, and the INI's sections of
+// them: what the references pin field by field.
+QByteArray GruposReforma(const QString& xml) {
+    static const QRegularExpression grupos(
+        QStringLiteral("<IS>.*?</IS>|<IBSCBS>.*?</IBSCBS>|<ISTot>.*?</ISTot>|<IBSCBSTot>.*?</"
+                       "IBSCBSTot>|<vNFTot>.*?</vNFTot>"));
+    QString r;
+    for (const auto& m : grupos.globalMatch(xml))
+        r += m.captured() + u'\n';
+    return r.toUtf8();
+}
+
+QByteArray SecoesReforma(const QString& ini) {
+    static const QRegularExpression nomes(QStringLiteral(
+        "^(IBSCBSSel|Seletivo|gImpSel|gIBSCBS|gIBSUF|gIBSMun|gIBSCredPres|gCBS|gCBSCredPres|gTribRegular|"
+        "gTribCompraGov|gIBSCBSMono)\\d{3}$|^(IBSCSBSelTot|gSel|gIBS|gIBSUFTot|gIBSMunTot|gCBS|gMono)$"));
+    QString r;
+    bool dentro = false;
+    for (const QString& linha : ini.split(QStringLiteral("\r\n"))) {
+        if (linha.startsWith(u'[')) dentro = nomes.match(linha.mid(1, linha.size() - 2)).hasMatch();
+        if (dentro) r += linha + u'\n';
+    }
+    return r.toUtf8();
+}
+
 } // namespace
 
 TEST(NFeWReforma, EveryGroupWrittenSignedAndAcceptedByTheReformPackage) {
@@ -251,4 +280,75 @@ TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
     const QString cte = qelt::test::InstalledSchema(QStringLiteral("CTe/cte_v4.00.xsd"));
     EXPECT_FALSE(ValidoNoXmllint("<x/>", cte, saida));
     EXPECT_TRUE(saida.contains(QStringLiteral("No matching global declaration"))) << saida.toStdString();
+}
+
+TEST(NFeWReforma, GroupsAndTheirIniSectionsMatchTheReferences) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    // what only the INI carries
+    TgIBSCBS& g = nota.Det[0].Imposto.IBSCBSSel.gIBSCBS;
+    g.gIBSUF.vTribOp = 1.25;
+    g.gIBSMun.vTribOp = 2.5;
+    g.gCBS.vTribOp = 3.75;
+    g.gCBS.gDeson = {{}, 410, 410001, 10, 0.9, 0.09};
+    TgIBSCBSMono& m = nota.Det[1].Imposto.IBSCBSSel.gIBSCBSMono;
+    m.pCredPresIBS = 1.5;
+    m.vCredPresIBS = 0.15;
+    m.pCredPresCBS = 2.5;
+    m.vCredPresCBS = 0.25;
+    nota.IBSCBSSelTot.gIBS.gIBSUFTot.vDeson = 0.3;
+    nota.IBSCBSSelTot.gIBS.gIBSMunTot.vDeson = 0.4;
+    nota.IBSCBSSelTot.gCBS.vDeson = 0.09;
+    TNFeW w(nota);
+    ASSERT_TRUE(w.GerarXml()) << qelt::test::Alertas(w).toStdString();
+    EXPECT_GOLDEN(GruposReforma(w.Gerador.ArquivoFormatoXML),
+                  QStringLiteral("fiscal/nfe/xml/golden/reforma.xml"));
+    EXPECT_GOLDEN(SecoesReforma(TNFeIniWriter(nota).GravarIni()),
+                  QStringLiteral("fiscal/nfe/xml/golden/reforma.ini"));
+}
+
+TEST(NFeWReforma, AGroupIsWrittenWhenANumberInItHasAValue) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TNFe&)> preencher;
+        const char* escrito;
+        const char* ausente;
+    };
+    const std::vector<TCaso> casos{
+        {"a text alone",
+         [](TNFe& n) { n.Det[0].Imposto.IBSCBSSel.seletivo.gImpSel.uTrib = QStringLiteral("KG"); }, "",
+         "<IS>"},
+        {"quantity without a specific rate",
+         [](TNFe& n) { n.Det[0].Imposto.IBSCBSSel.seletivo.gImpSel.qTrib = 3; },
+         "<pIS>0.0000</pIS><uTrib/><qTrib>3.0000</qTrib><vIS>0.00</vIS></IS>", "<pISEspec>"},
+        {"the CBS's credit only",
+         [](TNFe& n) {
+             TIBSCBSSel& s = n.Det[0].Imposto.IBSCBSSel;
+             s.CST = 200;
+             s.gIBSCBS.gCBS.gCBSCredPres.cCredPres = 7;
+             s.gIBSCBS.gCBS.gCBSCredPres.pCredPres = 1;
+         },
+         "<gCredPresOper><vBCCredPres>0.00</vBCCredPres><cCredPres>07</"
+         "cCredPres><gCBSCredPres><pCredPres>1.0000"
+         "</pCredPres><vCredPres>0.00</vCredPres></gCBSCredPres></gCredPresOper></IBSCBS>",
+         "<gIBSCredPres>"},
+        {"a deferral of single-phase CBS",
+         [](TNFe& n) { n.Det[1].Imposto.IBSCBSSel.gIBSCBSMono.pDifCBS = 2; },
+         "<gIBSCBSMono><gMonoDif><pDifIBS>0.0000</pDifIBS>", "<gMonoPadrao>"},
+        {"a suspended credit in the totals", [](TNFe& n) { n.IBSCBSSelTot.gIBS.vCredPresCondSus = 1; },
+         "<IBSCBSTot><vBCIBSCBS>0.00</vBCIBSCBS><gIBS><gIBSUF><vDif>0.00</vDif>", "<gMono>"},
+        {"the selective tax's base", [](TNFe& n) { n.IBSCBSSelTot.gSel.vBCSel = 5; },
+         "<ISTot><vIS>0.00</vIS></ISTot>", "<IBSCBSTot>"},
+    };
+    for (const TCaso& c : casos) {
+        TNFe nota;
+        qelt::test::PreencherNota(nota, 55);
+        c.preencher(nota);
+        TNFeW w(nota);
+        w.GerarXml();
+        const QString xml = w.Gerador.ArquivoFormatoXML;
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(c.escrito))) << c.nome;
+        EXPECT_FALSE(xml.contains(QString::fromUtf8(c.ausente))) << c.nome;
+    }
 }
