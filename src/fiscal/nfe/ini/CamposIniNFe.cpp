@@ -10,4 +10,9 @@ TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave) {
     throw std::logic_error("chave fora da seção: " + chave.toString().toStdString());
 }
 
+void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
+    for (const auto& n : nomes)
+        CampoIniDe(campos, n.chave).Tambem(QString::fromLatin1(n.antigo));
+}
+
 } // namespace qelt::fiscal::nfe

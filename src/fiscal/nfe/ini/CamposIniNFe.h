@@ -48,4 +48,11 @@ template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
 // a default); raises when the table gave no such key.
 TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave);
 
+// The older names of a section's keys, asked after the key.
+struct TNomeAntigoIni {
+    const char16_t* chave;
+    const char* antigo;
+};
+void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes);
+
 } // namespace qelt::fiscal::nfe

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
 #include "fiscal/nfe/campos/CamposComb.h"
+#include "fiscal/nfe/campos/CamposImpostos.h"
 #include "fiscal/nfe/campos/CamposProd.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
@@ -132,51 +133,46 @@ TCamposIni CamposCredPresumidoIni(TCredPresumidoCollectionItem& g) {
 }
 
 TCamposIni CamposICMSUFDestIni(TICMSUFDest& g) {
-    return {DecD("vBCUFDest", g.vBCUFDest),      DecD("vBCFCPUFDest", g.vBCFCPUFDest),
-            DecD("pFCPUFDest", g.pFCPUFDest),    DecD("pICMSUFDest", g.pICMSUFDest),
-            DecD("pICMSInter", g.pICMSInter),    DecD("pICMSInterPart", g.pICMSInterPart),
-            DecD("vFCPUFDest", g.vFCPUFDest),    DecD("vICMSUFDest", g.vICMSUFDest),
-            DecD("vICMSUFRemet", g.vICMSUFRemet)};
+    return CamposIniNFe(CamposICMSUFDest(), g);
 }
 
 TCamposIni CamposPISSTIni(TPISST& g) {
-    return {DecD("vBC", g.vBc, "ValorBase").Escreve(Ld("vBc")),
-            DecD("pPis", g.pPis, "AliquotaPerc"),
-            DecD("qBCProd", g.qBCProd, "Quantidade"),
-            DecD("vAliqProd", g.vAliqProd, "AliquotaValor"),
-            DecD("vPIS", g.vPIS, "ValorPISST"),
-            CodigoIni(Ld("indSomaPISST"), g.indSomaPISST, StrToIndSomaPISST, IndSomaPISSTToStr)};
+    TCamposIni r = CamposIniNFe(CamposPISST(), g);
+    NomesAntigosIni(r, {{u"vBC", "ValorBase"},
+                        {u"pPIS", "AliquotaPerc"},
+                        {u"qBCProd", "Quantidade"},
+                        {u"vAliqProd", "AliquotaValor"},
+                        {u"vPIS", "ValorPISST"}});
+    CampoIniDe(r, u"vBC").Escreve(Ld("vBc"));
+    CampoIniDe(r, u"pPIS").Escreve(Ld("pPis"));
+    return r;
 }
 
 TCamposIni CamposCOFINSSTIni(TCOFINSST& g) {
-    return {DecD("vBC", g.vBC, "ValorBase"),
-            DecD("pCOFINS", g.pCOFINS, "AliquotaPerc"),
-            DecD("qBCProd", g.qBCProd, "Quantidade"),
-            DecD("vAliqProd", g.vAliqProd, "AliquotaValor"),
-            DecD("vCOFINS", g.vCOFINS, "ValorCOFINSST"),
-            CodigoIni(Ld("indSomaCOFINSST"), g.indSomaCOFINSST, StrToIndSomaCOFINSST, IndSomaCOFINSSTToStr)};
+    TCamposIni r = CamposIniNFe(CamposCOFINSST(), g);
+    NomesAntigosIni(r, {{u"vBC", "ValorBase"},
+                        {u"pCOFINS", "AliquotaPerc"},
+                        {u"qBCProd", "Quantidade"},
+                        {u"vAliqProd", "AliquotaValor"},
+                        {u"vCOFINS", "ValorCOFINSST"}});
+    return r;
 }
 
 TCamposIni CamposISSQNIni(TISSQN& g) {
-    return {
-        DecD("ValorBase", g.vBC, "vBC").Escreve(Ld("vBC")),
-        DecD("vAliq", g.vAliq, "Aliquota"),
-        DecD("vISSQN", g.vISSQN, "ValorISSQN"),
-        InteiroEstritoIni(Ld("cMunFG"), g.cMunFG).Tambem(Ld("MunicipioFatoGerador")),
-        TxtD("cListServ", g.cListServ, "CodigoServico"),
-        CodigoIni(Ld("cSitTrib"), g.cSitTrib, StrToCSitTribISSQN, CSitTribISSQNToStr),
-        DecD("vDeducao", g.vDeducao, "ValorDeducao"),
-        DecD("vOutro", g.vOutro, "ValorOutro"),
-        DecD("vDescIncond", g.vDescIncond, "ValorDescontoIncondicional"),
-        DecD("vDescCond", g.vDescCond, "vDescontoCondicional"),
-        DecD("vISSRet", g.vISSRet, "ValorISSRetido"),
-        CodigoIni(Ld("indISS"), g.indISS, StrToIndISS, IndISSToStr),
-        TxtD("cServico", g.cServico),
-        IntD("cMun", g.cMun),
-        IntD("cPais", g.cPais, "1058"),
-        TxtD("nProcesso", g.nProcesso),
-        CodigoIni(Ld("indIncentivo"), g.indIncentivo, StrToIndIncentivo, IndIncentivoToStr),
-    };
+    TCamposIni r = CamposIniNFe(CamposISSQN(), g);
+    NomesAntigosIni(r, {{u"vAliq", "Aliquota"},
+                        {u"vISSQN", "ValorISSQN"},
+                        {u"cListServ", "CodigoServico"},
+                        {u"vDeducao", "ValorDeducao"},
+                        {u"vOutro", "ValorOutro"},
+                        {u"vDescIncond", "ValorDescontoIncondicional"},
+                        {u"vDescCond", "vDescontoCondicional"},
+                        {u"vISSRet", "ValorISSRetido"}});
+    // the base's older name is asked first; the city of the event must be a number
+    CampoIniDe(r, u"vBC") = DecimalCampoIni(Ld("ValorBase"), g.vBC).Tambem(Ld("vBC")).Escreve(Ld("vBC"));
+    CampoIniDe(r, u"cMunFG") = InteiroEstritoIni(Ld("cMunFG"), g.cMunFG).Tambem(Ld("MunicipioFatoGerador"));
+    CampoIniDe(r, u"cPais") = InteiroCampoIni(Ld("cPais"), g.cPais, Ld("1058"));
+    return r;
 }
 
 TCamposIni CamposObsItemIni(TobsItem& g) {

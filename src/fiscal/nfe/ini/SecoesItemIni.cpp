@@ -64,18 +64,7 @@ TCamposIni CamposProdIni(TDetCollectionItem& d) {
     };
 }
 
-namespace {
-// The older names of a section's keys, asked after the key.
-struct TNomeAntigoIni {
-    const char16_t* chave;
-    const char* antigo;
-};
-
-void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
-    for (const auto& n : nomes)
-        CampoIniDe(campos, n.chave).Tambem(Li(n.antigo));
-}
-} // namespace
+namespace {} // namespace
 
 TCamposIni CamposICMSIni(TICMS& g) {
     TCamposIni r = CamposIniNFe(CamposICMS(), g);
