@@ -162,4 +162,22 @@ void LerCampos(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& tabela, G&
         if ((c.uso & ucLeitura) && (versao == 0 || c.versoes.Contem(versao))) LerCampo(leitura, c, g);
 }
 
+// Whether a number the writer takes, from the row of tag `de` through the row of tag `ate`
+// (the whole table when both are empty), is not zero: these groups are written only then,
+// and a text alone does not fill them.
+template <class G>
+bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
+    bool dentro = de.isEmpty();
+    for (const auto& c : tabela) {
+        dentro = dentro || QLatin1StringView(c.tag) == de;
+        if (dentro && (c.uso & ucEscrita)) {
+            const QVariant v = c.Valor(g);
+            const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+            if (numero && v.toDouble() != 0) return true;
+        }
+        if (!ate.isEmpty() && QLatin1StringView(c.tag) == ate) break;
+    }
+    return false;
+}
+
 } // namespace qelt::fiscal::nfe

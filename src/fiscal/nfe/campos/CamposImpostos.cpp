@@ -1,4 +1,4 @@
-#include "fiscal/nfe/campos/CamposImpostos.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 

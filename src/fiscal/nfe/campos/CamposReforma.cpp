@@ -1,4 +1,4 @@
-#include "fiscal/nfe/campos/CamposReforma.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 // Rates are tcDe4 of 1-8 digits and amounts tcDe2 of 1-15, all required once the group is
 // written; the codes of situation and classification are numbers padded with zeros.

@@ -1,7 +1,7 @@
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"

@@ -1,8 +1,6 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
-#include "fiscal/nfe/campos/CamposComb.h"
-#include "fiscal/nfe/campos/CamposImpostos.h"
-#include "fiscal/nfe/campos/CamposProd.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
 namespace qelt::fiscal::nfe {

@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
-#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
 #include <algorithm>

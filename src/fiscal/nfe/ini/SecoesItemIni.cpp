@@ -1,7 +1,7 @@
 #include "fiscal/nfe/ini/SecoesIni.h"
 
 #include "fiscal/nfe/campos/CamposICMS.h"
-#include "fiscal/nfe/campos/CamposImpostos.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
 namespace qelt::fiscal::nfe {

@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/SecoesReformaIni.h"
 
-#include "fiscal/nfe/campos/CamposReforma.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 

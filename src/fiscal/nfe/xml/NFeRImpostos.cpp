@@ -2,7 +2,7 @@
 #include "fiscal/nfe/xml/NFeR.h"
 
 #include "fiscal/nfe/campos/CamposICMS.h"
-#include "fiscal/nfe/campos/CamposImpostos.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 namespace qelt::fiscal::nfe {
 

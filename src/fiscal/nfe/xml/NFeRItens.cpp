@@ -1,8 +1,7 @@
 // The item stage of the NF-e reader: each det with its product, taxes and observations.
 #include "fiscal/nfe/xml/NFeR.h"
 
-#include "fiscal/nfe/campos/CamposComb.h"
-#include "fiscal/nfe/campos/CamposProd.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 namespace qelt::fiscal::nfe {
 

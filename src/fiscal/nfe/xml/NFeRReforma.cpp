@@ -1,6 +1,6 @@
 // Reads back the consumption-tax reform groups the writer puts in an item and in the totals,
 // through the groups' tables; the code reads only what stands at another level than its row.
-#include "fiscal/nfe/campos/CamposReforma.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/NFeR.h"
 
 namespace qelt::fiscal::nfe {

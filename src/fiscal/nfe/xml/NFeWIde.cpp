@@ -4,7 +4,7 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/campos/CamposIde.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"

@@ -2,7 +2,7 @@
 // totals. Each group is written only when the model fills it, in the order of the reform
 // layout; fields the model keeps from earlier drafts with no place there are left out.
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/campos/CamposReforma.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"

@@ -1,0 +1,99 @@
+#pragma once
+#include "fiscal/nfe/campos/CampoNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
+
+// The tables of the note's groups, one function a group (the ICMS group's forms are in
+// CamposICMS.h). Each is built once and read by the writer, the reader and the INI.
+namespace qelt::fiscal::nfe {
+
+// The head of the note: identification, referenced documents and the parties.
+const TTabelaNFe<TIde>& CamposIde();
+const TTabelaNFe<TNFrefCollectionItem>& CamposNFref();
+const TTabelaNFe<TRefNF>& CamposRefNF();
+const TTabelaNFe<TRefNFP>& CamposRefNFP();
+const TTabelaNFe<TRefECF>& CamposRefECF();
+const TTabelaNFe<TEmit>& CamposEmit();
+const TTabelaNFe<TenderEmit>& CamposEnderEmit();
+const TTabelaNFe<TAvulsa>& CamposAvulsa();
+const TTabelaNFe<TDest>& CamposDest();
+const TTabelaNFe<TEnderDest>& CamposEnderDest();
+const TTabelaNFe<TLocal<TRetirada>>& CamposRetirada();
+const TTabelaNFe<TLocal<TEntrega>>& CamposEntrega();
+
+// The item and its product: det, prod and the product's lists and sub-groups.
+const TTabelaNFe<TDetCollectionItem>& CamposDet();
+// The item's imposto frame: the rows before its tax groups.
+const TTabelaNFe<TImposto>& CamposImpostoDet();
+// In the writer's order; NVE, gCred, DI, detExport and the sub-groups from rastro to comb
+// are written between the rows where the code places them.
+const TTabelaNFe<TProd>& CamposProd();
+const TTabelaNFe<TNVECollectionItem>& CamposNVE();
+const TTabelaNFe<TCredPresumidoCollectionItem>& CamposGCred();
+const TTabelaNFe<TDICollectionItem>& CamposDI();
+const TTabelaNFe<TAdiCollectionItem>& CamposAdi();
+const TTabelaNFe<TdetExportCollectionItem>& CamposDetExport();
+// The exportInd group inside detExport.
+const TTabelaNFe<TdetExportCollectionItem>& CamposExportInd();
+const TTabelaNFe<TRastroCollectionItem>& CamposRastro();
+const TTabelaNFe<TveicProd>& CamposVeicProd();
+const TTabelaNFe<TMedCollectionItem>& CamposMed();
+const TTabelaNFe<TArmaCollectionItem>& CamposArma();
+
+// The fuel groups of an item.
+// comb in the writer's order; CIDE, encerrante and origComb are written between its rows.
+const TTabelaNFe<TComb>& CamposComb();
+const TTabelaNFe<TCIDE>& CamposCIDE();
+const TTabelaNFe<Tencerrante>& CamposEncerrante();
+const TTabelaNFe<TorigCombCollectionItem>& CamposOrigComb();
+// The tax groups of a fuel item before layout 2.00.
+const TTabelaNFe<TICMSComb>& CamposICMSComb();
+const TTabelaNFe<TICMSInter>& CamposICMSInter();
+const TTabelaNFe<TICMSCons>& CamposICMSCons();
+
+// The item's taxes other than ICMS, its returned-tax group and its observations.
+const TTabelaNFe<TICMSUFDest>& CamposICMSUFDest();
+// IPI: the header, then IPITrib (CST, by rate or by quantity, value) or IPINT (CST).
+const TTabelaNFe<TIPI>& CamposIPI();
+const TTabelaNFe<TII>& CamposII();
+// PIS and COFINS: CST, by rate (vBC, rate) or by quantity (qBCProd, vAliqProd), value.
+const TTabelaNFe<TPIS>& CamposPIS();
+const TTabelaNFe<TCOFINS>& CamposCOFINS();
+const TTabelaNFe<TPISST>& CamposPISST();
+const TTabelaNFe<TCOFINSST>& CamposCOFINSST();
+const TTabelaNFe<TISSQN>& CamposISSQN();
+const TTabelaNFe<TDetCollectionItem>& CamposImpostoDevol();
+// The taxpayer's and the tax office's observation: xCampo is the group's attribute.
+const TTabelaNFe<TobsItem>& CamposObsCont();
+const TTabelaNFe<TobsItem>& CamposObsFisco();
+
+// The consumption-tax reform groups: the item's selective tax and IBS/CBS, and their totals.
+// Rows of the INI alone (ucIni) are keys the layout has no place for; rows the code writes
+// or reads at another level say so where they stand.
+// The item.
+const TTabelaNFe<Tseletivo>& CamposSeletivo();
+const TTabelaNFe<TgImpSel>& CamposImpSel();
+const TTabelaNFe<TIBSCBSSel>& CamposIBSCBSSel();
+const TTabelaNFe<TgIBSCBS>& CamposIBSCBS();
+const TTabelaNFe<TgIBSUF>& CamposIBSUF();
+const TTabelaNFe<TgIBSMun>& CamposIBSMun();
+const TTabelaNFe<TgCBS>& CamposCBS();
+const TTabelaNFe<TgDif>& CamposDif();
+const TTabelaNFe<TgDevTrib>& CamposDevTrib();
+const TTabelaNFe<TgRed>& CamposRed();
+const TTabelaNFe<TgDeson>& CamposDeson();
+const TTabelaNFe<TgIBSCBS>& CamposCredPresOper();
+const TTabelaNFe<TgIBSCBSCredPres>& CamposCredPres();
+const TTabelaNFe<TgTribRegular>& CamposTribRegular();
+const TTabelaNFe<TgTribCompraGov>& CamposTribCompraGov();
+const TTabelaNFe<TgIBSCBSMono>& CamposMono();
+
+// The totals.
+const TTabelaNFe<TIBSCBSSelTot>& CamposIBSCBSSelTot();
+const TTabelaNFe<TgSel>& CamposSelTot();
+const TTabelaNFe<TgIBS>& CamposIBSTot();
+const TTabelaNFe<TgIBSUFTot>& CamposIBSUFTot();
+const TTabelaNFe<TgIBSMunTot>& CamposIBSMunTot();
+const TTabelaNFe<TgCBSTot>& CamposCBSTot();
+const TTabelaNFe<TgMono>& CamposMonoTot();
+
+} // namespace qelt::fiscal::nfe
