@@ -134,26 +134,30 @@ TCamposIni CamposICMSUFDestIni(TICMSUFDest& g) {
     return CamposIniNFe(CamposICMSUFDest(), g);
 }
 
-TCamposIni CamposPISSTIni(TPISST& g) {
-    TCamposIni r = CamposIniNFe(CamposPISST(), g);
+namespace {
+// PIS-ST and COFINS-ST: the same keys under each tax's names.
+template <class G>
+TCamposIni CamposContribuicaoSTIni(const TTabelaNFe<G>& tabela, G& g, const char16_t* aliquota,
+                                   const char16_t* valor, const char* valorAntigo) {
+    TCamposIni r = CamposIniNFe(tabela, g);
     NomesAntigosIni(r, {{u"vBC", "ValorBase"},
-                        {u"pPIS", "AliquotaPerc"},
+                        {aliquota, "AliquotaPerc"},
                         {u"qBCProd", "Quantidade"},
                         {u"vAliqProd", "AliquotaValor"},
-                        {u"vPIS", "ValorPISST"}});
+                        {valor, valorAntigo}});
+    return r;
+}
+} // namespace
+
+TCamposIni CamposPISSTIni(TPISST& g) {
+    TCamposIni r = CamposContribuicaoSTIni(CamposPISST(), g, u"pPIS", u"vPIS", "ValorPISST");
     CampoIniDe(r, u"vBC").Escreve(Ld("vBc"));
     CampoIniDe(r, u"pPIS").Escreve(Ld("pPis"));
     return r;
 }
 
 TCamposIni CamposCOFINSSTIni(TCOFINSST& g) {
-    TCamposIni r = CamposIniNFe(CamposCOFINSST(), g);
-    NomesAntigosIni(r, {{u"vBC", "ValorBase"},
-                        {u"pCOFINS", "AliquotaPerc"},
-                        {u"qBCProd", "Quantidade"},
-                        {u"vAliqProd", "AliquotaValor"},
-                        {u"vCOFINS", "ValorCOFINSST"}});
-    return r;
+    return CamposContribuicaoSTIni(CamposCOFINSST(), g, u"pCOFINS", u"vCOFINS", "ValorCOFINSST");
 }
 
 TCamposIni CamposISSQNIni(TISSQN& g) {
