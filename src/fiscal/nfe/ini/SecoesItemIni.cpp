@@ -26,45 +26,29 @@ inline T DecI(const char* c, double& f, const char* tambem = nullptr, bool duplo
 
 TCamposIni CamposProdIni(TDetCollectionItem& d) {
     TProd& p = d.Prod;
-    return {
-        IntI("nItem", p.nItem).SoEscrita(),
-        TxtI("cProd", p.cProd).Tambem(Li("Codigo")),
-        TxtI("cEAN", p.cEAN).Tambem(Li("EAN")).SoNaoVazio(),
-        TxtI("cBarra", p.cBarra),
-        TxtI("xProd", p.xProd).Tambem(Li("Descricao")),
-        TxtI("NCM", p.NCM),
-        TxtI("CEST", p.CEST),
-        CodigoIni(Li("indEscala"), p.indEscala, StrToIndEscala, IndEscalaToStr),
-        TxtI("CNPJFab", p.CNPJFab),
-        TxtI("cBenef", p.cBenef),
-        TxtI("EXTIPI", p.EXTIPI),
-        TxtI("CFOP", p.CFOP),
-        TxtI("uCom", p.uCom).Tambem(Li("Unidade")),
-        DecI("qCom", p.qCom, "Quantidade"),
-        DecI("vUnCom", p.vUnCom, "ValorUnitario", true),
-        DecI("vProd", p.vProd, "ValorTotal"),
-        TxtI("cEANTrib", p.cEANTrib).SoNaoVazio(),
-        TxtI("cBarraTrib", p.cBarraTrib),
-        TxtI("uTrib", p.uTrib), // absent: the reader copies uCom, qCom, vUnCom
-        DecI("qTrib", p.qTrib),
-        DecI("vUnTrib", p.vUnTrib, nullptr, true),
-        DecI("vFrete", p.vFrete),
-        DecI("vSeg", p.vSeg),
-        DecI("vDesc", p.vDesc, "ValorDesconto"),
-        DecI("vOutro", p.vOutro),
-        CodigoIni(Li("indTot"), p.IndTot, StrToIndTot, IndTotToStr, Li("1")).Escreve(Li("IndTot")),
-        TxtI("xPed", p.xPed),
-        TxtI("nItemPed", p.nItemPed),
-        TxtI("nFCI", p.nFCI),
-        TxtI("nRECOPI", p.nRECOPI),
-        TxtI("infAdProd", d.infAdProd),
-        CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"pDevol"), d),
-        CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"vIPIDevol"), d),
-        DecI("vTotTrib", d.Imposto.vTotTrib),
-    };
+    TCamposIni r{IntI("nItem", p.nItem).SoEscrita()};
+    const TCamposIni prod = CamposIniNFe(CamposProd(), p);
+    r.insert(r.end(), prod.begin(), prod.end());
+    NomesAntigosIni(r, {{u"cProd", "Codigo"},
+                        {u"cEAN", "EAN"},
+                        {u"xProd", "Descricao"},
+                        {u"uCom", "Unidade"},
+                        {u"qCom", "Quantidade"},
+                        {u"vProd", "ValorTotal"},
+                        {u"vDesc", "ValorDesconto"}});
+    CampoIniDe(r, u"cEAN").SoNaoVazio();
+    CampoIniDe(r, u"cEANTrib").SoNaoVazio();
+    // unit prices keep the value as the file gave it
+    CampoIniDe(r, u"vUnCom") = DecI("vUnCom", p.vUnCom, "ValorUnitario", true);
+    CampoIniDe(r, u"vUnTrib") = DecI("vUnTrib", p.vUnTrib, nullptr, true);
+    CampoIniDe(r, u"indTot").Padrao(Li("1")).Escreve(Li("IndTot"));
+    // absent uTrib: the reader copies uCom, qCom and vUnCom
+    r.push_back(CampoIniNFe(CampoNFe(CamposDet(), u"infAdProd"), d));
+    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"pDevol"), d));
+    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"vIPIDevol"), d));
+    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDet(), u"vTotTrib"), d.Imposto));
+    return r;
 }
-
-namespace {} // namespace
 
 TCamposIni CamposICMSIni(TICMS& g) {
     TCamposIni r = CamposIniNFe(CamposICMS(), g);
