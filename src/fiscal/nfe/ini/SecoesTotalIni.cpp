@@ -29,6 +29,15 @@ void PorUltimoIni(TCamposIni& r, std::initializer_list<QStringView> chaves) {
     }
 }
 
+// A quantity of ten decimals keeps them all: four would change the note read back.
+template <class G> TCamposIni ComDecimaisDoLeiaute(const TTabelaNFe<G>& tabela, G& g) {
+    TCamposIni r = CamposIniNFe(tabela, g);
+    for (const auto& c : tabela)
+        if (const auto* m = std::get_if<double G::*>(&c.membro); m && c.tipo == tcDe10)
+            CampoIniDe(r, c.ChaveIni()) = DecimalCampoIni(c.ChaveIni(), g.**m, true);
+    return r;
+}
+
 template <class G> void Anexar(TCamposIni& r, const TTabelaNFe<G>& tabela, G& g) {
     for (TCampoIni& c : CamposIniNFe(tabela, g))
         r.push_back(std::move(c));
@@ -139,16 +148,11 @@ TCamposIni CamposCompraIni(TCompra& g) {
 }
 
 TCamposIni CamposCanaIni(Tcana& g) {
-    TCamposIni r = CamposIniNFe(CamposCana(), g);
-    // the month's quantities keep all their decimals
-    CampoIniDe(r, u"qTotMes") = DecimalCampoIni(QStringLiteral("qTotMes"), g.qTotMes, true);
-    CampoIniDe(r, u"qTotAnt") = DecimalCampoIni(QStringLiteral("qTotAnt"), g.qTotAnt, true);
-    CampoIniDe(r, u"qTotGer") = DecimalCampoIni(QStringLiteral("qTotGer"), g.qTotGer, true);
-    return r;
+    return ComDecimaisDoLeiaute(CamposCana(), g);
 }
 
 TCamposIni CamposForDiaIni(TForDiaCollectionItem& g) {
-    TCamposIni r = CamposIniNFe(CamposForDia(), g);
+    TCamposIni r = ComDecimaisDoLeiaute(CamposForDia(), g);
     // a day that is no number fails the reading
     CampoIniDe(r, u"dia") = InteiroEstritoIni(QStringLiteral("dia"), g.dia);
     return r;

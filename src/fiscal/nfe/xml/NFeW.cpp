@@ -7,7 +7,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/campos/CamposFechamento.h"
-#include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/LayoutTXT.h"
 
 #include <QRegularExpression>
@@ -192,18 +192,14 @@ void TNFeW::EscreverAgropecuario() {
     const Tagropecuario& a = NFe.agropecuario;
     if (a.defensivo.Count() > 0) {
         Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        for (int i = 0; i < a.defensivo.Count(); ++i) {
-            Grupo(QStringLiteral("defensivo"), QStringLiteral("ZF02"));
-            EscreverCamposNFe(Gerador, V(), CamposDefensivo(), a.defensivo[i]);
-            Grupo(QStringLiteral("/defensivo"));
-        }
+        EscreverListaNFe(Gerador, V(), CamposDefensivo(), a.defensivo, QStringLiteral("defensivo"),
+                         QStringLiteral("ZF02"));
         AlertaLimite(a.defensivo.Count(), 20, QStringLiteral("ZF02"), QStringLiteral("defensivo"));
         Grupo(QStringLiteral("/agropecuario"));
     } else if (a.guiaTransito.tpGuia != tpgNenhum) {
         Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        Grupo(QStringLiteral("guiaTransito"), QStringLiteral("ZF04"));
-        EscreverCamposNFe(Gerador, V(), CamposGuiaTransito(), a.guiaTransito);
-        Grupo(QStringLiteral("/guiaTransito"));
+        EscreverGrupoNFe(Gerador, V(), CamposGuiaTransito(), a.guiaTransito, QStringLiteral("guiaTransito"),
+                         QStringLiteral("ZF04"));
         Grupo(QStringLiteral("/agropecuario"));
     }
 }

@@ -3,7 +3,7 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposFechamento.h"
-#include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -31,26 +31,16 @@ void EscreverObservacoes(TGerador& g, double versao, const TColecao<G>& lista, c
     }
 }
 
-// A group of the note's own fields, written only when one of its texts is filled.
-template <class G> bool TemTexto(const TTabelaNFe<G>& campos, const G& g, double versao) {
-    for (const auto& c : campos)
-        if (c.Em(versao, ucEscrita) && !c.Valor(g).toString().trimmed().isEmpty()) return true;
-    return false;
-}
-
 } // namespace
 
 void TNFeW::EscreverInfIntermed() {
-    const TinfIntermed& i = NFe.infIntermed;
-    if (!TemTexto(CamposInfIntermed(), i, V())) return;
-    Grupo(S("infIntermed"), S("YB01"));
-    EscreverCamposNFe(Gerador, V(), CamposInfIntermed(), i);
-    Grupo(S("/infIntermed"));
+    EscreverGrupoPreenchidoNFe(Gerador, V(), CamposInfIntermed(), NFe.infIntermed, S("infIntermed"),
+                               S("YB01"));
 }
 
 void TNFeW::EscreverInfAdic() {
     const TInfAdic& a = NFe.InfAdic;
-    if (!TemTexto(CamposInfAdic(), a, V()) && a.obsCont.Count() == 0 && a.obsFisco.Count() == 0 &&
+    if (!TemTextoNFe(CamposInfAdic(), a, V()) && a.obsCont.Count() == 0 && a.obsFisco.Count() == 0 &&
         a.procRef.Count() == 0)
         return;
     Grupo(S("infAdic"), S("Z01"));
@@ -102,11 +92,7 @@ void TNFeW::EscreverExporta() {
 }
 
 void TNFeW::EscreverCompra() {
-    const TCompra& c = NFe.compra;
-    if (!TemTexto(CamposCompra(), c, V())) return;
-    Grupo(S("compra"), S("ZB01"));
-    EscreverCamposNFe(Gerador, V(), CamposCompra(), c);
-    Grupo(S("/compra"));
+    EscreverGrupoPreenchidoNFe(Gerador, V(), CamposCompra(), NFe.compra, S("compra"), S("ZB01"));
 }
 
 void TNFeW::EscreverCana() {
@@ -136,11 +122,7 @@ void TNFeW::EscreverForDia() {
 void TNFeW::EscreverDeduc() {
     const TDeducCollection& lista = NFe.cana.deduc;
     AlertaLimite(lista.Count(), 10, S("ZC10"), S("deduc"), S("Grupo de Deduções – Taxas e Contribuições"));
-    for (int i = 0; i < lista.Count(); ++i) {
-        Grupo(S("deduc"), S("ZC10"));
-        EscreverCamposNFe(Gerador, V(), CamposDeduc(), lista[i]);
-        Grupo(S("/deduc"));
-    }
+    EscreverListaNFe(Gerador, V(), CamposDeduc(), lista, S("deduc"), S("ZC10"));
 }
 
 void TNFeW::EscreverInfRespTec() {

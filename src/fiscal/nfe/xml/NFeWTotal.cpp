@@ -3,7 +3,7 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposTotal.h"
-#include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -43,9 +43,7 @@ void TNFeW::EscreverTotal() {
 }
 
 void TNFeW::EscreverICMSTot() {
-    Grupo(S("ICMSTot"), S("W02"));
-    EscreverCamposNFe(Gerador, V(), CamposICMSTot(), NFe.Total.ICMSTot);
-    Grupo(S("/ICMSTot"));
+    EscreverGrupoNFe(Gerador, V(), CamposICMSTot(), NFe.Total.ICMSTot, S("ICMSTot"), S("W02"));
 }
 
 void TNFeW::EscreverISSQNtot() {
@@ -152,12 +150,7 @@ void TNFeW::EscreverVol() {
 }
 
 void TNFeW::EscreverLacres(int i) {
-    const TLacresCollection& lista = NFe.Transp.Vol[i].Lacres;
-    for (int j = 0; j < lista.Count(); ++j) {
-        Grupo(S("lacres"), S("X33"));
-        EscreverCamposNFe(Gerador, V(), CamposLacres(), lista[j]);
-        Grupo(S("/lacres"));
-    }
+    EscreverListaNFe(Gerador, V(), CamposLacres(), NFe.Transp.Vol[i].Lacres, S("lacres"), S("X33"));
 }
 
 void TNFeW::EscreverCobr() {
@@ -183,11 +176,7 @@ void TNFeW::EscreverFat() {
 
 void TNFeW::EscreverDup() {
     const TDupCollection& lista = NFe.Cobr.Dup;
-    for (int i = 0; i < lista.Count(); ++i) {
-        Grupo(S("dup"), S("Y07"));
-        EscreverCamposNFe(Gerador, V(), CamposDup(), lista[i]);
-        Grupo(S("/dup"));
-    }
+    EscreverListaNFe(Gerador, V(), CamposDup(), lista, S("dup"), S("Y07"));
     AlertaLimite(lista.Count(), 120, S("Y07"), S("dup"), S("Numero do item"));
 }
 
