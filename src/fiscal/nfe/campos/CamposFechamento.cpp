@@ -176,4 +176,22 @@ const TTabelaNFe<TguiaTransito>& CamposGuiaTransito() {
     return t;
 }
 
+const TTabelaNFe<TProcNFe>& CamposProtNFe() {
+    using G = TProcNFe;
+    static const TTabelaNFe<G> t{
+        {tcStr, "PR05", "tpAmb", 1, 1, 1, Codigo(&G::tpAmb, TpAmbToStr, StrToTpAmb),
+         "Identificação do Ambiente"},
+        {tcStr, "PR06", "verAplic", 1, 20, 1, &G::verAplic, "Versão do Aplicativo"},
+        {tcStr, "PR07", "chNFe", 44, 44, 1, &G::chNFe, "Chave de Acesso da NF-e"},
+        {tcDatHor, "PR08", "dhRecbto", 19, 25, 0, &G::dhRecbto, "Data e hora de processamento"},
+        {tcStr, "PR09", "nProt", 15, 15, 1, &G::nProt, "Número do Protocolo"},
+        {tcStr, "PR10", "digVal", 28, 28, 1, &G::digVal, "Digest Value da NF-e processada"},
+        {tcInt, "PR11", "cStat", 3, 3, 1, &G::cStat, "Código do status da resposta"},
+        {tcStr, "PR12", "xMotivo", 1, 255, 1, &G::xMotivo, "Descrição literal do status da resposta"},
+        {tcInt, "PR13", "cMsg", 1, 4, 0, &G::cMsg, "Código da mensagem da SEFAZ"},
+        {tcStr, "PR14", "xMsg", 1, 200, 0, &G::xMsg, "Mensagem da SEFAZ"},
+    };
+    return t;
+}
+
 } // namespace qelt::fiscal::nfe

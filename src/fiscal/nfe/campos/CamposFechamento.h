@@ -2,6 +2,7 @@
 #include "fiscal/nfe/campos/CampoNFe.h"
 #include "fiscal/nfe/modelo/InfAdic.h"
 #include "fiscal/nfe/modelo/Partes.h"
+#include "fiscal/nfe/modelo/ProcNFe.h"
 
 // The groups that close infNFe, the NFC-e supplement and the agricultural group.
 namespace qelt::fiscal::nfe {
@@ -26,5 +27,7 @@ const TTabelaNFe<TinfRespTec>& CamposInfRespTec();
 const TTabelaNFe<TinfNFeSupl>& CamposInfNFeSupl();
 const TTabelaNFe<TdefensivoCollectionItem>& CamposDefensivo();
 const TTabelaNFe<TguiaTransito>& CamposGuiaTransito();
+// The authorisation's protocol (infProt), as the authority sends it.
+const TTabelaNFe<TProcNFe>& CamposProtNFe();
 
 } // namespace qelt::fiscal::nfe

@@ -175,17 +175,7 @@ void TNFeR::LerProtNFe() {
         return;
     }
     TProcNFe& p = NFe.procNFe;
-    bool ok = false;
-    p.tpAmb = StrToTpAmb(ok, Str(QStringLiteral("tpAmb")));
-    p.verAplic = Str(QStringLiteral("verAplic"));
-    p.chNFe = Str(QStringLiteral("chNFe"));
-    p.dhRecbto = DatHor(QStringLiteral("dhRecbto"));
-    p.nProt = Str(QStringLiteral("nProt"));
-    p.digVal = Str(QStringLiteral("digVal"));
-    p.cStat = Int(QStringLiteral("cStat"));
-    p.xMotivo = Str(QStringLiteral("xMotivo"));
-    p.cMsg = Int(QStringLiteral("cMsg"));
-    p.xMsg = Str(QStringLiteral("xMsg"));
+    LerCampos(Campos, CamposProtNFe(), p);
     if (processada && (p.cStat == 0 || p.nProt.trimmed().isEmpty())) throw EVizeException(semProtocolo);
 }
 

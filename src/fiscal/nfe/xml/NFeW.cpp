@@ -177,13 +177,16 @@ void TNFeW::EscreverProtNFe() {
         return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") +
                QLatin1String(tag) + u'>';
     };
+    const bool mensagem = p.cMsg > 0 || !p.xMsg.isEmpty();
     QString xml = QStringLiteral("<protNFe versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><infProt>");
-    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
-           elemento("chNFe", p.chNFe) + (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) +
-           elemento("nProt", p.nProt) + elemento("digVal", p.digVal) +
-           elemento("cStat", QString::number(p.cStat)) + elemento("xMotivo", p.xMotivo);
-    if (p.cMsg > 0 || !p.xMsg.isEmpty())
-        xml += elemento("cMsg", QString::number(p.cMsg)) + elemento("xMsg", p.xMsg);
+    for (const auto& c : CamposProtNFe()) {
+        const QLatin1StringView tag(c.tag);
+        if (tag == u"dhRecbto") {
+            if (!dhRecbto.isEmpty()) xml += elemento(c.tag, dhRecbto);
+        } else if (mensagem || (tag != u"cMsg" && tag != u"xMsg")) {
+            xml += elemento(c.tag, c.Valor(p).toString());
+        }
+    }
     xml += QStringLiteral("</infProt></protNFe>");
     Gerador.wTexto(xml);
 }
