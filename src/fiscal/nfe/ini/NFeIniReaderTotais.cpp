@@ -1,6 +1,3 @@
-#include "fiscal/nfe/campos/CamposFechamento.h"
-#include "fiscal/nfe/campos/CamposTotal.h"
-#include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
@@ -24,9 +21,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
     LerListaIni(
         QStringLiteral("Reboque"), 3,
         [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("placa")); },
-        [&](const QString& s, int) {
-            LerCamposIni(ini, s, CamposIniNFe(CamposReboque(), *NFe.Transp.Reboque.New()));
-        });
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposReboqueIni(*NFe.Transp.Reboque.New())); });
     for (int i = 1; i <= LimiteListaIni(3); ++i) {
         const QString n = NomeListaIni(QString(), i, 3);
         const QString s = SecaoOuOutraIni(ini, QStringLiteral("Volume") + n, QStringLiteral("vol") + n);
@@ -45,7 +40,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
             },
             [&](const QString& l, int) {
                 const QString nome = ini.SectionExists(l) ? l : QStringLiteral("Lacre") + l.mid(6);
-                LerCamposIni(ini, nome, CamposIniNFe(CamposLacres(), *vol.Lacres.New()));
+                LerCamposIni(ini, nome, CamposLacreIni(*vol.Lacres.New()));
             });
     }
 
@@ -68,25 +63,22 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
             if (troco > 0) NFe.pag.vTroco = troco;
         });
 
-    LerCamposIni(ini, QStringLiteral("infIntermed"), CamposIniNFe(CamposInfIntermed(), NFe.infIntermed));
+    LerCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(NFe.infIntermed));
     LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("DadosAdicionais"), QStringLiteral("infAdic")),
                  CamposInfAdicIni(NFe.InfAdic));
-    auto lerObs = [&](const QString& base, const QString& alias, const auto& tabela, auto& colecao) {
+    auto lerObs = [&](const QString& base, const QString& alias, auto campos, auto& colecao) {
         for (int i = 1; i <= LimiteListaIni(3); ++i) {
             const QString n = NomeListaIni(QString(), i, 3);
             const QString s = SecaoOuOutraIni(ini, base + n, alias + n);
             if (!TemValorIni(ini, s, QStringLiteral("xCampo"), {QStringLiteral("Campo")})) break;
-            TCamposIni campos = CamposIniNFe(tabela, *colecao.New());
-            CampoIniDe(campos, u"xCampo").Tambem(QStringLiteral("Campo"));
-            CampoIniDe(campos, u"xTexto").Tambem(QStringLiteral("Texto"));
-            LerCamposIni(ini, s, campos);
+            LerCamposIni(ini, s, campos(*colecao.New()));
         }
     };
-    lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), CamposObsCont(), NFe.InfAdic.obsCont);
-    lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), CamposObsFisco(), NFe.InfAdic.obsFisco);
+    lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), CamposObsContIni, NFe.InfAdic.obsCont);
+    lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), CamposObsFiscoIni, NFe.InfAdic.obsFisco);
     LerFechamento(ini);
     if (ini.SectionExists(QStringLiteral("infRespTec")))
-        LerCamposIni(ini, QStringLiteral("infRespTec"), CamposIniNFe(CamposInfRespTec(), NFe.infRespTec));
+        LerCamposIni(ini, QStringLiteral("infRespTec"), CamposInfRespTecIni(NFe.infRespTec));
 }
 
 void TNFeIniReader::LerFechamento(const TIniNFe& ini) {

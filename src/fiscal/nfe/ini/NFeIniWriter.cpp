@@ -63,18 +63,16 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
     GravarCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(nfe.Total.retTrib));
     GravarCamposIni(ini, QStringLiteral("Transportador"), CamposTranspIni(nfe.Transp));
     for (int i = 0; i < nfe.Transp.Reboque.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("Reboque"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("placa"), nfe.Transp.Reboque[i].placa);
-        ini.Escrever(s, QStringLiteral("UF"), nfe.Transp.Reboque[i].UF);
-        ini.Escrever(s, QStringLiteral("RNTC"), nfe.Transp.Reboque[i].RNTC);
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("Reboque"), {}, i + 1, 3),
+                        CamposReboqueIni(nfe.Transp.Reboque[i]));
     }
     for (int i = 0; i < nfe.Transp.Vol.Count(); ++i) {
         TVolCollectionItem& vol = nfe.Transp.Vol[i];
         const QString n = NomeEntradaIni(QString(), {}, i + 1, 3);
         GravarCamposIni(ini, QStringLiteral("Volume") + n, CamposVolIni(vol));
         for (int k = 0; k < vol.Lacres.Count(); ++k)
-            ini.Escrever(NomeEntradaIni(QStringLiteral("Lacre"), n, k + 1, 3), QStringLiteral("nLacre"),
-                         vol.Lacres[k].nLacre);
+            GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("Lacre"), n, k + 1, 3),
+                            CamposLacreIni(vol.Lacres[k]));
     }
     GravarCamposIni(ini, QStringLiteral("Fatura"), CamposFatIni(nfe.Cobr.Fat));
     for (int i = 0; i < nfe.Cobr.Dup.Count(); ++i)
@@ -86,19 +84,14 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
         GravarCamposIni(ini, ultimoPag, CamposPagIni(nfe.pag[i]));
     }
     if (!ultimoPag.isEmpty()) ini.Escrever(ultimoPag, QStringLiteral("vTroco"), NumeroIni(nfe.pag.vTroco));
-    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("CNPJ"), nfe.infIntermed.CNPJ);
-    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran"), nfe.infIntermed.idCadIntTran);
+    GravarCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(nfe.infIntermed));
     GravarCamposIni(ini, QStringLiteral("DadosAdicionais"), CamposInfAdicIni(nfe.InfAdic));
-    for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("InfAdic"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsCont[i].xCampo);
-        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsCont[i].xTexto);
-    }
-    for (int i = 0; i < nfe.InfAdic.obsFisco.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsFisco[i].xCampo);
-        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsFisco[i].xTexto);
-    }
+    for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("InfAdic"), {}, i + 1, 3),
+                        CamposObsContIni(nfe.InfAdic.obsCont[i]));
+    for (int i = 0; i < nfe.InfAdic.obsFisco.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3),
+                        CamposObsFiscoIni(nfe.InfAdic.obsFisco[i]));
     for (int i = 0; i < nfe.InfAdic.procRef.Count(); ++i)
         GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("procRef"), {}, i + 1, 3),
                         CamposProcRefIni(nfe.InfAdic.procRef[i]));
@@ -114,11 +107,7 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
         GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("deduc"), {}, i + 1, 3),
                         CamposDeducIni(nfe.cana.deduc[i]));
     GravarCamposIni(ini, QStringLiteral("infNFeSupl"), CamposInfNFeSuplIni(nfe.infNFeSupl));
-    const QString rt = QStringLiteral("infRespTec");
-    ini.Escrever(rt, QStringLiteral("CNPJ"), nfe.infRespTec.CNPJ);
-    ini.Escrever(rt, QStringLiteral("xContato"), nfe.infRespTec.xContato);
-    ini.Escrever(rt, QStringLiteral("email"), nfe.infRespTec.email);
-    ini.Escrever(rt, QStringLiteral("fone"), nfe.infRespTec.fone);
+    GravarCamposIni(ini, QStringLiteral("infRespTec"), CamposInfRespTecIni(nfe.infRespTec));
     for (int i = 0; i < nfe.agropecuario.defensivo.Count(); ++i)
         GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("defensivo"), {}, i + 1, 2),
                         CamposDefensivoIni(nfe.agropecuario.defensivo[i]));

@@ -109,6 +109,14 @@ TCamposIni CamposVolIni(TVolCollectionItem& g) {
                                                           {u"pesoB", "PesoBruto"}});
 }
 
+TCamposIni CamposReboqueIni(TReboqueCollectionItem& g) {
+    return CamposIniNFe(CamposReboque(), g);
+}
+
+TCamposIni CamposLacreIni(TLacresCollectionItem& g) {
+    return CamposIniNFe(CamposLacres(), g);
+}
+
 TCamposIni CamposFatIni(TFat& g) {
     return ComNomesAntigos(CamposIniNFe(CamposFat(), g), {{u"nFat", "Numero"},
                                                           {u"vOrig", "ValorOriginal"},
@@ -131,6 +139,22 @@ TCamposIni CamposPagIni(TpagCollectionItem& g) {
 TCamposIni CamposInfAdicIni(TInfAdic& g) {
     return ComNomesAntigos(CamposIniNFe(CamposInfAdic(), g),
                            {{u"infAdFisco", "Fisco"}, {u"infCpl", "Complemento"}});
+}
+
+TCamposIni CamposInfIntermedIni(TinfIntermed& g) {
+    return CamposIniNFe(CamposInfIntermed(), g);
+}
+
+TCamposIni CamposObsContIni(TobsContCollectionItem& g) {
+    return ComNomesAntigos(CamposIniNFe(CamposObsCont(), g), {{u"xCampo", "Campo"}, {u"xTexto", "Texto"}});
+}
+
+TCamposIni CamposObsFiscoIni(TobsFiscoCollectionItem& g) {
+    return ComNomesAntigos(CamposIniNFe(CamposObsFisco(), g), {{u"xCampo", "Campo"}, {u"xTexto", "Texto"}});
+}
+
+TCamposIni CamposInfRespTecIni(TinfRespTec& g) {
+    return CamposIniNFe(CamposInfRespTec(), g);
 }
 
 TCamposIni CamposProcRefIni(TprocRefCollectionItem& g) {

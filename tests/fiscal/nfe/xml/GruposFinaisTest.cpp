@@ -183,8 +183,10 @@ TEST(GruposFinais, EmCadaVersaoComoSempreForamEscritosLidosELevadosPeloIni) {
         EXPECT_EQ(lida.Cobr, n.Cobr);
         EXPECT_EQ(lida.cana.fordia, n.cana.fordia);
 
+        const QString ini = TNFeIniWriter(n).GravarIni();
+        EXPECT_GOLDEN(ini.toUtf8(), base + QStringLiteral(".ini"));
         TNFe doIni;
-        TNFeIniReader(doIni).LerIni(TNFeIniWriter(n).GravarIni());
+        TNFeIniReader(doIni).LerIni(ini);
         EXPECT_EQ(Linhas(EscreverGruposFinais(doIni)), Linhas(xml));
     }
 }
