@@ -75,14 +75,11 @@ void TNFeR::LerPag() {
     }
     for (int n = 1; Extrair(1, entrada, n); ++n) {
         TpagCollectionItem& p = *pag.New();
-        // the card's fields are read from their own group
-        for (const auto& c : CamposDetPag())
-            if (QLatin1StringView(c.tag) == u"tpIntegra") {
-                if (!Extrair(2, QStringLiteral("card"))) break;
-                LerCampo(Campos, c, p);
-            } else {
-                LerCampo(Campos, c, p);
-            }
+        for (const auto& c : CamposDetPag()) {
+            // the card's fields, from tpIntegra on, are read from their own group
+            if (QLatin1StringView(c.tag) == u"tpIntegra" && !Extrair(2, QStringLiteral("card"))) break;
+            LerCampo(Campos, c, p);
+        }
     }
 }
 

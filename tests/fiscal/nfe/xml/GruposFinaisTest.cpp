@@ -162,16 +162,26 @@ std::string Linhas(const QString& xml) {
 }
 
 TEST(GruposFinais, EmCadaVersaoComoSempreForamEscritosLidosELevadosPeloIni) {
-    for (const char* versao : {"4.00", "3.10", "2.00"}) {
+    // The NFC-e takes the same tables; from 3.00 it has a pag group per payment line.
+    const std::pair<int, const char*> casos[] = {
+        {55, "4.00"}, {55, "3.10"}, {55, "2.00"}, {65, "4.00"}, {65, "3.10"}};
+    for (const auto& [modelo, versao] : casos) {
+        SCOPED_TRACE(modelo);
         SCOPED_TRACE(versao);
         TNFe n;
-        qelt::test::PreencherNota(n, 55);
+        qelt::test::PreencherNota(n, modelo);
         PreencherGruposFinais(n);
         n.infNFe.Versao = QString::fromLatin1(versao).toDouble();
+        if (modelo == 65) {
+            n.infNFeSupl.qrCode = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/qrcode?p=") +
+                                  QString(44, u'1') + QStringLiteral("|2|1|1|AB");
+            n.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
+        }
         QString txt;
         const QString xml = EscreverGruposFinais(n, &txt);
         const QString base =
-            QStringLiteral("fiscal/nfe/xml/golden/grupos-finais-%1").arg(QLatin1String(versao));
+            QStringLiteral("fiscal/nfe/xml/golden/grupos-finais-%1%2")
+                .arg(modelo == 65 ? QStringLiteral("65-") : QString(), QLatin1String(versao));
         EXPECT_GOLDEN(qelt::test::XmlParaComparar(xml), base + QStringLiteral(".xml"));
         EXPECT_GOLDEN(txt.toUtf8(), base + QStringLiteral(".txt"));
 
