@@ -3,7 +3,6 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/xml/NFeR.h"
 
-#include "fiscal/nfe/campos/CamposFechamento.h"
 #include "fiscal/nfe/campos/CamposTotal.h"
 
 #include "fiscal/core/certificados/Signature.h"
