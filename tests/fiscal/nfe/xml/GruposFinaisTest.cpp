@@ -157,6 +157,13 @@ QString EscreverGruposFinais(TNFe& n, QString* txt = nullptr) {
     return w.Gerador.ArquivoFormatoXML;
 }
 
+// The INI's sections of these groups, [Total] through [guiaTransito].
+QString SecoesFinais(const QString& ini) {
+    const qsizetype inicio = ini.indexOf(QLatin1String("[Total]"));
+    const qsizetype fim = ini.indexOf(u'[', ini.indexOf(QLatin1String("[guiaTransito]")) + 1);
+    return inicio < 0 || fim < 0 ? ini : ini.mid(inicio, fim - inicio);
+}
+
 std::string Linhas(const QString& xml) {
     return qelt::test::XmlParaComparar(xml).toStdString();
 }
@@ -194,7 +201,7 @@ TEST(GruposFinais, EmCadaVersaoComoSempreForamEscritosLidosELevadosPeloIni) {
         EXPECT_EQ(lida.cana.fordia, n.cana.fordia);
 
         const QString ini = TNFeIniWriter(n).GravarIni();
-        EXPECT_GOLDEN(ini.toUtf8(), base + QStringLiteral(".ini"));
+        EXPECT_GOLDEN(SecoesFinais(ini).toUtf8(), base + QStringLiteral(".ini"));
         TNFe doIni;
         TNFeIniReader(doIni).LerIni(ini);
         EXPECT_EQ(Linhas(EscreverGruposFinais(doIni)), Linhas(xml));
