@@ -21,12 +21,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
     LerListaIni(
         QStringLiteral("Reboque"), 3,
         [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("placa")); },
-        [&](const QString& s, int) {
-            TReboqueCollectionItem& r = *NFe.Transp.Reboque.New();
-            r.placa = ini.Valor(s, QStringLiteral("placa")).value_or(QString());
-            r.UF = ini.Valor(s, QStringLiteral("UF")).value_or(QString());
-            r.RNTC = ini.Valor(s, QStringLiteral("RNTC")).value_or(QString());
-        });
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposReboqueIni(*NFe.Transp.Reboque.New())); });
     for (int i = 1; i <= LimiteListaIni(3); ++i) {
         const QString n = NomeListaIni(QString(), i, 3);
         const QString s = SecaoOuOutraIni(ini, QStringLiteral("Volume") + n, QStringLiteral("vol") + n);
@@ -45,7 +40,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
             },
             [&](const QString& l, int) {
                 const QString nome = ini.SectionExists(l) ? l : QStringLiteral("Lacre") + l.mid(6);
-                vol.Lacres.New()->nLacre = ini.Valor(nome, QStringLiteral("nLacre")).value_or(QString());
+                LerCamposIni(ini, nome, CamposLacreIni(*vol.Lacres.New()));
             });
     }
 
@@ -68,34 +63,22 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
             if (troco > 0) NFe.pag.vTroco = troco;
         });
 
-    NFe.infIntermed.CNPJ =
-        ini.Valor(QStringLiteral("infIntermed"), QStringLiteral("CNPJ")).value_or(QString());
-    NFe.infIntermed.idCadIntTran =
-        ini.Valor(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran")).value_or(QString());
+    LerCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(NFe.infIntermed));
     LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("DadosAdicionais"), QStringLiteral("infAdic")),
                  CamposInfAdicIni(NFe.InfAdic));
-    auto lerObs = [&](const QString& base, const QString& alias, auto& colecao) {
+    auto lerObs = [&](const QString& base, const QString& alias, auto campos, auto& colecao) {
         for (int i = 1; i <= LimiteListaIni(3); ++i) {
             const QString n = NomeListaIni(QString(), i, 3);
             const QString s = SecaoOuOutraIni(ini, base + n, alias + n);
             if (!TemValorIni(ini, s, QStringLiteral("xCampo"), {QStringLiteral("Campo")})) break;
-            auto& o = *colecao.New();
-            o.xCampo = ini.Valor(s, QStringLiteral("xCampo"))
-                           .value_or(ini.Valor(s, QStringLiteral("Campo")).value_or(QString()));
-            o.xTexto = ini.Valor(s, QStringLiteral("xTexto"))
-                           .value_or(ini.Valor(s, QStringLiteral("Texto")).value_or(QString()));
+            LerCamposIni(ini, s, campos(*colecao.New()));
         }
     };
-    lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), NFe.InfAdic.obsCont);
-    lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), NFe.InfAdic.obsFisco);
+    lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), CamposObsContIni, NFe.InfAdic.obsCont);
+    lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), CamposObsFiscoIni, NFe.InfAdic.obsFisco);
     LerFechamento(ini);
-    if (ini.SectionExists(QStringLiteral("infRespTec"))) {
-        const QString s = QStringLiteral("infRespTec");
-        NFe.infRespTec.CNPJ = ini.Valor(s, QStringLiteral("CNPJ")).value_or(QString());
-        NFe.infRespTec.xContato = ini.Valor(s, QStringLiteral("xContato")).value_or(QString());
-        NFe.infRespTec.email = ini.Valor(s, QStringLiteral("email")).value_or(QString());
-        NFe.infRespTec.fone = ini.Valor(s, QStringLiteral("fone")).value_or(QString());
-    }
+    if (ini.SectionExists(QStringLiteral("infRespTec")))
+        LerCamposIni(ini, QStringLiteral("infRespTec"), CamposInfRespTecIni(NFe.infRespTec));
 }
 
 void TNFeIniReader::LerFechamento(const TIniNFe& ini) {

@@ -41,70 +41,43 @@ void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
 }
 
 void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
+    // One section per entry, numbered from 1 under the owner's number.
+    auto lista = [&ini](const QString& base, const QString& dono, auto& itens, auto campos, int largura = 3) {
+        for (int i = 0; i < itens.Count(); ++i)
+            GravarCamposIni(ini, NomeEntradaIni(base, dono, i + 1, largura), campos(itens[i]));
+    };
     GravarCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(nfe.Total.ICMSTot));
     GravarCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(nfe.Total.ISSQNtot));
     GravarCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(nfe.Total.retTrib));
     GravarCamposIni(ini, QStringLiteral("Transportador"), CamposTranspIni(nfe.Transp));
-    for (int i = 0; i < nfe.Transp.Reboque.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("Reboque"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("placa"), nfe.Transp.Reboque[i].placa);
-        ini.Escrever(s, QStringLiteral("UF"), nfe.Transp.Reboque[i].UF);
-        ini.Escrever(s, QStringLiteral("RNTC"), nfe.Transp.Reboque[i].RNTC);
-    }
+    lista(QStringLiteral("Reboque"), {}, nfe.Transp.Reboque, CamposReboqueIni);
     for (int i = 0; i < nfe.Transp.Vol.Count(); ++i) {
         TVolCollectionItem& vol = nfe.Transp.Vol[i];
         const QString n = NomeEntradaIni(QString(), {}, i + 1, 3);
         GravarCamposIni(ini, QStringLiteral("Volume") + n, CamposVolIni(vol));
-        for (int k = 0; k < vol.Lacres.Count(); ++k)
-            ini.Escrever(NomeEntradaIni(QStringLiteral("Lacre"), n, k + 1, 3), QStringLiteral("nLacre"),
-                         vol.Lacres[k].nLacre);
+        lista(QStringLiteral("Lacre"), n, vol.Lacres, CamposLacreIni);
     }
     GravarCamposIni(ini, QStringLiteral("Fatura"), CamposFatIni(nfe.Cobr.Fat));
-    for (int i = 0; i < nfe.Cobr.Dup.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("Duplicata"), {}, i + 1, 3),
-                        CamposDupIni(nfe.Cobr.Dup[i]));
-    QString ultimoPag;
-    for (int i = 0; i < nfe.pag.Count(); ++i) {
-        ultimoPag = NomeEntradaIni(QStringLiteral("pag"), {}, i + 1, 3);
-        GravarCamposIni(ini, ultimoPag, CamposPagIni(nfe.pag[i]));
-    }
-    if (!ultimoPag.isEmpty()) ini.Escrever(ultimoPag, QStringLiteral("vTroco"), NumeroIni(nfe.pag.vTroco));
-    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("CNPJ"), nfe.infIntermed.CNPJ);
-    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran"), nfe.infIntermed.idCadIntTran);
+    lista(QStringLiteral("Duplicata"), {}, nfe.Cobr.Dup, CamposDupIni);
+    lista(QStringLiteral("pag"), {}, nfe.pag, CamposPagIni);
+    if (nfe.pag.Count() > 0)
+        ini.Escrever(NomeEntradaIni(QStringLiteral("pag"), {}, nfe.pag.Count(), 3), QStringLiteral("vTroco"),
+                     NumeroIni(nfe.pag.vTroco));
+    GravarCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(nfe.infIntermed));
     GravarCamposIni(ini, QStringLiteral("DadosAdicionais"), CamposInfAdicIni(nfe.InfAdic));
-    for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("InfAdic"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsCont[i].xCampo);
-        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsCont[i].xTexto);
-    }
-    for (int i = 0; i < nfe.InfAdic.obsFisco.Count(); ++i) {
-        const QString s = NomeEntradaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3);
-        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsFisco[i].xCampo);
-        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsFisco[i].xTexto);
-    }
-    for (int i = 0; i < nfe.InfAdic.procRef.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("procRef"), {}, i + 1, 3),
-                        CamposProcRefIni(nfe.InfAdic.procRef[i]));
+    lista(QStringLiteral("InfAdic"), {}, nfe.InfAdic.obsCont, CamposObsContIni);
+    lista(QStringLiteral("ObsFisco"), {}, nfe.InfAdic.obsFisco, CamposObsFiscoIni);
+    lista(QStringLiteral("procRef"), {}, nfe.InfAdic.procRef, CamposProcRefIni);
     if (!nfe.exporta.UFembarq.isEmpty() || !nfe.exporta.UFSaidaPais.isEmpty())
         GravarCamposIni(ini, QStringLiteral("Exporta"), CamposExportaIni(nfe.exporta));
     if (!nfe.compra.xNEmp.isEmpty())
         GravarCamposIni(ini, QStringLiteral("Compra"), CamposCompraIni(nfe.compra));
     GravarCamposIni(ini, QStringLiteral("cana"), CamposCanaIni(nfe.cana));
-    for (int i = 0; i < nfe.cana.fordia.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("forDia"), {}, i + 1, 3),
-                        CamposForDiaIni(nfe.cana.fordia[i]));
-    for (int i = 0; i < nfe.cana.deduc.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("deduc"), {}, i + 1, 3),
-                        CamposDeducIni(nfe.cana.deduc[i]));
+    lista(QStringLiteral("forDia"), {}, nfe.cana.fordia, CamposForDiaIni);
+    lista(QStringLiteral("deduc"), {}, nfe.cana.deduc, CamposDeducIni);
     GravarCamposIni(ini, QStringLiteral("infNFeSupl"), CamposInfNFeSuplIni(nfe.infNFeSupl));
-    const QString rt = QStringLiteral("infRespTec");
-    ini.Escrever(rt, QStringLiteral("CNPJ"), nfe.infRespTec.CNPJ);
-    ini.Escrever(rt, QStringLiteral("xContato"), nfe.infRespTec.xContato);
-    ini.Escrever(rt, QStringLiteral("email"), nfe.infRespTec.email);
-    ini.Escrever(rt, QStringLiteral("fone"), nfe.infRespTec.fone);
-    for (int i = 0; i < nfe.agropecuario.defensivo.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("defensivo"), {}, i + 1, 2),
-                        CamposDefensivoIni(nfe.agropecuario.defensivo[i]));
+    GravarCamposIni(ini, QStringLiteral("infRespTec"), CamposInfRespTecIni(nfe.infRespTec));
+    lista(QStringLiteral("defensivo"), {}, nfe.agropecuario.defensivo, CamposDefensivoIni, 2);
     if (nfe.agropecuario.guiaTransito.tpGuia != tpgNenhum)
         GravarCamposIni(ini, QStringLiteral("guiaTransito"),
                         CamposGuiaTransitoIni(nfe.agropecuario.guiaTransito));

@@ -62,9 +62,15 @@ TCamposIni CamposDefensivoIni(TdefensivoCollectionItem& g);
 TCamposIni CamposGuiaTransitoIni(TguiaTransito& g);
 TCamposIni CamposTranspIni(TTransp& g);
 TCamposIni CamposVolIni(TVolCollectionItem& g);
+TCamposIni CamposReboqueIni(TReboqueCollectionItem& g);
+TCamposIni CamposLacreIni(TLacresCollectionItem& g);
 TCamposIni CamposFatIni(TFat& g);
 TCamposIni CamposDupIni(TDupCollectionItem& g);
 TCamposIni CamposPagIni(TpagCollectionItem& g);
 TCamposIni CamposInfAdicIni(TInfAdic& g);
+TCamposIni CamposInfIntermedIni(TinfIntermed& g);
+TCamposIni CamposObsContIni(TobsContCollectionItem& g);
+TCamposIni CamposObsFiscoIni(TobsFiscoCollectionItem& g);
+TCamposIni CamposInfRespTecIni(TinfRespTec& g);
 
 } // namespace qelt::fiscal::nfe

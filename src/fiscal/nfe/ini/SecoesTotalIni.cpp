@@ -1,123 +1,203 @@
+// The INI sections of the note's totals, transport, billing, payment and closing groups,
+// made from the groups' tables of fields, with the older key names the format still reads.
+#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
+
+#include <utility>
 
 namespace qelt::fiscal::nfe {
 
 namespace {
-using T = TCampoIni;
-inline QString Lt(const char* c) {
-    return QString::fromLatin1(c);
-}
-inline T TxtT(const char* c, QString& f, const char* tambem = nullptr) {
-    T r = TextoIni(Lt(c), f);
-    if (tambem) r.Tambem(Lt(tambem));
+
+using TNomesAntigosIni = std::initializer_list<std::pair<QStringView, const char*>>;
+
+// Each key with the older name it is still read under.
+TCamposIni ComNomesAntigos(TCamposIni r, TNomesAntigosIni antigos) {
+    for (const auto& [chave, antigo] : antigos)
+        CampoIniDe(r, chave).Tambem(QString::fromLatin1(antigo));
     return r;
 }
-inline T DecT(const char* c, double& f, const char* tambem = nullptr) {
-    T r = DecimalCampoIni(Lt(c), f);
-    if (tambem) r.Tambem(Lt(tambem));
+
+// The format's order where it differs from the layout's: those keys go last, in that order.
+void PorUltimoIni(TCamposIni& r, std::initializer_list<QStringView> chaves) {
+    for (QStringView chave : chaves) {
+        TCampoIni c = CampoIniDe(r, chave);
+        std::erase_if(r, [chave](const TCampoIni& f) { return f.chave == chave; });
+        r.push_back(std::move(c));
+    }
+}
+
+// A quantity of ten decimals keeps them all: four would change the note read back.
+template <class G> TCamposIni ComDecimaisDoLeiaute(const TTabelaNFe<G>& tabela, G& g) {
+    TCamposIni r = CamposIniNFe(tabela, g);
+    for (const auto& c : tabela)
+        if (const auto* m = std::get_if<double G::*>(&c.membro); m && c.tipo == tcDe10)
+            CampoIniDe(r, c.ChaveIni()) = DecimalCampoIni(c.ChaveIni(), g.**m, true);
     return r;
 }
+
+template <class G> void Anexar(TCamposIni& r, const TTabelaNFe<G>& tabela, G& g) {
+    for (TCampoIni& c : CamposIniNFe(tabela, g))
+        r.push_back(std::move(c));
+}
+
 } // namespace
 
 TCamposIni CamposICMSTotIni(TICMSTot& g) {
-    return {
-        DecT("vBC", g.vBC, "BaseICMS"),
-        DecT("vICMS", g.vICMS, "ValorICMS"),
-        DecT("vICMSDeson", g.vICMSDeson),
-        DecT("vFCP", g.vFCP, "ValorFCP"),
-        DecT("vBCST", g.vBCST, "BaseICMSSubstituicao"),
-        DecT("vST", g.vST, "ValorICMSSubstituicao"),
-        DecT("vFCPST", g.vFCPST, "ValorFCPST"),
-        DecT("vFCPSTRet", g.vFCPSTRet, "ValorFCPSTRet"),
-        DecT("qBCMono", g.qBCMono),
-        DecT("vICMSMono", g.vICMSMono),
-        DecT("qBCMonoReten", g.qBCMonoReten),
-        DecT("vICMSMonoReten", g.vICMSMonoReten),
-        DecT("qBCMonoRet", g.qBCMonoRet),
-        DecT("vICMSMonoRet", g.vICMSMonoRet),
-        DecT("vProd", g.vProd, "ValorProduto"),
-        DecT("vFrete", g.vFrete, "ValorFrete"),
-        DecT("vSeg", g.vSeg, "ValorSeguro"),
-        DecT("vDesc", g.vDesc, "ValorDesconto"),
-        DecT("vII", g.vII, "ValorII"),
-        DecT("vIPI", g.vIPI, "ValorIPI"),
-        DecT("vIPIDevol", g.vIPIDevol, "ValorIPIDevol"),
-        DecT("vPIS", g.vPIS, "ValorPIS"),
-        DecT("vCOFINS", g.vCOFINS, "ValorCOFINS"),
-        DecT("vOutro", g.vOutro, "ValorOutrasDespesas"),
-        DecT("vNF", g.vNF, "ValorNota"),
-        DecT("vTotTrib", g.vTotTrib),
-        DecT("vFCPUFDest", g.vFCPUFDest),
-        DecT("vICMSUFDest", g.vICMSUFDest),
-        DecT("vICMSUFRemet", g.vICMSUFRemet),
-    };
+    TCamposIni r = ComNomesAntigos(CamposIniNFe(CamposICMSTot(), g), {{u"vBC", "BaseICMS"},
+                                                                      {u"vICMS", "ValorICMS"},
+                                                                      {u"vFCP", "ValorFCP"},
+                                                                      {u"vBCST", "BaseICMSSubstituicao"},
+                                                                      {u"vST", "ValorICMSSubstituicao"},
+                                                                      {u"vFCPST", "ValorFCPST"},
+                                                                      {u"vFCPSTRet", "ValorFCPSTRet"},
+                                                                      {u"vProd", "ValorProduto"},
+                                                                      {u"vFrete", "ValorFrete"},
+                                                                      {u"vSeg", "ValorSeguro"},
+                                                                      {u"vDesc", "ValorDesconto"},
+                                                                      {u"vII", "ValorII"},
+                                                                      {u"vIPI", "ValorIPI"},
+                                                                      {u"vIPIDevol", "ValorIPIDevol"},
+                                                                      {u"vPIS", "ValorPIS"},
+                                                                      {u"vCOFINS", "ValorCOFINS"},
+                                                                      {u"vOutro", "ValorOutrasDespesas"},
+                                                                      {u"vNF", "ValorNota"}});
+    PorUltimoIni(r, {u"vFCPUFDest", u"vICMSUFDest", u"vICMSUFRemet"});
+    return r;
 }
 
+TCamposIni CamposISSQNtotIni(TISSQNtot& g) {
+    TCamposIni r = ComNomesAntigos(CamposIniNFe(CamposISSQNtot(), g), {{u"vServ", "ValorServicos"},
+                                                                       {u"vBC", "ValorBaseISS"},
+                                                                       {u"vISS", "ValorISSQN"},
+                                                                       {u"vPIS", "ValorPISISS"},
+                                                                       {u"vCOFINS", "ValorCONFINSISS"}});
+    CampoIniDe(r, u"cRegTrib").Padrao(QStringLiteral("0"));
+    return r;
+}
+
+TCamposIni CamposRetTribIni(TretTrib& g) {
+    return CamposIniNFe(CamposRetTrib(), g);
+}
+
+// One section for transp and its carrier, withholding and vehicle groups.
 TCamposIni CamposTranspIni(TTransp& g) {
-    return {
-        CodigoIni(Lt("modFrete"), g.modFrete, StrToModFrete, ModFreteToStr, Lt("0"))
-            .Tambem(Lt("FretePorConta")),
-        TxtT("CNPJCPF", g.Transporta.CNPJCPF),
-        TxtT("xNome", g.Transporta.xNome, "NomeRazao"),
-        TxtT("IE", g.Transporta.IE),
-        TxtT("xEnder", g.Transporta.xEnder, "Endereco"),
-        TxtT("xMun", g.Transporta.xMun, "Cidade"),
-        TxtT("UF", g.Transporta.UF),
-        DecT("vServ", g.retTransp.vServ, "ValorServico"),
-        DecT("vBCRet", g.retTransp.vBCRet, "ValorBase"),
-        DecT("pICMSRet", g.retTransp.pICMSRet, "Aliquota"),
-        DecT("vICMSRet", g.retTransp.vICMSRet, "Valor"),
-        TxtT("CFOP", g.retTransp.CFOP),
-        InteiroCampoIni(Lt("cMunFG"), g.retTransp.cMunFG).Tambem(Lt("CidadeCod")),
-        TxtT("Placa", g.veicTransp.placa),
-        TxtT("UFPlaca", g.veicTransp.UF),
-        TxtT("RNTC", g.veicTransp.RNTC),
-        TxtT("vagao", g.vagao),
-        TxtT("balsa", g.balsa),
-    };
+    TCamposIni r = CamposIniNFe(CamposTransp(), g);
+    Anexar(r, CamposTransporta(), g.Transporta);
+    Anexar(r, CamposRetTransp(), g.retTransp);
+    Anexar(r, CamposVeicTransp(), g.veicTransp);
+    PorUltimoIni(r, {u"vagao", u"balsa"});
+    CampoIniDe(r, u"modFrete").Padrao(QStringLiteral("0"));
+    return ComNomesAntigos(std::move(r), {{u"modFrete", "FretePorConta"},
+                                          {u"xNome", "NomeRazao"},
+                                          {u"xEnder", "Endereco"},
+                                          {u"xMun", "Cidade"},
+                                          {u"vServ", "ValorServico"},
+                                          {u"vBCRet", "ValorBase"},
+                                          {u"pICMSRet", "Aliquota"},
+                                          {u"vICMSRet", "Valor"},
+                                          {u"cMunFG", "CidadeCod"}});
 }
 
 TCamposIni CamposVolIni(TVolCollectionItem& g) {
-    return {
-        InteiroCampoIni(Lt("qVol"), g.qVol).Tambem(Lt("Quantidade")),
-        TxtT("esp", g.esp, "Especie"),
-        TxtT("Marca", g.marca),
-        TxtT("nVol", g.nVol, "Numeracao"),
-        DecT("pesoL", g.pesoL, "PesoLiquido"),
-        DecT("pesoB", g.pesoB, "PesoBruto"),
-    };
+    return ComNomesAntigos(CamposIniNFe(CamposVol(), g), {{u"qVol", "Quantidade"},
+                                                          {u"esp", "Especie"},
+                                                          {u"nVol", "Numeracao"},
+                                                          {u"pesoL", "PesoLiquido"},
+                                                          {u"pesoB", "PesoBruto"}});
+}
+
+TCamposIni CamposReboqueIni(TReboqueCollectionItem& g) {
+    return CamposIniNFe(CamposReboque(), g);
+}
+
+TCamposIni CamposLacreIni(TLacresCollectionItem& g) {
+    return CamposIniNFe(CamposLacres(), g);
 }
 
 TCamposIni CamposFatIni(TFat& g) {
-    return {TxtT("nFat", g.nFat, "Numero"), DecT("vOrig", g.vOrig, "ValorOriginal"),
-            DecT("vDesc", g.vDesc, "ValorDesconto"), DecT("vLiq", g.vLiq, "ValorLiquido")};
+    return ComNomesAntigos(CamposIniNFe(CamposFat(), g), {{u"nFat", "Numero"},
+                                                          {u"vOrig", "ValorOriginal"},
+                                                          {u"vDesc", "ValorDesconto"},
+                                                          {u"vLiq", "ValorLiquido"}});
 }
 
 TCamposIni CamposDupIni(TDupCollectionItem& g) {
-    return {TxtT("nDup", g.nDup, "Numero"), DataCampoIni(Lt("dVenc"), g.dVenc).Tambem(Lt("DataVencimento")),
-            DecT("vDup", g.vDup, "Valor")};
+    return ComNomesAntigos(CamposIniNFe(CamposDup(), g),
+                           {{u"nDup", "Numero"}, {u"dVenc", "DataVencimento"}, {u"vDup", "Valor"}});
 }
 
 TCamposIni CamposPagIni(TpagCollectionItem& g) {
-    return {
-        CodigoIni(Lt("tpag"), g.tPag, StrToTPag, TPagToStr).Escreve(Lt("tPag")),
-        TxtT("xPag", g.xPag),
-        DecT("vPag", g.vPag),
-        DataCampoIni(Lt("dPag"), g.dPag),
-        TxtT("CNPJPag", g.CNPJPag),
-        TxtT("UFPag", g.UFPag),
-        CodigoIni(Lt("indPag"), g.indPag, StrToIndPag, IndPagToStr),
-        CodigoIni(Lt("tpIntegra"), g.tpIntegra, StrToTpIntegra, TpIntegraToStr),
-        TxtT("CNPJ", g.CNPJ),
-        CodigoIni(Lt("tBand"), g.tBand, StrToTBand, TBandToStr),
-        TxtT("cAut", g.cAut),
-        TxtT("CNPJReceb", g.CNPJReceb),
-        TxtT("idTermPag", g.idTermPag),
-    };
+    TCamposIni r = CamposIniNFe(CamposDetPag(), g);
+    CampoIniDe(r, u"tpag").Escreve(QStringLiteral("tPag"));
+    PorUltimoIni(r, {u"indPag", u"tpIntegra", u"CNPJ", u"tBand", u"cAut", u"CNPJReceb", u"idTermPag"});
+    return r;
 }
 
 TCamposIni CamposInfAdicIni(TInfAdic& g) {
-    return {TxtT("infAdFisco", g.infAdFisco, "Fisco"), TxtT("infCpl", g.infCpl, "Complemento")};
+    return ComNomesAntigos(CamposIniNFe(CamposInfAdic(), g),
+                           {{u"infAdFisco", "Fisco"}, {u"infCpl", "Complemento"}});
+}
+
+TCamposIni CamposInfIntermedIni(TinfIntermed& g) {
+    return CamposIniNFe(CamposInfIntermed(), g);
+}
+
+TCamposIni CamposObsContIni(TobsContCollectionItem& g) {
+    return ComNomesAntigos(CamposIniNFe(CamposObsCont(), g), {{u"xCampo", "Campo"}, {u"xTexto", "Texto"}});
+}
+
+TCamposIni CamposObsFiscoIni(TobsFiscoCollectionItem& g) {
+    return ComNomesAntigos(CamposIniNFe(CamposObsFisco(), g), {{u"xCampo", "Campo"}, {u"xTexto", "Texto"}});
+}
+
+TCamposIni CamposInfRespTecIni(TinfRespTec& g) {
+    return CamposIniNFe(CamposInfRespTec(), g);
+}
+
+TCamposIni CamposProcRefIni(TprocRefCollectionItem& g) {
+    TCamposIni r = CamposIniNFe(CamposProcRef(), g);
+    CampoIniDe(r, u"indProc").Padrao(QStringLiteral("0"));
+    return r;
+}
+
+TCamposIni CamposExportaIni(TExporta& g) {
+    return CamposIniNFe(CamposExporta(), g);
+}
+
+TCamposIni CamposCompraIni(TCompra& g) {
+    return CamposIniNFe(CamposCompra(), g);
+}
+
+TCamposIni CamposCanaIni(Tcana& g) {
+    return ComDecimaisDoLeiaute(CamposCana(), g);
+}
+
+TCamposIni CamposForDiaIni(TForDiaCollectionItem& g) {
+    TCamposIni r = ComDecimaisDoLeiaute(CamposForDia(), g);
+    // a day that is no number fails the reading
+    CampoIniDe(r, u"dia") = InteiroEstritoIni(QStringLiteral("dia"), g.dia);
+    return r;
+}
+
+TCamposIni CamposDeducIni(TDeducCollectionItem& g) {
+    return CamposIniNFe(CamposDeduc(), g);
+}
+
+TCamposIni CamposInfNFeSuplIni(TinfNFeSupl& g) {
+    return CamposIniNFe(CamposInfNFeSupl(), g);
+}
+
+TCamposIni CamposDefensivoIni(TdefensivoCollectionItem& g) {
+    return CamposIniNFe(CamposDefensivo(), g);
+}
+
+TCamposIni CamposGuiaTransitoIni(TguiaTransito& g) {
+    TCamposIni r = CamposIniNFe(CamposGuiaTransito(), g);
+    CampoIniDe(r, u"nGuia").Padrao(QStringLiteral("0"));
+    PorUltimoIni(r, {u"tpGuia", u"serieGuia", u"nGuia"});
+    return r;
 }
 
 } // namespace qelt::fiscal::nfe

@@ -6,6 +6,8 @@
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/LayoutTXT.h"
 
 #include <QRegularExpression>
@@ -148,14 +150,13 @@ void TNFeW::EscreverInfNFe() {
 void TNFeW::EscreverInfNFeSupl() {
     QString qrCode = NFe.infNFeSupl.qrCode;
     if (qrCode.isEmpty()) return;
+    const auto& campos = CamposInfNFeSupl();
     Grupo(QStringLiteral("infNFeSupl"), QStringLiteral("ZX01"));
     if (!qrCode.contains(QLatin1String("?p=")))
         qrCode = QStringLiteral("<![CDATA[") + qrCode + QStringLiteral("]]>");
-    Campo(tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 100, 600, 1, qrCode,
-          QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e"), false);
-    if (V() >= 4.00)
-        Campo(tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 85, 1, NFe.infNFeSupl.urlChave,
-              QStringLiteral("URL de consulta por chave de acesso"), false);
+    // Written as they are: the QR code's text is no XML to parse.
+    EscreverCampoNFe(Gerador, V(), campos, u"qrCode", qrCode, false);
+    if (V() >= 4.00) EscreverCampoNFe(Gerador, V(), campos, u"urlChave", NFe.infNFeSupl.urlChave, false);
     Grupo(QStringLiteral("/infNFeSupl"));
 }
 
@@ -176,13 +177,16 @@ void TNFeW::EscreverProtNFe() {
         return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") +
                QLatin1String(tag) + u'>';
     };
+    const bool mensagem = p.cMsg > 0 || !p.xMsg.isEmpty();
     QString xml = QStringLiteral("<protNFe versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><infProt>");
-    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
-           elemento("chNFe", p.chNFe) + (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) +
-           elemento("nProt", p.nProt) + elemento("digVal", p.digVal) +
-           elemento("cStat", QString::number(p.cStat)) + elemento("xMotivo", p.xMotivo);
-    if (p.cMsg > 0 || !p.xMsg.isEmpty())
-        xml += elemento("cMsg", QString::number(p.cMsg)) + elemento("xMsg", p.xMsg);
+    for (const auto& c : CamposProtNFe()) {
+        const QLatin1StringView tag(c.tag);
+        if (tag == u"dhRecbto") {
+            if (!dhRecbto.isEmpty()) xml += elemento(c.tag, dhRecbto);
+        } else if (mensagem || (tag != u"cMsg" && tag != u"xMsg")) {
+            xml += elemento(c.tag, c.Valor(p).toString());
+        }
+    }
     xml += QStringLiteral("</infProt></protNFe>");
     Gerador.wTexto(xml);
 }
@@ -191,30 +195,14 @@ void TNFeW::EscreverAgropecuario() {
     const Tagropecuario& a = NFe.agropecuario;
     if (a.defensivo.Count() > 0) {
         Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        for (int i = 0; i < a.defensivo.Count(); ++i) {
-            Grupo(QStringLiteral("defensivo"), QStringLiteral("ZF02"));
-            Campo(tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1,
-                  a.defensivo[i].nReceituario,
-                  QStringLiteral("Número do Receituário ou Receita do Defensivo"));
-            Campo(tcStr, QStringLiteral("ZF04"), QStringLiteral("CPFRespTec"), 1, 11, 1,
-                  a.defensivo[i].CPFRespTec, QStringLiteral("CPF do Responsável Técnico pelo receituário"));
-            Grupo(QStringLiteral("/defensivo"));
-        }
+        EscreverListaNFe(Gerador, V(), CamposDefensivo(), a.defensivo, QStringLiteral("defensivo"),
+                         QStringLiteral("ZF02"));
         AlertaLimite(a.defensivo.Count(), 20, QStringLiteral("ZF02"), QStringLiteral("defensivo"));
         Grupo(QStringLiteral("/agropecuario"));
     } else if (a.guiaTransito.tpGuia != tpgNenhum) {
-        const TguiaTransito& g = a.guiaTransito;
         Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        Grupo(QStringLiteral("guiaTransito"), QStringLiteral("ZF04"));
-        Campo(tcStr, QStringLiteral("ZF06"), QStringLiteral("tpGuia"), 0, 1, 1, TtpGuiaToStr(g.tpGuia),
-              QStringLiteral("Tipo da Guia"));
-        Campo(tcStr, QStringLiteral("ZF05"), QStringLiteral("UFGuia"), 0, 2, 1, g.UFGuia,
-              QStringLiteral("UF de emissão"));
-        Campo(tcStr, QStringLiteral("ZF07"), QStringLiteral("serieGuia"), 1, 9, 0, g.serieGuia,
-              QStringLiteral("Série da Guia"));
-        Campo(tcStr, QStringLiteral("ZF08"), QStringLiteral("nGuia"), 1, 9, 1, g.nGuia,
-              QStringLiteral("Número da Guia"));
-        Grupo(QStringLiteral("/guiaTransito"));
+        EscreverGrupoNFe(Gerador, V(), CamposGuiaTransito(), a.guiaTransito, QStringLiteral("guiaTransito"),
+                         QStringLiteral("ZF04"));
         Grupo(QStringLiteral("/agropecuario"));
     }
 }
