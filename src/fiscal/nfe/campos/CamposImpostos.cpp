@@ -188,7 +188,7 @@ const TTabelaNFe<TDetCollectionItem>& CamposImpostoDevol() {
     return t;
 }
 
-const TTabelaNFe<TobsItem>& CamposObsCont() {
+const TTabelaNFe<TobsItem>& CamposObsContItem() {
     using G = TobsItem;
     static const TTabelaNFe<G> t{
         {tcStr, "VA03", "xCampo", 1, 20, 1, &G::xCampo, "Identificação do Campo", {}, ucIni},
@@ -197,7 +197,7 @@ const TTabelaNFe<TobsItem>& CamposObsCont() {
     return t;
 }
 
-const TTabelaNFe<TobsItem>& CamposObsFisco() {
+const TTabelaNFe<TobsItem>& CamposObsFiscoItem() {
     using G = TobsItem;
     static const TTabelaNFe<G> t{
         {tcStr, "VA06", "xCampo", 1, 20, 1, &G::xCampo, "Identificação do Campo", {}, ucIni},

@@ -63,8 +63,8 @@ const TTabelaNFe<TCOFINSST>& CamposCOFINSST();
 const TTabelaNFe<TISSQN>& CamposISSQN();
 const TTabelaNFe<TDetCollectionItem>& CamposImpostoDevol();
 // The taxpayer's and the tax office's observation: xCampo is the group's attribute.
-const TTabelaNFe<TobsItem>& CamposObsCont();
-const TTabelaNFe<TobsItem>& CamposObsFisco();
+const TTabelaNFe<TobsItem>& CamposObsContItem();
+const TTabelaNFe<TobsItem>& CamposObsFiscoItem();
 
 // The consumption-tax reform groups: the item's selective tax and IBS/CBS, and their totals.
 // Rows of the INI alone (ucIni) are keys the layout has no place for; rows the code writes

@@ -64,7 +64,8 @@ void TNFeR::LerDevolEObs(TDetCollectionItem& det) {
         const char* grupo;
         TobsItem& obs;
         const TTabelaNFe<TobsItem>& campos;
-    } partes[] = {{"obsCont", det.obsCont, CamposObsCont()}, {"obsFisco", det.obsFisco, CamposObsFisco()}};
+    } partes[] = {{"obsCont", det.obsCont, CamposObsContItem()},
+                  {"obsFisco", det.obsFisco, CamposObsFiscoItem()}};
     for (const auto& p : partes)
         if (Extrair(3, QLatin1String(p.grupo))) {
             p.obs.xCampo = Leitor.rAtributo(QStringLiteral("xCampo")).toString();

@@ -216,8 +216,8 @@ void TNFeW::EscreverObsItem(int i) {
         const char* grupo;
         const char* idGrupo;
         const TTabelaNFe<TobsItem>& campos;
-    } partes[] = {{d.obsCont, "obsCont", "VA02", CamposObsCont()},
-                  {d.obsFisco, "obsFisco", "VA05", CamposObsFisco()}};
+    } partes[] = {{d.obsCont, "obsCont", "VA02", CamposObsContItem()},
+                  {d.obsFisco, "obsFisco", "VA05", CamposObsFiscoItem()}};
     for (const auto& p : partes) {
         if (p.obs.xTexto.isEmpty()) continue;
         // Written trimmed (the schema refuses blanks around it) and escaped.
