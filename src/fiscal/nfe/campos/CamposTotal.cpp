@@ -1,4 +1,4 @@
-#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 namespace qelt::fiscal::nfe {
 

@@ -1,6 +1,6 @@
 // The INI sections of the note's totals, transport, billing, payment and closing groups,
 // made from the groups' tables of fields, with the older key names the format still reads.
-#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 

@@ -3,7 +3,7 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/xml/NFeR.h"
 
-#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 
 #include "fiscal/core/certificados/Signature.h"
 

@@ -6,7 +6,7 @@
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
-#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/LayoutTXT.h"
 

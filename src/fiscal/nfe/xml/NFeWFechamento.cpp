@@ -2,7 +2,7 @@
 // sugar-cane supply and the technical responsible.
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/campos/CamposTotal.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
