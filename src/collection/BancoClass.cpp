@@ -144,10 +144,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
             fpInscricaoCedente = valor;
-        } else if (qstrcmp(l[0], "ocorrencia.conhecida") == 0) {
-            if (valor != u"tabela" && valor != u"volta" && valor != u"texto")
-                throw recusar(l[0], QStringLiteral("modo desconhecido: \"%1\"").arg(valor));
-            fpOcorrenciaConhecida = valor;
         } else if (qstrcmp(l[0], "ocorrencia.codigo") == 0) {
             fpOcorrenciaCodigo = valor == u"nenhum" ? QString() : valor;
         } else if (qstrcmp(l[0], "ocorrencia.outra") == 0) {
@@ -261,14 +257,9 @@ QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
     return TabelaDaPasta(QString(fpOcorrenciaTabelas).append(u'.').append(nome));
 }
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
-    const QString textos = NomeTabelaOcorrencias(u"Textos");
-    if (const QString tabela = NomeTabelaOcorrencias(u"Ocorrencias"); !tabela.isEmpty())
-        return &TextosDados::Ocorrencias(fpPasta, tabela, textos, 2, fpOcorrenciaOutra,
-                                         NomeTabelaOcorrencias(u"Ocorrencias.Tipos"));
-    if (const QString tabela = NomeTabelaOcorrencias(u"Tipos"); !tabela.isEmpty())
-        return &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, NomeTabelaOcorrencias(u"Codigos"), textos,
-                                                   fpOcorrenciaOutra);
-    return nullptr;
+    const QString tabela = NomeTabelaOcorrencias(u"Tipos");
+    return tabela.isEmpty() ? nullptr
+                            : &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, fpOcorrenciaOutra);
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
@@ -277,13 +268,8 @@ QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     return texto.isEmpty() ? fpOcorrenciaSemTexto : texto;
 }
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
-    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    QString modo = fpOcorrenciaConhecida;
-    const bool dosCodigos =
-        NomeTabelaOcorrencias(u"Ocorrencias").isEmpty() && !NomeTabelaOcorrencias(u"Tipos").isEmpty();
-    if (modo.isEmpty()) modo = tabela && !dosCodigos ? u"tabela"_s : u"volta"_s;
-    if (tabela && modo == u"tabela") return tabela->ConheceCodigo(CodOcorrencia);
-    if (tabela && modo == u"texto") return !tabela->TextoDoCodigo(CodOcorrencia).isEmpty();
+    if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
+    // A class of its own code tables: known where its kind's code is the code read.
     try {
         bool numero = false;
         const int volta = TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt(&numero);

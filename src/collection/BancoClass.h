@@ -140,45 +140,20 @@ public:
     virtual int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                              const QString& Convenio = QString());
     virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
-    // The code tables the base reads from the bank's folder when it has them, each the one of
-    // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
-    //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
-    //   Retorno.Motivos      (or the identity's motivo.tabela, with .Extra and .Outros after it)
-    //                        motive groups (TextosDados::Motivos); a motive of a type the table
-    //                        treats but without a text is "NN - Outros Motivos" (NN in
-    //                        motivo.digitos digits; of any type when motivo.todos is 1)
-    //   Retorno.Motivos.Extra  motive groups read first: their text, where they have one, wins
-    //   Retorno.Motivos.Outros "<key> <text> [<digits>]": a motive without a text takes the
-    //                        first row keyed by its type's name, "tratados" (a type the table
-    //                        treats), "demais" (one it does not) or "*"; none: empty. "%1" in
-    //                        the text is the code in the row's digits, else motivo.digitos
-    //   Retorno.Motivos.Texto "<type> <[folder:]table>": a code as read (the other form) is
-    //                        the text of that table's row, as motivo.texto words it, else as
-    //                        motivo.texto.outros; a type without a row has none
-    //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
-    //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
-    // The name of the one the base reads of that family, empty when the folder has none.
+    // Of the code tables the base reads from the bank's folder (occurrences, motives, remittance
+    // codes; their names, rows and the identity rows they take: banks/README.md), the name of the
+    // one of that family it reads, the layout's first; empty when the folder has none.
     QString TabelaDaPasta(QStringView familia) const;
-    // The layout's occurrence table, for a bank that keeps one: the lookups below then read it
-    // (type of a code, code of a type, text of TipoOcorrenciaToCod's code). The folder's:
-    //   Retorno.Ocorrencias  "<type> <code>", its codes' types from Retorno.Ocorrencias.Tipos
-    //                        ("<type> <code>") when declared, or
-    //   Retorno.Tipos        "<code> <type> [<text>]" (a row without a text read in only), its
-    //                        types' codes from Retorno.Codigos ("<type> <code>") when declared;
-    //   Retorno.Textos       "<code> <text>", else the third column of Retorno.Tipos.
-    // Identity rows: ocorrencia.outra, the type of a code not listed (toRetornoOutrasOcorrencias);
-    // ocorrencia.codigo, the code of a type not listed (the table's "02"; "nenhum": none), or
-    // ocorrencia.sem_codigo, the error raised for it instead; ocorrencia.sem_texto, the text of
-    // a code without one; ocorrencia.conhecida, when a code read is known: "tabela" when listed
-    // (the default of Retorno.Ocorrencias), "volta" when its type's code is it (the default
-    // otherwise), "texto" when it has a text; ocorrencia.tabelas, the tables' prefix in place of
-    // "Retorno" (for a class whose folder holds another's tables too).
+    // The layout's occurrence table (Retorno.Tipos, banks/README.md), for a bank that keeps one:
+    // the lookups below then read it (type of a code, code of a type, text of a type's code).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
-    // The name of the occurrence table of that kind ("Ocorrencias", "Tipos" ...) the base reads.
+    // The name of the occurrence table of that kind ("Tipos") the base reads, under the prefix
+    // ocorrencia.tabelas gives.
     QString NomeTabelaOcorrencias(QStringView nome) const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
-    // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
+    // Whether a return's occurrence code is one the layout knows (the table's word; for a class of
+    // its own code tables, where its kind's code is the code read); an unknown one is kept on the
     // title, so it is described as unknown with its code rather than as the default kind.
     virtual bool CodOcorrenciaConhecido(int CodOcorrencia);
     void DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo);
@@ -421,7 +396,7 @@ protected:
     // The occurrence table's fallbacks (TabelaOcorrencias).
     TVizeTipoOcorrencia fpOcorrenciaOutra = toRetornoOutrasOcorrencias;
     std::optional<QString> fpOcorrenciaCodigo; // none: the table's default
-    QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto, fpOcorrenciaConhecida;
+    QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto;
     QString fpOcorrenciaTabelas = QStringLiteral("Retorno");
 };
 

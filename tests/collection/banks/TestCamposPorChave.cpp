@@ -820,8 +820,8 @@ TEST(CamposPorChave, MotiveTextsComeFromTheFolderTables) {
               size_t(TipoOcorrenciaCount));
 }
 
-// Occurrence lookups of the folder's code-keyed tables (Retorno.Tipos, Retorno.Codigos,
-// Retorno.Textos, each per layout first) and the identity's fallbacks for what they lack.
+// Occurrence lookups of the folder's one code-keyed table (Retorno.Tipos, per layout first) and
+// the identity's fallbacks for what it lacks.
 TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoABCBrasil);
@@ -840,7 +840,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
         EXPECT_EQ(e.Message(), u"Tipo de Ocorrência de Retorno não suportada!"_qs);
     }
 
-    // Without Retorno.Codigos a type's code and text are its first row's, none when not listed.
+    // A type's code and text are its first row's, none when not listed.
     boleto.Banco().SetTipoCobranca(cobBancoAilos);
     banco = boleto.Banco().BancoClass();
     boleto.LayoutRemessa = c400;
@@ -858,7 +858,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
     EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), u"06"_qs);
 
-    // An empty Retorno.Codigos: codes read in only; a code not listed is of no type.
+    // Codes known that are not their types' ("~"); a code not listed is of no type.
     boleto.Banco().SetTipoCobranca(cobBancoIndustrialBrasil);
     banco = boleto.Banco().BancoClass();
     EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
@@ -875,7 +875,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     boleto.Banco().SetTipoCobranca(cobUnicredES);
     EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoInstrucaoRejeitada);
 
-    // When a code read is known: where its type's code is it, or where it has a text.
+    // A code read is known where its first row has a text column.
     boleto.LayoutRemessa = c240;
     boleto.Banco().SetTipoCobranca(cobSantander);
     banco = boleto.Banco().BancoClass();
@@ -887,10 +887,9 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_FALSE(banco->CodOcorrenciaConhecido(10)); // listed without a text
 
     TBancoIdentidade semPasta;
-    semPasta.AplicarIdentidade(
-        {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
-    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "sempre"}}, u"Identidade"),
-                 EVizeBoleto);
+    semPasta.AplicarIdentidade({{"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
+    // whether a code is known is the table's word, no mode of the identity
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "volta"}}, u"Identidade"), EVizeBoleto);
     EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
 }
 
