@@ -44,9 +44,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
-        {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
         {"cedente.sempre", &TVizeBancoClass::fpCedenteSempre},
-        {"registros.titulo", &TVizeBancoClass::fpRegistrosPorTitulo240}, // in the CNAB 240 trailer
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -56,17 +54,10 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"recusa.documento", &TVizeBancoClass::fpRecusaDocumento},
-        {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
         {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
         {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
-        {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
-        {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
         {"header400", &TVizeBancoClass::fpHeader400},
         {"trailer400", &TVizeBancoClass::fpTrailer400},
-        // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias)
-        {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
-        {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
-        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -106,8 +97,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             fpLeitura240.motivoZeroConta = sim();
         else if (k == "retorno240.tamanho_nosso_numero")
             fpLeitura240.tamanhoNossoNumero = numero();
-        else if (k == "retorno240.totais_lote_da_carteira")
-            fpLeitura240.totaisLoteDaCarteira = sim();
         else
             return false;
         return true;
@@ -254,7 +243,7 @@ QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
 }
 
 QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
-    return TabelaDaPasta(QString(fpOcorrenciaTabelas).append(u'.').append(nome));
+    return TabelaDaPasta(PrefixoOcorrencias().append(u'.').append(nome));
 }
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
     const QString tabela = NomeTabelaOcorrencias(u"Tipos");
@@ -265,7 +254,7 @@ QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
     const QString texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-    return texto.isEmpty() ? fpOcorrenciaSemTexto : texto;
+    return texto.isEmpty() ? OcorrenciaSemTexto() : texto;
 }
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
     if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
@@ -294,13 +283,14 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
     if (tabela->ListaTipo(TipoOcorrencia)) return tabela->Codigo(TipoOcorrencia);
-    if (!fpOcorrenciaSemCodigo.isEmpty()) throw qelt::Exception(fpOcorrenciaSemCodigo);
+    if (const QString erro = OcorrenciaSemCodigo(); !erro.isEmpty()) throw qelt::Exception(erro);
     return fpOcorrenciaCodigo ? *fpOcorrenciaCodigo : tabela->Codigo(TipoOcorrencia);
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString tabela = TabelaDaPasta(fpTabelaMotivos);
+    const QString familia = TabelaMotivos();
+    const QString tabela = TabelaDaPasta(familia);
     if (tabela.isEmpty()) return {};
-    if (const QString extra = TabelaDaPasta(fpTabelaMotivos + u".Extra"_s); !extra.isEmpty()) {
+    if (const QString extra = TabelaDaPasta(familia + u".Extra"_s); !extra.isEmpty()) {
         const QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
         if (!texto.isEmpty()) return texto;
     }
@@ -308,7 +298,7 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     const bool trata = motivos.Trata(TipoOcorrencia);
-    const QString outros = TabelaDaPasta(fpTabelaMotivos + u".Outros"_s);
+    const QString outros = TabelaDaPasta(familia + u".Outros"_s);
     int digitos = fpDigitosMotivo;
     if (outros.isEmpty()) {
         if (!fpMotivoTodos && !trata) return {};
@@ -328,19 +318,19 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                       const QString& CodMotivo) {
-    const QString tipos = TabelaDaPasta(fpTabelaMotivos + u".Texto"_s);
+    const QString tipos = TabelaDaPasta(TabelaMotivos() + u".Texto"_s);
     if (tipos.isEmpty()) return {};
     const QString tabela = TextosDados::CodigoDoTipo(fpPasta, tipos, TipoOcorrencia, {});
     if (tabela.isEmpty()) return {};
     bool numero = false;
-    const int valor = fpMotivoNumeros ? CodMotivo.toInt(&numero) : 0;
+    const int valor = MotivosComoNumeros() ? CodMotivo.toInt(&numero) : 0;
     const QString codigo = numero ? CampoZ(valor, fpDigitosMotivo) : CodMotivo;
     const char* texto = tabela.contains(u':') ? TextosDados::TextoDoCodigo(tabela.section(u':', 0, 0),
                                                                            tabela.section(u':', 1), codigo)
                                               : TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
     if (texto && *texto)
         return QString(fpMotivoTexto).replace(u"%1"_s, codigo).replace(u"%2"_s, QString::fromUtf8(texto));
-    const QString outros = fpMotivoNumeros ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
+    const QString outros = MotivosComoNumeros() ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
     return QString(fpMotivoTextoOutros).replace(u"%1"_s, outros);
 }
 QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados) {

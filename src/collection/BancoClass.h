@@ -186,8 +186,8 @@ public:
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
     virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
     virtual void GerarRegistroTrailler400(QStringList& ARemessa);
-    // The lot's and file's trailers: fpQtdRegsLote records (none counted: registros.titulo of
-    // each title) and the counts by kind, each where the folder's record takes it.
+    // The lot's and file's trailers: fpQtdRegsLote records (none counted: RegistrosPorTitulo240
+    // of each title) and the counts by kind, each where the folder's record takes it.
     virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
     // The whole remittance of the boleto's layout written straight into the file's bytes, by a
     // bank that writes its records that way; false (nothing written) for the others, whose
@@ -255,6 +255,25 @@ public:
                                             const QString& outros);
 
 protected:
+    // A few banks' own conventions (banks/README.md, "A class's own conventions").
+    // Records per title in the CNAB 240 trailer's count when the writers counted none.
+    virtual int RegistrosPorTitulo240() const { return 3; }
+    // The CNAB 400 header's inscription kinds read as a CPF (numbers apart by blanks).
+    virtual QString InscricoesCpf400() const { return QStringLiteral("1 11"); }
+    // The error raised for a type the occurrence table gives no code; empty: the fallback code.
+    virtual QString OcorrenciaSemCodigo() const { return {}; }
+    // The text of a type whose code has none.
+    virtual QString OcorrenciaSemTexto() const { return {}; }
+    // Motive codes read as text are numbers (in motivo.digitos digits).
+    virtual bool MotivosComoNumeros() const { return false; }
+    // The prefix of the folder's records the base readers read, for a class whose folder holds
+    // another layout's records too (e.g. "Sicoob": SicoobRetornoT).
+    virtual QString PrefixoRetorno() const { return {}; }
+    // The motive table in place of Retorno.Motivos, and the occurrence tables' prefix in place of
+    // "Retorno", for a class whose folder holds another's tables too.
+    virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
+    virtual QString PrefixoOcorrencias() const { return QStringLiteral("Retorno"); }
+
     // Hooks of the readers, for what a bank reads differently.
     // The bank number a return's header must carry.
     virtual int NumeroBancoRetorno() const { return fpNumero; }
@@ -328,7 +347,6 @@ protected:
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
 
     // The prefix of the folder's records the base readers read (e.g. "Sicoob": SicoobRetorno400).
-    QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
     // The 1-based line of the return file being read, for a bank's own refusals.
@@ -361,18 +379,15 @@ protected:
     QString fpLocalPagamento; // empty: the base's text
     // The refusal of another document in a CNAB 240 header; empty: ValidarDadosRetorno's.
     QString fpRecusaDocumento;
-    QString fpInscricoesCpf = QStringLiteral("1 11");
     int fpCedenteSempre = 0;
     unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
-    // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
-    // (identity row registros.titulo); inscricao.cedente.
+    // tcDescontada); inscricao.cedente.
     std::array<int, 4> fpQtdCobranca{};
     std::array<double, 4> fpVlrCobranca{};
-    int fpRegistrosPorTitulo240 = 3;
     QString fpInscricaoCedente = QStringLiteral("1222");
     int FDigitosSequencialArquivoRemessa = 2;
     // A record's capitals (identity rows maiusculas and cabecalho.maiusculas): none, all
@@ -387,17 +402,13 @@ protected:
     int fpNumeroRemessa400 = 0;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
-    QString fpTabelaMotivos = QStringLiteral("Retorno.Motivos"); // a class of a shared folder names its own
     // Of a motive code as read: a number in fpDigitosMotivo digits (and the code without a text
     // padded to them), the text ("%1" the code, "%2" the table's) and the text without one.
-    int fpMotivoNumeros = 0;
     QString fpMotivoTexto = QStringLiteral("%2");
     QString fpMotivoTextoOutros = QStringLiteral("%1 - Outros Motivos");
     // The occurrence table's fallbacks (TabelaOcorrencias).
     TVizeTipoOcorrencia fpOcorrenciaOutra = toRetornoOutrasOcorrencias;
     std::optional<QString> fpOcorrenciaCodigo; // none: the table's default
-    QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto;
-    QString fpOcorrenciaTabelas = QStringLiteral("Retorno");
 };
 
 } // namespace qelt::collection

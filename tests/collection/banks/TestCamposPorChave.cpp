@@ -657,6 +657,8 @@ struct TBancoContagem : TVizeBancoClass {
     using TVizeBancoClass::AplicarIdentidade;
     using TVizeBancoClass::ContarCobranca240;
     using TVizeBancoClass::fpQtdRegsLote;
+    int registrosPorTitulo = 3;
+    int RegistrosPorTitulo240() const override { return registrosPorTitulo; }
 };
 
 } // namespace
@@ -672,9 +674,9 @@ TEST(CamposPorChave, TheCnab240TrailerCountsByCollectionKindAndRecordsPerTitle) 
     EXPECT_EQ(banco.VlrCobranca(tcDescontada), 7.0);
 
     // the base's lot trailer takes the simple kind only (the others are its constants); no
-    // record counted: the identity's records of each title, of three entries after the header's
+    // record counted: the class's records of each title, of three entries after the header's
     QStringList remessa{u"h"_qs, u"t1"_qs, u"t2"_qs};
-    banco.AplicarIdentidade({{"registros.titulo", "5"}}, u"teste");
+    banco.registrosPorTitulo = 5;
     const QStringList trailer = banco.GerarRegistroTrailler240(remessa).split(u"\r\n"_qs);
     ASSERT_EQ(trailer.size(), 2);
     EXPECT_EQ(trailer[0].mid(17, 29), u"000012"_qs + u"000002"_qs + u"00000000000001250"_qs);
@@ -692,7 +694,6 @@ TEST(CamposPorChave, IdentityRowsOfTheCnab240HeadersRefuseWhatTheyCannotHold) {
     for (const char* valor : {"129", "12345", ""})
         EXPECT_THROW(banco.AplicarIdentidade({{"inscricao.cedente", valor}}, u"teste"), EVizeBoleto) << valor;
     EXPECT_THROW(banco.AplicarIdentidade({{"cabecalho.maiusculas", "2"}}, u"teste"), EVizeBoleto);
-    EXPECT_THROW(banco.AplicarIdentidade({{"registros.titulo", "tres"}}, u"teste"), EVizeBoleto);
 }
 
 TEST(CamposPorChave, AFoldersOwnCnab240HeadersTakeTheInscriptionCodesOfItsIdentity) {
@@ -1070,8 +1071,7 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
                              {"retorno400.tamanho_nosso_numero", "15"},
                              {"retorno240.segmentos_u", "U"},
                              {"retorno240.motivo_zero_conta", "1"},
-                             {"retorno240.tamanho_nosso_numero", "20"},
-                             {"retorno240.totais_lote_da_carteira", "1"}},
+                             {"retorno240.tamanho_nosso_numero", "20"}},
                             u"Identidade");
     const TLeitura400 l400 = banco.LeituraDaTabela400();
     const TLeitura240 l240 = banco.LeituraDaTabela240();
@@ -1083,11 +1083,18 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
     EXPECT_EQ(l240.segmentosU, u"U"_qs);
     EXPECT_TRUE(l240.motivoZeroConta);
     EXPECT_EQ(l240.tamanhoNossoNumero, 20);
-    EXPECT_TRUE(l240.totaisLoteDaCarteira);
+    EXPECT_FALSE(l240.totaisLoteDaCarteira);
+    {
+        // the lot trailer's totals of the whole portfolio: the class's word, not its identity's
+        TVizeBoleto santander;
+        santander.Banco().SetTipoCobranca(cobSantander);
+        EXPECT_TRUE(santander.Banco().BancoClass()->Leitura240().totaisLoteDaCarteira);
+    }
     for (const auto& [chave, valor, motivo] :
          {std::tuple{"retorno400.tolerante", "sim", "não é 0 nem 1"},
           std::tuple{"retorno240.tamanho_nosso_numero", "vinte", "não é um número"},
-          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"}}) {
+          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"},
+          std::tuple{"retorno240.totais_lote_da_carteira", "1", "chave desconhecida"}}) {
         try {
             banco.AplicarIdentidade({{chave, valor}}, u"Identidade");
             ADD_FAILURE() << "identity row taken: " << chave;
