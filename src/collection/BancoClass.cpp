@@ -233,22 +233,26 @@ QString TVizeBancoClass::TipoDescontoToString(TVizeTipoDesconto AValue) {
 }
 
 QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
-    if (fpPasta.isEmpty()) return {};
+    return TabelaDaPasta(fpPasta, familia);
+}
+QString TVizeBancoClass::TabelaDaPasta(const QString& pasta, QStringView familia) const {
+    if (pasta.isEmpty()) return {};
     if (fpAOwner && fpAOwner->VIZeBoleto()) {
         const QString doLayout =
             familia.toString() + (VIZeBoleto().LayoutRemessa == c240 ? u".240"_s : u".400"_s);
-        if (TextosDados::Declarada(fpPasta, doLayout)) return doLayout;
+        if (TextosDados::Declarada(pasta, doLayout)) return doLayout;
     }
-    return TextosDados::Declarada(fpPasta, familia) ? familia.toString() : QString();
+    return TextosDados::Declarada(pasta, familia) ? familia.toString() : QString();
 }
 
 QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
-    return TabelaDaPasta(PrefixoOcorrencias().append(u'.').append(nome));
+    return TabelaDaPasta(PastaOcorrencias(), PrefixoOcorrencias().append(u'.').append(nome));
 }
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
     const QString tabela = NomeTabelaOcorrencias(u"Tipos");
-    return tabela.isEmpty() ? nullptr
-                            : &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, fpOcorrenciaOutra);
+    return tabela.isEmpty()
+               ? nullptr
+               : &TextosDados::OcorrenciasDosCodigos(PastaOcorrencias(), tabela, fpOcorrenciaOutra);
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();

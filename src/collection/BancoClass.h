@@ -144,6 +144,7 @@ public:
     // codes; their names, rows and the identity rows they take: banks/README.md), the name of the
     // one of that family it reads, the layout's first; empty when the folder has none.
     QString TabelaDaPasta(QStringView familia) const;
+    QString TabelaDaPasta(const QString& pasta, QStringView familia) const;
     // The layout's occurrence table (Retorno.Tipos, banks/README.md), for a bank that keeps one:
     // the lookups below then read it (type of a code, code of a type, text of a type's code).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
@@ -273,6 +274,8 @@ protected:
     // "Retorno", for a class whose folder holds another's tables too.
     virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
     virtual QString PrefixoOcorrencias() const { return QStringLiteral("Retorno"); }
+    // The folder whose occurrence table the class reads (a family of banks shares one).
+    virtual QString PastaOcorrencias() const { return fpPasta; }
 
     // Hooks of the readers, for what a bank reads differently.
     // The bank number a return's header must carry.
