@@ -44,9 +44,7 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
         {"motivo.digitos", &TVizeBancoClass::fpDigitosMotivo},
         {"motivo.todos", &TVizeBancoClass::fpMotivoTodos},
-        {"motivo.numeros", &TVizeBancoClass::fpMotivoNumeros},
         {"cedente.sempre", &TVizeBancoClass::fpCedenteSempre},
-        {"registros.titulo", &TVizeBancoClass::fpRegistrosPorTitulo240}, // in the CNAB 240 trailer
     };
     const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
         {"nome", &TVizeBancoClass::fpNome},
@@ -56,17 +54,10 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
         {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
         {"local_pagamento", &TVizeBancoClass::fpLocalPagamento},
         {"recusa.documento", &TVizeBancoClass::fpRecusaDocumento},
-        {"motivo.tabela", &TVizeBancoClass::fpTabelaMotivos},
         {"motivo.texto", &TVizeBancoClass::fpMotivoTexto},
         {"motivo.texto.outros", &TVizeBancoClass::fpMotivoTextoOutros},
-        {"retorno.prefixo", &TVizeBancoClass::fpPrefixoRetorno},
-        {"inscricao.cpf", &TVizeBancoClass::fpInscricoesCpf},
         {"header400", &TVizeBancoClass::fpHeader400},
         {"trailer400", &TVizeBancoClass::fpTrailer400},
-        // ocorrencia.*: the occurrence tables' fallbacks and names (BancoClass.h, TabelaOcorrencias)
-        {"ocorrencia.sem_codigo", &TVizeBancoClass::fpOcorrenciaSemCodigo},
-        {"ocorrencia.sem_texto", &TVizeBancoClass::fpOcorrenciaSemTexto},
-        {"ocorrencia.tabelas", &TVizeBancoClass::fpOcorrenciaTabelas},
     };
     const std::pair<const char*, unsigned> variantes[] = {
         {"remessa240", vcRemessa240}, {"retorno240", vcRetorno240}, {"remessa400", vcRemessa400},
@@ -106,8 +97,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             fpLeitura240.motivoZeroConta = sim();
         else if (k == "retorno240.tamanho_nosso_numero")
             fpLeitura240.tamanhoNossoNumero = numero();
-        else if (k == "retorno240.totais_lote_da_carteira")
-            fpLeitura240.totaisLoteDaCarteira = sim();
         else
             return false;
         return true;
@@ -144,10 +133,6 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             if (valor.size() != 4)
                 throw recusar(l[0], QStringLiteral("não são quatro códigos: \"%1\"").arg(valor));
             fpInscricaoCedente = valor;
-        } else if (qstrcmp(l[0], "ocorrencia.conhecida") == 0) {
-            if (valor != u"tabela" && valor != u"volta" && valor != u"texto")
-                throw recusar(l[0], QStringLiteral("modo desconhecido: \"%1\"").arg(valor));
-            fpOcorrenciaConhecida = valor;
         } else if (qstrcmp(l[0], "ocorrencia.codigo") == 0) {
             fpOcorrenciaCodigo = valor == u"nenhum" ? QString() : valor;
         } else if (qstrcmp(l[0], "ocorrencia.outra") == 0) {
@@ -248,42 +233,36 @@ QString TVizeBancoClass::TipoDescontoToString(TVizeTipoDesconto AValue) {
 }
 
 QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
-    if (fpPasta.isEmpty()) return {};
+    return TabelaDaPasta(fpPasta, familia);
+}
+QString TVizeBancoClass::TabelaDaPasta(const QString& pasta, QStringView familia) const {
+    if (pasta.isEmpty()) return {};
     if (fpAOwner && fpAOwner->VIZeBoleto()) {
         const QString doLayout =
             familia.toString() + (VIZeBoleto().LayoutRemessa == c240 ? u".240"_s : u".400"_s);
-        if (TextosDados::Declarada(fpPasta, doLayout)) return doLayout;
+        if (TextosDados::Declarada(pasta, doLayout)) return doLayout;
     }
-    return TextosDados::Declarada(fpPasta, familia) ? familia.toString() : QString();
+    return TextosDados::Declarada(pasta, familia) ? familia.toString() : QString();
 }
 
 QString TVizeBancoClass::NomeTabelaOcorrencias(QStringView nome) const {
-    return TabelaDaPasta(QString(fpOcorrenciaTabelas).append(u'.').append(nome));
+    return TabelaDaPasta(PastaOcorrencias(), PrefixoOcorrencias().append(u'.').append(nome));
 }
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
-    const QString textos = NomeTabelaOcorrencias(u"Textos");
-    if (const QString tabela = NomeTabelaOcorrencias(u"Ocorrencias"); !tabela.isEmpty())
-        return &TextosDados::Ocorrencias(fpPasta, tabela, textos, 2, fpOcorrenciaOutra,
-                                         NomeTabelaOcorrencias(u"Ocorrencias.Tipos"));
-    if (const QString tabela = NomeTabelaOcorrencias(u"Tipos"); !tabela.isEmpty())
-        return &TextosDados::OcorrenciasDosCodigos(fpPasta, tabela, NomeTabelaOcorrencias(u"Codigos"), textos,
-                                                   fpOcorrenciaOutra);
-    return nullptr;
+    const QString tabela = NomeTabelaOcorrencias(u"Tipos");
+    return tabela.isEmpty()
+               ? nullptr
+               : &TextosDados::OcorrenciasDosCodigos(PastaOcorrencias(), tabela, fpOcorrenciaOutra);
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
     const QString texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-    return texto.isEmpty() ? fpOcorrenciaSemTexto : texto;
+    return texto.isEmpty() ? OcorrenciaSemTexto() : texto;
 }
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
-    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    QString modo = fpOcorrenciaConhecida;
-    const bool dosCodigos =
-        NomeTabelaOcorrencias(u"Ocorrencias").isEmpty() && !NomeTabelaOcorrencias(u"Tipos").isEmpty();
-    if (modo.isEmpty()) modo = tabela && !dosCodigos ? u"tabela"_s : u"volta"_s;
-    if (tabela && modo == u"tabela") return tabela->ConheceCodigo(CodOcorrencia);
-    if (tabela && modo == u"texto") return !tabela->TextoDoCodigo(CodOcorrencia).isEmpty();
+    if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
+    // A class of its own code tables: known where its kind's code is the code read.
     try {
         bool numero = false;
         const int volta = TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt(&numero);
@@ -308,13 +287,14 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
     if (tabela->ListaTipo(TipoOcorrencia)) return tabela->Codigo(TipoOcorrencia);
-    if (!fpOcorrenciaSemCodigo.isEmpty()) throw qelt::Exception(fpOcorrenciaSemCodigo);
+    if (const QString erro = OcorrenciaSemCodigo(); !erro.isEmpty()) throw qelt::Exception(erro);
     return fpOcorrenciaCodigo ? *fpOcorrenciaCodigo : tabela->Codigo(TipoOcorrencia);
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString tabela = TabelaDaPasta(fpTabelaMotivos);
+    const QString familia = TabelaMotivos();
+    const QString tabela = TabelaDaPasta(familia);
     if (tabela.isEmpty()) return {};
-    if (const QString extra = TabelaDaPasta(fpTabelaMotivos + u".Extra"_s); !extra.isEmpty()) {
+    if (const QString extra = TabelaDaPasta(familia + u".Extra"_s); !extra.isEmpty()) {
         const QString texto = TextosDados::Motivos(fpPasta, extra).Texto(TipoOcorrencia, CodMotivo);
         if (!texto.isEmpty()) return texto;
     }
@@ -322,7 +302,7 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     const bool trata = motivos.Trata(TipoOcorrencia);
-    const QString outros = TabelaDaPasta(fpTabelaMotivos + u".Outros"_s);
+    const QString outros = TabelaDaPasta(familia + u".Outros"_s);
     int digitos = fpDigitosMotivo;
     if (outros.isEmpty()) {
         if (!fpMotivoTodos && !trata) return {};
@@ -342,19 +322,19 @@ QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                       const QString& CodMotivo) {
-    const QString tipos = TabelaDaPasta(fpTabelaMotivos + u".Texto"_s);
+    const QString tipos = TabelaDaPasta(TabelaMotivos() + u".Texto"_s);
     if (tipos.isEmpty()) return {};
     const QString tabela = TextosDados::CodigoDoTipo(fpPasta, tipos, TipoOcorrencia, {});
     if (tabela.isEmpty()) return {};
     bool numero = false;
-    const int valor = fpMotivoNumeros ? CodMotivo.toInt(&numero) : 0;
+    const int valor = MotivosComoNumeros() ? CodMotivo.toInt(&numero) : 0;
     const QString codigo = numero ? CampoZ(valor, fpDigitosMotivo) : CodMotivo;
     const char* texto = tabela.contains(u':') ? TextosDados::TextoDoCodigo(tabela.section(u':', 0, 0),
                                                                            tabela.section(u':', 1), codigo)
                                               : TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
     if (texto && *texto)
         return QString(fpMotivoTexto).replace(u"%1"_s, codigo).replace(u"%2"_s, QString::fromUtf8(texto));
-    const QString outros = fpMotivoNumeros ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
+    const QString outros = MotivosComoNumeros() ? PadLeft(codigo, fpDigitosMotivo, u'0') : codigo;
     return QString(fpMotivoTextoOutros).replace(u"%1"_s, outros);
 }
 QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados) {

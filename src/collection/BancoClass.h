@@ -140,45 +140,21 @@ public:
     virtual int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                              const QString& Convenio = QString());
     virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
-    // The code tables the base reads from the bank's folder when it has them, each the one of
-    // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
-    //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
-    //   Retorno.Motivos      (or the identity's motivo.tabela, with .Extra and .Outros after it)
-    //                        motive groups (TextosDados::Motivos); a motive of a type the table
-    //                        treats but without a text is "NN - Outros Motivos" (NN in
-    //                        motivo.digitos digits; of any type when motivo.todos is 1)
-    //   Retorno.Motivos.Extra  motive groups read first: their text, where they have one, wins
-    //   Retorno.Motivos.Outros "<key> <text> [<digits>]": a motive without a text takes the
-    //                        first row keyed by its type's name, "tratados" (a type the table
-    //                        treats), "demais" (one it does not) or "*"; none: empty. "%1" in
-    //                        the text is the code in the row's digits, else motivo.digitos
-    //   Retorno.Motivos.Texto "<type> <[folder:]table>": a code as read (the other form) is
-    //                        the text of that table's row, as motivo.texto words it, else as
-    //                        motivo.texto.outros; a type without a row has none
-    //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
-    //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
-    // The name of the one the base reads of that family, empty when the folder has none.
+    // Of the code tables the base reads from the bank's folder (occurrences, motives, remittance
+    // codes; their names, rows and the identity rows they take: banks/README.md), the name of the
+    // one of that family it reads, the layout's first; empty when the folder has none.
     QString TabelaDaPasta(QStringView familia) const;
-    // The layout's occurrence table, for a bank that keeps one: the lookups below then read it
-    // (type of a code, code of a type, text of TipoOcorrenciaToCod's code). The folder's:
-    //   Retorno.Ocorrencias  "<type> <code>", its codes' types from Retorno.Ocorrencias.Tipos
-    //                        ("<type> <code>") when declared, or
-    //   Retorno.Tipos        "<code> <type> [<text>]" (a row without a text read in only), its
-    //                        types' codes from Retorno.Codigos ("<type> <code>") when declared;
-    //   Retorno.Textos       "<code> <text>", else the third column of Retorno.Tipos.
-    // Identity rows: ocorrencia.outra, the type of a code not listed (toRetornoOutrasOcorrencias);
-    // ocorrencia.codigo, the code of a type not listed (the table's "02"; "nenhum": none), or
-    // ocorrencia.sem_codigo, the error raised for it instead; ocorrencia.sem_texto, the text of
-    // a code without one; ocorrencia.conhecida, when a code read is known: "tabela" when listed
-    // (the default of Retorno.Ocorrencias), "volta" when its type's code is it (the default
-    // otherwise), "texto" when it has a text; ocorrencia.tabelas, the tables' prefix in place of
-    // "Retorno" (for a class whose folder holds another's tables too).
+    QString TabelaDaPasta(const QString& pasta, QStringView familia) const;
+    // The layout's occurrence table (Retorno.Tipos, banks/README.md), for a bank that keeps one:
+    // the lookups below then read it (type of a code, code of a type, text of a type's code).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
-    // The name of the occurrence table of that kind ("Ocorrencias", "Tipos" ...) the base reads.
+    // The name of the occurrence table of that kind ("Tipos") the base reads, under the prefix
+    // ocorrencia.tabelas gives.
     QString NomeTabelaOcorrencias(QStringView nome) const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
-    // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
+    // Whether a return's occurrence code is one the layout knows (the table's word; for a class of
+    // its own code tables, where its kind's code is the code read); an unknown one is kept on the
     // title, so it is described as unknown with its code rather than as the default kind.
     virtual bool CodOcorrenciaConhecido(int CodOcorrencia);
     void DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo);
@@ -211,8 +187,8 @@ public:
     virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
     virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
     virtual void GerarRegistroTrailler400(QStringList& ARemessa);
-    // The lot's and file's trailers: fpQtdRegsLote records (none counted: registros.titulo of
-    // each title) and the counts by kind, each where the folder's record takes it.
+    // The lot's and file's trailers: fpQtdRegsLote records (none counted: RegistrosPorTitulo240
+    // of each title) and the counts by kind, each where the folder's record takes it.
     virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
     // The whole remittance of the boleto's layout written straight into the file's bytes, by a
     // bank that writes its records that way; false (nothing written) for the others, whose
@@ -280,6 +256,27 @@ public:
                                             const QString& outros);
 
 protected:
+    // A few banks' own conventions (banks/README.md, "A class's own conventions").
+    // Records per title in the CNAB 240 trailer's count when the writers counted none.
+    virtual int RegistrosPorTitulo240() const { return 3; }
+    // The CNAB 400 header's inscription kinds read as a CPF (numbers apart by blanks).
+    virtual QString InscricoesCpf400() const { return QStringLiteral("1 11"); }
+    // The error raised for a type the occurrence table gives no code; empty: the fallback code.
+    virtual QString OcorrenciaSemCodigo() const { return {}; }
+    // The text of a type whose code has none.
+    virtual QString OcorrenciaSemTexto() const { return {}; }
+    // Motive codes read as text are numbers (in motivo.digitos digits).
+    virtual bool MotivosComoNumeros() const { return false; }
+    // The prefix of the folder's records the base readers read, for a class whose folder holds
+    // another layout's records too (e.g. "Sicoob": SicoobRetornoT).
+    virtual QString PrefixoRetorno() const { return {}; }
+    // The motive table in place of Retorno.Motivos, and the occurrence tables' prefix in place of
+    // "Retorno", for a class whose folder holds another's tables too.
+    virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
+    virtual QString PrefixoOcorrencias() const { return QStringLiteral("Retorno"); }
+    // The folder whose occurrence table the class reads (a family of banks shares one).
+    virtual QString PastaOcorrencias() const { return fpPasta; }
+
     // Hooks of the readers, for what a bank reads differently.
     // The bank number a return's header must carry.
     virtual int NumeroBancoRetorno() const { return fpNumero; }
@@ -353,7 +350,6 @@ protected:
     void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
 
     // The prefix of the folder's records the base readers read (e.g. "Sicoob": SicoobRetorno400).
-    QString fpPrefixoRetorno;
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
     // The 1-based line of the return file being read, for a bank's own refusals.
@@ -386,18 +382,15 @@ protected:
     QString fpLocalPagamento; // empty: the base's text
     // The refusal of another document in a CNAB 240 header; empty: ValidarDadosRetorno's.
     QString fpRecusaDocumento;
-    QString fpInscricoesCpf = QStringLiteral("1 11");
     int fpCedenteSempre = 0;
     unsigned fpVariantesCNAB = vcTodas;
     int fpQtdRegsLote = 0;
     int fpQtdRegsCobranca = 0;
     double fpVlrRegsCobranca = 0;
     // The CNAB 240 writers: titles and amounts by collection kind (TVizeCaracTitulo, tcSimples ..
-    // tcDescontada); the records of each title when the bank does not count fpQtdRegsLote
-    // (identity row registros.titulo); inscricao.cedente.
+    // tcDescontada); inscricao.cedente.
     std::array<int, 4> fpQtdCobranca{};
     std::array<double, 4> fpVlrCobranca{};
-    int fpRegistrosPorTitulo240 = 3;
     QString fpInscricaoCedente = QStringLiteral("1222");
     int FDigitosSequencialArquivoRemessa = 2;
     // A record's capitals (identity rows maiusculas and cabecalho.maiusculas): none, all
@@ -412,17 +405,13 @@ protected:
     int fpNumeroRemessa400 = 0;
     int fpDigitosMotivo = 2; // of a motive without a text
     int fpMotivoTodos = 0;   // a motive of a type the table does not treat has a text too
-    QString fpTabelaMotivos = QStringLiteral("Retorno.Motivos"); // a class of a shared folder names its own
     // Of a motive code as read: a number in fpDigitosMotivo digits (and the code without a text
     // padded to them), the text ("%1" the code, "%2" the table's) and the text without one.
-    int fpMotivoNumeros = 0;
     QString fpMotivoTexto = QStringLiteral("%2");
     QString fpMotivoTextoOutros = QStringLiteral("%1 - Outros Motivos");
     // The occurrence table's fallbacks (TabelaOcorrencias).
     TVizeTipoOcorrencia fpOcorrenciaOutra = toRetornoOutrasOcorrencias;
     std::optional<QString> fpOcorrenciaCodigo; // none: the table's default
-    QString fpOcorrenciaSemCodigo, fpOcorrenciaSemTexto, fpOcorrenciaConhecida;
-    QString fpOcorrenciaTabelas = QStringLiteral("Retorno");
 };
 
 } // namespace qelt::collection

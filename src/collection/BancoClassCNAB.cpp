@@ -388,7 +388,7 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
         fpQtdRegsCobranca = 0;
         fpVlrRegsCobranca = 0;
     });
-    if (fpQtdRegsLote == 0) fpQtdRegsLote = fpRegistrosPorTitulo240 * (int(ARemessa.size()) - 1);
+    if (fpQtdRegsLote == 0) fpQtdRegsLote = RegistrosPorTitulo240() * (int(ARemessa.size()) - 1);
     const TDescricaoRegistro& descricaoLote = RegistroDaPasta(u"TrailerLote240");
     TRegistroCNAB lote(descricaoLote, Fontes());
     lote.Campo(u"lote.registros", fpQtdRegsLote + 2);

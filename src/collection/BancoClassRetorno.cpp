@@ -416,7 +416,7 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
             throw EVizeBoleto(u"Código da Empresa do arquivo inválido"_s);
         const int tipoInscricao = StrToIntDef(Ler(detalhe, leitura.tipoInscricaoCedente), 0);
         const bool cpf =
-            fpInscricoesCpf.split(u' ', Qt::SkipEmptyParts).contains(QString::number(tipoInscricao));
+            InscricoesCpf400().split(u' ', Qt::SkipEmptyParts).contains(QString::number(tipoInscricao));
         cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
         if (!boleto.LeCedenteRetorno) return;
         try {
@@ -504,7 +504,7 @@ void TVizeBancoClass::ConferirBancoRetorno400(const QStringList& ARetorno) {
 // The layout's refusal of a variant it lacks also when the reader is called on its own.
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
     ExigirVariante(vcRetorno400);
-    LerRetorno400Com(ARetorno, LeituraDaTabela400(fpPrefixoRetorno));
+    LerRetorno400Com(ARetorno, LeituraDaTabela400(PrefixoRetorno()));
 }
 
 void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura) {
@@ -637,7 +637,7 @@ void TVizeBancoClass::ConferirBancoRetorno240(const QStringList& ARetorno) {
 
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
     ExigirVariante(vcRetorno240);
-    LerRetorno240Com(ARetorno, LeituraDaTabela240(fpPrefixoRetorno));
+    LerRetorno240Com(ARetorno, LeituraDaTabela240(PrefixoRetorno()));
 }
 
 void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {

@@ -44,10 +44,12 @@ void TTabelaOcorrencias::PrepararCodigos() {
 TTabelaOcorrencias TTabelaOcorrencias::DeLinhas(std::vector<TOcorrenciaCodigo> paraCodigo,
                                                 std::vector<TOcorrenciaCodigo> paraTipo,
                                                 std::vector<TCodigoTexto> textos, int codigoPadrao,
-                                                TVizeTipoOcorrencia tipoPadrao) {
+                                                TVizeTipoOcorrencia tipoPadrao,
+                                                std::optional<std::vector<int>> conhecidos) {
     TTabelaOcorrencias tabela({}, {}, std::move(textos), codigoPadrao, tipoPadrao);
     tabela.fParaCodigo = std::move(paraCodigo);
     tabela.fParaTipo = std::move(paraTipo);
+    tabela.fConhecidos = std::move(conhecidos);
     tabela.PrepararCodigos();
     return tabela;
 }
@@ -63,6 +65,7 @@ TVizeTipoOcorrencia TTabelaOcorrencias::Tipo(int codigo) const {
 }
 
 bool TTabelaOcorrencias::ConheceCodigo(int codigo) const {
+    if (fConhecidos) return std::ranges::find(*fConhecidos, codigo) != fConhecidos->end();
     return std::ranges::find(fParaTipo, codigo, &TOcorrenciaCodigo::codigo) != fParaTipo.end();
 }
 

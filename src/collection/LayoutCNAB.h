@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // What a bank layout declares as data for the one CNAB engine of the layout base: the
@@ -169,10 +170,12 @@ public:
                        const std::vector<TOcorrenciaCodigo>& paraCodigoBase = {});
 
     // The same from rows read elsewhere (e.g. a bank's data file).
+    // conhecidos: the codes the layout knows, when not every code of paraTipo is one.
     static TTabelaOcorrencias DeLinhas(std::vector<TOcorrenciaCodigo> paraCodigo,
                                        std::vector<TOcorrenciaCodigo> paraTipo,
                                        std::vector<TCodigoTexto> textos, int codigoPadrao,
-                                       TVizeTipoOcorrencia tipoPadrao);
+                                       TVizeTipoOcorrencia tipoPadrao,
+                                       std::optional<std::vector<int>> conhecidos = {});
 
     // Two digits; the default code when the type is not listed.
     QString Codigo(TVizeTipoOcorrencia tipo) const;
@@ -188,6 +191,7 @@ private:
     void PrepararCodigos();
 
     std::vector<TOcorrenciaCodigo> fParaCodigo, fParaTipo;
+    std::optional<std::vector<int>> fConhecidos;
     std::vector<QString> fCodigos; // of fParaCodigo, in two digits
     TTextosCodigos fTextos;
     int fCodigoPadrao;

@@ -165,7 +165,7 @@ TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
 }
 
 const TDescricaoRegistro* TVizeBancoClass::FormaRetorno240(QStringView segmento) const {
-    return Lido(fpPasta, QString(fpPrefixoRetorno).append(u"Forma").append(segmento));
+    return Lido(fpPasta, PrefixoRetorno().append(u"Forma").append(segmento));
 }
 
 TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {

@@ -301,32 +301,35 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
         .first->second;
 }
 
-const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView tabela, QStringView paraCodigo,
-                                                QStringView textos, TVizeTipoOcorrencia tipoPadrao) {
+const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView tabela,
+                                                TVizeTipoOcorrencia tipoPadrao) {
     static std::mutex guarda;
     static std::map<QString, TTabelaOcorrencias> lidas;
     QString chave = pasta.toString();
-    chave.append(u'/').append(tabela).append(u'/').append(paraCodigo).append(u'/').append(textos);
-    chave.append(u'/').append(QChar(char16_t(tipoPadrao)));
+    chave.append(u'/').append(tabela).append(u'/').append(QChar(char16_t(tipoPadrao)));
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it != lidas.end()) return it->second;
     std::vector<TOcorrenciaCodigo> tipos, codigos;
-    std::vector<TCodigoTexto> textosDosCodigos;
+    std::vector<TCodigoTexto> textos;
+    std::vector<int> conhecidos;
     for (const std::vector<const char*>& l : Linhas(pasta, tabela)) {
-        if (l.size() < 2) continue;
-        const bool comTexto = l.size() > 2 && *l[2];
-        tipos.push_back({TColuna(l[1]), TColuna(l[0])});
-        if (comTexto && paraCodigo.isEmpty()) codigos.push_back(tipos.back());
-        textosDosCodigos.push_back({TColuna(l[0]), comTexto ? l[2] : ""});
+        const int codigo = TColuna(l[0]);
+        const TVizeTipoOcorrencia tipo = TColuna(l[1]);
+        const bool primeira = std::ranges::find(tipos, codigo, &TOcorrenciaCodigo::codigo) == tipos.end();
+        const bool conhecido = l.size() > 2;
+        // "~": a code the layout knows that is not its type's code
+        const char* texto = conhecido && *l[2] == '~' ? l[2] + 1 : conhecido ? l[2] : "";
+        if (primeira) {
+            tipos.push_back({tipo, codigo});
+            if (conhecido) conhecidos.push_back(codigo);
+        }
+        if (conhecido && texto == l[2]) codigos.push_back({tipo, codigo});
+        if (*texto && qstrcmp(texto, "-") != 0 && !Texto(textos, codigo)) textos.push_back({codigo, texto});
     }
-    if (!paraCodigo.isEmpty())
-        for (const std::vector<const char*>& l : Linhas(pasta, paraCodigo))
-            codigos.push_back({TColuna(l[0]), TColuna(l[1])});
-    if (!textos.isEmpty()) textosDosCodigos = Textos(pasta, textos);
     return lidas
-        .emplace(chave, TTabelaOcorrencias::DeLinhas(std::move(codigos), std::move(tipos),
-                                                     std::move(textosDosCodigos), 2, tipoPadrao))
+        .emplace(chave, TTabelaOcorrencias::DeLinhas(std::move(codigos), std::move(tipos), std::move(textos),
+                                                     2, tipoPadrao, std::move(conhecidos)))
         .first->second;
 }
 

@@ -82,12 +82,12 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
                                       TVizeTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias,
                                       QStringView paraTipo = {});
 
-// The same of a table of rows "<code> <type> [<text>]": the first row of a code gives its type
-// (tipoPadrao when none) and text, the first of a type with a text its code (a row without one
-// is read in only); paraCodigo, a table of rows "<type> <code>", gives the codes instead,
-// textos ("<code> <text>") the texts.
-const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView tabela, QStringView paraCodigo,
-                                                QStringView textos, TVizeTipoOcorrencia tipoPadrao);
+// The occurrence table of rows "<code> <type> [<text>]" (README.md beside the banks' data):
+// a code's first row gives its type, and the code is known when that row has a text column;
+// a type's first row with a text column gives its code; a code's first text that is not "-"
+// is its text. Read once.
+const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView tabela,
+                                                TVizeTipoOcorrencia tipoPadrao);
 
 // The type in the second column of the row whose code is given; padrao when none has it.
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,

@@ -657,6 +657,8 @@ struct TBancoContagem : TVizeBancoClass {
     using TVizeBancoClass::AplicarIdentidade;
     using TVizeBancoClass::ContarCobranca240;
     using TVizeBancoClass::fpQtdRegsLote;
+    int registrosPorTitulo = 3;
+    int RegistrosPorTitulo240() const override { return registrosPorTitulo; }
 };
 
 } // namespace
@@ -672,9 +674,9 @@ TEST(CamposPorChave, TheCnab240TrailerCountsByCollectionKindAndRecordsPerTitle) 
     EXPECT_EQ(banco.VlrCobranca(tcDescontada), 7.0);
 
     // the base's lot trailer takes the simple kind only (the others are its constants); no
-    // record counted: the identity's records of each title, of three entries after the header's
+    // record counted: the class's records of each title, of three entries after the header's
     QStringList remessa{u"h"_qs, u"t1"_qs, u"t2"_qs};
-    banco.AplicarIdentidade({{"registros.titulo", "5"}}, u"teste");
+    banco.registrosPorTitulo = 5;
     const QStringList trailer = banco.GerarRegistroTrailler240(remessa).split(u"\r\n"_qs);
     ASSERT_EQ(trailer.size(), 2);
     EXPECT_EQ(trailer[0].mid(17, 29), u"000012"_qs + u"000002"_qs + u"00000000000001250"_qs);
@@ -692,7 +694,6 @@ TEST(CamposPorChave, IdentityRowsOfTheCnab240HeadersRefuseWhatTheyCannotHold) {
     for (const char* valor : {"129", "12345", ""})
         EXPECT_THROW(banco.AplicarIdentidade({{"inscricao.cedente", valor}}, u"teste"), EVizeBoleto) << valor;
     EXPECT_THROW(banco.AplicarIdentidade({{"cabecalho.maiusculas", "2"}}, u"teste"), EVizeBoleto);
-    EXPECT_THROW(banco.AplicarIdentidade({{"registros.titulo", "tres"}}, u"teste"), EVizeBoleto);
 }
 
 TEST(CamposPorChave, AFoldersOwnCnab240HeadersTakeTheInscriptionCodesOfItsIdentity) {
@@ -820,8 +821,8 @@ TEST(CamposPorChave, MotiveTextsComeFromTheFolderTables) {
               size_t(TipoOcorrenciaCount));
 }
 
-// Occurrence lookups of the folder's code-keyed tables (Retorno.Tipos, Retorno.Codigos,
-// Retorno.Textos, each per layout first) and the identity's fallbacks for what they lack.
+// Occurrence lookups of the folder's one code-keyed table (Retorno.Tipos, per layout first) and
+// the identity's fallbacks for what it lacks.
 TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoABCBrasil);
@@ -840,7 +841,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
         EXPECT_EQ(e.Message(), u"Tipo de Ocorrência de Retorno não suportada!"_qs);
     }
 
-    // Without Retorno.Codigos a type's code and text are its first row's, none when not listed.
+    // A type's code and text are its first row's, none when not listed.
     boleto.Banco().SetTipoCobranca(cobBancoAilos);
     banco = boleto.Banco().BancoClass();
     boleto.LayoutRemessa = c400;
@@ -858,7 +859,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
     EXPECT_EQ(banco->TipoOcorrenciaToCod(toRetornoLiquidado), u"06"_qs);
 
-    // An empty Retorno.Codigos: codes read in only; a code not listed is of no type.
+    // Codes known that are not their types' ("~"); a code not listed is of no type.
     boleto.Banco().SetTipoCobranca(cobBancoIndustrialBrasil);
     banco = boleto.Banco().BancoClass();
     EXPECT_EQ(banco->CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
@@ -875,7 +876,7 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     boleto.Banco().SetTipoCobranca(cobUnicredES);
     EXPECT_EQ(boleto.Banco().BancoClass()->CodOcorrenciaToTipo(3), toRetornoInstrucaoRejeitada);
 
-    // When a code read is known: where its type's code is it, or where it has a text.
+    // A code read is known where its first row has a text column.
     boleto.LayoutRemessa = c240;
     boleto.Banco().SetTipoCobranca(cobSantander);
     banco = boleto.Banco().BancoClass();
@@ -887,10 +888,9 @@ TEST(CamposPorChave, OccurrenceTablesByCodeAndTheirFallbacks) {
     EXPECT_FALSE(banco->CodOcorrenciaConhecido(10)); // listed without a text
 
     TBancoIdentidade semPasta;
-    semPasta.AplicarIdentidade(
-        {{"ocorrencia.conhecida", "texto"}, {"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
-    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "sempre"}}, u"Identidade"),
-                 EVizeBoleto);
+    semPasta.AplicarIdentidade({{"ocorrencia.outra", "toRetornoLiquidado"}}, u"Identidade");
+    // whether a code is known is the table's word, no mode of the identity
+    EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.conhecida", "volta"}}, u"Identidade"), EVizeBoleto);
     EXPECT_THROW(semPasta.AplicarIdentidade({{"ocorrencia.outra", "toNada"}}, u"Identidade"), EVizeBoleto);
 }
 
@@ -1071,8 +1071,7 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
                              {"retorno400.tamanho_nosso_numero", "15"},
                              {"retorno240.segmentos_u", "U"},
                              {"retorno240.motivo_zero_conta", "1"},
-                             {"retorno240.tamanho_nosso_numero", "20"},
-                             {"retorno240.totais_lote_da_carteira", "1"}},
+                             {"retorno240.tamanho_nosso_numero", "20"}},
                             u"Identidade");
     const TLeitura400 l400 = banco.LeituraDaTabela400();
     const TLeitura240 l240 = banco.LeituraDaTabela240();
@@ -1084,11 +1083,18 @@ TEST(CamposPorChave, TheReadersSettingsAreIdentityRows) {
     EXPECT_EQ(l240.segmentosU, u"U"_qs);
     EXPECT_TRUE(l240.motivoZeroConta);
     EXPECT_EQ(l240.tamanhoNossoNumero, 20);
-    EXPECT_TRUE(l240.totaisLoteDaCarteira);
+    EXPECT_FALSE(l240.totaisLoteDaCarteira);
+    {
+        // the lot trailer's totals of the whole portfolio: the class's word, not its identity's
+        TVizeBoleto santander;
+        santander.Banco().SetTipoCobranca(cobSantander);
+        EXPECT_TRUE(santander.Banco().BancoClass()->Leitura240().totaisLoteDaCarteira);
+    }
     for (const auto& [chave, valor, motivo] :
          {std::tuple{"retorno400.tolerante", "sim", "não é 0 nem 1"},
           std::tuple{"retorno240.tamanho_nosso_numero", "vinte", "não é um número"},
-          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"}}) {
+          std::tuple{"retorno240.segmento_u", "U", "chave desconhecida"},
+          std::tuple{"retorno240.totais_lote_da_carteira", "1", "chave desconhecida"}}) {
         try {
             banco.AplicarIdentidade({{chave, valor}}, u"Identidade");
             ADD_FAILURE() << "identity row taken: " << chave;

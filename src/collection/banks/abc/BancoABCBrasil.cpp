@@ -39,7 +39,8 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 }
 
 QString TVizeBancoABCBrasil::CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const {
-    return TextosDados::CodigoDoTipo(fpPasta, TabelaDaPasta(u"Retorno.Codigos"), TipoOcorrencia, u"");
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    return tabela && tabela->ListaTipo(TipoOcorrencia) ? tabela->Codigo(TipoOcorrencia) : QString();
 }
 
 QString TVizeBancoABCBrasil::MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const {

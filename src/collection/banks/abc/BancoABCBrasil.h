@@ -6,6 +6,11 @@ namespace qelt::collection {
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
 // segment Y for NF-e and counts per collection kind, and both readers.
 class TVizeBancoABCBrasil : public TVizeBancoPlataformaABC {
+protected:
+    QString OcorrenciaSemCodigo() const override {
+        return QStringLiteral("Tipo de Ocorrência de Retorno não suportada!");
+    }
+
 public:
     explicit TVizeBancoABCBrasil(TVizeBanco* AOwner);
 

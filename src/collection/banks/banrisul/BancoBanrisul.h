@@ -6,6 +6,9 @@ namespace qelt::collection {
 // Banrisul (041): the free field is the ASBACE key with its two check digits; CNAB 400
 // remittance in the bank's own records.
 class TVizeBanrisul : public TVizeBancoClass {
+protected:
+    QString OcorrenciaSemTexto() const override { return QStringLiteral("Outras ocorrências"); }
+
 public:
     explicit TVizeBanrisul(TVizeBanco* AOwner);
 

@@ -6,6 +6,10 @@ namespace qelt::collection {
 // BOCOM BBM (107) on Bradesco numbering: remittances and boletos carry 237, returns 107.
 // CNAB 400 only.
 class TVizeBancoBocomBBM : public TVizeBancoBradesco {
+protected:
+    // its own code table (kOcorrenciasBocom), not the family's: none in the one shape
+    QString PastaOcorrencias() const override { return {}; }
+
 public:
     explicit TVizeBancoBocomBBM(TVizeBanco* AOwner);
 

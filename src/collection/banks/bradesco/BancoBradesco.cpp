@@ -87,29 +87,14 @@ void TVizeBancoFamiliaBradesco::LerCedenteRetorno400(const QStringList& ARetorno
     c.ContaDigito = detalhe(u"cedente.conta.dv");
 }
 
-TVizeTipoOcorrencia TVizeBancoFamiliaBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TVizeTipoOcorrencia tipo = TextosDados::TipoDoCodigo(u"bradesco", Layout240() ? u"k240" : u"k400",
-                                                               CodOcorrencia, toTipoOcorrenciaNenhum);
-    return tipo != toTipoOcorrenciaNenhum
-               ? tipo
-               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", CodOcorrencia, toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(
-        u"bradesco", Layout240() ? u"k240" : u"k400", TipoOcorrencia,
-        TextosDados::CodigoDaLinha(u"bradesco", u"kComum", TipoOcorrencia, u"02"));
-}
-
 QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const bool c240 = Layout240();
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
     const char* avalista = c240 && fAvalista43
                                ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
                                : nullptr;
-    if (avalista) return QString::fromUtf8(avalista);
-    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
-    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
+    return avalista ? QString::fromUtf8(avalista)
+                    : TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
 // Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.

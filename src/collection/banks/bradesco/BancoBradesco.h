@@ -18,10 +18,11 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
 
 protected:
+    // the family's banks read Bradesco's occurrence table (Bradesco.Tipos of its folder)
+    QString PastaOcorrencias() const override { return QStringLiteral("bradesco"); }
+    QString PrefixoOcorrencias() const override { return QStringLiteral("Bradesco"); }
     bool Layout240() const;
     // The nosso número and digit of a CNAB 400 detail: eleven zeros and "0" without a number, or
     // when the bank issues the boleto and the number is all zeros.

@@ -6,6 +6,9 @@ namespace qelt::collection {
 // Sicoob titles (756) registered and paid through Bradesco (237): Bradesco's bar code with
 // a nosso número of year, convênio and number, CNAB 400 remittance and return.
 class TVizeBancoBradescoSICOOB : public TVizeBancoCorrespondenteBradesco {
+protected:
+    QString PrefixoRetorno() const override { return QStringLiteral("Sicoob"); }
+
 public:
     explicit TVizeBancoBradescoSICOOB(TVizeBanco* AOwner);
 

@@ -6,6 +6,12 @@ namespace qelt::collection {
 // Sicoob titles (bank 756) registered and paid through Banco do Brasil (bank 001):
 // Banco do Brasil's bar code with the convênio, CNAB 240 remittance and return.
 class TVizeBancoBrasilSICOOB : public TVizeBancoClass {
+protected:
+    // the folder holds Banco do Brasil's records and tables too
+    QString PrefixoRetorno() const override { return QStringLiteral("Sicoob"); }
+    QString PrefixoOcorrencias() const override { return QStringLiteral("Sicoob"); }
+    QString TabelaMotivos() const override { return QStringLiteral("SicoobMotivos"); }
+
 public:
     explicit TVizeBancoBrasilSICOOB(TVizeBanco* AOwner);
 

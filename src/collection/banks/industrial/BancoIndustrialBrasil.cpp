@@ -53,8 +53,11 @@ QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALi
 // --- code tables ---
 
 QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    // the text of the type's first row: its codes are none the type is written with ("~")
     const auto* linha = TextosDados::LinhaDoTipo(u"industrial", u"Retorno.Tipos", TipoOcorrencia);
-    return linha ? QString::fromUtf8((*linha)[2]) : u"Outras ocorrências"_s;
+    if (!linha || linha->size() < 3) return u"Outras ocorrências"_s;
+    const char* texto = (*linha)[2];
+    return QString::fromUtf8(*texto == '~' ? texto + 1 : texto);
 }
 
 } // namespace qelt::collection

@@ -6,6 +6,9 @@ namespace qelt::collection {
 // Banco Industrial do Brasil (604): the CNAB 400 records and return of the ABC Brasil
 // platform with its own company code, tables and digits. No CNAB 240 remittance.
 class TVizeBancoIndustrialBrasil : public TVizeBancoPlataformaABC {
+protected:
+    bool MotivosComoNumeros() const override { return true; }
+
 public:
     explicit TVizeBancoIndustrialBrasil(TVizeBanco* AOwner);
 

@@ -31,6 +31,9 @@ private:
 // Banco Safra (422): nine-digit nosso número, bar code in the bank's own free field, CNAB
 // 240 with counts and sums by characteristic, and CNAB 400.
 class TVizeBancoSafra : public TVizeSafra400 {
+protected:
+    QString PrefixoOcorrencias() const override { return QStringLiteral("Safra"); }
+
 public:
     explicit TVizeBancoSafra(TVizeBanco* AOwner);
 
@@ -52,6 +55,9 @@ protected:
 // Banco Safra titles issued as Bradesco boletos: Bradesco's number and free field, Safra
 // as the correspondent; CNAB 400 only, on Safra's records.
 class TVizeBancoSafraBradesco : public TVizeSafra400 {
+protected:
+    QString PrefixoOcorrencias() const override { return QStringLiteral("SafraBradesco"); }
+
 public:
     explicit TVizeBancoSafraBradesco(TVizeBanco* AOwner);
 

@@ -16,7 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
-TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {}
+TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"santander") {
+    fpLeitura240.totaisLoteDaCarteira = true; // its lot trailer totals the whole portfolio
+}
 
 bool TVizeBancoSantander::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;

@@ -10,6 +10,9 @@ namespace qelt::collection {
 // and -81), bar code, CNAB 240 and 400 remittances and returns. Serves cobBancoob and
 // cobBancoSicoob.
 class TVizeBancoSicoob : public TVizeBancoClass {
+protected:
+    int RegistrosPorTitulo240() const override { return 4; } // P, Q, R and S
+
 public:
     explicit TVizeBancoSicoob(TVizeBanco* AOwner);
 

@@ -6,6 +6,11 @@ namespace qelt::collection {
 // Unicred do Brasil (136): Unicred RS's free field and remainder rule; its check digit
 // takes the number alone.
 class TVizeBancoUnicredES : public TVizeBancoUnicredRS {
+protected:
+    QString PrefixoOcorrencias() const override { return QStringLiteral("UnicredES"); }
+    QString TabelaMotivos() const override { return QStringLiteral("UnicredES.Motivos"); }
+    QString InscricoesCpf400() const override { return QStringLiteral("1"); }
+
 public:
     explicit TVizeBancoUnicredES(TVizeBanco* AOwner);
 

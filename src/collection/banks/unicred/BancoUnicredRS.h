@@ -5,6 +5,9 @@ namespace qelt::collection {
 
 // Unicred RS (091), from which Unicred do Brasil and Unicred SC derive.
 class TVizeBancoUnicredRS : public TVizeBancoClass {
+protected:
+    QString PrefixoOcorrencias() const override { return QStringLiteral("UnicredRS"); }
+
 public:
     explicit TVizeBancoUnicredRS(TVizeBanco* AOwner, QStringView identidade = u"IdentidadeRS");
 

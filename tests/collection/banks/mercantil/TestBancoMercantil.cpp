@@ -101,7 +101,8 @@ TEST(BancoMercantil, CodeTablesAndGenericReturn) {
     PrepararMercantil(boleto);
     TVizeBanco& b = boleto.Banco();
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Liquidado");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloEmSer), u"00-");
+    // a type the table gives no code takes no other code's text (it once took code 00's "00-")
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloEmSer), u"");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloEmSer), u"");
     EXPECT_EQ(b.CodOcorrenciaToTipo(85), toRetornoBaixaPorProtesto);
     EXPECT_EQ(b.CodOcorrenciaToTipo(7), toTipoOcorrenciaNenhum);

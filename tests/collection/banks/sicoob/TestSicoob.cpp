@@ -45,6 +45,14 @@ TEST(Sicoob, BrcobrancaBarCodes) {
 }
 
 TEST(Sicoob, VersionModesAndCheckDigits) {
+    {
+        // Before a title chooses its carteira the bank states the widest nosso número, carteira 9's.
+        TVizeBoleto novo;
+        novo.Banco().SetTipoCobranca(cobBancoSicoob);
+        const int antes = novo.Banco().TamanhoMaximoNossoNum();
+        EXPECT_EQ(antes, 9);
+        EXPECT_EQ(antes, novo.Banco().CalcularTamMaximoNossoNumero(u"9"_qs));
+    }
     TVizeBoleto boleto;
     TVizeTitulo& t = TituloSicoob(boleto, u"3069"_qs, u"987650"_qs, u"01"_qs, u"3"_qs);
     TVizeBanco& banco = boleto.Banco();

@@ -1,0 +1,411 @@
+// Every bank's return read with one known occurrence code and one it does not know, through the
+// component's own reading of a file: the known one takes its type and its text, the unknown one
+// is kept as read (where the bank's reader keeps it), so that a row dropped from a bank's
+// occurrence table fails here.
+#include "collection/Banco.h"
+#include "collection/BancoClass.h"
+#include "collection/Boleto.h"
+#include "collection/Titulo.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+using namespace collection;
+
+struct TPrefixo : TVizeBancoClass {
+    using TVizeBancoClass::PrefixoRetorno;
+};
+
+// A segment as its folder's whole form holds it (constants and blanks, digits elsewhere), or
+// digits throughout for a folder that declares none.
+QString Segmento(const TVizeBancoClass& banco, QStringView nome) {
+    const TDescricaoRegistro* forma = banco.FormaRetorno240(nome);
+    if (!forma) return QString(240, u'0');
+    QString s = forma->Modelo();
+    for (const TCampoCNAB& c : forma->Variaveis())
+        if (c.formato == TFormatoCampo::N || c.formato == TFormatoCampo::E)
+            s.replace(c.de - 1, c.Largura(), QString(c.Largura(), u'0'));
+    return s;
+}
+
+// The smallest return of one title the bank reads, its occurrence code where the bank's records
+// place it; the beneficiary a company, read from the file.
+QByteArray RetornoDeUmTitulo(const TVizeBancoClass& banco, TVizeLayoutRemessa layout, int numeroBanco,
+                             const QString& codigo) {
+    const QString numero = QStringLiteral("%1").arg(numeroBanco, 3, 10, QChar(u'0'));
+    const QString prefixo = (banco.*(&TPrefixo::PrefixoRetorno))();
+    const QString cnpj = u"11222333000181"_qs;
+    QStringList linhas;
+    if (layout == c240) {
+        const TLeitura240 leitura = banco.LeituraDaTabela240(prefixo);
+        const auto linha = [&](QChar tipo, QChar segmento, QStringView sequencia) {
+            QString s = segmento.isNull() ? QString(240, u'0') : Segmento(banco, QString(segmento));
+            s.replace(0, 3, numero);
+            s[7] = tipo;
+            if (!segmento.isNull()) {
+                s[13] = segmento;
+                s.replace(8, 5, sequencia.toString());
+            }
+            return s;
+        };
+        QString header = linha(u'0', {}, {});
+        header[142] = u'2'; // a return
+        if (leitura.tipoInscricaoCedente.Lida()) header[leitura.tipoInscricaoCedente.pos - 1] = u'2';
+        if (leitura.documentoCedente.Lida()) header.replace(leitura.documentoCedente.pos - 1, 14, cnpj);
+        QString t = linha(u'3', u'T', u"00001");
+        t.replace(leitura.ocorrencia.pos - 1, 2, codigo);
+        QString trailerLote = linha(u'5', {}, {});
+        trailerLote.replace(17, 6, u"000004"_qs);
+        QString trailer = linha(u'9', {}, {});
+        trailer.replace(17, 12, u"000001000006"_qs);
+        linhas << header << linha(u'1', {}, {}) << t << linha(u'3', u'U', u"00002") << trailerLote << trailer;
+    } else {
+        const TLeitura400 leitura = banco.LeituraDaTabela400(prefixo);
+        QString header(400, u'0'), detalhe(400, u'0'), trailer(400, u'0');
+        header.replace(0, 9, u"02RETORNO"_qs);
+        header.replace(76, 3, numero);
+        detalhe[0] = leitura.tiposDetalhe.isEmpty() ? u'1' : leitura.tiposDetalhe[0];
+        detalhe.replace(1, 16, u"02"_qs + cnpj);
+        detalhe.replace(leitura.ocorrencia.pos - 1, 2, codigo);
+        if (const TPosicao& p = leitura.nossoNumero; p.Lida())
+            detalhe.replace(p.pos - 1, p.tamanho, QString(p.tamanho, u' '));
+        trailer[0] = u'9';
+        header.replace(394, 6, u"000001"_qs);
+        detalhe.replace(394, 6, u"000002"_qs);
+        trailer.replace(394, 6, u"000003"_qs);
+        linhas << header << detalhe << trailer;
+    }
+    return linhas.join(u"\r\n"_qs).toLatin1() + "\r\n";
+}
+
+struct TOcorrenciaLida {
+    const char* codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* desconhecido; // the code kept as read; empty: a code the layout knows
+    const char* descricao;
+};
+
+// Citibank keeps no occurrence table; Cora reads no return; Sicoob's class of the brasil folder
+// reads the files its own tests hold.
+TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
+    const struct {
+        TVizeTipoCobranca banco;
+        TVizeLayoutRemessa layout;
+        int numero; // the bank number the file carries
+        TOcorrenciaLida conhecida, desconhecida;
+    } casos[] = {
+        {cobBancoDoBrasil,
+         c400,
+         1,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobSantander,
+         c240,
+         33,
+         {"06", toRetornoLiquidado, "", "06-Liquidação"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobCaixaEconomica,
+         c400,
+         104,
+         {"06", toRetornoAlteracaoUsoCedente, "", "06-Uso da Empresa Alterado"},
+         {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        {cobCaixaSicob,
+         c400,
+         104,
+         {"06", toRetornoAlteracaoUsoCedente, "", "06-Uso da Empresa Alterado"},
+         {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        {cobBradesco,
+         c240,
+         237,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobItau,
+         c240,
+         341,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoMercantil,
+         c240,
+         389,
+         {"06", toRetornoLiquidado, "", "06-Liquidado"},
+         {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        {cobSicred,
+         c240,
+         748,
+         {"06", toRetornoLiquidado, "", "06-Liquidação"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoob,
+         c400,
+         756,
+         {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+         {"98", toRetornoProtestado, "98", "Ocorrência 98 não identificada"}},
+        {cobBanrisul,
+         c400,
+         41,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBanestes,
+         c400,
+         21,
+         {"06", toRetornoLiquidado, "", "06-Liquidação"},
+         {"97", toRetornoOutrasOcorrencias, "97", "Ocorrência 97 não identificada"}},
+        {cobHSBC,
+         c400,
+         399,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoDoNordeste,
+         c240,
+         4,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBRB, c400, 70, {"06", toRetornoLiquidado, "", ""}, {"98", toRetornoOutrasOcorrencias, "", ""}},
+        {cobBicBanco,
+         c240,
+         237,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBradescoSICOOB,
+         c400,
+         756,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoSafra,
+         c240,
+         422,
+         {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobSafraBradesco,
+         c400,
+         422,
+         {"06", toRetornoLiquidado, "", "06-Liquidacao Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoCECRED,
+         c400,
+         85,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoDaAmazonia,
+         c400,
+         3,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobUniprime,
+         c240,
+         99,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobUnicredRS,
+         c240,
+         91,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBanese,
+         c400,
+         47,
+         {"06", toRetornoLiquidado, "", "06-Liquidação"},
+         {"97", toRetornoOutrasOcorrencias, "97", "Ocorrência 97 não identificada"}},
+        {cobCrediSIS,
+         c240,
+         97,
+         {"06", toRetornoLiquidado, "", "06 – Liquidação"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobUnicredES,
+         c240,
+         136,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoCresolSCRS,
+         c240,
+         237,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoABCBrasil,
+         c240,
+         246,
+         {"06", toRetornoLiquidado, "", "06-Liquidação"},
+         {"97", toRetornoOutrasOcorrencias, "97", "Ocorrência 97 não identificada"}},
+        {cobDaycoval,
+         c240,
+         707,
+         {"06", toRetornoLiquidado, "", "06 Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobUniprimeNortePR,
+         c240,
+         84,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoPine,
+         c400,
+         643,
+         {"06", toRetornoLiquidado, "", "Liquidação Normal"},
+         {"98", toTipoOcorrenciaNenhum, "", ""}},
+        {cobBancoPineBradesco,
+         c400,
+         643,
+         {"06", toRetornoLiquidado, "", "Liquidação Normal"},
+         {"98", toTipoOcorrenciaNenhum, "", ""}},
+        {cobUnicredSC,
+         c240,
+         237,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoAlfa,
+         c240,
+         25,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoDoBrasilAPI,
+         c400,
+         1,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobBancoDoBrasilWS,
+         c400,
+         1,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobBancoCresol,
+         c240,
+         133,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobMoneyPlus,
+         c240,
+         274,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoC6,
+         c400,
+         336,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"94", toRetornoOutrasOcorrencias, "94", "Ocorrência 94 não identificada"}},
+        {cobBancoRendimento,
+         c240,
+         633,
+         {"06", toRetornoLiquidado, "", "06-Liquidacao Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoInter,
+         c400,
+         77,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoSofisaSantander,
+         c400,
+         33,
+         {"06", toRetornoLiquidado, "", "Liquidação Normal"},
+         {"40", toRetornoDebitoTarifas, "40", "Ocorrência 40 não identificada"}},
+        {cobBS2,
+         c400,
+         218,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        {cobPenseBankAPI,
+         c400,
+         1,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobBTGPactual,
+         c240,
+         208,
+         {"06", toRetornoLiquidado, "", "06 – Liquidação"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoOriginal,
+         c240,
+         212,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toTipoOcorrenciaNenhum, "95", "Ocorrência 95 não identificada"}},
+        {cobBancoVotorantim,
+         c400,
+         655,
+         {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoPefisa,
+         c240,
+         174,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"94", toRetornoOutrasOcorrencias, "94", "Ocorrência 94 não identificada"}},
+        {cobBancoFibra,
+         c240,
+         224,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"94", toRetornoOutrasOcorrencias, "94", "Ocorrência 94 não identificada"}},
+        {cobBancoSofisaItau,
+         c240,
+         341,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toRetornoOutrasOcorrencias, "95", "Ocorrência 95 não identificada"}},
+        {cobBancoIndustrialBrasil,
+         c240,
+         604,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"95", toTipoOcorrenciaNenhum, "95", "Ocorrência 95 não identificada"}},
+        {cobBancoAthenaBradesco,
+         c240,
+         237,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoQITechSCD,
+         c240,
+         329,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoUY3,
+         c240,
+         457,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoBocomBBM,
+         c400,
+         107,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"99", toRetornoOutrasOcorrencias, "", ""}},
+        {cobBancoSicoob,
+         c400,
+         756,
+         {"06", toRetornoLiquidado, "", "06-LIQUIDAÇÃO NORMAL"},
+         {"98", toRetornoProtestado, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoSisprime,
+         c240,
+         84,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoAilos,
+         c400,
+         85,
+         {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        {cobBancoSulcredi,
+         c240,
+         322,
+         {"06", toRetornoLiquidado, "", "06-Liquidação normal"},
+         {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+    };
+    for (const auto& c : casos) {
+        for (const TOcorrenciaLida& o : {c.conhecida, c.desconhecida}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.banco << ' ' << (c.layout == c240 ? 240 : 400) << ' ' << o.codigo);
+            TVizeBoleto boleto;
+            boleto.Banco().SetTipoCobranca(c.banco);
+            boleto.LeCedenteRetorno = true;
+            QByteArray arquivo = RetornoDeUmTitulo(*boleto.Banco().BancoClass(), c.layout, c.numero,
+                                                   QString::fromLatin1(o.codigo));
+            QBuffer leitura(&arquivo);
+            ASSERT_TRUE(leitura.open(QIODevice::ReadOnly));
+            ASSERT_NO_THROW(boleto.LerRetorno(&leitura));
+            ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+            const TVizeOcorrencia& lida = boleto.ListadeBoletos()[0]->OcorrenciaOriginal;
+            EXPECT_EQ(lida.Tipo, o.tipo) << TipoOcorrenciaNome(lida.Tipo).toStdString();
+            EXPECT_EQ(lida.CodigoDesconhecido, QLatin1StringView(o.desconhecido));
+            EXPECT_EQ(lida.Descricao(), QString::fromUtf8(o.descricao));
+        }
+        EXPECT_TRUE(QByteArrayView(c.conhecida.desconhecido).isEmpty()) << c.banco;
+        EXPECT_STRNE(c.conhecida.codigo, c.desconhecida.codigo);
+    }
+}
+
+} // namespace
+} // namespace qelt::test::boleto
