@@ -275,7 +275,8 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
 }
 
 QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    return TrechoRetorno(ALinha, 138, 8);
+    const TPosicao& p = Leitura240().dataOcorrencia;
+    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{138, 8});
 }
 
 QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {

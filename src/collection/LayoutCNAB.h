@@ -69,6 +69,7 @@ struct TLeitura240 {
     TPosicao valorOutrasDespesas{108, 15};
     TPosicao valorOutrosCreditos{123, 15};
     TPosicao dataCredito{146, 8};
+    TPosicao dataOcorrencia{};  // none: DataOcorrenciaRetorno240's place
     TPosicao nossoNumero{};     // none: DefineNossoNumeroRetorno's place
     TPosicao seuNumero{};       // none: 106, 25 characters
     TPosicao numeroDocumento{}; // none: 59, TamanhoNumeroDocumento characters

@@ -46,6 +46,7 @@ const TChaveLeitura<TLeitura240> kLeitura240[] = {
     {u"RetornoU", u"titulo.outras_despesas", &TLeitura240::valorOutrasDespesas},
     {u"RetornoU", u"titulo.outros_creditos", &TLeitura240::valorOutrosCreditos},
     {u"RetornoU", u"credito.data", &TLeitura240::dataCredito},
+    {u"RetornoU", u"ocorrencia.data", &TLeitura240::dataOcorrencia},
     {u"RetornoT", u"titulo.nosso_numero", &TLeitura240::nossoNumero},
     {u"RetornoT", u"titulo.seu_numero", &TLeitura240::seuNumero},
     {u"RetornoT", u"titulo.numero_documento", &TLeitura240::numeroDocumento},
