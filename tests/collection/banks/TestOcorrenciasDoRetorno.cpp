@@ -298,6 +298,12 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          33,
          {"06", toRetornoLiquidado, "", "Liquidação Normal"},
          {"40", toRetornoDebitoTarifas, "40", "Ocorrência 40 não identificada"}},
+        // a code of no row: unknown, not a type without a code
+        {cobBancoSofisaSantander,
+         c400,
+         33,
+         {"02", toRetornoEntradaConfirmadaNaCip, "", "Entrada Confirmada"},
+         {"99", toRetornoOutrasOcorrencias, "99", "Ocorrência 99 não identificada"}},
         {cobBS2,
          c400,
          218,

@@ -23,10 +23,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoSofisaSantander, cobBancoSofisaSantander);
 
 namespace {
 
-const TTabelaOcorrencias& OcorrenciasSofisaSantander() {
-    return TextosDados::Ocorrencias(u"sofisa", u"kOcorrenciasSofisaSantander", u"kDescricoesSofisaSantander");
-}
-
 // Whole days from the due date to a later date, "00" otherwise: through Santander the first two
 // digits, through Itaú as CampoZ gives them.
 QString DiasSofisaSantander(const QDate& vencimento, const QDate& data) {
@@ -147,24 +143,16 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     if (!t.Mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(MensagemSofisa(t.Mensagem, aRemessa.size() + 1)));
 }
 
+// The occurrence table is CNAB 400's: CNAB 240 refused both ways.
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240)
         throw qelt::Exception(u"Código de ocorrência não implementado para c240!"_s);
-    return OcorrenciasSofisaSantander().Tipo(CodOcorrencia);
+    return TVizeBancoClass::CodOcorrenciaToTipo(CodOcorrencia);
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240) throw qelt::Exception(u"c240 não implementado!"_s);
-    if (!OcorrenciasSofisaSantander().ListaTipo(TipoOcorrencia))
-        throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
-    return OcorrenciasSofisaSantander().Codigo(TipoOcorrencia);
-}
-
-QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString texto =
-        OcorrenciasSofisaSantander().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-    if (texto.isEmpty()) throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
-    return texto;
+    return TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
 }
 
 QString

@@ -30,7 +30,6 @@ public:
     explicit TVizeBancoSofisaSantander(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -46,6 +45,9 @@ public:
                                                         const QString& CodMotivo);
 
 protected:
+    QString OcorrenciaSemCodigo() const override {
+        return QStringLiteral("Código de tipo de ocorrência identerminado!");
+    }
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
