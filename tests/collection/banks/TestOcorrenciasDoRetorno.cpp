@@ -368,7 +368,7 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          c400,
          107,
          {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
-         {"99", toRetornoOutrasOcorrencias, "", ""}},
+         {"99", toRetornoOutrasOcorrencias, "99", "Ocorrência 99 não identificada"}},
         {cobBancoSicoob,
          c400,
          756,

@@ -117,20 +117,6 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
     TVizeBancoBradesco::LerRetorno400(ARetorno);
 }
 
-TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"bocom", u"kOcorrenciasBocom", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"bocom", u"kOcorrenciasBocom", TipoOcorrencia);
-}
-
-QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* linha = TextosDados::LinhaDoTipo(u"bocom", u"kOcorrenciasBocom", TipoOcorrencia);
-    return linha ? QString::fromUtf8((*linha)[2]) : QString();
-}
-
 QString TVizeBancoBocomBBM::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
     QString texto;

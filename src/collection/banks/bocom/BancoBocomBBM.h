@@ -7,16 +7,14 @@ namespace qelt::collection {
 // CNAB 400 only.
 class TVizeBancoBocomBBM : public TVizeBancoBradesco {
 protected:
-    // its own code table (kOcorrenciasBocom), not the family's: none in the one shape
-    QString PastaOcorrencias() const override { return {}; }
+    // its own occurrence table, not the family's
+    QString PastaOcorrencias() const override { return QStringLiteral("bocom"); }
+    QString PrefixoOcorrencias() const override { return QStringLiteral("Retorno"); }
 
 public:
     explicit TVizeBancoBocomBBM(TVizeBanco* AOwner);
 
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
