@@ -213,6 +213,12 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          97,
          {"06", toRetornoLiquidado, "", "06 – Liquidação"},
          {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        // 03 is a refused command read, a refused entry written
+        {cobCrediSIS,
+         c400,
+         97,
+         {"03", toRetornoComandoRecusado, "", "03-Comando recusado"},
+         {"99", toRetornoOutrasOcorrencias, "99", "Ocorrência 99 não identificada"}},
         {cobUnicredES,
          c240,
          136,

@@ -1,7 +1,5 @@
-// CrediSIS: identity, nosso número and its digit, printed fields, bar code and the code
-// tables of both layouts.
+// CrediSIS: identity, nosso número and its digit, printed fields and bar code.
 #include "collection/banks/credisis/BancoCredisis.h"
-#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,22 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
 
-namespace {
-
-// CNAB 240 words the FEBRABAN codes of Banco do Brasil's layout.
-const TTabelaOcorrencias& OcorrenciasCredisis(bool cnab240) {
-    return cnab240
-               ? TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240")
-               : TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
-}
-
-} // namespace
-
 TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"credisis") {}
-
-bool TVizeBancoCredisis::EhCNAB240() const {
-    return VIZeBoleto().LayoutRemessa == c240;
-}
 
 bool TVizeBancoCredisis::ConvenioLongo() const {
     return Cedente().Convenio.trimmed().size() >= 7;
@@ -94,27 +77,6 @@ QString TVizeBancoCredisis::MontarNossoNumeroConvenio(TVizeTitulo* ATitulo) {
     if (tamanho <= 6) return CampoN(convenio, 6) + (nosso.size() > 5 ? nosso.right(5) : CampoN(nosso, 5));
     if (tamanho == 7) return CampoN(convenio, 7) + nosso.right(10);
     return nosso;
-}
-
-QString TVizeBancoCredisis::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasCredisis(EhCNAB240()).TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-}
-
-TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTabelaOcorrencias& tabela = OcorrenciasCredisis(EhCNAB240());
-    for (int i = 0; i < TipoOcorrenciaCount; ++i) {
-        const auto tipo = TVizeTipoOcorrencia(i);
-        if (tipo == toRetornoRegistroRecusado && !EhCNAB240()) continue; // the extra row maps one way
-        const QString codigo = tabela.Codigo(tipo);
-        if (codigo.toInt() == CodOcorrencia && !(codigo == u"02" && tipo != toRetornoRegistroConfirmado))
-            return tipo;
-    }
-    return toRetornoOutrasOcorrencias;
-}
-
-QString TVizeBancoCredisis::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (!EhCNAB240() && TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
-    return OcorrenciasCredisis(EhCNAB240()).Codigo(TipoOcorrencia);
 }
 
 } // namespace qelt::collection

@@ -11,9 +11,6 @@ public:
     explicit TVizeBancoCredisis(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -36,7 +33,6 @@ protected:
 private:
     // 097, the digit, agency, convênio and the six-digit sequence.
     QString NossoNumeroComDigito(TVizeTitulo* ATitulo, const QString& ADigito);
-    bool EhCNAB240() const;
     // Whether the trimmed convênio selects the long CNAB 400 variant.
     bool ConvenioLongo() const;
 };
