@@ -299,6 +299,12 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          77,
          {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
          {"98", toTipoOcorrenciaNenhum, "98", "Ocorrência 98 não identificada"}},
+        // 13, Itaú's code of a cancelled rebate, is written but not read
+        {cobBancoInter,
+         c400,
+         77,
+         {"07", toRetornoBaixaSimples, "", "07-Baixa Simples"},
+         {"13", toTipoOcorrenciaNenhum, "13", "Ocorrência 13 não identificada"}},
         {cobBancoSofisaSantander,
          c400,
          33,

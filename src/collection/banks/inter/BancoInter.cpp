@@ -1,8 +1,6 @@
-// Banco Inter: identity, nosso número (modulo 10), bar code, printed fields, file name, code
-// tables and the CNAB 400 records and return.
+// Banco Inter: identity, nosso número (modulo 10), bar code, printed fields, file name
+// and the CNAB 400 records and return.
 #include "collection/banks/inter/BancoInter.h"
-#include "collection/TextosDados.h"
-#include "collection/banks/itau/BancoItau.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -12,8 +10,6 @@
 #include "collection/banks/comum/Comum.h"
 
 #include <QDir>
-#include <map>
-#include <mutex>
 
 namespace qelt::collection {
 
@@ -71,26 +67,6 @@ QString TVizeBancoInter::CalcularNomeArquivoRemessa() {
     boleto.NomeArqRemessa = u"CI400_001_"_s + CampoZ(boleto.NumeroArquivo, 7) + u".rem"_s;
     return boleto.DirArqRemessa.isEmpty() ? boleto.NomeArqRemessa
                                           : QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
-}
-
-const TTabelaOcorrencias* TVizeBancoInterBS2::TabelaOcorrencias() const {
-    static std::mutex guarda;
-    static std::map<QString, TTabelaOcorrencias> lidas;
-    const std::lock_guard trava(guarda);
-    const QString& pasta = fpPasta;
-    auto it = lidas.find(pasta);
-    if (it == lidas.end()) {
-        auto paraCodigo = TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaCodigo");
-        const std::vector<TOcorrenciaCodigo>& itau = TVizeBancoItau::CodigosOcorrencia400();
-        paraCodigo.insert(paraCodigo.end(), itau.begin(), itau.end());
-        it = lidas
-                 .emplace(pasta,
-                          TTabelaOcorrencias::DeLinhas(
-                              std::move(paraCodigo), TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaTipo"),
-                              TextosDados::Textos(pasta, u"Descricoes"), 2, toTipoOcorrenciaNenhum))
-                 .first;
-    }
-    return &it->second;
 }
 
 // Refused also when the bank's layout is called directly, not only through the declared variants.

@@ -3,15 +3,12 @@
 
 namespace qelt::collection {
 
-// What Banco Inter and Banco BS2 share: CNAB 400 only (CNAB 240 refused both ways), Itaú's
-// CNAB 400 occurrence codes after the folder's own, Inter's motives and remittance commands.
+// What Banco Inter and Banco BS2 share: CNAB 400 only (CNAB 240 refused both ways), Inter's
+// motives and remittance commands.
 class TVizeBancoInterBS2 : public TVizeBancoClass {
 public:
     using TVizeBancoClass::TVizeBancoClass;
 
-    // The folder's "ParaCodigo" codes, then Itaú's, read by its "ParaTipo" rows and described by
-    // its "Descricoes"; read once per folder.
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
 };
