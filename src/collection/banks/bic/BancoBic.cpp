@@ -53,7 +53,7 @@ QString DoisDigitosBic(const QString& valor) {
 } // namespace
 
 TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner)
-    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", true, u"01"_s, MotivosBic) {}
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bic", u"Identidade", MotivosBic) {}
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +

@@ -97,37 +97,14 @@ QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia
                     : TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
-// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
 TVizeBancoCorrespondenteBradesco::TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta,
-                                                                   QStringView identidade, bool com29,
-                                                                   QString padrao,
+                                                                   QStringView identidade,
                                                                    const TTabelaMotivosTexto& (*motivos)())
-    : TVizeBancoClass(AOwner, pasta, identidade), fCom29(com29), fPadrao(std::move(padrao)),
-      fMotivos(motivos) {}
+    : TVizeBancoClass(AOwner, pasta, identidade), fMotivos(motivos) {}
 
 QString TVizeBancoCorrespondenteBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                        int CodMotivo) {
     return fMotivos().TextoOuOutros(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeBancoCorrespondenteBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-    if (CodOcorrencia == 99) return toRetornoRegistroRecusado;
-    if (CodOcorrencia == 29 && !fCom29) return toRetornoOutrasOcorrencias;
-    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo =
-        TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", TipoOcorrencia, fPadrao);
-    return codigo == u"29" && !fCom29 ? fPadrao : codigo;
-}
-
-QString TVizeBancoCorrespondenteBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return codigo == 29 && !fCom29
-               ? QString()
-               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
 }
 
 TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)

@@ -38,22 +38,16 @@ private:
 };
 
 // A layout that addresses Bradesco boletos to another bank (Bic Banco, the Sicoob
-// correspondent): 26 CNAB 400 codes, 27 with 29 (payer occurrences), and 99 read as a refused
-// entry; padrao is the code of a type the table does not have. Motives are the texts of the
-// layout's table (Bradesco's, edited), "NN - Outros Motivos" for a code it lacks.
+// correspondent): Bradesco's CNAB 400 codes in the layout's own occurrence table. Motives are
+// the texts of the layout's table (Bradesco's, edited), "NN - Outros Motivos" for a code it lacks.
 class TVizeBancoCorrespondenteBradesco : public TVizeBancoClass {
 public:
     TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade,
-                                     bool com29, QString padrao, const TTabelaMotivosTexto& (*motivos)());
+                                     const TTabelaMotivosTexto& (*motivos)());
 
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
 private:
-    bool fCom29;
-    QString fPadrao;
     const TTabelaMotivosTexto& (*fMotivos)();
 };
 

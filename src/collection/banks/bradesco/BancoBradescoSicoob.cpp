@@ -35,8 +35,7 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
 } // namespace
 
 TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner)
-    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", false, u"02"_s,
-                                       MotivosSicoobBradesco) {}
+    : TVizeBancoCorrespondenteBradesco(AOwner, u"bradesco", u"IdentidadeSicoob", MotivosSicoobBradesco) {}
 
 QString TVizeBancoBradescoSICOOB::MontarBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString ano = ATitulo->DataDocumento.isValid() ? ATitulo->DataDocumento.toString(u"yy"_s) : u"00"_s;

@@ -8,6 +8,7 @@ namespace qelt::collection {
 class TVizeBancoBradescoSICOOB : public TVizeBancoCorrespondenteBradesco {
 protected:
     QString PrefixoRetorno() const override { return QStringLiteral("Sicoob"); }
+    QString PrefixoOcorrencias() const override { return QStringLiteral("Sicoob"); }
 
 public:
     explicit TVizeBancoBradescoSICOOB(TVizeBanco* AOwner);
