@@ -127,6 +127,12 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          341,
          {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
          {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        // 07, a partial settlement, is CNAB 400's only; 22 is no code of either layout
+        {cobItau,
+         c400,
+         341,
+         {"07", toRetornoLiquidadoParcialmente, "", "07-Liquidação Parcial – Cobrança Inteligente"},
+         {"22", toRetornoOutrasOcorrencias, "22", "Ocorrência 22 não identificada"}},
         {cobBancoMercantil,
          c240,
          389,

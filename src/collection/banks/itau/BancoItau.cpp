@@ -29,17 +29,6 @@ struct TEspecieItau {
     const char* codigo;
 };
 
-using TextosDados::TColuna;
-
-// The first row of the occurrence table that the layout's bit in that column admits and that serves.
-template <class F>
-const std::vector<const char*>* LinhaItau(const TVizeBoleto& boleto, int coluna, const F& serve) {
-    const int layout = boleto.LayoutRemessa == c240 ? 2 : 1;
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
-        if (serve(l) && (int(TColuna(l[coluna])) & layout)) return &l;
-    return nullptr;
-}
-
 } // namespace
 
 TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
@@ -134,35 +123,6 @@ int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
 
 QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
     return PadLeft(Cedente().ContaDigito, 1, u'0');
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
-    static const std::vector<TOcorrenciaCodigo> codigos = [] {
-        std::vector<TOcorrenciaCodigo> v;
-        for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
-            if (int(TColuna(l[3])) & 1) v.push_back({TColuna(l[1]), TColuna(l[0])});
-        return v;
-    }();
-    return codigos;
-}
-
-TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const auto* l = LinhaItau(VIZeBoleto(), 2,
-                              [&](const auto& linha) { return int(TColuna(linha[0])) == CodOcorrencia; });
-    return l ? TColuna((*l)[1]) : toRetornoOutrasOcorrencias;
-}
-
-QString TVizeBancoItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = LinhaItau(VIZeBoleto(), 3, [&](const auto& linha) {
-        return TVizeTipoOcorrencia(TColuna(linha[1])) == TipoOcorrencia;
-    });
-    return l ? CampoZ(int(TColuna((*l)[0])), 2) : u"02"_s;
-}
-
-QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::ColunaDoCodigo(u"itau", u"Ocorrencias", TipoOcorrenciaToCod(TipoOcorrencia).toInt(),
-                                       4);
 }
 
 QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {

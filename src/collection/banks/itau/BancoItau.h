@@ -26,9 +26,6 @@ public:
     QString ComplementoHeaderArquivo240() override { return CampoB(54) + QStringLiteral("000") + CampoB(12); }
     // The agency digit is not part of Itaú's records.
     void EhObrigatorioAgenciaDV() override {}
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -41,8 +38,6 @@ public:
     static QString CodEspecieToEspecieDoc(int CodEspecie);
     // The description of a liquidation channel code (empty when unknown).
     static QString CodigoLiquidacao_Descricao(const QString& CodLiquidacao);
-    // The codes its CNAB 400 remittance and return write for each type, in the table's order.
-    static const std::vector<TOcorrenciaCodigo>& CodigosOcorrencia400();
     void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
     // Whether the folder's "Carteiras" table files the carteira under that kind.
     static bool CarteiraDoTipo(const QString& carteira, const char* tipo);

@@ -227,23 +227,6 @@ QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() con
     return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasItau");
 }
 
-TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sofisa", u"kOcorrenciasSofisaItau", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-// Sofisa's own codes, so that each type finds its own description (the first code of a
-// type shared by two); a type Sofisa does not return keeps Itaú's code.
-QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TextosDados::CodigoDaLinha(u"sofisa", u"kOcorrenciasSofisaItau", TipoOcorrencia);
-    return codigo.isEmpty() ? TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia) : codigo;
-}
-
-QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::ColunaDoCodigo(u"sofisa", u"kOcorrenciasSofisaItau",
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-}
-
 QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia,
                                                                  const QString& CodMotivo) {
     const QString tabela = TextosDados::CodigoDoTipo(u"sofisa", u"MotivosItau", TipoOcorrencia, {});

@@ -6,12 +6,13 @@ namespace qelt::collection {
 // Banco Sofisa collected through Itaú: Itaú's boleto (bank 341) and CNAB 400 reader, with
 // Sofisa's own remittance records, number 637 in the files and its occurrence codes.
 class TVizeBancoSofisaItau : public TVizeBancoItau {
+protected:
+    QString PastaOcorrencias() const override { return QStringLiteral("sofisa"); }
+    QString PrefixoOcorrencias() const override { return QStringLiteral("SofisaItau"); }
+
 public:
     explicit TVizeBancoSofisaItau(TVizeBanco* AOwner);
 
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     // Sofisa's header record (the identity's), not Itaú's.
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override {
         TVizeBancoClass::GerarRegistroHeader400(NumeroRemessa, ARemessa);
