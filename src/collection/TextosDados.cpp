@@ -273,34 +273,6 @@ const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela) {
     return it->second;
 }
 
-const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
-                                      int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
-                                      QStringView paraTipo) {
-    static std::mutex guarda;
-    static std::map<QString, TTabelaOcorrencias> lidas;
-    QString chave = pasta.toString();
-    chave.append(u'/').append(tabela).append(u'/').append(textos).append(u'/');
-    chave.append(QChar(char16_t(codigoPadrao))).append(QChar(char16_t(tipoPadrao))).append(paraTipo);
-    const std::lock_guard trava(guarda);
-    auto it = lidas.find(chave);
-    if (it != lidas.end()) return it->second;
-    const auto ler = [pasta](QStringView nome) {
-        std::vector<TOcorrenciaCodigo> linhas;
-        for (const std::vector<const char*>& l : Linhas(pasta, nome))
-            linhas.push_back({TColuna(l[0]), TColuna(l[1])});
-        return linhas;
-    };
-    const std::vector<TOcorrenciaCodigo> linhas = ler(tabela);
-    const QString t = textos.toString();
-    std::vector<TCodigoTexto> codigos = t.isEmpty()        ? std::vector<TCodigoTexto>()
-                                        : t.contains(u':') ? Textos(t.section(u':', 0, 0), t.section(u':', 1))
-                                                           : Textos(pasta, t);
-    return lidas
-        .emplace(chave, TTabelaOcorrencias::DeLinhas(linhas, paraTipo.isEmpty() ? linhas : ler(paraTipo),
-                                                     std::move(codigos), codigoPadrao, tipoPadrao))
-        .first->second;
-}
-
 const TTabelaOcorrencias& OcorrenciasDosCodigos(QStringView pasta, QStringView tabela,
                                                 TVizeTipoOcorrencia tipoPadrao) {
     static std::mutex guarda;

@@ -74,14 +74,6 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 // GruposMotivos's groups as a motive table, read once and kept for the program's life.
 const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela);
 
-// An occurrence table of rows "<type> <code>" (the first row of a type gives its code, the first
-// of a code its type), the texts of its codes from textos ("[<folder>:]<table>"); read once.
-// paraTipo: another table of the folder whose rows give the types of codes instead.
-const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
-                                      int codigoPadrao = 2,
-                                      TVizeTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias,
-                                      QStringView paraTipo = {});
-
 // The occurrence table of rows "<code> <type> [<text>]" (README.md beside the banks' data):
 // a code's first row gives its type, and the code is known when that row has a text column;
 // a type's first row with a text column gives its code; a code's first text that is not "-"
