@@ -189,4 +189,16 @@ void TContextoAplicacao::Fecha(bool fechando) {
     estado_.Fechando = fechando;
 }
 
+void TContextoAplicacao::DefineSenhaInstalacao(const QString& chave, const QString& hash) {
+    for (auto [nome, destino] : {std::pair{"SENHA_MANUTENCAO", &instalacao_.SenhaManutencao},
+                                 {"SENHA_ATUALIZACAO", &instalacao_.SenhaAtualizacao},
+                                 {"SENHA_TECNICA", &instalacao_.SenhaTecnica},
+                                 {"SENHA_IMPORTACAO", &instalacao_.SenhaImportacao}})
+        if (chave == QLatin1String(nome)) *destino = hash;
+}
+
+void TContextoAplicacao::ParametrosGravados() {
+    if (leitores_.ReleParametros) leitores_.ReleParametros();
+}
+
 } // namespace qelt::core

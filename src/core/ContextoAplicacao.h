@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "core/instalacao/Instalacao.h"
 
 #include <QString>
 #include <functional>
@@ -52,6 +53,7 @@ struct TEstadoExecucao {
     bool MudouEstoque = false;
     int ProdutoEscolhido = 0, ProdutoEscolhidoCompra = 0;
     bool Fechando = false;
+    bool Online = false; // this computer reached the network at the start
 };
 
 // Sets a component from the rows of the session's company and terminal; raises the
@@ -75,6 +77,7 @@ public:
     struct TLeitores {
         std::function<int()> Empresa;                // the active company row, 0 when none
         std::function<bool(const QString&)> Permite; // rights of the screen in use
+        std::function<void()> ReleParametros;        // the settings row, read again
     };
     explicit TContextoAplicacao(data::TConnection* conexao = nullptr, TLeitores leitores = {});
     ~TContextoAplicacao();
@@ -140,6 +143,14 @@ public:
     // The settings were saved: every component is configured afresh on its next use.
     void ReconfiguraComponentes();
 
+    // The installation's settings (Instalacao.ini), read at the start.
+    const TInstalacao& Instalacao() const { return instalacao_; }
+    // An installation password was defined and written to the file: its hash under that key
+    // of [ACESSO] ("SENHA_TECNICA", ...).
+    void DefineSenhaInstalacao(const QString& chave, const QString& hash);
+    // The settings row was written: the data module reads it again for what binds it.
+    void ParametrosGravados();
+
     // The run is ending (or, false, goes on after a closing that was called off).
     void Fecha(bool fechando = true);
 
@@ -148,6 +159,7 @@ private:
     data::TConnection* conexao_;
     TLeitores leitores_;
     TEstadoExecucao estado_;
+    TInstalacao instalacao_;
     struct TComponentes;
     std::unique_ptr<TComponentes> componentes_;
 };

@@ -38,7 +38,11 @@ QString UniqueName(const char* base) {
 TDados::TDados(QObject* parent)
     : QObject(parent), Conexao(UniqueName("Conexao")), ConexaoThread(UniqueName("ConexaoThread")),
       contexto_(&Conexao, {[this] { return EmpresaAtual(); },
-                           [](const QString& direito) { return Dados && Dados->Permite(direito); }}) {
+                           [](const QString& direito) { return Dados && Dados->Permite(direito); },
+                           [this] {
+                               qryParametro.Close();
+                               qryParametro.Open();
+                           }}) {
     Dados = this;
     Instalacao = TInstalacao::Load(os::ProgramFolder());
     criaConsultas();

@@ -59,7 +59,6 @@ public:
     data::TQuery qryNFCE_M, QRYNFCE_D, qrySped_Config, qryXmlMaster, QryXmlDetail, qryXMLProduto;
     data::TQuery qryEtiqueta, qryEtq_Campos;
 
-    TInstalacao Instalacao;
     TEmail ConfigEmail;
     QString VersaoBanco;
     // The version a full upgrade pass of this run left the database at (empty before one):
@@ -74,6 +73,7 @@ private:
     TContextoAplicacao contexto_;
 
 public:
+    TInstalacao& Instalacao = contexto_.instalacao_;
     // State of the run
     int& idUsuario = contexto_.estado_.Usuario;
     QString& vUsuario = contexto_.estado_.NomeUsuario;
@@ -81,7 +81,7 @@ public:
     bool& eSupervisor = contexto_.estado_.Supervisor;
     bool vKolvemarte = false;
     bool& vFechaPrograma = contexto_.estado_.Fechando;
-    bool IsGlobalOffline = false;
+    bool& IsGlobalOffline = contexto_.estado_.Online; // true: online
     QString& NomeTerminal = contexto_.estado_.Terminal;
     QString MAC;
     QDateTime FDataSistema;

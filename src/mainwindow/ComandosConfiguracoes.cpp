@@ -16,9 +16,7 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
     Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
     Comandos.Registra("MnSoftHouse", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnSoftHouse"));
-        if (!core::PedeOuDefineSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Tecnica,
-                                               core::Dados->Instalacao.SenhaTecnica))
-            return;
+        if (!core::PedeOuDefineSenhaInstalacao(core::Contexto(), core::TSenhaInstalacao::Tecnica)) return;
         core::TfrmRespTecnico form(this);
         ui::ExecModal(form);
     });

@@ -148,7 +148,7 @@ void TfrmPrincipal::registraComandosManutencao() {
     core::TfrmAcesso::SetAbreScript(AbreScriptManutencao);
     Comandos.Registra("MnAtualiza", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnAtualiza"));
-        if (!core::Dados->IsGlobalOffline) { // true: online
+        if (!core::Contexto().Estado().Online) {
             ui::ShowMessage(QStringLiteral("Sem conexão com a internet: não é possível atualizar o sistema "
                                            "agora. Verifique a conexão e tente novamente."));
             return;
@@ -164,9 +164,7 @@ void TfrmPrincipal::registraComandosManutencao() {
             ui::ShowMessage(QStringLiteral("Já existe uma importação em andamento."));
             return;
         }
-        if (!core::PedeOuDefineSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Importacao,
-                                               core::Dados->Instalacao.SenhaImportacao))
-            return;
+        if (!core::PedeOuDefineSenhaInstalacao(core::Contexto(), core::TSenhaInstalacao::Importacao)) return;
         const QString arquivo = escolhePlanilha() ? escolhePlanilha()(this) : QString();
         if (arquivo.isEmpty()) return;
         const TPainelImportacao painel = PainelImportacao(this);

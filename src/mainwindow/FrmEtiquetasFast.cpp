@@ -403,8 +403,7 @@ void TfrmEtiquetasFast::keyPressEvent(QKeyEvent* e) {
 // printout binds is read again.
 void TfrmEtiquetasFast::gravaDataOferta() {
     core::TServicoEtiquetas::GravaDataOferta(core::Contexto().Sessao().Banco(), edtDataOferta->date());
-    core::Dados->qryParametro.Close();
-    core::Dados->qryParametro.Open();
+    core::Contexto().ParametrosGravados();
 }
 
 bool TfrmEtiquetasFast::eventFilter(QObject* alvo, QEvent* e) {

@@ -84,22 +84,23 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Registra("MnListaCorrecoes", [this] {
         // the terminal's row is written after the dialog, also when the dialog failed; that write
         // can fail too (server gone, row locked), so it never runs from a destructor
-        std::exception_ptr falhaDialogo;
+        const auto atualizaTerminal = [] {
+            try {
+                Dados->AtualizaTerminal();
+            } catch (const std::exception& e) {
+                const auto* q = dynamic_cast<const Exception*>(&e);
+                ui::ShowError(QStringLiteral("Não foi possível atualizar o registro deste terminal:\r\n") +
+                              (q ? q->Message() : QString::fromUtf8(e.what())));
+            }
+        };
         try {
             TfrmCorrecoes form(this);
             ui::ExecModal(form);
-        } catch (...) {
-            // held, not swallowed: raised again below once the terminal's row is written
-            falhaDialogo = std::current_exception();
+        } catch (const std::exception&) {
+            atualizaTerminal();
+            throw; // the dialog's failure reaches the command's message
         }
-        try {
-            Dados->AtualizaTerminal();
-        } catch (const std::exception& e) {
-            const auto* q = dynamic_cast<const Exception*>(&e);
-            ui::ShowError(QStringLiteral("Não foi possível atualizar o registro deste terminal:\r\n") +
-                          (q ? q->Message() : QString::fromUtf8(e.what())));
-        }
-        if (falhaDialogo) std::rethrow_exception(falhaDialogo);
+        atualizaTerminal();
     });
     registraRelatorios();
     registraComandosProdutos();

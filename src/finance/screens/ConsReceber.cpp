@@ -469,6 +469,11 @@ void TfrmConsReceber::CelulaClick(int linha) {
     ajustaSelecao();
 }
 
+int TfrmConsReceber::tituloAtual() const {
+    const data::TQuery& q = Dados->qryCR;
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").AsInteger() : 0;
+}
+
 void TfrmConsReceber::SelecionaTodos(bool marcar) {
     TServicoConsultaReceber(contexto_.Sessao()).MarcaTodos(filtro(), marcar);
     Atualizar();

@@ -135,6 +135,8 @@ protected:
 
 private:
     TFiltroReceber filtro() const;
+    // The code of the list's current title; 0 when the list is closed or empty.
+    int tituloAtual() const;
     void ajustaSelecao();
     void focoAposComando();
     void abreLista(const TFiltroReceber& f);

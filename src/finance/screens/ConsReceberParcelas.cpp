@@ -1,7 +1,6 @@
 // The receivables list's road to a sale's instalment plan: the plan the current title came
 // from opens in the instalment dialog, which generates it again (refusing a plan with
 // receipts) and prints its boletos or carnê.
-#include "dados/Dados.h"
 #include "finance/PlanoParcelas.h"
 #include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"
@@ -15,12 +14,11 @@ namespace qelt::finance {
 
 void TfrmConsReceber::RefazParcelas() {
     if (btnParcelas->isHidden()) return;
-    data::TQuery& cr = core::Dados->qryCR;
-    if (!cr.Active() || cr.IsEmpty()) {
+    const int titulo = tituloAtual();
+    if (titulo == 0) {
         ui::ShowMessage(QStringLiteral("Não existem contas a receber na lista!"));
         return;
     }
-    const int titulo = cr.FieldByName("CODIGO").AsInteger();
     const auto plano = TServicoPlanoParcelas(contexto_.Sessao()).PlanoDoTitulo(titulo);
     if (!plano) {
         ui::ShowMessage(QStringLiteral("O título %1 não veio do plano de parcelas de uma venda: não há plano "

@@ -70,7 +70,25 @@ bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QSt
     return true;
 }
 
-bool PedeOuDefineSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, QString& hash) {
+namespace {
+QString hashGuardado(const TInstalacao& i, TSenhaInstalacao qual) {
+    switch (qual) {
+    case TSenhaInstalacao::Tecnica:
+        return i.SenhaTecnica;
+    case TSenhaInstalacao::Manutencao:
+        return i.SenhaManutencao;
+    case TSenhaInstalacao::Atualizacao:
+        return i.SenhaAtualizacao;
+    case TSenhaInstalacao::Importacao:
+        return i.SenhaImportacao;
+    }
+    return QString();
+}
+} // namespace
+
+bool PedeOuDefineSenhaInstalacao(TContextoAplicacao& contexto, TSenhaInstalacao qual) {
+    const TSessao sessao = contexto.Sessao();
+    const QString hash = hashGuardado(contexto.Instalacao(), qual);
     if (!hash.isEmpty()) return PedeSenhaInstalacao(sessao, qual, hash);
     const QString nome = NomeSenhaInstalacao(qual);
     if (!TServicoDireitos(sessao).Supervisor()) {
@@ -102,7 +120,7 @@ bool PedeOuDefineSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, Q
     }
     const QString novoHash = ui::AguardaEmSegundoPlano([s = *nova] { return GeraHashSenha(s); });
     GravaSenhaInstalacao(os::ProgramFolder(), chave(qual), novoHash);
-    hash = novoHash;
+    contexto.DefineSenhaInstalacao(chave(qual), novoHash);
     ui::ShowMessage(
         QString::fromUtf8("A %1 foi definida e guardada em Instalacao.ini (só o seu hash).").arg(nome));
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/Sessao.h"
 #include "platform/os/Relogio.h"
 
@@ -17,8 +18,9 @@ bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QSt
                          os::TRelogio& relogio = os::RelogioSistema());
 // For a password a new installation leaves unset until its first use (the technical settings,
 // the imports): a supervisor defines it there, typed twice, and its hash is written to
-// Instalacao.ini and into `hash`; anyone else is told who can. A set one is asked as above.
-bool PedeOuDefineSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, QString& hash);
+// Instalacao.ini and into the context's installation settings; anyone else is told who can. A
+// set one is asked as above.
+bool PedeOuDefineSenhaInstalacao(TContextoAplicacao& contexto, TSenhaInstalacao qual);
 // "senha de importação", ... as the prompts name them.
 QString NomeSenhaInstalacao(TSenhaInstalacao qual);
 

@@ -67,7 +67,7 @@ void TfrmFechaVenda::GeraNFeVenda() {
                 try {
                     f.AbreNota(nfe);
                     ui::ExecModal(f);
-                } catch (...) {
+                } catch (const std::exception&) {
                     // an untransmitted draft is not left behind; the failure itself goes on up
                     transmitida = s.Transmitida(nfe);
                     if (!transmitida) s.DescartaNFeVenda(nfe);
