@@ -190,11 +190,7 @@ void TContextoAplicacao::Fecha(bool fechando) {
 }
 
 void TContextoAplicacao::DefineSenhaInstalacao(const QString& chave, const QString& hash) {
-    for (auto [nome, destino] : {std::pair{"SENHA_MANUTENCAO", &instalacao_.SenhaManutencao},
-                                 {"SENHA_ATUALIZACAO", &instalacao_.SenhaAtualizacao},
-                                 {"SENHA_TECNICA", &instalacao_.SenhaTecnica},
-                                 {"SENHA_IMPORTACAO", &instalacao_.SenhaImportacao}})
-        if (chave == QLatin1String(nome)) *destino = hash;
+    if (QString* destino = SenhaInstalacaoDaChave(instalacao_, chave)) *destino = hash;
 }
 
 void TContextoAplicacao::ParametrosGravados() {

@@ -30,10 +30,8 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     bool mudou = false;
     QStringList trocar = ini.ReadString("ACESSO", "TROCAR", QString()).split(',', Qt::SkipEmptyParts);
-    for (auto [chave, destino] : {std::pair{"SENHA_MANUTENCAO", &s.SenhaManutencao},
-                                  {"SENHA_ATUALIZACAO", &s.SenhaAtualizacao},
-                                  {"SENHA_TECNICA", &s.SenhaTecnica},
-                                  {"SENHA_IMPORTACAO", &s.SenhaImportacao}}) {
+    for (const auto& [chave, membro] : kChavesSenhasInstalacao) {
+        QString* destino = &(s.*membro);
         *destino = ini.ReadString("ACESSO", chave, QString()).trimmed();
         if (destino->isEmpty() || EhHashSenha(*destino)) continue;
         // a new password too short to hold offline is refused: the entry stays shut, and
@@ -97,6 +95,16 @@ void GravaSenhaInstalacao(const QString& programFolder, const QString& chave, co
     ini.WriteString("ACESSO", chave, hash);
     ini.UpdateFile();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+const QString* SenhaInstalacaoDaChave(const TInstalacao& instalacao, QStringView chave) {
+    for (const auto& c : kChavesSenhasInstalacao)
+        if (chave == QLatin1StringView(c.chave)) return &(instalacao.*c.membro);
+    return nullptr;
+}
+
+QString* SenhaInstalacaoDaChave(TInstalacao& instalacao, QStringView chave) {
+    return const_cast<QString*>(SenhaInstalacaoDaChave(std::as_const(instalacao), chave));
 }
 
 } // namespace qelt::core

@@ -39,6 +39,20 @@ struct TInstalacao {
     static TInstalacao Load(const QString& programFolder);
 };
 
+// The keys of [ACESSO] that hold the installation passwords, each with its member.
+struct TChaveSenhaInstalacao {
+    const char* chave;
+    QString TInstalacao::*membro;
+};
+inline constexpr TChaveSenhaInstalacao kChavesSenhasInstalacao[] = {
+    {"SENHA_MANUTENCAO", &TInstalacao::SenhaManutencao},
+    {"SENHA_ATUALIZACAO", &TInstalacao::SenhaAtualizacao},
+    {"SENHA_TECNICA", &TInstalacao::SenhaTecnica},
+    {"SENHA_IMPORTACAO", &TInstalacao::SenhaImportacao}};
+// The hash held under that key, or null for a key that is no password's.
+QString* SenhaInstalacaoDaChave(TInstalacao& instalacao, QStringView chave);
+const QString* SenhaInstalacaoDaChave(const TInstalacao& instalacao, QStringView chave);
+
 // The keys the file lists as short (its [ACESSO] TROCAR), read without the start's rewriting.
 QStringList SenhasInstalacaoATrocar(const QString& programFolder);
 // What a supervisor is told of the short passwords, or empty.

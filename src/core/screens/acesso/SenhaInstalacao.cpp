@@ -70,25 +70,10 @@ bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QSt
     return true;
 }
 
-namespace {
-QString hashGuardado(const TInstalacao& i, TSenhaInstalacao qual) {
-    switch (qual) {
-    case TSenhaInstalacao::Tecnica:
-        return i.SenhaTecnica;
-    case TSenhaInstalacao::Manutencao:
-        return i.SenhaManutencao;
-    case TSenhaInstalacao::Atualizacao:
-        return i.SenhaAtualizacao;
-    case TSenhaInstalacao::Importacao:
-        return i.SenhaImportacao;
-    }
-    return QString();
-}
-} // namespace
-
 bool PedeOuDefineSenhaInstalacao(TContextoAplicacao& contexto, TSenhaInstalacao qual) {
     const TSessao sessao = contexto.Sessao();
-    const QString hash = hashGuardado(contexto.Instalacao(), qual);
+    const QString* guardado = SenhaInstalacaoDaChave(contexto.Instalacao(), chave(qual));
+    const QString hash = guardado ? *guardado : QString();
     if (!hash.isEmpty()) return PedeSenhaInstalacao(sessao, qual, hash);
     const QString nome = NomeSenhaInstalacao(qual);
     if (!TServicoDireitos(sessao).Supervisor()) {
