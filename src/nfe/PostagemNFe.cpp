@@ -62,19 +62,19 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
         i.Set("BASE_IPI", 0.0);
         i.Set("VALOR_IPI", 0.0);
     }
+    // IPI enters the ICMS base only where the goods go to their consumer, reduced base or not;
+    // between contributors, for resale or industry, it stays out. Exact cents: a sum of
+    // stored two-place values.
+    const double operacao =
+        br::ArredondaReais(total + (c.ConsumidorFinal ? i.N("VALOR_IPI") : 0.0) + acrescimos(i));
     const QString s = i.S("CST").mid(1, 2);
     if (s == "20") {
-        const double v =
-            br::ArredondaReais(total + (c.ConsumidorFinal ? 0.0 : i.N("VALOR_IPI")) + acrescimos(i));
-        if (c.Reducao > 0) i.Set("BASE_ICMS", br::ArredondaReais(v - v * c.Reducao / 100.0));
+        if (c.Reducao > 0) i.Set("BASE_ICMS", br::ArredondaReais(operacao - operacao * c.Reducao / 100.0));
         i.Set("VALOR_ICMS", br::ArredondaReais(i.N("BASE_ICMS") * i.N("ALIQ_ICMS") / 100.0));
     } else if (s != "70") {
         if (i.N("ALIQ_ICMS") > 0) {
-            // exact cents: the base is a sum of stored two-place values
-            const double base =
-                br::ArredondaReais(total + (c.ConsumidorFinal ? i.N("VALOR_IPI") : 0.0) + acrescimos(i));
-            i.Set("BASE_ICMS", base);
-            i.Set("VALOR_ICMS", br::ArredondaReais(base * i.N("ALIQ_ICMS") / 100.0));
+            i.Set("BASE_ICMS", operacao);
+            i.Set("VALOR_ICMS", br::ArredondaReais(operacao * i.N("ALIQ_ICMS") / 100.0));
         } else {
             i.Set("BASE_ICMS", 0.0);
             i.Set("VALOR_ICMS", 0.0);

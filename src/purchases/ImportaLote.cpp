@@ -303,6 +303,15 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     const QString cfop = ufFornecedor.trimmed() != empresa_.S("UF").trimmed() ? QStringLiteral("2102")
                                                                               : QStringLiteral("1102");
     const auto& t = nfe.Total.ICMSTot;
+    // the totals group carries no IPI, PIS or COFINS base: the header sums its items' bases,
+    // as the single import does, so that a base never stands as the tax's value
+    double baseIpi = 0, basePis = 0, baseCofins = 0;
+    for (int i = 0; i < nfe.Det.Count(); ++i) {
+        const auto& imp = nfe.Det[i].Imposto;
+        baseIpi += imp.IPI.vBC;
+        basePis += imp.PIS.vBC;
+        baseCofins += imp.COFINS.vBC;
+    }
     const QDate emissao = nfe.Ide.dEmi.date();
     const int id = InsereComChave(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), [&](int c) {
         InsereLinha(conn, QStringLiteral("COMPRA"),
@@ -327,11 +336,11 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                      {"TOTAL_ICM", t.vICMS},
                      {"BASE_ST", t.vBCST},
                      {"TOTAL_ST", t.vST},
-                     {"BASE_IPI", t.vIPI},
+                     {"BASE_IPI", br::ArredondaReais(baseIpi)},
                      {"TOTAL_IPI", t.vIPI},
-                     {"BASE_PIS", t.vPIS},
+                     {"BASE_PIS", br::ArredondaReais(basePis)},
                      {"TOTAL_PIS", t.vPIS},
-                     {"BASE_COF", t.vCOFINS},
+                     {"BASE_COF", br::ArredondaReais(baseCofins)},
                      {"TOTAL_COF", t.vCOFINS},
                      {"XML", xmlArquivo_},
                      {"GERA_CP", QStringLiteral("N")},

@@ -21,6 +21,10 @@ TEST(PostagemNFe, ImpostosDoItemPorSituacao) {
         // 115,50 and 20,79 where the IPI on the goods alone gave 115,00 and 20,70
         {"consumidor final: IPI na base", "000", 18, 10, 0, true, 115.50, 20.79},
         {"base reduzida", "020", 18, 0, 20, true, 84.00, 15.12},
+        // a reduced base takes the IPI as the full one does: 115,50 less 20 % for the consumer,
+        // 105,00 less 20 % between contributors
+        {"base reduzida, consumidor final: IPI na base", "020", 18, 10, 20, true, 92.40, 16.63},
+        {"base reduzida, contribuinte: IPI fora", "020", 18, 10, 20, false, 84.00, 15.12},
         {"aliquota zero", "000", 0, 0, 0, false, 0, 0},
     };
     for (const auto& c : casos) {

@@ -144,6 +144,14 @@ TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM CPAGAR"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM PRODUTO WHERE QTD_ATUAL <> 0 AND CODIGO > 5"), 0);
     EXPECT_EQ(Sql("SELECT XML FROM COMPRA WHERE CHAVE = :K", {{"K", kPe}}).toString(), Le(Amostra(kPe)));
+    // a header's IPI, PIS and COFINS bases are its items' bases, not the taxes' values
+    EXPECT_EQ(
+        Conta("SELECT COUNT(*) FROM COMPRA C WHERE C.BASE_IPI <> (SELECT SUM(I.BASE_IPI) FROM COMPRA_ITENS "
+              "I WHERE I.FK_COMPRA = C.ID) OR C.BASE_PIS <> (SELECT SUM(I.BASE_PIS) FROM COMPRA_ITENS I "
+              "WHERE I.FK_COMPRA = C.ID) OR C.BASE_COF <> (SELECT SUM(I.BASE_COF) FROM COMPRA_ITENS I "
+              "WHERE I.FK_COMPRA = C.ID)"),
+        0);
+    EXPECT_GT(Conta("SELECT COUNT(*) FROM COMPRA WHERE BASE_PIS > TOTAL_PIS OR BASE_COF > TOTAL_COF"), 0);
 
     const int produtos = Conta("SELECT COUNT(*) FROM PRODUTO"),
               pessoas = Conta("SELECT COUNT(*) FROM PESSOA");
