@@ -555,7 +555,7 @@ void TfrmPedidoVenda::btnGerarNFCeClick() {
             return;
         }
         core::Dados->Conectado();
-        if (!core::Dados->IsGlobalOffline) {
+        if (!contexto_.Estado().Online) {
             ui::ShowMessage(QStringLiteral("Conexão\r\nProblema de a conexão com a INTERNET. "));
             return;
         }

@@ -181,7 +181,7 @@ TfrmCadTransp::~TfrmCadTransp() {
 
 core::TDMRotinas& TfrmCadTransp::rotinas() {
     if (core::DMRotinas) return *core::DMRotinas;
-    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(Dados->Instalacao);
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(contexto_.Instalacao());
     return *rotinasProprias_;
 }
 

@@ -358,14 +358,14 @@ void TfrmAcesso::closeEvent(QCloseEvent* e) {
 
 void TfrmAcesso::Manutencao() {
     if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Manutencao,
-                             Dados->Instalacao.SenhaManutencao, *relogioAcesso()))
+                             contexto_.Instalacao().SenhaManutencao, *relogioAcesso()))
         return;
     if (abreScript()) abreScript()(this);
 }
 
 void TfrmAcesso::AtualizacaoManual() {
     if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Atualizacao,
-                             Dados->Instalacao.SenhaAtualizacao, *relogioAcesso()))
+                             contexto_.Instalacao().SenhaAtualizacao, *relogioAcesso()))
         return;
     if (abreAtualizacao()) abreAtualizacao()(this);
 }

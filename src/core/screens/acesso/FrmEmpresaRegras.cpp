@@ -120,7 +120,7 @@ void TfrmEmpresa::showEvent(QShowEvent* e) {
 
 TDMRotinas& TfrmEmpresa::rotinas() {
     if (DMRotinas) return *DMRotinas;
-    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<TDMRotinas>(Dados->Instalacao);
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<TDMRotinas>(contexto_.Instalacao());
     return *rotinasProprias_;
 }
 
@@ -333,7 +333,7 @@ void TfrmEmpresa::Gravar() {
         const data::TField* cnpjConfig =
             Dados->qryParametro.IsEmpty() ? nullptr : Dados->qryParametro.FindField(QStringLiteral("CNPJ"));
         const QString revenda = TServicoEmpresa::Representante(
-            cnpjConfig ? cnpjConfig->AsString() : QString(), Dados->Instalacao);
+            cnpjConfig ? cnpjConfig->AsString() : QString(), contexto_.Instalacao());
         if (!revenda.isEmpty()) representante.SetAsString(revenda);
     }
 
@@ -412,7 +412,7 @@ void TfrmEmpresa::BuscaCNPJ() {
         else
             campo("CNAE").SetAsString(QString(p.cnae).remove('-'));
 
-        TEstabelecimento estabelecimento(Dados->Instalacao.UrlEstabelecimento);
+        TEstabelecimento estabelecimento(contexto_.Instalacao().UrlEstabelecimento);
         estabelecimento.GetDadosEstabelecimento(numero);
         texto("IE", estabelecimento.Inscricao_Estadual);
     } catch (const std::exception& e) {

@@ -160,8 +160,8 @@ void TfrmSplash::showEvent(QShowEvent* e) {
     if (verificou_) return;
     verificou_ = true;
     const bool temEmpresa = TServicoEmpresa(contexto_.Sessao()).Quantidade() > 0;
-    if (!Abertura.FtpServidor.trimmed().isEmpty() && temEmpresa &&
-        Dados->IsGlobalOffline /* true: online */ && verificaAtualizacao())
+    if (!Abertura.FtpServidor.trimmed().isEmpty() && temEmpresa && contexto_.Estado().Online &&
+        verificaAtualizacao())
         verificaAtualizacao()(this);
     Timer1.start();
 }

@@ -117,7 +117,7 @@ TfrmCadPessoaRapido::~TfrmCadPessoaRapido() = default;
 
 core::TDMRotinas& TfrmCadPessoaRapido::rotinas() {
     if (core::DMRotinas) return *core::DMRotinas;
-    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(Dados->Instalacao);
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(contexto_.Instalacao());
     return *rotinasProprias_;
 }
 

@@ -394,7 +394,7 @@ TfrmCadPessoa::~TfrmCadPessoa() {
 
 core::TDMRotinas& TfrmCadPessoa::rotinas() {
     if (core::DMRotinas) return *core::DMRotinas;
-    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(Dados->Instalacao);
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(contexto_.Instalacao());
     return *rotinasProprias_;
 }
 

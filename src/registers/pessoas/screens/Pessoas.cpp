@@ -153,7 +153,7 @@ TfrmPessoas::~TfrmPessoas() {
 
 core::TDMRotinas& TfrmPessoas::rotinas() {
     if (core::DMRotinas) return *core::DMRotinas;
-    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(Dados->Instalacao);
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(contexto_.Instalacao());
     return *rotinasProprias_;
 }
 
