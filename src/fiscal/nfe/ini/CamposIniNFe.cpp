@@ -10,6 +10,13 @@ TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave) {
     throw std::logic_error("chave fora da seção: " + chave.toString().toStdString());
 }
 
+TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes) {
+    TCamposIni r;
+    for (const TCamposIni& p : partes)
+        r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
     for (const auto& n : nomes)
         CampoIniDe(campos, n.chave).Tambem(QString::fromLatin1(n.antigo));

@@ -22,7 +22,9 @@ template <class G> TCampoIni CampoIniNFe(const TCampoNFe<G>& c, G& g) {
             } else if constexpr (std::is_same_v<M, int G::*>) {
                 return InteiroCampoIni(chave, g.*m);
             } else if constexpr (std::is_same_v<M, double G::*>) {
-                return DecimalCampoIni(chave, g.*m);
+                // a unit price or a quantity of ten decimals keeps them all: four would
+                // change the note read back
+                return DecimalCampoIni(chave, g.*m, c.tipo == tcUnitarioNFe || c.tipo == tcDe10);
             } else {
                 return c.tipo == tcDatHor ? DataHoraCampoIni(chave, g.*m) : DataCampoIni(chave, g.*m);
             }
@@ -48,11 +50,24 @@ template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
 // a default); raises when the table gave no such key.
 TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave);
 
+// One section's keys from the lists given, in their order.
+TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes);
+
 // The older names of a section's keys, asked after the key.
 struct TNomeAntigoIni {
     const char16_t* chave;
     const char* antigo;
 };
 void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes);
+
+// The keys of a table whose every value keeps its full precision, where the walk keeps four
+// places.
+template <class G> TCamposIni CamposIniValorCheio(const TTabelaNFe<G>& tabela, G& g) {
+    TCamposIni r = CamposIniNFe(tabela, g);
+    for (const auto& c : tabela)
+        if (const auto* m = std::get_if<double G::*>(&c.membro); m && (c.uso & ucIni))
+            CampoIniDe(r, c.ChaveIni()) = DecimalCampoIni(c.ChaveIni(), g.**m, true);
+    return r;
+}
 
 } // namespace qelt::fiscal::nfe
