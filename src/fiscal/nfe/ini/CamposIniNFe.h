@@ -26,7 +26,8 @@ template <class G> TCampoIni CampoIniNFe(const TCampoNFe<G>& c, G& g) {
                 // change the note read back
                 return DecimalCampoIni(chave, g.*m, c.tipo == tcUnitarioNFe || c.tipo == tcDe10);
             } else {
-                return c.tipo == tcDatHor ? DataHoraCampoIni(chave, g.*m) : DataCampoIni(chave, g.*m);
+                // only a plain date goes without its time
+                return c.tipo == tcDat ? DataCampoIni(chave, g.*m) : DataHoraCampoIni(chave, g.*m);
             }
         },
         c.membro);
@@ -49,6 +50,11 @@ template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
 // The key of that name in a section's list, to give it what only the INI has (older names,
 // a default); raises when the table gave no such key.
 TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave);
+
+// Rebinds an integer key so that its default also fills a value present but empty, and the
+// value is no wider than `digitos` digits (0: an int).
+TCampoIni& InteiroPadraoIni(TCamposIni& campos, QStringView chave, int& campo, const char* padrao,
+                            int digitos = 0);
 
 // One section's keys from the lists given, in their order.
 TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes);

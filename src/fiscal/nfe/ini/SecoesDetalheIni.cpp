@@ -143,7 +143,7 @@ TCamposIni CamposISSQNIni(TISSQN& g) {
     CampoIniDe(r, u"vBC").Tambem(QStringLiteral("ValorBase")).Vence();
     CampoIniDe(r, u"cMunFG") =
         InteiroEstritoIni(QStringLiteral("cMunFG"), g.cMunFG).Tambem(QStringLiteral("MunicipioFatoGerador"));
-    CampoIniDe(r, u"cPais") = InteiroCampoIni(QStringLiteral("cPais"), g.cPais, QStringLiteral("1058"));
+    InteiroPadraoIni(r, u"cPais", g.cPais, "1058");
     return r;
 }
 
