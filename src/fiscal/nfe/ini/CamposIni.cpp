@@ -136,6 +136,10 @@ bool TemValorIni(const TIniNFe& ini, const QString& secao, const QString& chave,
     return !r.isEmpty() && r != QLatin1String("FIM");
 }
 
+QString SecaoOuAliasIni(const TIniNFe& ini, const QString& nome, const QString& alias) {
+    return ini.SectionExists(nome) ? nome : alias;
+}
+
 QString NomeListaIni(const QString& base, int numero, int largura) {
     return base + QString::number(numero).rightJustified(largura, u'0').left(largura);
 }

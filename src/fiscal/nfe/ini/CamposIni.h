@@ -101,6 +101,8 @@ void GravarCamposIni(TIniNFe& ini, const QString& secao, const TCamposIni& campo
 // empty nor "FIM".
 bool TemValorIni(const TIniNFe& ini, const QString& secao, const QString& chave,
                  const QStringList& tambem = {});
+// The section of that name, or of the other name the file may use when it has no such one.
+QString SecaoOuAliasIni(const TIniNFe& ini, const QString& nome, const QString& alias);
 // List section name: stem, owner numbers, entry number, each zero-padded to its width.
 QString NomeListaIni(const QString& base, int numero, int largura = 3);
 

@@ -10,6 +10,20 @@ TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave) {
     throw std::logic_error("chave fora da seção: " + chave.toString().toStdString());
 }
 
+TCampoIni& InteiroPadraoIni(TCamposIni& campos, QStringView chave, int& campo, const char* padrao,
+                            int digitos) {
+    TCampoIni& c = CampoIniDe(campos, chave);
+    c = InteiroCampoIni(c.chave, campo, QString::fromLatin1(padrao), digitos);
+    return c;
+}
+
+TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes) {
+    TCamposIni r;
+    for (const TCamposIni& p : partes)
+        r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
     for (const auto& n : nomes)
         CampoIniDe(campos, n.chave).Tambem(QString::fromLatin1(n.antigo));

@@ -22,9 +22,12 @@ template <class G> TCampoIni CampoIniNFe(const TCampoNFe<G>& c, G& g) {
             } else if constexpr (std::is_same_v<M, int G::*>) {
                 return InteiroCampoIni(chave, g.*m);
             } else if constexpr (std::is_same_v<M, double G::*>) {
-                return DecimalCampoIni(chave, g.*m);
+                // a unit price or a quantity of ten decimals keeps them all: four would
+                // change the note read back
+                return DecimalCampoIni(chave, g.*m, c.tipo == tcUnitarioNFe || c.tipo == tcDe10);
             } else {
-                return c.tipo == tcDatHor ? DataHoraCampoIni(chave, g.*m) : DataCampoIni(chave, g.*m);
+                // only a plain date goes without its time
+                return c.tipo == tcDat ? DataCampoIni(chave, g.*m) : DataHoraCampoIni(chave, g.*m);
             }
         },
         c.membro);
@@ -48,11 +51,29 @@ template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
 // a default); raises when the table gave no such key.
 TCampoIni& CampoIniDe(TCamposIni& campos, QStringView chave);
 
+// Rebinds an integer key so that its default also fills a value present but empty, and the
+// value is no wider than `digitos` digits (0: an int).
+TCampoIni& InteiroPadraoIni(TCamposIni& campos, QStringView chave, int& campo, const char* padrao,
+                            int digitos = 0);
+
+// One section's keys from the lists given, in their order.
+TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes);
+
 // The older names of a section's keys, asked after the key.
 struct TNomeAntigoIni {
     const char16_t* chave;
     const char* antigo;
 };
 void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes);
+
+// The keys of a table whose every value keeps its full precision, where the walk keeps four
+// places.
+template <class G> TCamposIni CamposIniValorCheio(const TTabelaNFe<G>& tabela, G& g) {
+    TCamposIni r = CamposIniNFe(tabela, g);
+    for (const auto& c : tabela)
+        if (const auto* m = std::get_if<double G::*>(&c.membro); m && (c.uso & ucIni))
+            CampoIniDe(r, c.ChaveIni()) = DecimalCampoIni(c.ChaveIni(), g.**m, true);
+    return r;
+}
 
 } // namespace qelt::fiscal::nfe

@@ -1,18 +1,12 @@
 #include "fiscal/nfe/ini/NFeIniReader.h"
 
+#include "fiscal/nfe/campos/CamposNFe.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 namespace qelt::fiscal::nfe {
-
-namespace {
-
-QString SecaoOuAlias(const TIniNFe& ini, const QString& nome, const QString& alias) {
-    return ini.SectionExists(nome) ? nome : alias;
-}
-
-} // namespace
 
 bool TNFeIniReader::LerIni(const QString& AIniString) {
     TIniNFe ini;
@@ -37,7 +31,7 @@ bool TNFeIniReader::LerIni(const QString& AIniString) {
 }
 
 void TNFeIniReader::LerIde(const TIniNFe& ini) {
-    const QString secao = SecaoOuAlias(ini, QStringLiteral("Identificacao"), QStringLiteral("ide"));
+    const QString secao = SecaoOuAliasIni(ini, QStringLiteral("Identificacao"), QStringLiteral("ide"));
     TCamposIni campos = CamposIdeIni(NFe.Ide);
     for (TCampoIni& c : campos) {
         if (c.chave == QLatin1String("tpEmis")) c.padrao = QString::number(tpEmis);
@@ -67,15 +61,15 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
                 break;
         }
         TNFrefCollectionItem& r = *NFe.Ide.NFref.New();
+        TCamposIni chaves = CamposIniNFe(CamposNFref(), r);
         if (tipo == QLatin1String("NFE") || tipo == QLatin1String("SAT")) {
-            r.refNFe = valor("refNFe");
-            r.refNFeSig = valor("refNFeSig");
+            LerCamposIni(ini, s, {CampoIniDe(chaves, u"refNFe"), CampoIniDe(chaves, u"refNFeSig")});
         } else if (tipo == QLatin1String("NF")) {
             LerCamposIni(ini, s, CamposRefNFIni(r.RefNF));
         } else if (tipo == QLatin1String("NFP")) {
             LerCamposIni(ini, s, CamposRefNFPIni(r.RefNFP));
         } else if (tipo == QLatin1String("CTE")) {
-            r.refCTe = valor("refCTe");
+            LerCamposIni(ini, s, {CampoIniDe(chaves, u"refCTe")});
         } else if (tipo == QLatin1String("ECF")) {
             LerCamposIni(ini, s, CamposRefECFIni(r.RefECF));
         }
@@ -83,7 +77,7 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
 }
 
 void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
-    const QString secao = SecaoOuAlias(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
+    const QString secao = SecaoOuAliasIni(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
     LerCamposIni(ini, secao, CamposEmitIni(NFe.Emit));
     const int cUFPadrao = std::max(0, int(UFToCodigoUF(NFe.Emit.EnderEmit.UF)));
     NFe.Ide.cUF =
@@ -98,7 +92,7 @@ void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
 void TNFeIniReader::LerPartes(const TIniNFe& ini) {
     if (TemValorIni(ini, QStringLiteral("Avulsa"), QStringLiteral("CNPJ")))
         LerCamposIni(ini, QStringLiteral("Avulsa"), CamposAvulsaIni(NFe.Avulsa));
-    LerCamposIni(ini, SecaoOuAlias(ini, QStringLiteral("Destinatario"), QStringLiteral("dest")),
+    LerCamposIni(ini, SecaoOuAliasIni(ini, QStringLiteral("Destinatario"), QStringLiteral("dest")),
                  CamposDestIni(NFe.Dest));
     if (!ini.Valor(QStringLiteral("Retirada"), QStringLiteral("xLgr")).value_or(QString()).isEmpty())
         LerCamposIni(ini, QStringLiteral("Retirada"), CamposLocalIni(NFe.Retirada));

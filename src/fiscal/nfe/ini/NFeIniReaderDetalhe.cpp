@@ -7,10 +7,6 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
-QString OuAliasDetalhe(const TIniNFe& ini, const QString& nome, const QString& alias) {
-    return ini.SectionExists(nome) ? nome : alias;
-}
-
 // A simple list of the item: stem + item number + entry number, one key as entry test.
 template <class Colecao, class Campos>
 void LerListaDoItem(const TIniNFe& ini, const QString& base, const QString& n, int largura,
@@ -43,7 +39,7 @@ void TNFeIniReader::LerDetalhes(const TIniNFe& ini, TDetCollectionItem& det, con
             for (int k = 1; k <= LimiteListaIni(3); ++k) {
                 const QString num = NomeListaIni(dono, k, 3);
                 const QString a =
-                    OuAliasDetalhe(ini, QStringLiteral("LADI") + num, QStringLiteral("adi") + num);
+                    SecaoOuAliasIni(ini, QStringLiteral("LADI") + num, QStringLiteral("adi") + num);
                 if (!TemValorIni(ini, a, QStringLiteral("nAdicao"), {QStringLiteral("NumeroAdicao")})) break;
                 LerCamposIni(ini, a, CamposAdiIni(*di.adi.New(), QString::number(k)));
             }
@@ -59,30 +55,27 @@ void TNFeIniReader::LerDetalhes(const TIniNFe& ini, TDetCollectionItem& det, con
         [&](const QString& s, int) { LerCamposIni(ini, s, CamposDetExportIni(*p.detExport.New())); });
 
     const QString devol = QStringLiteral("impostoDevol") + n;
-    if (TemValorIni(ini, devol, QStringLiteral("pDevol"))) {
-        det.pDevol = DecimalIni(*ini.Valor(devol, QStringLiteral("pDevol"))).value_or(0);
-        det.vIPIDevol =
-            DecimalIni(ini.Valor(devol, QStringLiteral("vIPIDevol")).value_or(QString())).value_or(0);
-    }
+    if (TemValorIni(ini, devol, QStringLiteral("pDevol")))
+        LerCamposIni(ini, devol, CamposImpostoDevolIni(det));
 
-    const QString veic = OuAliasDetalhe(ini, QStringLiteral("Veiculo") + n, QStringLiteral("veicProd") + n);
+    const QString veic = SecaoOuAliasIni(ini, QStringLiteral("Veiculo") + n, QStringLiteral("veicProd") + n);
     if (TemValorIni(ini, veic, QStringLiteral("Chassi")))
         LerCamposIni(ini, veic, CamposVeicProdIni(p.veicProd));
 
     for (int k = 1; k <= LimiteListaIni(3); ++k) {
         const QString num = NomeListaIni(n, k, 3);
         const QString s =
-            OuAliasDetalhe(ini, QStringLiteral("Medicamento") + num, QStringLiteral("med") + num);
+            SecaoOuAliasIni(ini, QStringLiteral("Medicamento") + num, QStringLiteral("med") + num);
         if (!TemValorIni(ini, s, QStringLiteral("cProdANVISA"))) break;
         LerCamposIni(ini, s, CamposMedIni(*p.med.New()));
     }
     LerListaDoItem(ini, QStringLiteral("Arma"), n, 3, QStringLiteral("nSerie"), p.arma,
                    [](auto& g) { return CamposArmaIni(g); });
 
-    const QString comb = OuAliasDetalhe(ini, QStringLiteral("Combustivel") + n, QStringLiteral("comb") + n);
+    const QString comb = SecaoOuAliasIni(ini, QStringLiteral("Combustivel") + n, QStringLiteral("comb") + n);
     if (TemValorIni(ini, comb, QStringLiteral("cProdANP"))) {
         TComb& c = p.comb;
-        LerCamposIni(ini, comb, CamposCombIni(c, c.cProdANP));
+        LerCamposIni(ini, comb, CamposCombIni(c));
         LerListaDoItem(ini, QStringLiteral("origComb"), n, 2, QStringLiteral("cUFOrig"), c.origComb,
                        [](auto& g) { return CamposOrigCombIni(g); });
         LerCamposIni(ini, QStringLiteral("CIDE") + n, CamposCIDEIni(c.CIDE));
@@ -118,8 +111,8 @@ void TNFeIniReader::LerImpostosFinais(const TIniNFe& ini, TDetCollectionItem& de
     if (!base.isEmpty() && base != QLatin1String("FIM") && DecimalIni(base).value_or(0) > 0)
         LerCamposIni(ini, iss, CamposISSQNIni(imp.ISSQN));
 
-    LerCamposIni(ini, QStringLiteral("obsContItem") + n, CamposObsItemIni(det.obsCont));
-    LerCamposIni(ini, QStringLiteral("obsFiscoItem") + n, CamposObsItemIni(det.obsFisco));
+    LerCamposIni(ini, QStringLiteral("obsContItem") + n, CamposObsContItemIni(det.obsCont));
+    LerCamposIni(ini, QStringLiteral("obsFiscoItem") + n, CamposObsFiscoItemIni(det.obsFisco));
     LerSecoesReformaIni(ini, SecoesReformaItemIni(imp.IBSCBSSel, n));
     if (ini.SectionExists(QStringLiteral("DFeReferenciado") + n))
         LerCamposIni(ini, QStringLiteral("DFeReferenciado") + n,

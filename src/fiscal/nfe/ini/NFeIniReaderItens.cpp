@@ -1,3 +1,4 @@
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
@@ -10,13 +11,13 @@ QString NumeroItemIni(int n) {
     return NomeListaIni(QString(), n, 3);
 }
 
-// The CST of PIS, COFINS and IPI: an unknown code leaves the first value and ends the section.
-template <class E>
-bool CSTConhecidoIni(const TIniNFe& ini, const QString& secao, E& campo, E (*de)(bool&, const QString&)) {
-    bool ok = false;
-    const E e = de(ok, ini.Valor(secao, QStringLiteral("CST")).value_or(QString()));
-    campo = ok ? e : E{};
-    return ok;
+// The CST of PIS, COFINS and IPI, by its row: an unknown code leaves the first value and ends
+// the section.
+template <class G>
+bool CSTConhecidoIni(const TIniNFe& ini, const QString& secao, const TTabelaNFe<G>& tabela, G& g) {
+    const TCampoNFe<G>& cst = CampoNFe(tabela, u"CST");
+    return std::get<TCodigoNFe<G>>(cst.membro)
+        .atribuir(g, ini.Valor(secao, cst.ChaveIni()).value_or(QString()));
 }
 
 TCamposIni SemCST(TCamposIni campos) {
@@ -59,7 +60,7 @@ void TNFeIniReader::LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, con
         LerCamposIni(ini, ufDest, CamposICMSUFDestIni(imp.ICMSUFDest));
 
     const QString ipi = QStringLiteral("IPI") + n;
-    if (TemValorIni(ini, ipi, QStringLiteral("CST")) && CSTConhecidoIni(ini, ipi, imp.IPI.CST, StrToCSTIPI))
+    if (TemValorIni(ini, ipi, QStringLiteral("CST")) && CSTConhecidoIni(ini, ipi, CamposIPI(), imp.IPI))
         LerCamposIni(ini, ipi, SemCST(CamposIPIIni(imp.IPI)));
 
     const QString ii = QStringLiteral("II") + n;
@@ -67,12 +68,12 @@ void TNFeIniReader::LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, con
         LerCamposIni(ini, ii, CamposIIIni(imp.II));
 
     const QString pis = QStringLiteral("PIS") + n;
-    if (TemValorIni(ini, pis, QStringLiteral("CST")) && CSTConhecidoIni(ini, pis, imp.PIS.CST, StrToCSTPIS))
+    if (TemValorIni(ini, pis, QStringLiteral("CST")) && CSTConhecidoIni(ini, pis, CamposPIS(), imp.PIS))
         LerCamposIni(ini, pis, SemCST(CamposPISIni(imp.PIS)));
 
     const QString cofins = QStringLiteral("COFINS") + n;
     if (TemValorIni(ini, cofins, QStringLiteral("CST")) &&
-        CSTConhecidoIni(ini, cofins, imp.COFINS.CST, StrToCSTCOFINS))
+        CSTConhecidoIni(ini, cofins, CamposCOFINS(), imp.COFINS))
         LerCamposIni(ini, cofins, SemCST(CamposCOFINSIni(imp.COFINS)));
     LerImpostosFinais(ini, det, n);
 }

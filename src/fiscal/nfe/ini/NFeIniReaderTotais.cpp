@@ -1,3 +1,5 @@
+#include "fiscal/nfe/campos/CamposNFe.h"
+#include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
@@ -5,18 +7,12 @@
 
 namespace qelt::fiscal::nfe {
 
-namespace {
-QString SecaoOuOutraIni(const TIniNFe& ini, const QString& nome, const QString& alias) {
-    return ini.SectionExists(nome) ? nome : alias;
-}
-} // namespace
-
 void TNFeIniReader::LerTotais(const TIniNFe& ini) {
     LerCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(NFe.Total.ICMSTot));
     LerCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(NFe.Total.ISSQNtot));
     LerCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(NFe.Total.retTrib));
 
-    const QString transp = SecaoOuOutraIni(ini, QStringLiteral("Transportador"), QStringLiteral("transp"));
+    const QString transp = SecaoOuAliasIni(ini, QStringLiteral("Transportador"), QStringLiteral("transp"));
     LerCamposIni(ini, transp, CamposTranspIni(NFe.Transp));
     LerListaIni(
         QStringLiteral("Reboque"), 3,
@@ -24,7 +20,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
         [&](const QString& s, int) { LerCamposIni(ini, s, CamposReboqueIni(*NFe.Transp.Reboque.New())); });
     for (int i = 1; i <= LimiteListaIni(3); ++i) {
         const QString n = NomeListaIni(QString(), i, 3);
-        const QString s = SecaoOuOutraIni(ini, QStringLiteral("Volume") + n, QStringLiteral("vol") + n);
+        const QString s = SecaoOuAliasIni(ini, QStringLiteral("Volume") + n, QStringLiteral("vol") + n);
         TVolCollectionItem teste;
         bool existe = false;
         for (const TCampoIni& c : CamposVolIni(teste))
@@ -44,11 +40,11 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
             });
     }
 
-    LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("Fatura"), QStringLiteral("fat")),
+    LerCamposIni(ini, SecaoOuAliasIni(ini, QStringLiteral("Fatura"), QStringLiteral("fat")),
                  CamposFatIni(NFe.Cobr.Fat));
     for (int i = 1; i <= LimiteListaIni(3); ++i) {
         const QString n = NomeListaIni(QString(), i, 3);
-        const QString s = SecaoOuOutraIni(ini, QStringLiteral("Duplicata") + n, QStringLiteral("dup") + n);
+        const QString s = SecaoOuAliasIni(ini, QStringLiteral("Duplicata") + n, QStringLiteral("dup") + n);
         if (!TemValorIni(ini, s, QStringLiteral("nDup"), {QStringLiteral("Numero")})) break;
         LerCamposIni(ini, s, CamposDupIni(*NFe.Cobr.Dup.New()));
     }
@@ -58,18 +54,19 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
         [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("tpag")); },
         [&](const QString& s, int) {
             LerCamposIni(ini, s, CamposPagIni(*NFe.pag.New()));
-            const double troco =
-                DecimalIni(ini.Valor(s, QStringLiteral("vTroco")).value_or(QString())).value_or(0);
-            if (troco > 0) NFe.pag.vTroco = troco;
+            // the change stands in one entry: the others, without it, leave it as read
+            TpagCollection troco;
+            LerCamposIni(ini, s, CamposIniNFe(CamposPag(), troco));
+            if (troco.vTroco > 0) NFe.pag.vTroco = troco.vTroco;
         });
 
     LerCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(NFe.infIntermed));
-    LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("DadosAdicionais"), QStringLiteral("infAdic")),
+    LerCamposIni(ini, SecaoOuAliasIni(ini, QStringLiteral("DadosAdicionais"), QStringLiteral("infAdic")),
                  CamposInfAdicIni(NFe.InfAdic));
     auto lerObs = [&](const QString& base, const QString& alias, auto campos, auto& colecao) {
         for (int i = 1; i <= LimiteListaIni(3); ++i) {
             const QString n = NomeListaIni(QString(), i, 3);
-            const QString s = SecaoOuOutraIni(ini, base + n, alias + n);
+            const QString s = SecaoOuAliasIni(ini, base + n, alias + n);
             if (!TemValorIni(ini, s, QStringLiteral("xCampo"), {QStringLiteral("Campo")})) break;
             LerCamposIni(ini, s, campos(*colecao.New()));
         }

@@ -60,9 +60,10 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
     GravarCamposIni(ini, QStringLiteral("Fatura"), CamposFatIni(nfe.Cobr.Fat));
     lista(QStringLiteral("Duplicata"), {}, nfe.Cobr.Dup, CamposDupIni);
     lista(QStringLiteral("pag"), {}, nfe.pag, CamposPagIni);
+    // the change of the whole payment, in its last entry
     if (nfe.pag.Count() > 0)
-        ini.Escrever(NomeEntradaIni(QStringLiteral("pag"), {}, nfe.pag.Count(), 3), QStringLiteral("vTroco"),
-                     NumeroIni(nfe.pag.vTroco));
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("pag"), {}, nfe.pag.Count(), 3),
+                        CamposIniNFe(CamposPag(), nfe.pag));
     GravarCamposIni(ini, QStringLiteral("infIntermed"), CamposInfIntermedIni(nfe.infIntermed));
     GravarCamposIni(ini, QStringLiteral("DadosAdicionais"), CamposInfAdicIni(nfe.InfAdic));
     lista(QStringLiteral("InfAdic"), {}, nfe.InfAdic.obsCont, CamposObsContIni);
@@ -83,17 +84,8 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
                         CamposGuiaTransitoIni(nfe.agropecuario.guiaTransito));
     GravarSecoesReformaIni(ini, SecoesReformaTotalIni(nfe.IBSCBSSelTot));
     // The authorisation, for the reader of the text only: the note reader doesn't take it back.
-    if (!nfe.procNFe.nProt.isEmpty()) {
-        const QString p = QStringLiteral("procNFe");
-        ini.Escrever(p, QStringLiteral("tpAmb"), TpAmbToStr(nfe.procNFe.tpAmb));
-        ini.Escrever(p, QStringLiteral("verAplic"), nfe.procNFe.verAplic);
-        ini.Escrever(p, QStringLiteral("chNFe"), nfe.procNFe.chNFe);
-        ini.Escrever(p, QStringLiteral("dhRecbto"), DataHoraTextoIni(nfe.procNFe.dhRecbto));
-        ini.Escrever(p, QStringLiteral("nProt"), nfe.procNFe.nProt);
-        ini.Escrever(p, QStringLiteral("digVal"), nfe.procNFe.digVal);
-        ini.Escrever(p, QStringLiteral("cStat"), QString::number(nfe.procNFe.cStat));
-        ini.Escrever(p, QStringLiteral("xMotivo"), nfe.procNFe.xMotivo);
-    }
+    if (!nfe.procNFe.nProt.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("procNFe"), CamposProtNFeIni(nfe.procNFe));
 }
 
 } // namespace

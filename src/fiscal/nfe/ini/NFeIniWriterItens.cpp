@@ -55,10 +55,7 @@ void EscreverItemIni(TIniNFe& ini, TDetCollectionItem& det, int numero, double v
         if (!p.detExport[i].nDraw.isEmpty())
             GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("detExport"), n, i + 1, 3),
                             CamposDetExportIni(p.detExport[i]));
-    if (det.pDevol > 0) {
-        ini.Escrever(secao("impostoDevol"), QStringLiteral("pDevol"), NumeroIni(det.pDevol));
-        ini.Escrever(secao("impostoDevol"), QStringLiteral("vIPIDevol"), NumeroIni(det.vIPIDevol));
-    }
+    if (det.pDevol > 0) GravarCamposIni(ini, secao("impostoDevol"), CamposImpostoDevolIni(det));
     if (!p.veicProd.chassi.isEmpty()) GravarCamposIni(ini, secao("Veiculo"), CamposVeicProdIni(p.veicProd));
     for (int i = 0; i < p.med.Count(); ++i) {
         TCamposIni campos = CamposMedIni(p.med[i]);
@@ -69,7 +66,7 @@ void EscreverItemIni(TIniNFe& ini, TDetCollectionItem& det, int numero, double v
     for (int i = 0; i < p.arma.Count(); ++i)
         GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("Arma"), n, i + 1, 3), CamposArmaIni(p.arma[i]));
     TComb& c = p.comb;
-    if (c.cProdANP > 0) GravarCamposIni(ini, secao("Combustivel"), CamposCombIni(c, c.cProdANP));
+    if (c.cProdANP > 0) GravarCamposIni(ini, secao("Combustivel"), CamposCombIni(c));
     for (int i = 0; i < c.origComb.Count(); ++i)
         GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("origComb"), n, i + 1, 2),
                         CamposOrigCombIni(c.origComb[i]));
@@ -95,9 +92,9 @@ void EscreverItemIni(TIniNFe& ini, TDetCollectionItem& det, int numero, double v
     if (imp.ISSQN.vBC > 0) GravarCamposIni(ini, secao("ISSQN"), CamposISSQNIni(imp.ISSQN));
     GravarSecoesReformaIni(ini, SecoesReformaItemIni(imp.IBSCBSSel, n));
     if (!det.obsCont.xTexto.isEmpty())
-        GravarCamposIni(ini, secao("obsContItem"), CamposObsItemIni(det.obsCont));
+        GravarCamposIni(ini, secao("obsContItem"), CamposObsContItemIni(det.obsCont));
     if (!det.obsFisco.xTexto.isEmpty())
-        GravarCamposIni(ini, secao("obsFiscoItem"), CamposObsItemIni(det.obsFisco));
+        GravarCamposIni(ini, secao("obsFiscoItem"), CamposObsFiscoItemIni(det.obsFisco));
     GravarCamposIni(ini, secao("DFeReferenciado"), CamposDFeReferenciadoIni(det.DFeReferenciado));
 }
 

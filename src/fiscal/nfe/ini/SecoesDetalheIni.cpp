@@ -5,31 +5,6 @@
 
 namespace qelt::fiscal::nfe {
 
-namespace {
-using T = TCampoIni;
-inline QString Ld(const char* c) {
-    return QString::fromLatin1(c);
-}
-inline T TxtD(const char* c, QString& f, const char* tambem = nullptr) {
-    T r = TextoIni(Ld(c), f);
-    if (tambem) r.Tambem(Ld(tambem));
-    return r;
-}
-inline T IntD(const char* c, int& f, const char* p = "0") {
-    return InteiroCampoIni(Ld(c), f, Ld(p));
-}
-inline T DecD(const char* c, double& f, const char* tambem = nullptr, bool duplo = false) {
-    T r = DecimalCampoIni(Ld(c), f, duplo);
-    if (tambem) r.Tambem(Ld(tambem));
-    return r;
-}
-inline T DataD(const char* c, QDateTime& f, const char* tambem = nullptr) {
-    T r = DataCampoIni(Ld(c), f);
-    if (tambem) r.Tambem(Ld(tambem));
-    return r;
-}
-} // namespace
-
 TCamposIni CamposNVEIni(TNVECollectionItem& g) {
     return CamposIniNFe(CamposNVE(), g);
 }
@@ -44,39 +19,38 @@ TCamposIni CamposRastroIni(TRastroCollectionItem& g) {
 
 TCamposIni CamposDIIni(TDICollectionItem& g) {
     TCamposIni r = CamposIniNFe(CamposDI(), g);
-    CampoIniDe(r, u"nDi").Tambem(Ld("NumeroDI")).Vence();
-    CampoIniDe(r, u"dDi").Tambem(Ld("DataRegistroDI"));
-    CampoIniDe(r, u"xLocDesemb").Tambem(Ld("LocalDesembaraco"));
-    CampoIniDe(r, u"UFDesemb").Tambem(Ld("UFDesembaraco"));
-    CampoIniDe(r, u"dDesemb").Tambem(Ld("DataDesembaraco"));
-    CampoIniDe(r, u"cExportador").Tambem(Ld("CodigoExportador"));
+    CampoIniDe(r, u"nDi").Tambem(QStringLiteral("NumeroDI")).Vence();
+    CampoIniDe(r, u"dDi").Tambem(QStringLiteral("DataRegistroDI"));
+    CampoIniDe(r, u"xLocDesemb").Tambem(QStringLiteral("LocalDesembaraco"));
+    CampoIniDe(r, u"UFDesemb").Tambem(QStringLiteral("UFDesembaraco"));
+    CampoIniDe(r, u"dDesemb").Tambem(QStringLiteral("DataDesembaraco"));
+    CampoIniDe(r, u"cExportador").Tambem(QStringLiteral("CodigoExportador"));
     return r;
 }
 
 TCamposIni CamposAdiIni(TAdiCollectionItem& g, const QString& numero) {
     TCamposIni r = CamposIniNFe(CamposAdi(), g);
-    CampoIniDe(r, u"nAdicao") = InteiroEstritoIni(Ld("nAdicao"), g.nAdicao).Tambem(Ld("NumeroAdicao"));
+    CampoIniDe(r, u"nAdicao") =
+        InteiroEstritoIni(QStringLiteral("nAdicao"), g.nAdicao).Tambem(QStringLiteral("NumeroAdicao"));
     // an entry without its sequence takes its own number
     CampoIniDe(r, u"nSeqAdi").Padrao(numero);
-    CampoIniDe(r, u"cFabricante").Tambem(Ld("CodigoFabricante"));
-    CampoIniDe(r, u"vDescDI").Tambem(Ld("DescontoADI"));
+    CampoIniDe(r, u"cFabricante").Tambem(QStringLiteral("CodigoFabricante"));
+    CampoIniDe(r, u"vDescDI").Tambem(QStringLiteral("DescontoADI"));
     return r;
 }
 
 TCamposIni CamposDetExportIni(TdetExportCollectionItem& g) {
-    TCamposIni r = CamposIniNFe(CamposDetExport(), g);
-    for (TCampoIni& c : CamposIniNFe(CamposExportInd(), g))
-        r.push_back(std::move(c));
-    CampoIniDe(r, u"nRE").Escreve(Ld("nRe"));
+    TCamposIni r = JuntarCamposIni({CamposIniNFe(CamposDetExport(), g), CamposIniNFe(CamposExportInd(), g)});
+    CampoIniDe(r, u"nRE").Escreve(QStringLiteral("nRe"));
     return r;
 }
 
 TCamposIni CamposVeicProdIni(TveicProd& g) {
     TCamposIni r = CamposIniNFe(CamposVeicProd(), g);
-    CampoIniDe(r, u"tpOP").Padrao(Ld("0"));
-    CampoIniDe(r, u"Cilin").Tambem(Ld("CM3"));
-    CampoIniDe(r, u"CMT").Tambem(Ld("CMKG"));
-    CampoIniDe(r, u"condVeic").Padrao(Ld("1"));
+    CampoIniDe(r, u"tpOP").Padrao(QStringLiteral("0"));
+    CampoIniDe(r, u"Cilin").Tambem(QStringLiteral("CM3"));
+    CampoIniDe(r, u"CMT").Tambem(QStringLiteral("CMKG"));
+    CampoIniDe(r, u"condVeic").Padrao(QStringLiteral("1"));
     return r;
 }
 
@@ -86,19 +60,17 @@ TCamposIni CamposMedIni(TMedCollectionItem& g) {
 
 TCamposIni CamposArmaIni(TArmaCollectionItem& g) {
     TCamposIni r = CamposIniNFe(CamposArma(), g);
-    CampoIniDe(r, u"tpArma").Padrao(Ld("0"));
+    CampoIniDe(r, u"tpArma").Padrao(QStringLiteral("0"));
     return r;
 }
 
-TCamposIni CamposCombIni(TComb& g, int& cProdANP) {
-    TCamposIni r = CamposIniNFe(CamposComb(), g);
-    CampoIniDe(r, u"cProdANP") = InteiroCampoIni(Ld("cProdANP"), cProdANP);
-    return r;
+TCamposIni CamposCombIni(TComb& g) {
+    return CamposIniNFe(CamposComb(), g);
 }
 
 TCamposIni CamposOrigCombIni(TorigCombCollectionItem& g) {
     TCamposIni r = CamposIniNFe(CamposOrigComb(), g);
-    CampoIniDe(r, u"indImport").Padrao(Ld("0"));
+    CampoIniDe(r, u"indImport").Padrao(QStringLiteral("0"));
     return r;
 }
 
@@ -123,11 +95,8 @@ TCamposIni CamposICMSConsIni(TICMSCons& g) {
 }
 
 TCamposIni CamposCredPresumidoIni(TCredPresumidoCollectionItem& g) {
-    TCamposIni r = CamposIniNFe(CamposGCred(), g);
     // the full value, as the file gave it
-    CampoIniDe(r, u"pCredPresumido") = DecimalCampoIni(Ld("pCredPresumido"), g.pCredPresumido, true);
-    CampoIniDe(r, u"vCredPresumido") = DecimalCampoIni(Ld("vCredPresumido"), g.vCredPresumido, true);
-    return r;
+    return CamposIniValorCheio(CamposGCred(), g);
 }
 
 TCamposIni CamposICMSUFDestIni(TICMSUFDest& g) {
@@ -151,8 +120,8 @@ TCamposIni CamposContribuicaoSTIni(const TTabelaNFe<G>& tabela, G& g, const char
 
 TCamposIni CamposPISSTIni(TPISST& g) {
     TCamposIni r = CamposContribuicaoSTIni(CamposPISST(), g, u"pPIS", u"vPIS", "ValorPISST");
-    CampoIniDe(r, u"vBC").Escreve(Ld("vBc"));
-    CampoIniDe(r, u"pPIS").Escreve(Ld("pPis"));
+    CampoIniDe(r, u"vBC").Escreve(QStringLiteral("vBc"));
+    CampoIniDe(r, u"pPIS").Escreve(QStringLiteral("pPis"));
     return r;
 }
 
@@ -171,18 +140,25 @@ TCamposIni CamposISSQNIni(TISSQN& g) {
                         {u"vDescCond", "vDescontoCondicional"},
                         {u"vISSRet", "ValorISSRetido"}});
     // the base's older name is asked first; the city of the event must be a number
-    CampoIniDe(r, u"vBC") = DecimalCampoIni(Ld("ValorBase"), g.vBC).Tambem(Ld("vBC")).Escreve(Ld("vBC"));
-    CampoIniDe(r, u"cMunFG") = InteiroEstritoIni(Ld("cMunFG"), g.cMunFG).Tambem(Ld("MunicipioFatoGerador"));
-    CampoIniDe(r, u"cPais") = InteiroCampoIni(Ld("cPais"), g.cPais, Ld("1058"));
+    CampoIniDe(r, u"vBC").Tambem(QStringLiteral("ValorBase")).Vence();
+    CampoIniDe(r, u"cMunFG") =
+        InteiroEstritoIni(QStringLiteral("cMunFG"), g.cMunFG).Tambem(QStringLiteral("MunicipioFatoGerador"));
+    InteiroPadraoIni(r, u"cPais", g.cPais, "1058");
     return r;
 }
 
-TCamposIni CamposObsItemIni(TobsItem& g) {
-    return {TxtD("xCampo", g.xCampo), TxtD("xTexto", g.xTexto)};
+TCamposIni CamposObsContItemIni(TobsItem& g) {
+    return CamposIniNFe(CamposObsContItem(), g);
 }
 
+TCamposIni CamposObsFiscoItemIni(TobsItem& g) {
+    return CamposIniNFe(CamposObsFiscoItem(), g);
+}
+
+// Keys the layout has no place for.
 TCamposIni CamposDFeReferenciadoIni(TDFeReferenciado& g) {
-    return {TxtD("chaveAcesso", g.chaveAcesso), IntD("nItem", g.nItem)};
+    return {TextoIni(QStringLiteral("chaveAcesso"), g.chaveAcesso),
+            InteiroCampoIni(QStringLiteral("nItem"), g.nItem)};
 }
 
 } // namespace qelt::fiscal::nfe

@@ -22,14 +22,6 @@ inline QString L(const char* c) {
     return QString::fromLatin1(c);
 }
 
-// An integer key whose default also fills a value present but empty.
-TCampoIni& InteiroPadraoIdeIni(TCamposIni& r, QStringView chave, int& campo, const char* padrao,
-                               int digitos = 0) {
-    TCampoIni& c = CampoIniDe(r, chave);
-    c = InteiroCampoIni(c.chave, campo, L(padrao), digitos);
-    return c;
-}
-
 void MoverAntesIdeIni(TCamposIni& r, QStringView chave, QStringView antes) {
     auto pos = [&r](QStringView k) {
         return std::find_if(r.begin(), r.end(), [k](const TCampoIni& c) { return c.chave == k; });
@@ -46,7 +38,7 @@ void AcrescentarEnderecoIdeIni(TCamposIni& r, TCamposIni endereco, int& cPais) {
     CampoIniDe(endereco, u"xBairro").Tambem(L("Bairro"));
     CampoIniDe(endereco, u"cMun").Tambem(L("CidadeCod"));
     CampoIniDe(endereco, u"xMun").Tambem(L("Cidade"));
-    InteiroPadraoIdeIni(endereco, u"cPais", cPais, "1058").Tambem(L("PaisCod"));
+    InteiroPadraoIni(endereco, u"cPais", cPais, "1058").Tambem(L("PaisCod"));
     CampoIniDe(endereco, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
     r.insert(r.end(), endereco.begin(), endereco.end());
 }
@@ -65,14 +57,13 @@ TCamposIni CamposIdeIni(TIde& g) {
     CampoIniDe(r, u"cNF").Tambem(L("Codigo"));
     CampoIniDe(r, u"natOp").Tambem(L("NaturezaOperacao"));
     CampoIniDe(r, u"indPag").Padrao(L("0")).Tambem(L("FormaPag"));
-    InteiroPadraoIdeIni(r, u"mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo"));
-    InteiroPadraoIdeIni(r, u"Serie", g.serie, "1");
-    InteiroPadraoIdeIni(r, u"nNF", g.nNF, "0", 9).Tambem(L("Numero"));
+    InteiroPadraoIni(r, u"mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo"));
+    InteiroPadraoIni(r, u"Serie", g.serie, "1");
+    InteiroPadraoIni(r, u"nNF", g.nNF, "0", 9).Tambem(L("Numero"));
     // the times are carried whole, under the names of every layout
-    CampoIniDe(r, u"dhEmi") = DataHoraCampoIni(L("dhEmi"), g.dEmi).Tambem(L("dEmi")).Tambem(L("Emissao"));
-    CampoIniDe(r, u"dhSaiEnt") =
-        DataHoraCampoIni(L("dhSaiEnt"), g.dSaiEnt).Tambem(L("dSaiEnt")).Tambem(L("Saida"));
-    CampoIniDe(r, u"hSaiEnt") = DataHoraCampoIni(L("hSaiEnt"), g.hSaiEnt).SoLeitura();
+    CampoIniDe(r, u"dhEmi").Tambem(L("dEmi")).Tambem(L("Emissao"));
+    CampoIniDe(r, u"dhSaiEnt").Tambem(L("dSaiEnt")).Tambem(L("Saida"));
+    CampoIniDe(r, u"hSaiEnt").SoLeitura();
     CampoIniDe(r, u"tpNF").Padrao(L("1")).Tambem(L("Tipo"));
     CampoIniDe(r, u"idDest").Padrao(L("1"));
     CampoIniDe(r, u"tpImp").Padrao(L("1"));
@@ -82,9 +73,7 @@ TCamposIni CamposIdeIni(TIde& g) {
     CampoIniDe(r, u"indPres").Padrao(L("0"));
     CampoIniDe(r, u"procEmi").Padrao(L("0"));
     CampoIniDe(r, u"verProc").Padrao(L("VIZeNFe"));
-    TCampoIni& dhCont = CampoIniDe(r, u"dhCont");
-    dhCont = DataHoraCampoIni(L("dhCont"), g.dhCont);
-    dhCont.texto = [&g] { return DataHoraFixaTextoIni(g.dhCont); };
+    CampoIniDe(r, u"dhCont").texto = [&g] { return DataHoraFixaTextoIni(g.dhCont); };
     // the environment has stood before the printing form in the file since its first form
     MoverAntesIdeIni(r, u"tpAmb", u"tpImp");
     r.insert(
@@ -147,7 +136,7 @@ namespace {
 template <class G> TCamposIni CamposDoLocalIni(const TTabelaNFe<G>& t, G& g) {
     TCamposIni r = CamposIniNFe(t, g);
     CampoIniDe(r, u"CNPJ").Tambem(L("CPF")).Tambem(L("CNPJCPF")).Escreve(L("CNPJCPF"));
-    InteiroPadraoIdeIni(r, u"cPais", g.cPais, "1058").Tambem(L("PaisCod"));
+    InteiroPadraoIni(r, u"cPais", g.cPais, "1058").Tambem(L("PaisCod"));
     CampoIniDe(r, u"xPais").Tambem(L("Pais")).Padrao(L("BRASIL"));
     for (const char16_t* chave : {u"xNome", u"CEP", u"cPais", u"xPais", u"Fone", u"Email", u"IE"})
         CampoIniDe(r, chave).SoLeitura();

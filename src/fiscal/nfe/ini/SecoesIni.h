@@ -19,6 +19,8 @@ TCamposIni CamposRefNFPIni(TRefNFP& g);
 TCamposIni CamposRefECFIni(TRefECF& g);
 
 TCamposIni CamposProdIni(TDetCollectionItem& d);
+// The returned share, also carried by the item's section.
+TCamposIni CamposImpostoDevolIni(TDetCollectionItem& d);
 TCamposIni CamposICMSIni(TICMS& g);
 TCamposIni CamposIPIIni(TIPI& g);
 TCamposIni CamposIIIni(TII& g);
@@ -33,7 +35,7 @@ TCamposIni CamposDetExportIni(TdetExportCollectionItem& g);
 TCamposIni CamposVeicProdIni(TveicProd& g);
 TCamposIni CamposMedIni(TMedCollectionItem& g);
 TCamposIni CamposArmaIni(TArmaCollectionItem& g);
-TCamposIni CamposCombIni(TComb& g, int& cProdANP);
+TCamposIni CamposCombIni(TComb& g);
 TCamposIni CamposOrigCombIni(TorigCombCollectionItem& g);
 TCamposIni CamposCIDEIni(TCIDE& g);
 TCamposIni CamposEncerranteIni(Tencerrante& g);
@@ -45,7 +47,8 @@ TCamposIni CamposICMSUFDestIni(TICMSUFDest& g);
 TCamposIni CamposPISSTIni(TPISST& g);
 TCamposIni CamposCOFINSSTIni(TCOFINSST& g);
 TCamposIni CamposISSQNIni(TISSQN& g);
-TCamposIni CamposObsItemIni(TobsItem& g);
+TCamposIni CamposObsContItemIni(TobsItem& g);
+TCamposIni CamposObsFiscoItemIni(TobsItem& g);
 TCamposIni CamposDFeReferenciadoIni(TDFeReferenciado& g);
 
 TCamposIni CamposICMSTotIni(TICMSTot& g);
@@ -72,5 +75,7 @@ TCamposIni CamposInfIntermedIni(TinfIntermed& g);
 TCamposIni CamposObsContIni(TobsContCollectionItem& g);
 TCamposIni CamposObsFiscoIni(TobsFiscoCollectionItem& g);
 TCamposIni CamposInfRespTecIni(TinfRespTec& g);
+// The authorisation's answer, for the reader of the text only.
+TCamposIni CamposProtNFeIni(TProcNFe& g);
 
 } // namespace qelt::fiscal::nfe

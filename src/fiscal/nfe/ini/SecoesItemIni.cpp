@@ -6,48 +6,29 @@
 
 namespace qelt::fiscal::nfe {
 
-namespace {
-using T = TCampoIni;
-inline QString Li(const char* c) {
-    return QString::fromLatin1(c);
-}
-inline T TxtI(const char* c, QString& f) {
-    return TextoIni(Li(c), f);
-}
-inline T IntI(const char* c, int& f, const char* p = "0") {
-    return InteiroCampoIni(Li(c), f, Li(p));
-}
-inline T DecI(const char* c, double& f, const char* tambem = nullptr, bool duplo = false) {
-    T r = DecimalCampoIni(Li(c), f, duplo);
-    if (tambem) r.Tambem(Li(tambem));
-    return r;
-}
-} // namespace
-
 TCamposIni CamposProdIni(TDetCollectionItem& d) {
     TProd& p = d.Prod;
-    TCamposIni r{IntI("nItem", p.nItem).SoEscrita()};
-    const TCamposIni prod = CamposIniNFe(CamposProd(), p);
-    r.insert(r.end(), prod.begin(), prod.end());
+    // the item's number is its place in the list
+    TCamposIni r = JuntarCamposIni(
+        {{InteiroCampoIni(QStringLiteral("nItem"), p.nItem).SoEscrita()}, CamposIniNFe(CamposProd(), p)});
     NomesAntigosIni(r, {{u"cProd", "Codigo"},
                         {u"cEAN", "EAN"},
                         {u"xProd", "Descricao"},
                         {u"uCom", "Unidade"},
                         {u"qCom", "Quantidade"},
                         {u"vProd", "ValorTotal"},
+                        {u"vUnCom", "ValorUnitario"},
                         {u"vDesc", "ValorDesconto"}});
     CampoIniDe(r, u"cEAN").SoNaoVazio();
     CampoIniDe(r, u"cEANTrib").SoNaoVazio();
-    // unit prices keep the value as the file gave it
-    CampoIniDe(r, u"vUnCom") = DecI("vUnCom", p.vUnCom, "ValorUnitario", true);
-    CampoIniDe(r, u"vUnTrib") = DecI("vUnTrib", p.vUnTrib, nullptr, true);
-    CampoIniDe(r, u"indTot").Padrao(Li("1")).Escreve(Li("IndTot"));
+    CampoIniDe(r, u"indTot").Padrao(QStringLiteral("1")).Escreve(QStringLiteral("IndTot"));
     // absent uTrib: the reader copies uCom, qCom and vUnCom
-    r.push_back(CampoIniNFe(CampoNFe(CamposDet(), u"infAdProd"), d));
-    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"pDevol"), d));
-    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDevol(), u"vIPIDevol"), d));
-    r.push_back(CampoIniNFe(CampoNFe(CamposImpostoDet(), u"vTotTrib"), d.Imposto));
-    return r;
+    return JuntarCamposIni({r, CamposIniNFe(CamposDet(), d), CamposImpostoDevolIni(d),
+                            CamposIniNFe(CamposImpostoDet(), d.Imposto)});
+}
+
+TCamposIni CamposImpostoDevolIni(TDetCollectionItem& d) {
+    return CamposIniNFe(CamposImpostoDevol(), d);
 }
 
 TCamposIni CamposICMSIni(TICMS& g) {
@@ -73,9 +54,9 @@ TCamposIni CamposICMSIni(TICMS& g) {
                         {u"vBCFCPSTRet", "ValorBaseFCPSTRes"},
                         {u"pFCPSTRet", "PercentualFCPSTRet"},
                         {u"vFCPSTRet", "ValorFCPSTRet"}});
-    CampoIniDe(r, u"CST").Padrao(Li("00"));
+    CampoIniDe(r, u"CST").Padrao(QStringLiteral("00"));
     for (const char16_t* c : {u"orig", u"modBC", u"modBCST", u"motDesICMS", u"motDesICMSST", u"motRedAdRem"})
-        CampoIniDe(r, c).Padrao(Li("0"));
+        CampoIniDe(r, c).Padrao(QStringLiteral("0"));
     return r;
 }
 
@@ -100,7 +81,7 @@ TCamposIni CamposIIIni(TII& g) {
                         {u"vDespAdu", "ValorDespAduaneiras"},
                         {u"vII", "ValorII"},
                         {u"vIOF", "ValorIOF"}});
-    CampoIniDe(r, u"vBC").Escreve(Li("vBc"));
+    CampoIniDe(r, u"vBC").Escreve(QStringLiteral("vBc"));
     return r;
 }
 

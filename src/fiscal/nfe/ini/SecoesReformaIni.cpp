@@ -13,34 +13,19 @@ inline QString Lr(const char* c) {
     return QString::fromLatin1(c);
 }
 
-// The keys of a table; every value of these groups keeps its full precision, where the
-// table's walk keeps four places.
-template <class G> TCamposIni CamposIniReforma(const TTabelaNFe<G>& tabela, G& g) {
-    TCamposIni r = CamposIniNFe(tabela, g);
-    for (const auto& c : tabela)
-        if ((c.uso & ucIni) && std::holds_alternative<double G::*>(c.membro))
-            CampoIniDe(r, c.ChaveIni()) =
-                DecimalCampoIni(c.ChaveIni(), g.*std::get<double G::*>(c.membro), true);
-    return r;
-}
-
-TCamposIni Juntar(std::initializer_list<TCamposIni> partes) {
-    TCamposIni r;
-    for (const TCamposIni& p : partes)
-        r.insert(r.end(), p.begin(), p.end());
-    return r;
-}
+// Every value of these groups keeps its full precision, hence CamposIniValorCheio throughout.
 
 // A part of IBS or CBS: its rate and value, then what its sub-groups hold, in one section.
 template <class G> TCamposIni TributoReformaIni(const TTabelaNFe<G>& tabela, G& g) {
-    return Juntar({CamposIniReforma(tabela, g), CamposIniReforma(CamposDif(), g.gDif),
-                   CamposIniReforma(CamposDevTrib(), g.gDevTrib), CamposIniReforma(CamposRed(), g.gRed),
-                   CamposIniReforma(CamposDeson(), g.gDeson)});
+    return JuntarCamposIni({CamposIniValorCheio(tabela, g), CamposIniValorCheio(CamposDif(), g.gDif),
+                            CamposIniValorCheio(CamposDevTrib(), g.gDevTrib),
+                            CamposIniValorCheio(CamposRed(), g.gRed),
+                            CamposIniValorCheio(CamposDeson(), g.gDeson)});
 }
 
 // The files carry the credits ahead of the values.
 TCamposIni CBSTotReformaIni(TgCBSTot& g) {
-    TCamposIni r = CamposIniReforma(CamposCBSTot(), g);
+    TCamposIni r = CamposIniValorCheio(CamposCBSTot(), g);
     const QStringList primeiras{Lr("vCresPres"), Lr("vCredPresCondSus")};
     std::stable_partition(r.begin(), r.end(),
                           [&](const TCampoIni& c) { return primeiras.contains(c.chave); });
@@ -54,23 +39,23 @@ std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString&
     TgTribRegular& r = ibs.gTribRegular;
     TgTribCompraGov& gov = ibs.gTribCompraGov;
     auto nome = [&](const char* base) { return Lr(base) + n; };
-    TCamposIni sel = CamposIniReforma(CamposIBSCBSSel(), g);
+    TCamposIni sel = CamposIniValorCheio(CamposIBSCBSSel(), g);
     CampoIniDe(sel, u"indPerecimento").SoNaoVazio();
-    TCamposIni mono = CamposIniReforma(CamposMono(), g.gIBSCBSMono);
+    TCamposIni mono = CamposIniValorCheio(CamposMono(), g.gIBSCBSMono);
     CampoIniDe(mono, u"pDifCBS").SoLeitura();
     return {
         {nome("IBSCBSSel"), sel, true},
-        {nome("Seletivo"), CamposIniReforma(CamposSeletivo(), g.seletivo), true},
-        {nome("gImpSel"), CamposIniReforma(CamposImpSel(), g.seletivo.gImpSel), true},
-        {nome("gIBSCBS"), CamposIniReforma(CamposIBSCBS(), ibs)},
+        {nome("Seletivo"), CamposIniValorCheio(CamposSeletivo(), g.seletivo), true},
+        {nome("gImpSel"), CamposIniValorCheio(CamposImpSel(), g.seletivo.gImpSel), true},
+        {nome("gIBSCBS"), CamposIniValorCheio(CamposIBSCBS(), ibs)},
         {nome("gIBSUF"), TributoReformaIni(CamposIBSUF(), ibs.gIBSUF)},
         {nome("gIBSMun"), TributoReformaIni(CamposIBSMun(), ibs.gIBSMun)},
-        {nome("gIBSCredPres"), CamposIniReforma(CamposCredPres(), ibs.gIBSCredPres), true},
+        {nome("gIBSCredPres"), CamposIniValorCheio(CamposCredPres(), ibs.gIBSCredPres), true},
         {nome("gCBS"), TributoReformaIni(CamposCBS(), ibs.gCBS)},
-        {nome("gCBSCredPres"), CamposIniReforma(CamposCredPres(), ibs.gCBS.gCBSCredPres), true},
-        {nome("gTribRegular"), CamposIniReforma(CamposTribRegular(), r), true,
+        {nome("gCBSCredPres"), CamposIniValorCheio(CamposCredPres(), ibs.gCBS.gCBSCredPres), true},
+        {nome("gTribRegular"), CamposIniValorCheio(CamposTribRegular(), r), true,
          [&r] { return r != TgTribRegular{}; }},
-        {nome("gTribCompraGov"), CamposIniReforma(CamposTribCompraGov(), gov), true,
+        {nome("gTribCompraGov"), CamposIniValorCheio(CamposTribCompraGov(), gov), true,
          [&gov] { return gov != TgTribCompraGov{}; }},
         {nome("gIBSCBSMono"), mono},
     };
@@ -79,13 +64,13 @@ std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString&
 std::vector<TSecaoReformaIni> SecoesReformaTotalIni(TIBSCBSSelTot& g) {
     TgIBS& ibs = g.gIBS;
     return {
-        {Lr("IBSCSBSelTot"), CamposIniReforma(CamposIBSCBSSelTot(), g), true},
-        {Lr("gSel"), CamposIniReforma(CamposSelTot(), g.gSel)},
-        {Lr("gIBS"), CamposIniReforma(CamposIBSTot(), ibs)},
-        {Lr("gIBSUFTot"), CamposIniReforma(CamposIBSUFTot(), ibs.gIBSUFTot)},
-        {Lr("gIBSMunTot"), CamposIniReforma(CamposIBSMunTot(), ibs.gIBSMunTot)},
+        {Lr("IBSCSBSelTot"), CamposIniValorCheio(CamposIBSCBSSelTot(), g), true},
+        {Lr("gSel"), CamposIniValorCheio(CamposSelTot(), g.gSel)},
+        {Lr("gIBS"), CamposIniValorCheio(CamposIBSTot(), ibs)},
+        {Lr("gIBSUFTot"), CamposIniValorCheio(CamposIBSUFTot(), ibs.gIBSUFTot)},
+        {Lr("gIBSMunTot"), CamposIniValorCheio(CamposIBSMunTot(), ibs.gIBSMunTot)},
         {Lr("gCBS"), CBSTotReformaIni(g.gCBS)},
-        {Lr("gMono"), CamposIniReforma(CamposMonoTot(), g.gMono), true},
+        {Lr("gMono"), CamposIniValorCheio(CamposMonoTot(), g.gMono), true},
     };
 }
 

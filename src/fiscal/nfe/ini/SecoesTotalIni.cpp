@@ -4,18 +4,15 @@
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-using TNomesAntigosIni = std::initializer_list<std::pair<QStringView, const char*>>;
-
 // Each key with the older name it is still read under.
-TCamposIni ComNomesAntigos(TCamposIni r, TNomesAntigosIni antigos) {
-    for (const auto& [chave, antigo] : antigos)
-        CampoIniDe(r, chave).Tambem(QString::fromLatin1(antigo));
+TCamposIni ComNomesAntigos(TCamposIni r, std::initializer_list<TNomeAntigoIni> antigos) {
+    NomesAntigosIni(r, antigos);
     return r;
 }
 
@@ -26,20 +23,6 @@ void PorUltimoIni(TCamposIni& r, std::initializer_list<QStringView> chaves) {
         std::erase_if(r, [chave](const TCampoIni& f) { return f.chave == chave; });
         r.push_back(std::move(c));
     }
-}
-
-// A quantity of ten decimals keeps them all: four would change the note read back.
-template <class G> TCamposIni ComDecimaisDoLeiaute(const TTabelaNFe<G>& tabela, G& g) {
-    TCamposIni r = CamposIniNFe(tabela, g);
-    for (const auto& c : tabela)
-        if (const auto* m = std::get_if<double G::*>(&c.membro); m && c.tipo == tcDe10)
-            CampoIniDe(r, c.ChaveIni()) = DecimalCampoIni(c.ChaveIni(), g.**m, true);
-    return r;
-}
-
-template <class G> void Anexar(TCamposIni& r, const TTabelaNFe<G>& tabela, G& g) {
-    for (TCampoIni& c : CamposIniNFe(tabela, g))
-        r.push_back(std::move(c));
 }
 
 } // namespace
@@ -83,10 +66,9 @@ TCamposIni CamposRetTribIni(TretTrib& g) {
 
 // One section for transp and its carrier, withholding and vehicle groups.
 TCamposIni CamposTranspIni(TTransp& g) {
-    TCamposIni r = CamposIniNFe(CamposTransp(), g);
-    Anexar(r, CamposTransporta(), g.Transporta);
-    Anexar(r, CamposRetTransp(), g.retTransp);
-    Anexar(r, CamposVeicTransp(), g.veicTransp);
+    TCamposIni r = JuntarCamposIni(
+        {CamposIniNFe(CamposTransp(), g), CamposIniNFe(CamposTransporta(), g.Transporta),
+         CamposIniNFe(CamposRetTransp(), g.retTransp), CamposIniNFe(CamposVeicTransp(), g.veicTransp)});
     PorUltimoIni(r, {u"vagao", u"balsa"});
     CampoIniDe(r, u"modFrete").Padrao(QStringLiteral("0"));
     return ComNomesAntigos(std::move(r), {{u"modFrete", "FretePorConta"},
@@ -156,6 +138,15 @@ TCamposIni CamposInfRespTecIni(TinfRespTec& g) {
     return CamposIniNFe(CamposInfRespTec(), g);
 }
 
+TCamposIni CamposProtNFeIni(TProcNFe& g) {
+    TCamposIni r = CamposIniNFe(CamposProtNFe(), g);
+    // the authority's own message stays out of the file
+    r.erase(
+        std::next(std::find_if(r.begin(), r.end(), [](const TCampoIni& c) { return c.chave == u"xMotivo"; })),
+        r.end());
+    return r;
+}
+
 TCamposIni CamposProcRefIni(TprocRefCollectionItem& g) {
     TCamposIni r = CamposIniNFe(CamposProcRef(), g);
     CampoIniDe(r, u"indProc").Padrao(QStringLiteral("0"));
@@ -171,11 +162,11 @@ TCamposIni CamposCompraIni(TCompra& g) {
 }
 
 TCamposIni CamposCanaIni(Tcana& g) {
-    return ComDecimaisDoLeiaute(CamposCana(), g);
+    return CamposIniNFe(CamposCana(), g);
 }
 
 TCamposIni CamposForDiaIni(TForDiaCollectionItem& g) {
-    TCamposIni r = ComDecimaisDoLeiaute(CamposForDia(), g);
+    TCamposIni r = CamposIniNFe(CamposForDia(), g);
     // a day that is no number fails the reading
     CampoIniDe(r, u"dia") = InteiroEstritoIni(QStringLiteral("dia"), g.dia);
     return r;

@@ -230,6 +230,36 @@ TEST(NFeIniEscrita, NotaComTodosOsGruposVolta) {
     EXPECT_EQ(b.IBSCBSSelTot, a.IBSCBSSelTot);
 }
 
+// The returned share has its own section when there is one; the authorisation closes the text
+// with what the authority answered, its own message left out.
+TEST(NFeIniEscrita, DevolucaoEAutorizacaoComoEscritas) {
+    TNFe n;
+    qelt::test::PreencherNota(n);
+    n.Det[0].pDevol = 12.5;
+    n.Det[0].vIPIDevol = 1.25;
+    TProcNFe& p = n.procNFe;
+    p.tpAmb = taHomologacao;
+    p.verAplic = QStringLiteral("SP_NFE_PL009_V4");
+    p.chNFe = QStringLiteral("35260311222333000181550010000000011000000010");
+    p.dhRecbto = QDateTime(QDate(2026, 3, 10), QTime(10, 16, 2));
+    p.nProt = QStringLiteral("135260000000001");
+    p.digVal = QStringLiteral("q1w2e3r4t5y6u7i8o9p0a1s2d3f=");
+    p.cStat = 100;
+    p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+    p.cMsg = 5;
+    p.xMsg = QStringLiteral("Mensagem da autoridade");
+    const QString ini = Escrever(n);
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\n[impostoDevol001]\r\npDevol=12,5\r\nvIPIDevol=1,25\r\n[")));
+    EXPECT_TRUE(ini.endsWith(QStringLiteral("\r\n[procNFe]\r\ntpAmb=2\r\nverAplic=SP_NFE_PL009_V4\r\n"
+                                            "chNFe=35260311222333000181550010000000011000000010\r\n"
+                                            "dhRecbto=10/03/2026 10:16:02\r\nnProt=135260000000001\r\n"
+                                            "digVal=q1w2e3r4t5y6u7i8o9p0a1s2d3f=\r\ncStat=100\r\n"
+                                            "xMotivo=Autorizado o uso da NF-e\r\n")))
+        << ini.mid(ini.indexOf(QStringLiteral("[procNFe]"))).toStdString();
+    n.Det[0].pDevol = 0;
+    EXPECT_FALSE(Escrever(n).contains(QStringLiteral("[impostoDevol001]")));
+}
+
 TEST(NFeIniLeituraItens, CasosDasSecoesDoItem) {
     auto ler = [](const QString& corpo) { // an item's sections, without the rest of the note
         auto n = std::make_unique<TNFe>();

@@ -214,6 +214,29 @@ TEST(NFeIniLeitura, EntradaInvalida) {
     EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxNome=Café € Œ ?\n")), QStringLiteral("sem erro"));
 }
 
+// The returned share and the change are read as the amounts they are: an unreadable one is
+// refused by section and key, never read as 0; the change stands in one entry of the list.
+TEST(NFeIniLeitura, DevolucaoETrocoIlegiveisSaoRecusados) {
+    const struct {
+        const char* ini;
+        const char* erro;
+    } casos[] = {
+        {"[Produto001]\ncProd=1\n[impostoDevol001]\npDevol=1O\n",
+         "[impostoDevol001] pDevol: \"1O\" não é um valor decimal válido"},
+        {"[Produto001]\ncProd=1\n[impostoDevol001]\npDevol=10\nvIPIDevol=x\n",
+         "[impostoDevol001] vIPIDevol: \"x\" não é um valor decimal válido"},
+        {"[pag001]\ntpag=01\nvTroco=5,O\n", "[pag001] vTroco: \"5,O\" não é um valor decimal válido"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Erro(QString::fromUtf8(c.ini)), QString::fromUtf8(c.erro)) << c.ini;
+    TNFe n;
+    Ler(n, QStringLiteral("[Produto001]\ncProd=1\n[impostoDevol001]\npDevol=12,5\nvIPIDevol=1,25\n"
+                          "[pag001]\ntpag=01\nvTroco=5\n[pag002]\ntpag=02\n"));
+    EXPECT_DOUBLE_EQ(n.Det[0].pDevol, 12.5);
+    EXPECT_DOUBLE_EQ(n.Det[0].vIPIDevol, 1.25);
+    EXPECT_DOUBLE_EQ(n.pag.vTroco, 5);
+}
+
 // Integers are read as 64 bits and checked against their field: a wider value is refused by
 // section and key, never wrapped to 32 bits.
 TEST(NFeIniLeitura, InteirosForaDoCampoSaoRecusados) {
