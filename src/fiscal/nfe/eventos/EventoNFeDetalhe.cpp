@@ -58,6 +58,9 @@ QString UFDoOrgaoAutor(const TInfEvento& e) {
 const TCampoDet kOrgaoAutor{gdCampo, "HP20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr};
 const TCampoDet kAutorEmitente{gdCampo, "HP21", "tpAutor", tcStr, 1, 1, 1, "", QELT_DET(QStringLiteral("1")), nullptr};
 const TCampoDet kVerAplic{gdCampo, "HP22", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr};
+// The delivery-failure kinds number the same two fields in their own series.
+const TCampoDet kOrgaoAutorInsucesso{gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr};
+const TCampoDet kVerAplicInsucesso{gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr};
 
 const TLeiauteDet kCCe{"HP19", {
     {gdCampo, "HP20", "xCorrecao", tcStr, 15, 1000, 1, "", QELT_DET(d.xCorrecao), nullptr},
@@ -129,8 +132,7 @@ const TLeiauteDet kAtorInteressado{"HP19", {
 // The layout gives hashTentativaEntrega 20 bytes of Base64, which is 28 characters, as in
 // the proof of delivery; checking 20 characters would flag every valid hash.
 const TLeiauteDet kInsucessoEntrega{"HP19", {
-    {gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr},
-    {gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr},
+    kOrgaoAutorInsucesso, kVerAplicInsucesso,
     {gdCampo, "P30", "dhTentativaEntrega", tcStr, 1, 50, 1, "", QELT_MOMENTO(dhTentativaEntrega, e.detEvento.UF), nullptr},
     {gdCampo, "P31", "nTentativa", tcInt, 3, 3, 0, "", QELT_DET(d.nTentativa), nullptr},
     {gdCampo, "P32", "tpMotivo", tcStr, 1, 1, 1, "", QELT_DET(TpMotivoNFeToStr(d.tpMotivo)), nullptr},
@@ -143,8 +145,7 @@ const TLeiauteDet kInsucessoEntrega{"HP19", {
 }};
 
 const TLeiauteDet kCancInsucessoEntrega{"HP19", {
-    {gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr},
-    {gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr},
+    kOrgaoAutorInsucesso, kVerAplicInsucesso,
     {gdCampo, "HP23", "nProtEvento", tcStr, 15, 15, 1, "", QELT_DET(d.nProtEvento), nullptr},
 }};
 

@@ -44,6 +44,14 @@ std::function<void(int)> CamposDaListaProd(TGerador& gerador, double versao, con
         [&gerador, versao, &lista, &tabela](int j) { EscreverCamposNFe(gerador, versao, tabela, lista[j]); };
 }
 
+// An entry's rows, then the check of its drawback act number when one is given.
+template <class G>
+void EscreverComDrawback(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g) {
+    EscreverCamposNFe(gerador, versao, tabela, g);
+    if (!g.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(g.nDraw))
+        AlertaCampoProd(gerador, versao, tabela, u"nDraw", kInvalido);
+}
+
 } // namespace
 
 bool TNFeW::ValidarCodigoANVISA(const QString& codigo) {
@@ -181,21 +189,15 @@ void TNFeW::EscreverDI(int i) {
 
 void TNFeW::EscreverAdi(int i, int j) {
     const TAdiCollection& lista = NFe.Det[i].Prod.DI[j].adi;
-    EscreverListaItem(lista.Count(), S("adi"), S("I25"), 999, [&](int k) {
-        const TAdiCollectionItem& a = lista[k];
-        EscreverCamposNFe(Gerador, V(), CamposAdi(), a);
-        if (!a.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(a.nDraw))
-            AlertaCampoProd(Gerador, V(), CamposAdi(), u"nDraw", kInvalido);
-    });
+    EscreverListaItem(lista.Count(), S("adi"), S("I25"), 999,
+                      [&](int k) { EscreverComDrawback(Gerador, V(), CamposAdi(), lista[k]); });
 }
 
 void TNFeW::EscreverDetExport(int i) {
     const TdetExportCollection& lista = NFe.Det[i].Prod.detExport;
     EscreverListaItem(lista.Count(), S("detExport"), S("I50"), 500, [&](int j) {
         const TdetExportCollectionItem& e = lista[j];
-        EscreverCamposNFe(Gerador, V(), CamposDetExport(), e);
-        if (!e.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(e.nDraw))
-            AlertaCampoProd(Gerador, V(), CamposDetExport(), u"nDraw", kInvalido);
+        EscreverComDrawback(Gerador, V(), CamposDetExport(), e);
         if (e.nRE.isEmpty() && e.chNFe.isEmpty()) return;
         const TTabelaNFe<TdetExportCollectionItem>& t = CamposExportInd();
         Grupo(S("exportInd"), S("I52"));
