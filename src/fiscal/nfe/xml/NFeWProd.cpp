@@ -6,6 +6,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -25,15 +26,6 @@ void AlertaCampoProd(TGerador& gerador, double versao, const TTabelaNFe<G>& tabe
                      const QString& msg) {
     const TCampoNFe<G>& c = CampoNFe(tabela, tag, versao);
     gerador.wAlerta(c.Id(), c.Tag(), c.Descricao(), msg);
-}
-
-// A group holding just its table's rows.
-template <class G>
-void EscreverGrupoProd(TGerador& gerador, double versao, const QString& tag, const QString& id,
-                       const TTabelaNFe<G>& tabela, const G& g) {
-    gerador.wGrupo(tag, id);
-    EscreverCamposNFe(gerador, versao, tabela, g);
-    gerador.wGrupo(u'/' + tag);
 }
 
 // The writer of a list's entries that hold just their table's rows.
@@ -219,7 +211,7 @@ void TNFeW::EscreverRastro(int i) {
 void TNFeW::EscreverVeicProd(int i) {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
     if (!v.chassi.trimmed().isEmpty())
-        EscreverGrupoProd(Gerador, V(), S("veicProd"), S("J01"), CamposVeicProd(), v);
+        EscreverGrupoNFe(Gerador, V(), CamposVeicProd(), v, S("veicProd"), S("J01"));
 }
 
 void TNFeW::EscreverMed(int i) {
@@ -287,12 +279,12 @@ void TNFeW::EscreverComb(int i) {
 void TNFeW::EscreverCIDE(int i) {
     const TCIDE& c = NFe.Det[i].Prod.comb.CIDE;
     if (c.qBCProd > 0 || c.vAliqProd > 0 || c.vCIDE > 0)
-        EscreverGrupoProd(Gerador, V(), S("CIDE"), S("L105"), CamposCIDE(), c);
+        EscreverGrupoNFe(Gerador, V(), CamposCIDE(), c, S("CIDE"), S("L105"));
 }
 
 void TNFeW::EscreverEncerrante(int i) {
-    EscreverGrupoProd(Gerador, V(), S("encerrante"), S("LA11"), CamposEncerrante(),
-                      NFe.Det[i].Prod.comb.encerrante);
+    EscreverGrupoNFe(Gerador, V(), CamposEncerrante(), NFe.Det[i].Prod.comb.encerrante, S("encerrante"),
+                     S("LA11"));
 }
 
 void TNFeW::EscreverOrigComb(int i) {
@@ -302,17 +294,17 @@ void TNFeW::EscreverOrigComb(int i) {
 }
 
 void TNFeW::EscreverICMSComb(int i) {
-    EscreverGrupoProd(Gerador, V(), S("ICMSComb"), S("L109"), CamposICMSComb(), NFe.Det[i].Prod.comb.ICMS);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSComb(), NFe.Det[i].Prod.comb.ICMS, S("ICMSComb"), S("L109"));
 }
 
 void TNFeW::EscreverICMSInter(int i) {
-    EscreverGrupoProd(Gerador, V(), S("ICMSInter"), S("L114"), CamposICMSInter(),
-                      NFe.Det[i].Prod.comb.ICMSInter);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSInter(), NFe.Det[i].Prod.comb.ICMSInter, S("ICMSInter"),
+                     S("L114"));
 }
 
 void TNFeW::EscreverICMSCons(int i) {
     const TICMSCons& c = NFe.Det[i].Prod.comb.ICMSCons;
-    EscreverGrupoProd(Gerador, V(), S("ICMSCons"), S("L117"), CamposICMSCons(), c);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSCons(), c, S("ICMSCons"), S("L117"));
     if (!ValidarUF(c.UFcons)) AlertaCampoProd(Gerador, V(), CamposICMSCons(), u"UFCons", kInvalido);
 }
 
