@@ -1,11 +1,14 @@
 #pragma once
-#include "fiscal/nfe/DANFeReport.h"
 #include "fiscal/nfe/NotaFiscal.h"
 
+#include <QIODevice>
+#include <QString>
 #include <memory>
 #include <vector>
 
 namespace qelt::fiscal::nfe {
+
+class TVizeDFeDANFeReport;
 
 // The notes of the NF-e component, in insertion order, indexed from 0.
 class TNotasFiscais {

@@ -22,10 +22,6 @@ bool SemGTIN(const QString& gtin) {
     return t.isEmpty() || t == QLatin1String("SEM GTIN");
 }
 
-int Se(bool condicao) {
-    return condicao ? 1 : 0;
-}
-
 const TProd& Prod(const TEstadoItem& e) {
     return e.Det.Prod;
 }
@@ -37,14 +33,14 @@ const TImposto& I(const TEstadoItem& e) {
 // The same three checks of the item's GTIN and of its taxable unit's GTIN.
 template <QString TProd::*Gtin> int GTINInvalido(const TEstadoItem& e) {
     const QString& g = Prod(e).*Gtin;
-    return Se(GTINInformado(g) && !ValidarGTIN(g));
+    return Dispara(GTINInformado(g) && !ValidarGTIN(g));
 }
 template <QString TProd::*Gtin> int PrefixoGTINInvalido(const TEstadoItem& e) {
     const QString& g = Prod(e).*Gtin;
-    return Se(GTINInformado(g) && !ValidarPrefixoGTIN(g));
+    return Dispara(GTINInformado(g) && !ValidarPrefixoGTIN(g));
 }
 template <QString TProd::*Gtin, QString TProd::*Par> int GTINSemOPar(const TEstadoItem& e) {
-    return Se(GTINInformado(Prod(e).*Gtin) && SemGTIN(Prod(e).*Par));
+    return Dispara(GTINInformado(Prod(e).*Gtin) && SemGTIN(Prod(e).*Par));
 }
 
 const char* const kCFOPsNFCe[] = {"5101", "5102", "5103", "5104", "5115",
@@ -61,13 +57,13 @@ const std::vector<TRegraItem>& RegrasItemNFCe() {
         {383,
          [](const TEstadoItem& e) {
              const auto c = I(e).ICMS.CSOSN;
-             return Se(c == csosn101 || c == csosn201 || c == csosn202 || c == csosn203);
+             return Dispara(c == csosn101 || c == csosn201 || c == csosn202 || c == csosn203);
          },
          "383-Rejeição: NFC-e Item com CSOSN indevido [nItem: "},
         {766,
          [](const TEstadoItem& e) {
              const auto c = I(e).ICMS.CST;
-             return Se(c == cst10 || c == cst30 || c == cst50 || c == cst51 || c == cst70);
+             return Dispara(c == cst10 || c == cst30 || c == cst50 || c == cst51 || c == cst70);
          },
          "766-Rejeição: NFC-e Item com CST indevido [nItem: "},
         // the whole CFOP against each allowed code: "510" is no allowed code
@@ -79,43 +75,45 @@ const std::vector<TRegraItem>& RegrasItemNFCe() {
              return 1;
          },
          "725-Rejeição: NFC-e com CFOP inválido [nItem: "},
-        {774, [](const TEstadoItem& e) { return Se(Prod(e).IndTot == itNaoSomaTotalNFe); },
+        {774, [](const TEstadoItem& e) { return Dispara(Prod(e).IndTot == itNaoSomaTotalNFe); },
          "774-Rejeição: NFC-e com indicador de item não participante do total [nItem: "},
-        {736, [](const TEstadoItem& e) { return Se(!Prod(e).veicProd.chassi.isEmpty()); },
+        {736, [](const TEstadoItem& e) { return Dispara(!Prod(e).veicProd.chassi.isEmpty()); },
          "736-Rejeição: NFC-e com grupo de Veículos novos [nItem: "},
-        {738, [](const TEstadoItem& e) { return Se(Prod(e).arma.Count() > 0); },
+        {738, [](const TEstadoItem& e) { return Dispara(Prod(e).arma.Count() > 0); },
          "738-Rejeição: NFC-e com grupo de Armamentos [nItem: "},
-        {348, [](const TEstadoItem& e) { return Se(!Prod(e).nRECOPI.isEmpty()); },
+        {348, [](const TEstadoItem& e) { return Dispara(!Prod(e).nRECOPI.isEmpty()); },
          "348-Rejeição: NFC-e com grupo RECOPI [nItem: "},
-        {740, [](const TEstadoItem& e) { return Se(I(e).ICMS.CST == cst51); },
+        {740, [](const TEstadoItem& e) { return Dispara(I(e).ICMS.CST == cst51); },
          "740-Rejeição: NFC-e com CST 51-Diferimento [nItem: "},
         {741,
-         [](const TEstadoItem& e) { return Se(I(e).ICMS.CST == cstPart10 || I(e).ICMS.CST == cstPart90); },
+         [](const TEstadoItem& e) {
+             return Dispara(I(e).ICMS.CST == cstPart10 || I(e).ICMS.CST == cstPart90);
+         },
          "741-Rejeição: NFC-e com Partilha de ICMS entre UF [nItem: "},
         {742,
          [](const TEstadoItem& e) {
              const TIPI& i = I(e).IPI;
-             return Se(!i.cEnq.isEmpty() || i.vBC != 0 || i.qUnid != 0 || i.vUnid != 0 || i.pIPI != 0 ||
-                       i.vIPI != 0);
+             return Dispara(!i.cEnq.isEmpty() || i.vBC != 0 || i.qUnid != 0 || i.vUnid != 0 || i.pIPI != 0 ||
+                            i.vIPI != 0);
          },
          "742-Rejeição: NFC-e com grupo do IPI [nItem: "},
         {743,
          [](const TEstadoItem& e) {
              const TII& i = I(e).II;
-             return Se(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 ||
-                       Prod(e).CFOP.startsWith(u'3'));
+             return Dispara(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 ||
+                            Prod(e).CFOP.startsWith(u'3'));
          },
          "743-Rejeição: NFC-e com grupo do II [nItem: "},
         {746,
          [](const TEstadoItem& e) {
              const TPISST& i = I(e).PISST;
-             return Se(i.vBc > 0 || i.pPis > 0 || i.qBCProd > 0 || i.vAliqProd > 0 || i.vPIS > 0);
+             return Dispara(i.vBc > 0 || i.pPis > 0 || i.qBCProd > 0 || i.vAliqProd > 0 || i.vPIS > 0);
          },
          "746-Rejeição: NFC-e com grupo do PIS-ST [nItem: "},
         {749,
          [](const TEstadoItem& e) {
              const TCOFINSST& i = I(e).COFINSST;
-             return Se(i.vBC > 0 || i.pCOFINS > 0 || i.qBCProd > 0 || i.vAliqProd > 0 || i.vCOFINS > 0);
+             return Dispara(i.vBC > 0 || i.pCOFINS > 0 || i.qBCProd > 0 || i.vAliqProd > 0 || i.vCOFINS > 0);
          },
          "749-Rejeição: NFC-e com grupo da COFINS-ST [nItem: "},
     };
@@ -126,15 +124,15 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
     static const std::vector<TRegraItem> t = {
         {629,
          [](const TEstadoItem& e) {
-             return Se(e.Nota.NFe.Ide.finNFe == fnNormal &&
-                       !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnCom * Prod(e).qCom, 0.01));
+             return Dispara(e.Nota.NFe.Ide.finNFe == fnNormal &&
+                            !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnCom * Prod(e).qCom, 0.01));
          },
          "629-Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade "
          "Comercial [nItem: "},
         {630,
          [](const TEstadoItem& e) {
-             return Se(e.Nota.NFe.Ide.finNFe == fnNormal &&
-                       !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnTrib * Prod(e).qTrib, 0.01));
+             return Dispara(e.Nota.NFe.Ide.finNFe == fnNormal &&
+                            !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnTrib * Prod(e).qTrib, 0.01));
          },
          "630-Rejeição: Valor do Produto difere do produto Valor Unitário de Tributação e Quantidade "
          "Tributável [nItem: "},
@@ -142,26 +140,26 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
          [](const TEstadoItem& e) {
              const TICMS& c = I(e).ICMS;
              const bool cst = c.CST == cst00 || c.CST == cst10 || c.CST == cst20 || c.CST == cst70;
-             return Se(cst && e.Nota.NFe.Ide.finNFe == fnNormal &&
-                       !IgualComTolerancia(c.vICMS, c.pICMS / 100 * c.vBC, 0.01));
+             return Dispara(cst && e.Nota.NFe.Ide.finNFe == fnNormal &&
+                            !IgualComTolerancia(c.vICMS, c.pICMS / 100 * c.vBC, 0.01));
          },
          "528-Rejeição: Valor do ICMS difere do produto BC e Alíquota [nItem: "},
         {625,
          [](const TEstadoItem& e) {
-             return Se(I(e).ICMS.motDesICMS == mdiSuframa && e.Nota.NFe.Dest.ISUF.isEmpty());
+             return Dispara(I(e).ICMS.motDesICMS == mdiSuframa && e.Nota.NFe.Dest.ISUF.isEmpty());
          },
          "625-Rejeição: Inscrição SUFRAMA deve ser informada na venda com isenção para ZFM [nItem: "},
         {530,
          [](const TEstadoItem& e) {
              const TISSQN& s = I(e).ISSQN;
-             return Se(e.Nota.NFe.Emit.IM.isEmpty() &&
-                       (s.vBC > 0 || s.vAliq > 0 || s.vISSQN > 0 || s.cMunFG > 0 || !s.cListServ.isEmpty()));
+             return Dispara(e.Nota.NFe.Emit.IM.isEmpty() && (s.vBC > 0 || s.vAliq > 0 || s.vISSQN > 0 ||
+                                                             s.cMunFG > 0 || !s.cListServ.isEmpty()));
          },
          "530-Rejeição: Operação com tributação de ISSQN sem informar a Inscrição Municipal [nItem: "},
         {287,
          [](const TEstadoItem& e) {
              const int c = I(e).ISSQN.cMunFG;
-             return Se(c > 0 && !ValidarCodigoMunicipio(c));
+             return Dispara(c > 0 && !ValidarCodigoMunicipio(c));
          },
          "287-Rejeição: Código Município do FG - ISSQN: dígito inválido [nItem: "},
     };
@@ -180,20 +178,23 @@ const std::vector<TRegraItem>& RegrasItemV4AteCombustivel() {
          "884-Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
         {886, GTINSemOPar<&TProd::cEANTrib, &TProd::cEAN>,
          "886-Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
-        {889, [](const TEstadoItem& e) { return Se(Prod(e).cEAN.trimmed().isEmpty()); },
+        {889, [](const TEstadoItem& e) { return Dispara(Prod(e).cEAN.trimmed().isEmpty()); },
          "889-Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},
         {879,
          [](const TEstadoItem& e) {
-             return Se(Prod(e).indEscala == ieNaoRelevante && Prod(e).CNPJFab.isEmpty());
+             return Dispara(Prod(e).indEscala == ieNaoRelevante && Prod(e).CNPJFab.isEmpty());
          },
          "879-Rejeição: Informado item Produzido em Escala NÃO Relevante e não informado CNPJ do Fabricante "
          "[nItem: "},
         {489,
-         [](const TEstadoItem& e) { return Se(!Prod(e).CNPJFab.isEmpty() && !ValidarCNPJ(Prod(e).CNPJFab)); },
+         [](const TEstadoItem& e) {
+             return Dispara(!Prod(e).CNPJFab.isEmpty() && !ValidarCNPJ(Prod(e).CNPJFab));
+         },
          "489-Rejeição: CNPJFab informado inválido (DV ou zeros) [nItem: "},
         {854,
          [](const TEstadoItem& e) {
-             return Se(Prod(e).comb.cProdANP == 210203001 && Prod(e).uTrib.toUpper() != QLatin1String("KG"));
+             return Dispara(Prod(e).comb.cProdANP == 210203001 &&
+                            Prod(e).uTrib.toUpper() != QLatin1String("KG"));
          },
          "854-Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: "},
     };
@@ -226,7 +227,7 @@ const std::vector<TRegraItem>& RegrasItemV4Restantes() {
         {461,
          [](const TEstadoItem& e) {
              const TComb& c = Prod(e).comb;
-             return Se(c.cProdANP != 210203001 && (c.pGLP > 0 || c.pGNn > 0 || c.pGNi > 0));
+             return Dispara(c.cProdANP != 210203001 && (c.pGLP > 0 || c.pGNn > 0 || c.pGNi > 0));
          },
          "461-Rejeição: Informado campos de percentual de GLP e/ou GLGNn e/ou GLGNi para produto diferente "
          "de GLP "
@@ -234,7 +235,8 @@ const std::vector<TRegraItem>& RegrasItemV4Restantes() {
         {855,
          [](const TEstadoItem& e) {
              const TComb& c = Prod(e).comb;
-             return Se(c.cProdANP == 210203001 && Fixo4(c.pGLP) + Fixo4(c.pGNn) + Fixo4(c.pGNi) != 1000000);
+             return Dispara(c.cProdANP == 210203001 &&
+                            Fixo4(c.pGLP) + Fixo4(c.pGNn) + Fixo4(c.pGNi) != 1000000);
          },
          "855-Rejeição: Somatório percentuais de GLP derivado do petróleo, GLGNn e GLGNi diferente de 100 "
          "[nItem: "},

@@ -8,10 +8,6 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
-int Dispara(bool condicao) {
-    return condicao ? 1 : 0;
-}
-
 bool Vazio(const QString& s) {
     return s.trimmed().isEmpty();
 }
@@ -574,15 +570,10 @@ const std::vector<TRegraNota>& TabelaF() {
     return t;
 }
 
-void Aplicar(const std::vector<TRegraNota>& tabela, const TEstadoRegras& e, QStringList& linhas) {
-    for (const TRegraNota& r : tabela)
-        for (int n = r.Dispara(e); n > 0; --n)
-            linhas << QString::fromUtf8(r.Mensagem);
-}
-
-void AplicarItem(const std::vector<TRegraItem>& tabela, const TEstadoItem& e, QStringList& linhas) {
-    const QString fim = QString::number(e.Det.Prod.nItem) + u']';
-    for (const TRegraItem& r : tabela)
+// Each line of a rule that fires ends in `fim` (an item's number).
+template <class E>
+void Aplicar(const std::vector<TRegra<E>>& tabela, const E& e, QStringList& linhas, const QString& fim = {}) {
+    for (const TRegra<E>& r : tabela)
         for (int n = r.Dispara(e); n > 0; --n)
             linhas << QString::fromUtf8(r.Mensagem) + fim;
 }
@@ -679,10 +670,10 @@ QStringList RegrasQueDisparam(const TNFe& NFe, const TContextoRegras& Ctx) {
         const TEstadoItem item{e, d, servico};
         const QString fim = QString::number(d.Prod.nItem) + u']';
         if (!servico && d.Prod.NCM.trimmed().size() < 8) linhas << QString::fromUtf8(kMsg777) + fim;
-        if (NFe.Ide.modelo == 65) AplicarItem(RegrasItemNFCe(), item, linhas);
-        AplicarItem(RegrasItemTodos(), item, linhas);
+        if (NFe.Ide.modelo == 65) Aplicar(RegrasItemNFCe(), item, linhas, fim);
+        Aplicar(RegrasItemTodos(), item, linhas, fim);
         if (v4) {
-            AplicarItem(RegrasItemV4AteCombustivel(), item, linhas);
+            Aplicar(RegrasItemV4AteCombustivel(), item, linhas, fim);
             if (!d.Prod.comb.UFcons.isEmpty() && d.Prod.comb.UFcons != NFe.Emit.EnderEmit.UF)
                 e.Somas.CombustivelOutraUF = true;
             for (int k = 0; k < d.Prod.rastro.Count(); ++k) {
@@ -690,7 +681,7 @@ QStringList RegrasQueDisparam(const TNFe& NFe, const TContextoRegras& Ctx) {
                 if (r.dFab > NFe.Ide.dEmi) linhas << QString::fromUtf8(kMsg877) + fim;
                 if (r.dVal < r.dFab) linhas << QString::fromUtf8(kMsg870) + fim;
             }
-            AplicarItem(RegrasItemV4Restantes(), item, linhas);
+            Aplicar(RegrasItemV4Restantes(), item, linhas, fim);
         }
         SomarItem(e, d, servico);
     }

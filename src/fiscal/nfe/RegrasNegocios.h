@@ -44,17 +44,19 @@ struct TEstadoItem {
     bool Servico;
 };
 
-struct TRegraNota {
+// A rule of the note (E is TEstadoRegras) or of one item (TEstadoItem).
+template <class E> struct TRegra {
     int Codigo;
-    int (*Dispara)(const TEstadoRegras&);
+    int (*Dispara)(const E&);
     const char* Mensagem;
 };
+using TRegraNota = TRegra<TEstadoRegras>;
+using TRegraItem = TRegra<TEstadoItem>;
 
-struct TRegraItem {
-    int Codigo;
-    int (*Dispara)(const TEstadoItem&);
-    const char* Mensagem;
-};
+// What a predicate returns for a rule that fires at most once.
+inline int Dispara(bool condicao) {
+    return condicao ? 1 : 0;
+}
 
 // The message lines of the rules that fire, in order (item lines end in "[nItem: N]").
 QStringList RegrasQueDisparam(const TNFe& NFe, const TContextoRegras& Ctx);

@@ -25,20 +25,10 @@ struct TLeiauteDet {
     std::vector<TCampoDet> campos;
 };
 
-// One payment of a reconciliation, in the same form.
+// One payment of a reconciliation, in the same form: every row a plain field.
 using TValorPag = QVariant (*)(const TdetPagCollectionItem&);
 using TCondicaoPag = bool (*)(const TdetPagCollectionItem&);
-struct TCampoPag {
-    const char* id;
-    const char* tag;
-    TpcnTipoCampo tipo;
-    int min;
-    int max;
-    int oc;
-    const char* descricao;
-    TValorPag valor;
-    TCondicaoPag condicao;
-};
+using TCampoPag = TCampoDetalheDFe<TGrupoDet, TValorPag, TCondicaoPag>;
 
 const QString kCondUsoAtorInteressado =
     QStringLiteral("O emitente ou destinatário da NF-e, declara que permite o transportador declarado no "
@@ -58,6 +48,9 @@ QString UFDoOrgaoAutor(const TInfEvento& e) {
 const TCampoDet kOrgaoAutor{gdCampo, "HP20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr};
 const TCampoDet kAutorEmitente{gdCampo, "HP21", "tpAutor", tcStr, 1, 1, 1, "", QELT_DET(QStringLiteral("1")), nullptr};
 const TCampoDet kVerAplic{gdCampo, "HP22", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr};
+// The delivery-failure kinds number the same two fields in their own series.
+const TCampoDet kOrgaoAutorInsucesso{gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr};
+const TCampoDet kVerAplicInsucesso{gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr};
 
 const TLeiauteDet kCCe{"HP19", {
     {gdCampo, "HP20", "xCorrecao", tcStr, 15, 1000, 1, "", QELT_DET(d.xCorrecao), nullptr},
@@ -129,8 +122,7 @@ const TLeiauteDet kAtorInteressado{"HP19", {
 // The layout gives hashTentativaEntrega 20 bytes of Base64, which is 28 characters, as in
 // the proof of delivery; checking 20 characters would flag every valid hash.
 const TLeiauteDet kInsucessoEntrega{"HP19", {
-    {gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr},
-    {gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr},
+    kOrgaoAutorInsucesso, kVerAplicInsucesso,
     {gdCampo, "P30", "dhTentativaEntrega", tcStr, 1, 50, 1, "", QELT_MOMENTO(dhTentativaEntrega, e.detEvento.UF), nullptr},
     {gdCampo, "P31", "nTentativa", tcInt, 3, 3, 0, "", QELT_DET(d.nTentativa), nullptr},
     {gdCampo, "P32", "tpMotivo", tcStr, 1, 1, 1, "", QELT_DET(TpMotivoNFeToStr(d.tpMotivo)), nullptr},
@@ -143,8 +135,7 @@ const TLeiauteDet kInsucessoEntrega{"HP19", {
 }};
 
 const TLeiauteDet kCancInsucessoEntrega{"HP19", {
-    {gdCampo, "P20", "cOrgaoAutor", tcInt, 1, 2, 1, "", QELT_DET(d.cOrgaoAutor), nullptr},
-    {gdCampo, "P21", "verAplic", tcStr, 1, 20, 1, "", QELT_DET(d.verAplic), nullptr},
+    kOrgaoAutorInsucesso, kVerAplicInsucesso,
     {gdCampo, "HP23", "nProtEvento", tcStr, 15, 15, 1, "", QELT_DET(d.nProtEvento), nullptr},
 }};
 
@@ -162,18 +153,18 @@ bool TemPagamentoTransacional(const TdetPagCollectionItem& p) { return !p.CNPJPa
 bool TemRecebedor(const TdetPagCollectionItem& p) { return !p.CNPJReceb.isEmpty() || !p.UFReceb.isEmpty(); }
 
 const TCampoPag kCamposPagamento[] = {
-    {"P22", "indPag", tcStr, 1, 1, 0, "Indicador da forma de pagamento", QELT_PAG(IndPagToStr(p.indPag)), nullptr},
-    {"P23", "tPag", tcStr, 2, 2, 1, "Forma de Pagamento", QELT_PAG(TPagToStr(p.tPag)), nullptr},
-    {"P24", "xPag", tcStr, 2, 60, 0, "Descrição da forma de Pagamento", QELT_PAG(p.xPag), nullptr},
-    {"P25", "vPag", tcDe2, 1, 15, 1, "Valor do Pagamento", QELT_PAG(p.vPag), nullptr},
-    {"P26", "dPag", tcDat, 10, 10, 1, "Data de pagamento do Documento de Arrecadação", QELT_PAG(p.dPag), nullptr},
-    {"P28", "CNPJPag", tcStr, 14, 14, 1, "CNPJ Transacional do Pagamento", QELT_PAG(p.CNPJPag), TemPagamentoTransacional},
-    {"P29", "UFPag", tcStr, 2, 2, 1, "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido", QELT_PAG(p.UFPag), TemPagamentoTransacional},
-    {"P30", "CNPJIF", tcStr, 14, 14, 0, "CNPJ da instituição financeira, de pagamento, adquirente ou subadquirente.", QELT_PAG(p.CNPJIF), TemPagamentoTransacional},
-    {"P31", "tBand", tcStr, 2, 2, 0, "Bandeira da Operadora de Cartão", QELT_PAG(TBandToStr(p.tBand)), TemPagamentoTransacional},
-    {"P32", "cAut", tcStr, 1, 128, 0, "Número da Autorização", QELT_PAG(p.cAut), TemPagamentoTransacional},
-    {"P28", "CNPJReceb", tcStr, 14, 14, 1, "CNPJ do beneficiário do pagamento", QELT_PAG(p.CNPJReceb), TemRecebedor},
-    {"P29", "UFReceb", tcStr, 2, 2, 1, "UF do CNPJ do estabelecimento beneficiário do pagamento.", QELT_PAG(p.UFReceb), TemRecebedor},
+    {gdCampo, "P22", "indPag", tcStr, 1, 1, 0, "Indicador da forma de pagamento", QELT_PAG(IndPagToStr(p.indPag)), nullptr},
+    {gdCampo, "P23", "tPag", tcStr, 2, 2, 1, "Forma de Pagamento", QELT_PAG(TPagToStr(p.tPag)), nullptr},
+    {gdCampo, "P24", "xPag", tcStr, 2, 60, 0, "Descrição da forma de Pagamento", QELT_PAG(p.xPag), nullptr},
+    {gdCampo, "P25", "vPag", tcDe2, 1, 15, 1, "Valor do Pagamento", QELT_PAG(p.vPag), nullptr},
+    {gdCampo, "P26", "dPag", tcDat, 10, 10, 1, "Data de pagamento do Documento de Arrecadação", QELT_PAG(p.dPag), nullptr},
+    {gdCampo, "P28", "CNPJPag", tcStr, 14, 14, 1, "CNPJ Transacional do Pagamento", QELT_PAG(p.CNPJPag), TemPagamentoTransacional},
+    {gdCampo, "P29", "UFPag", tcStr, 2, 2, 1, "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido", QELT_PAG(p.UFPag), TemPagamentoTransacional},
+    {gdCampo, "P30", "CNPJIF", tcStr, 14, 14, 0, "CNPJ da instituição financeira, de pagamento, adquirente ou subadquirente.", QELT_PAG(p.CNPJIF), TemPagamentoTransacional},
+    {gdCampo, "P31", "tBand", tcStr, 2, 2, 0, "Bandeira da Operadora de Cartão", QELT_PAG(TBandToStr(p.tBand)), TemPagamentoTransacional},
+    {gdCampo, "P32", "cAut", tcStr, 1, 128, 0, "Número da Autorização", QELT_PAG(p.cAut), TemPagamentoTransacional},
+    {gdCampo, "P28", "CNPJReceb", tcStr, 14, 14, 1, "CNPJ do beneficiário do pagamento", QELT_PAG(p.CNPJReceb), TemRecebedor},
+    {gdCampo, "P29", "UFReceb", tcStr, 2, 2, 1, "UF do CNPJ do estabelecimento beneficiário do pagamento.", QELT_PAG(p.UFReceb), TemRecebedor},
 };
 
 #undef QELT_DET

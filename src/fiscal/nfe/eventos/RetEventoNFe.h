@@ -1,9 +1,6 @@
 #pragma once
-#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/dfe/RetEventoDFe.h"
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
-
-#include <QString>
 
 namespace qelt::fiscal::nfe {
 

@@ -1,9 +1,8 @@
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/TabelaPares.h"
-#include "fiscal/nfe/modelo/TabelaPorIndice.h"
 
-#include <array>
+#include <cstddef>
 
 namespace qelt::fiscal::nfe {
 
@@ -172,22 +171,21 @@ const P<TtpMotivo> kTpMotivo[] = {
 
 const P<TpcnIndOperacao> kIndOperacao[] = {{"1", ioConsultaCSC}, {"2", ioNovoCSC}, {"3", ioRevogaCSC}};
 
-// The newer fields: one text per value, in the order of the enumeration.
-const char* const kTtpGuia[] = {"", "1", "2", "3", "4", "5", "6", "7"};
-const char* const kTindMultaJuros[] = {"", "0", "1"};
-const char* const kTtpCompraGov[] = {"1", "2", "3", "4"};
-const char* const kTindPerecimento[] = {"", "1"};
-static_assert(std::size(kTtpGuia) == tpgGuiaFlorestal + 1);
-static_assert(std::size(kTindMultaJuros) == timjJuros + 1);
-static_assert(std::size(kTtpCompraGov) == tcgMunicipios + 1);
-static_assert(std::size(kTindPerecimento) == tipPercimento + 1);
+// The newer fields: a text outside the table is refused, naming the type.
+const P<TtpGuia> kTtpGuia[] = {{"", tpgNenhum}, {"1", tpgGTA}, {"2", tpgTTA}, {"3", tpgDTA},
+                               {"4", tpgATV},   {"5", tpgPTV}, {"6", tpgGTV}, {"7", tpgGuiaFlorestal}};
+const P<TindMultaJuros> kTindMultaJuros[] = {{"", timjNenhum}, {"0", timjMulta}, {"1", timjJuros}};
+const P<TtpCompraGov> kTtpCompraGov[] = {
+    {"1", tcgUniao}, {"2", tcgEstados}, {"3", tcgDistritoFederal}, {"4", tcgMunicipios}};
+const P<TindPerecimento> kTindPerecimento[] = {{"", tipNenhum}, {"1", tipPercimento}};
 
 template <typename T, std::size_t N>
-T StrToArray(const QString& s, const char* const (&textos)[N], const char* tipo) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (QString::fromUtf8(textos[i]) == s) return static_cast<T>(i);
-    }
-    throw EVizeException(QStringLiteral("Valor string inválido para %1: %2").arg(QLatin1String(tipo), s));
+T StrToEstrito(const QString& s, const P<T> (&tabela)[N], const char* tipo) {
+    bool ok = false;
+    const T t = TabelaStrToEnum(ok, s, tabela);
+    if (!ok)
+        throw EVizeException(QStringLiteral("Valor string inválido para %1: %2").arg(QLatin1String(tipo), s));
+    return t;
 }
 
 } // namespace
@@ -236,8 +234,8 @@ QELT_PAR_TABELA(TpcnIndOperacao, IndOperacaoToStr, StrToIndOperacao, kIndOperaca
 
 // The newer fields: the text table of each is k followed by the type's name.
 #define QELT_TEXTOS_TABELA(Tipo)                                                                \
-    QString Tipo##ToStr(Tipo t) { return QString::fromUtf8(PorIndice(t, k##Tipo)); }            \
-    Tipo StrTo##Tipo(const QString& s) { return StrToArray<Tipo>(s, k##Tipo, #Tipo); }
+    QString Tipo##ToStr(Tipo t) { return TabelaEnumToStr(t, k##Tipo); }                        \
+    Tipo StrTo##Tipo(const QString& s) { return StrToEstrito(s, k##Tipo, #Tipo); }
 
 QELT_TEXTOS_TABELA(TtpGuia)
 QELT_TEXTOS_TABELA(TindMultaJuros)

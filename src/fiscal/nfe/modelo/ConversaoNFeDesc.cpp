@@ -86,85 +86,76 @@ const P<TpcnModalidadeFrete> kModFreteDesc400[] = {{"0 - REMETENTE", mfContaEmit
                                                    {"1 - DESTINATARIO", mfContaDestinatario}};
 
 // Vehicle captions keyed by the integer code the document holds.
-struct TCodigoDesc {
-    int codigo;
-    const char* texto;
-};
+const P<int> kTpRestDesc[] = {{"0-NÃO HÁ", 0},
+                              {"1-ALIENAÇÃO FIDUCIÁRIA", 1},
+                              {"2-RESERVA DE DOMICÍLIO", 2},
+                              {"3-RESERVA DE DOMÍNIO", 3},
+                              {"4-PENHOR DE VEÍCULOS", 4},
+                              {"9-OUTRAS", 9}};
 
-const TCodigoDesc kTpRestDesc[] = {{0, "0-NÃO HÁ"},
-                                   {1, "1-ALIENAÇÃO FIDUCIÁRIA"},
-                                   {2, "2-RESERVA DE DOMICÍLIO"},
-                                   {3, "3-RESERVA DE DOMÍNIO"},
-                                   {4, "4-PENHOR DE VEÍCULOS"},
-                                   {9, "9-OUTRAS"}};
+const P<int> kEspVeicDesc[] = {{"01-PASSAGEIRO", 1}, {"02-CARGA", 2},    {"03-MISTO", 3},  {"04-CORRIDA", 4},
+                               {"05-TRAÇÃO", 5},     {"06-ESPECIAL", 6}, {"07-COLEÇÃO", 7}};
 
-const TCodigoDesc kEspVeicDesc[] = {{1, "01-PASSAGEIRO"}, {2, "02-CARGA"},  {3, "03-MISTO"},
-                                    {4, "04-CORRIDA"},    {5, "05-TRAÇÃO"}, {6, "06-ESPECIAL"},
-                                    {7, "07-COLEÇÃO"}};
+const P<int> kTpVeicDesc[] = {{"01-BICICLETA", 1},
+                              {"02-CICLOMOTOR", 2},
+                              {"03-MOTONETA", 3},
+                              {"04-MOTOCICLETA", 4},
+                              {"05-TRICICLO", 5},
+                              {"06-AUTOMÓVEL", 6},
+                              {"07-MICROONIBUS", 7},
+                              {"08-ONIBUS", 8},
+                              {"09-BONDE", 9},
+                              {"10-REBOQUE", 10},
+                              {"11-SEMI-REBOQUE", 11},
+                              {"12-CHARRETE", 12},
+                              {"13-CAMIONETA", 13},
+                              {"14-CAMINHÃO", 14},
+                              {"15-CARROÇA", 15},
+                              {"16-CARRO DE MÃO", 16},
+                              {"17-CAMINHÃO TRATOR", 17},
+                              {"18-TRATOR DE RODAS", 18},
+                              {"19-TRATOR DE ESTEIRAS", 19},
+                              {"20-TRATOR MISTO", 20},
+                              {"21-QUADRICICLO", 21},
+                              {"22-CHASSI/PLATAFORMA", 22},
+                              {"23-CAMINHONETE", 23},
+                              {"24-SIDE-CAR", 24},
+                              {"25-UTILITÁRIO", 25},
+                              {"26-MOTOR-CASA", 26}};
 
-const TCodigoDesc kTpVeicDesc[] = {{1, "01-BICICLETA"},
-                                   {2, "02-CICLOMOTOR"},
-                                   {3, "03-MOTONETA"},
-                                   {4, "04-MOTOCICLETA"},
-                                   {5, "05-TRICICLO"},
-                                   {6, "06-AUTOMÓVEL"},
-                                   {7, "07-MICROONIBUS"},
-                                   {8, "08-ONIBUS"},
-                                   {9, "09-BONDE"},
-                                   {10, "10-REBOQUE"},
-                                   {11, "11-SEMI-REBOQUE"},
-                                   {12, "12-CHARRETE"},
-                                   {13, "13-CAMIONETA"},
-                                   {14, "14-CAMINHÃO"},
-                                   {15, "15-CARROÇA"},
-                                   {16, "16-CARRO DE MÃO"},
-                                   {17, "17-CAMINHÃO TRATOR"},
-                                   {18, "18-TRATOR DE RODAS"},
-                                   {19, "19-TRATOR DE ESTEIRAS"},
-                                   {20, "20-TRATOR MISTO"},
-                                   {21, "21-QUADRICICLO"},
-                                   {22, "22-CHASSI/PLATAFORMA"},
-                                   {23, "23-CAMINHONETE"},
-                                   {24, "24-SIDE-CAR"},
-                                   {25, "25-UTILITÁRIO"},
-                                   {26, "26-MOTOR-CASA"}};
+const P<int> kCorDENATRANDesc[] = {
+    {"01-AMARELO", 1}, {"02-AZUL", 2},    {"03-BEGE", 3},      {"04-BRANCA", 4},
+    {"05-CINZA", 5},   {"06-DOURADA", 6}, {"07-GRENÁ", 7},     {"08-LARANJA", 8},
+    {"09-MARROM", 9},  {"10-PRATA", 10},  {"11-PRETA", 11},    {"12-ROSA", 12},
+    {"13-ROXA", 13},   {"14-VERDE", 14},  {"15-VERMELHA", 15}, {"16-FANTASIA", 16}};
 
-const TCodigoDesc kCorDENATRANDesc[] = {
-    {1, "01-AMARELO"}, {2, "02-AZUL"},    {3, "03-BEGE"},      {4, "04-BRANCA"},
-    {5, "05-CINZA"},   {6, "06-DOURADA"}, {7, "07-GRENÁ"},     {8, "08-LARANJA"},
-    {9, "09-MARROM"},  {10, "10-PRATA"},  {11, "11-PRETA"},    {12, "12-ROSA"},
-    {13, "13-ROXA"},   {14, "14-VERDE"},  {15, "15-VERMELHA"}, {16, "16-FANTASIA"}};
-
-const TCodigoDesc kTpCombDesc[] = {{1, "01-ÁLCOOL"},
-                                   {2, "02-GASOLINA"},
-                                   {3, "03-DIESEL"},
-                                   {4, "04-GASOGÊNIO"},
-                                   {5, "05-GÁS METANO"},
-                                   {6, "06-ELETRICO/F INTERNA"},
-                                   {7, "07-ELETRICO/F EXTERNA"},
-                                   {8, "08-GASOLINA/GNC"},
-                                   {9, "09-ÁLCOOL/GNC"},
-                                   {10, "10-DIESEL / GNC"},
-                                   {11, "11-VIDE CAMPO OBSERVAÇÃO"},
-                                   {12, "12-ÁLCOOL/GNV"},
-                                   {13, "13-GASOLINA/GNV"},
-                                   {14, "14-DIESEL/GNV"},
-                                   {15, "15-GÁS NATURAL VEICULAR"},
-                                   {16, "16-ÁLCOOL/GASOLINA"},
-                                   {17, "17-GASOLINA/ÁLCOOL/GNV"},
-                                   {18, "18-GASOLINA/ELÉTRICO"}};
+const P<int> kTpCombDesc[] = {{"01-ÁLCOOL", 1},
+                              {"02-GASOLINA", 2},
+                              {"03-DIESEL", 3},
+                              {"04-GASOGÊNIO", 4},
+                              {"05-GÁS METANO", 5},
+                              {"06-ELETRICO/F INTERNA", 6},
+                              {"07-ELETRICO/F EXTERNA", 7},
+                              {"08-GASOLINA/GNC", 8},
+                              {"09-ÁLCOOL/GNC", 9},
+                              {"10-DIESEL / GNC", 10},
+                              {"11-VIDE CAMPO OBSERVAÇÃO", 11},
+                              {"12-ÁLCOOL/GNV", 12},
+                              {"13-GASOLINA/GNV", 13},
+                              {"14-DIESEL/GNV", 14},
+                              {"15-GÁS NATURAL VEICULAR", 15},
+                              {"16-ÁLCOOL/GASOLINA", 16},
+                              {"17-GASOLINA/ÁLCOOL/GNV", 17},
+                              {"18-GASOLINA/ELÉTRICO", 18}};
 
 const char* const kNaoDefinido = "NÃO DEFINIDO";
 const char* const kNaoDefinida = "NÃO DEFINIDA";
 
 // The caption of a code, or the given prefix followed by the "not defined" text.
 template <std::size_t N>
-QString CodigoToDesc(int codigo, const TCodigoDesc (&tabela)[N], const QString& prefixo,
-                     const char* naoDefinido) {
-    for (const auto& linha : tabela) {
-        if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
-    }
-    return prefixo + QString::fromUtf8(naoDefinido);
+QString CodigoToDesc(int codigo, const P<int> (&tabela)[N], const QString& prefixo, const char* naoDefinido) {
+    const QString texto = TabelaEnumToStr(codigo, tabela);
+    return texto.isEmpty() ? prefixo + QString::fromUtf8(naoDefinido) : texto;
 }
 
 // Codes the document keeps as text: anything but a decimal integer counts as 0.

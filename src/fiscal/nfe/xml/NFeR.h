@@ -4,7 +4,6 @@
 #include "fiscal/nfe/xml/LeituraXmlNFe.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 namespace qelt::fiscal::nfe {
@@ -66,7 +65,11 @@ private:
     void LerComb(TComb& c);
     // Each entry of a list, read by its table; the list emptied first.
     template <class L, class G>
-    void LerListaCampos(int nivel, const QString& tag, L& lista, const TTabelaNFe<G>& campos);
+    void LerListaCampos(int nivel, const QString& tag, L& lista, const TTabelaNFe<G>& campos) {
+        lista.Clear();
+        for (int n = 1; Extrair(nivel, tag, n); ++n)
+            LerCampos(Campos, campos, *lista.New());
+    }
     void LerImposto(TDetCollectionItem& det);
     void LerICMS(TICMS& c);
     void LerIPI(TIPI& ipi);

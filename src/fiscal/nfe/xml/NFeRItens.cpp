@@ -38,13 +38,6 @@ QString AtributoNItem(const QString& item) {
 
 } // namespace
 
-template <class L, class G>
-void TNFeR::LerListaCampos(int nivel, const QString& tag, L& lista, const TTabelaNFe<G>& campos) {
-    lista.Clear();
-    for (int n = 1; Extrair(nivel, tag, n); ++n)
-        LerCampos(Campos, campos, *lista.New());
-}
-
 void TNFeR::LerItens() {
     const QString documento = Leitor.Arquivo;
     NFe.Det.Clear();
@@ -106,8 +99,7 @@ void TNFeR::LerListasProd(TProd& p) {
         di.tpViaTransp = StrToTpViaTransp(ok, QString::number(Int(QStringLiteral("tpViaTransp"))));
         di.tpIntermedio = StrToTpIntermedio(ok, QString::number(Int(QStringLiteral("tpIntermedio"))));
         di.CNPJ = CNPJCPF();
-        for (int k = 1; Extrair(4, QStringLiteral("adi"), k); ++k)
-            LerCampos(Campos, CamposAdi(), *di.adi.New());
+        LerListaCampos(4, QStringLiteral("adi"), di.adi, CamposAdi());
     }
 
     p.detExport.Clear();

@@ -40,16 +40,12 @@ void TNFeR::LerTransp() {
         t.retTransp.cMunFG = InteiroObrigatorioNFe(Str(QStringLiteral("cMunFG")));
     }
     if (Extrair(2, QStringLiteral("veicTransp"))) LerCampos(Campos, CamposVeicTransp(), t.veicTransp);
-    t.Reboque.Clear();
-    for (int n = 1; Extrair(2, QStringLiteral("reboque"), n); ++n)
-        LerCampos(Campos, CamposReboque(), *t.Reboque.New());
+    LerListaCampos(2, QStringLiteral("reboque"), t.Reboque, CamposReboque());
     t.Vol.Clear();
     for (int n = 1; Extrair(2, QStringLiteral("vol"), n); ++n) {
         TVolCollectionItem& v = *t.Vol.New();
         LerCampos(Campos, CamposVol(), v);
-        v.Lacres.Clear();
-        for (int k = 1; Extrair(3, QStringLiteral("lacres"), k); ++k)
-            LerCampos(Campos, CamposLacres(), *v.Lacres.New());
+        LerListaCampos(3, QStringLiteral("lacres"), v.Lacres, CamposLacres());
     }
 }
 
@@ -98,9 +94,7 @@ void TNFeR::LerInfAdic() {
     };
     lerObservacoes(QStringLiteral("obsCont"), CamposObsCont(), a.obsCont);
     lerObservacoes(QStringLiteral("obsFisco"), CamposObsFisco(), a.obsFisco);
-    a.procRef.Clear();
-    for (int n = 1; Extrair(2, QStringLiteral("procRef"), n); ++n)
-        LerCampos(Campos, CamposProcRef(), *a.procRef.New());
+    LerListaCampos(2, QStringLiteral("procRef"), a.procRef, CamposProcRef());
 }
 
 void TNFeR::LerGruposFinais() {
@@ -115,9 +109,7 @@ void TNFeR::LerGruposFinais() {
             f.dia = InteiroObrigatorioNFe(Leitor.rAtributo(QStringLiteral("dia")).toString());
             LerCampos(Campos, CamposForDia(), f);
         }
-        c.deduc.Clear();
-        for (int n = 1; Extrair(2, QStringLiteral("deduc"), n); ++n)
-            LerCampos(Campos, CamposDeduc(), *c.deduc.New());
+        LerListaCampos(2, QStringLiteral("deduc"), c.deduc, CamposDeduc());
     }
     if (Extrair(1, QStringLiteral("infRespTec"))) LerCampos(Campos, CamposInfRespTec(), NFe.infRespTec);
 }
@@ -149,9 +141,7 @@ void TNFeR::LerAgropecuario() {
         a.guiaTransito.nGuia = QString::number(Int(QStringLiteral("nGuia")));
         return;
     }
-    a.defensivo.Clear();
-    for (int n = 1; Extrair(2, QStringLiteral("defensivo"), n); ++n)
-        LerCampos(Campos, CamposDefensivo(), *a.defensivo.New());
+    LerListaCampos(2, QStringLiteral("defensivo"), a.defensivo, CamposDefensivo());
 }
 
 void TNFeR::LerProtNFe() {

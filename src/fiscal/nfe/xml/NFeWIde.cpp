@@ -6,6 +6,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -180,9 +181,7 @@ void TNFeW::EscreverRefCTe(int i) {
 }
 
 void TNFeW::EscreverRefECF(int i) {
-    Grupo(S("refECF"), S("BA20"));
-    EscreverCamposNFe(Gerador, V(), CamposRefECF(), NFe.Ide.NFref[i].RefECF);
-    Grupo(S("/refECF"));
+    EscreverGrupoNFe(Gerador, V(), CamposRefECF(), NFe.Ide.NFref[i].RefECF, S("refECF"), S("BA20"));
 }
 
 void TNFeW::EscreverEmit() {

@@ -3,6 +3,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -56,9 +57,7 @@ void TNFeW::EscreverII(int i) {
     const TII& ii = NFe.Det[i].Imposto.II;
     const bool valores = ii.vBc > 0 || ii.vDespAdu > 0 || ii.vII > 0 || ii.vIOF > 0;
     if (!valores && !NFe.Det[i].Prod.CFOP.startsWith(u'3')) return;
-    Grupo(S("II"), S("P01"));
-    EscreverCamposNFe(Gerador, V(), CamposII(), ii);
-    Grupo(S("/II"));
+    EscreverGrupoNFe(Gerador, V(), CamposII(), ii, S("II"), S("P01"));
 }
 
 namespace {
@@ -191,9 +190,8 @@ void TNFeW::EscreverISSQN(int i) {
 }
 
 void TNFeW::EscreverICMSUFDest(int i) {
-    Grupo(S("ICMSUFDest"), S("NA01"));
-    EscreverCamposNFe(Gerador, V(), CamposICMSUFDest(), NFe.Det[i].Imposto.ICMSUFDest);
-    Grupo(S("/ICMSUFDest"));
+    EscreverGrupoNFe(Gerador, V(), CamposICMSUFDest(), NFe.Det[i].Imposto.ICMSUFDest, S("ICMSUFDest"),
+                     S("NA01"));
 }
 
 void TNFeW::EscreverImpostoDevol(int i) {

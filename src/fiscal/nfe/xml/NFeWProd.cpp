@@ -6,6 +6,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -27,21 +28,20 @@ void AlertaCampoProd(TGerador& gerador, double versao, const TTabelaNFe<G>& tabe
     gerador.wAlerta(c.Id(), c.Tag(), c.Descricao(), msg);
 }
 
-// A group holding just its table's rows.
-template <class G>
-void EscreverGrupoProd(TGerador& gerador, double versao, const QString& tag, const QString& id,
-                       const TTabelaNFe<G>& tabela, const G& g) {
-    gerador.wGrupo(tag, id);
-    EscreverCamposNFe(gerador, versao, tabela, g);
-    gerador.wGrupo(u'/' + tag);
-}
-
 // The writer of a list's entries that hold just their table's rows.
 template <class L, class G>
 std::function<void(int)> CamposDaListaProd(TGerador& gerador, double versao, const L& lista,
                                            const TTabelaNFe<G>& tabela) {
     return
         [&gerador, versao, &lista, &tabela](int j) { EscreverCamposNFe(gerador, versao, tabela, lista[j]); };
+}
+
+// An entry's rows, then the check of its drawback act number when one is given.
+template <class G>
+void EscreverComDrawback(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g) {
+    EscreverCamposNFe(gerador, versao, tabela, g);
+    if (!g.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(g.nDraw))
+        AlertaCampoProd(gerador, versao, tabela, u"nDraw", kInvalido);
 }
 
 } // namespace
@@ -181,21 +181,15 @@ void TNFeW::EscreverDI(int i) {
 
 void TNFeW::EscreverAdi(int i, int j) {
     const TAdiCollection& lista = NFe.Det[i].Prod.DI[j].adi;
-    EscreverListaItem(lista.Count(), S("adi"), S("I25"), 999, [&](int k) {
-        const TAdiCollectionItem& a = lista[k];
-        EscreverCamposNFe(Gerador, V(), CamposAdi(), a);
-        if (!a.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(a.nDraw))
-            AlertaCampoProd(Gerador, V(), CamposAdi(), u"nDraw", kInvalido);
-    });
+    EscreverListaItem(lista.Count(), S("adi"), S("I25"), 999,
+                      [&](int k) { EscreverComDrawback(Gerador, V(), CamposAdi(), lista[k]); });
 }
 
 void TNFeW::EscreverDetExport(int i) {
     const TdetExportCollection& lista = NFe.Det[i].Prod.detExport;
     EscreverListaItem(lista.Count(), S("detExport"), S("I50"), 500, [&](int j) {
         const TdetExportCollectionItem& e = lista[j];
-        EscreverCamposNFe(Gerador, V(), CamposDetExport(), e);
-        if (!e.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(e.nDraw))
-            AlertaCampoProd(Gerador, V(), CamposDetExport(), u"nDraw", kInvalido);
+        EscreverComDrawback(Gerador, V(), CamposDetExport(), e);
         if (e.nRE.isEmpty() && e.chNFe.isEmpty()) return;
         const TTabelaNFe<TdetExportCollectionItem>& t = CamposExportInd();
         Grupo(S("exportInd"), S("I52"));
@@ -217,7 +211,7 @@ void TNFeW::EscreverRastro(int i) {
 void TNFeW::EscreverVeicProd(int i) {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
     if (!v.chassi.trimmed().isEmpty())
-        EscreverGrupoProd(Gerador, V(), S("veicProd"), S("J01"), CamposVeicProd(), v);
+        EscreverGrupoNFe(Gerador, V(), CamposVeicProd(), v, S("veicProd"), S("J01"));
 }
 
 void TNFeW::EscreverMed(int i) {
@@ -285,12 +279,12 @@ void TNFeW::EscreverComb(int i) {
 void TNFeW::EscreverCIDE(int i) {
     const TCIDE& c = NFe.Det[i].Prod.comb.CIDE;
     if (c.qBCProd > 0 || c.vAliqProd > 0 || c.vCIDE > 0)
-        EscreverGrupoProd(Gerador, V(), S("CIDE"), S("L105"), CamposCIDE(), c);
+        EscreverGrupoNFe(Gerador, V(), CamposCIDE(), c, S("CIDE"), S("L105"));
 }
 
 void TNFeW::EscreverEncerrante(int i) {
-    EscreverGrupoProd(Gerador, V(), S("encerrante"), S("LA11"), CamposEncerrante(),
-                      NFe.Det[i].Prod.comb.encerrante);
+    EscreverGrupoNFe(Gerador, V(), CamposEncerrante(), NFe.Det[i].Prod.comb.encerrante, S("encerrante"),
+                     S("LA11"));
 }
 
 void TNFeW::EscreverOrigComb(int i) {
@@ -300,17 +294,17 @@ void TNFeW::EscreverOrigComb(int i) {
 }
 
 void TNFeW::EscreverICMSComb(int i) {
-    EscreverGrupoProd(Gerador, V(), S("ICMSComb"), S("L109"), CamposICMSComb(), NFe.Det[i].Prod.comb.ICMS);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSComb(), NFe.Det[i].Prod.comb.ICMS, S("ICMSComb"), S("L109"));
 }
 
 void TNFeW::EscreverICMSInter(int i) {
-    EscreverGrupoProd(Gerador, V(), S("ICMSInter"), S("L114"), CamposICMSInter(),
-                      NFe.Det[i].Prod.comb.ICMSInter);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSInter(), NFe.Det[i].Prod.comb.ICMSInter, S("ICMSInter"),
+                     S("L114"));
 }
 
 void TNFeW::EscreverICMSCons(int i) {
     const TICMSCons& c = NFe.Det[i].Prod.comb.ICMSCons;
-    EscreverGrupoProd(Gerador, V(), S("ICMSCons"), S("L117"), CamposICMSCons(), c);
+    EscreverGrupoNFe(Gerador, V(), CamposICMSCons(), c, S("ICMSCons"), S("L117"));
     if (!ValidarUF(c.UFcons)) AlertaCampoProd(Gerador, V(), CamposICMSCons(), u"UFCons", kInvalido);
 }
 

@@ -4,6 +4,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/EscritaGrupos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
@@ -139,9 +140,7 @@ void TNFeW::EscreverTotaisReforma() {
     const TIBSCBSSelTot& t = NFe.IBSCBSSelTot;
     // the base alone opens the group, though it has no place in it
     if (t.gSel.vBCSel != 0 || AlgumValorNFe(CamposSelTot(), t.gSel)) {
-        Grupo(S("ISTot"), S("W31"));
-        EscreverCamposNFe(Gerador, V(), CamposSelTot(), t.gSel);
-        Grupo(S("/ISTot"));
+        EscreverGrupoNFe(Gerador, V(), CamposSelTot(), t.gSel, S("ISTot"), S("W31"));
     }
     const TgIBS& ibs = t.gIBS;
     const bool temIBS = AlgumValorNFe(CamposIBSUFTot(), ibs.gIBSUFTot) ||

@@ -62,9 +62,7 @@ void TNFeW::EscreverRetTrib() {
     for (const auto& c : CamposRetTrib())
         algum = algum || c.Valor(t).toDouble() > 0;
     if (!algum) return;
-    Grupo(S("retTrib"), S("W23"));
-    EscreverCamposNFe(Gerador, V(), CamposRetTrib(), t);
-    Grupo(S("/retTrib"));
+    EscreverGrupoNFe(Gerador, V(), CamposRetTrib(), t, S("retTrib"), S("W23"));
 }
 
 void TNFeW::EscreverTransp() {
