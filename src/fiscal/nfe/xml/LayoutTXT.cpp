@@ -4,10 +4,10 @@
 // hangs on L01, the group the XML writer opens for fuel, so a fuel item yields it.
 // A record whose fields are its group's rows names the group's table: a row added to the
 // table is in the record of the versions the row belongs to. Its exceptions stay beside it:
-// the rows it leaves out, and the fields it carries after them that are no row of the group
-// (a field of another group, a spelling the TXT kept). Records whose fields would need more
-// exceptions than they have fields (the CNPJ and CPF choices, the rate and quantity parts of
-// a tax, the oldest layouts' own orders and names) state their fields.
+// the rows it leaves out, and the fields it carries after them (a field of another group, or
+// rows the TXT places last). Records whose fields would need more exceptions than they have
+// fields state them: the CNPJ and CPF choices, the by-rate and by-quantity records of a tax,
+// and the older layouts' own orders and names.
 #include "fiscal/nfe/xml/LayoutTXT.h"
 
 #include "fiscal/nfe/campos/CamposICMS.h"
