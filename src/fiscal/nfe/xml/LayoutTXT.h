@@ -12,7 +12,8 @@ namespace qelt::fiscal::nfe {
 QString ObterLayoutTXT(const QString& versao);
 
 // A group's fields in its TXT record: "|" tag "¨" for each row of the table in that version,
-// but the rows whose tags `sem` lists (space separated). A tag of `sem` no row of the table
+// whichever walkers take the row (one the code writes is a field all the same), but the rows
+// whose tags `sem` lists (space separated). A tag of `sem` no row of the table
 // has raises, so a row renamed in the table cannot leave a stale exception behind.
 template <class G> QString CamposTXT(const TTabelaNFe<G>& tabela, double versao, QStringView sem = {}) {
     const auto deixadas = sem.split(u' ', Qt::SkipEmptyParts);
