@@ -12,9 +12,9 @@
 
 // An NF-e group is declared once, as a table of its elements: tag, id, kind, sizes,
 // occurrence, the member of the model it reads and writes, its description and the layout
-// versions it belongs to. The XML writer (EscritaCampos.h), the XML reader (LerCampos below)
-// and the INI exchange (CamposIniNFe.h) walk the same rows, so a new element is one row and
-// its member.
+// versions it belongs to. The XML writer (EscritaCampos.h), the XML reader (LerCampos below),
+// the INI exchange (CamposIniNFe.h) and the TXT layout (LayoutTXT.h) walk the same rows, so a
+// new element is one row and its member.
 namespace qelt::fiscal::nfe {
 
 // Kinds whose form depends on the layout: a rate (tcDe4 with 1-7 digits from 3.10, tcDe2

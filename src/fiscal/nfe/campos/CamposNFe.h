@@ -3,7 +3,8 @@
 #include "fiscal/nfe/modelo/NFe.h"
 
 // The tables of the note's groups, one function a group (the ICMS group's forms are in
-// CamposICMS.h). Each is built once and read by the writer, the reader and the INI.
+// CamposICMS.h). Each is built once and read by the writer, the reader, the INI and the TXT
+// layout.
 namespace qelt::fiscal::nfe {
 
 // The head of the note: identification, referenced documents and the parties.

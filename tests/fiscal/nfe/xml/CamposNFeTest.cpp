@@ -1,8 +1,9 @@
-// A group declared as a table: one row and its member are written, read back and carried by
-// the INI, with no other code.
+// A group declared as a table: one row and its member are written, read back, carried by the
+// INI and listed in the group's TXT record, with no other code.
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
+#include "fiscal/nfe/xml/LayoutTXT.h"
 #include "fiscal/nfe/xml/LeituraXmlNFe.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,22 @@ TEST(CamposNFe, UmaFaixaEscreveSoSuasLinhas) {
               QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"
                              "<nRascunho>7</nRascunho>"));
     EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
+}
+
+// The TXT record's fields are the rows of the version, but those the record leaves out; a
+// left-out tag no row carries is a stale exception and raises.
+TEST(CamposNFe, OCampoNovoEstaNoRegistroTXTDoGrupoNasVersoesDaLinha) {
+    EXPECT_EQ(CamposTXT(CamposRascunho(), 4.00),
+              QStringLiteral("|xNome¨|vRascunho¨|pRascunho¨|nRascunho¨|indTot¨|dRascunho¨"));
+    EXPECT_EQ(CamposTXT(CamposRascunho(), 3.10),
+              QStringLiteral("|xNome¨|vRascunho¨|pRascunho¨|indTot¨|dRascunho¨"));
+    EXPECT_EQ(CamposTXT(CamposRascunho(), 4.00, u"xNome indTot"),
+              QStringLiteral("|vRascunho¨|pRascunho¨|nRascunho¨|dRascunho¨"));
+    // a row of another version may be left out: the record spans versions
+    EXPECT_EQ(CamposTXT(CamposRascunho(), 3.10, u"nRascunho dRascunho"),
+              QStringLiteral("|xNome¨|vRascunho¨|pRascunho¨|indTot¨"));
+    EXPECT_THROW(CamposTXT(CamposRascunho(), 4.00, u"xNome vRascunh"), std::logic_error);
+    EXPECT_THROW(CamposTXT(CamposRascunho(), 4.00, u"xnome"), std::logic_error);
 }
 
 TEST(CamposNFe, CodigoDesconhecidoNaLeituraFicaNoPrimeiroValor) {
