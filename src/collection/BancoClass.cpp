@@ -257,7 +257,16 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
-    const QString texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    QString texto;
+    if (tabela->ListaTipo(TipoOcorrencia)) {
+        texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    } else if (OcorrenciaSemCodigo().isEmpty()) {
+        // A type without a code of its own takes the fallback code's text only where that code
+        // reads as the type: elsewhere the text tells another occurrence ("02-Entrada Confirmada").
+        const QString codigo = fpOcorrenciaCodigo ? *fpOcorrenciaCodigo : tabela->Codigo(TipoOcorrencia);
+        if (!codigo.isEmpty() && tabela->Tipo(codigo.toInt()) == TipoOcorrencia)
+            texto = tabela->TextoDoCodigo(codigo.toInt());
+    }
     return texto.isEmpty() ? OcorrenciaSemTexto() : texto;
 }
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {

@@ -127,12 +127,6 @@ QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
 }
 
-// An occurrence outside the table is not told as the "02" its code lookup falls back to.
-QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
-}
-
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
