@@ -255,6 +255,11 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
                : &TextosDados::OcorrenciasDosCodigos(PastaOcorrencias(), tabela, fpOcorrenciaOutra);
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    // A type the remittance writes is told by its command's text, where the layout words them.
+    if (const QString comandos = NomeTabelaOcorrencias(u"Comandos"); !comandos.isEmpty())
+        if (const char* comando = TextosDados::TextoDoCodigo(PastaOcorrencias(), comandos,
+                                                             TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
+            return QString::fromUtf8(comando);
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
     QString texto;
