@@ -265,6 +265,10 @@ QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     QString texto;
     if (tabela->ListaTipo(TipoOcorrencia)) {
         texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    } else if (TiposPelaPrimeiraLinha()) {
+        const auto* linha =
+            TextosDados::LinhaDoTipo(PastaOcorrencias(), NomeTabelaOcorrencias(u"Tipos"), TipoOcorrencia);
+        if (linha && linha->size() > 2) texto = QString::fromUtf8((*linha)[2] + ((*linha)[2][0] == '~'));
     } else if (OcorrenciaSemCodigo().isEmpty()) {
         // A type without a code of its own takes the fallback code's text only where that code
         // reads as the type: elsewhere the text tells another occurrence ("02-Entrada Confirmada").

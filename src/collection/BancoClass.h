@@ -265,6 +265,8 @@ protected:
     virtual QString OcorrenciaSemCodigo() const { return {}; }
     // The text of a type whose code has none.
     virtual QString OcorrenciaSemTexto() const { return {}; }
+    // A layout whose types write no code (every row "~") tells a type by its first row's text.
+    virtual bool TiposPelaPrimeiraLinha() const { return false; }
     // Motive codes read as text are numbers (in motivo.digitos digits).
     virtual bool MotivosComoNumeros() const { return false; }
     // The prefix of the folder's records the base readers read, for a class whose folder holds
