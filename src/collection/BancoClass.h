@@ -113,7 +113,7 @@ public:
     // or of text that lives as long as the bank's reading).
     virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
     // Seu número and document number where the folder's RetornoT places them
-    // (titulo.seu_numero, FEBRABAN's at 106; titulo.numero_documento, else at 59).
+    // (titulo.seu_numero, titulo.numero_documento; FEBRABAN's at 106 and 59).
     virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
     virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);

@@ -290,8 +290,7 @@ QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Ler(ALinha, p).toString());
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    const TPosicao& p = Leitura240().numeroDocumento;
-    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{59, fpTamanhoNumeroDocumento});
+    return TrechoRetorno(ALinha, Leitura240().numeroDocumento);
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {

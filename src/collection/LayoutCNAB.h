@@ -55,6 +55,7 @@ struct TLeitura240 {
     TPosicao valorDespesaCobranca{199, 15};
     TPosicao ocorrencia{16, 2};
     TPosicao caracTitulo{58, 1}; // a strict digit: the base reader stops on anything else
+    TPosicao numeroDocumento{59, 15};
     TPosicao seuNumero{106, 25};
     TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira
     int motivos = 214;            // five two-character motives from here
@@ -71,8 +72,7 @@ struct TLeitura240 {
     TPosicao valorOutrosCreditos{123, 15};
     TPosicao dataCredito{146, 8};
     TPosicao dataOcorrencia{138, 8};
-    TPosicao nossoNumero{};     // none: DefineNossoNumeroRetorno's place
-    TPosicao numeroDocumento{}; // none: 59, TamanhoNumeroDocumento characters
+    TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
     // Segments other than T read as U ("*": every other one, as the generic reader does).
     QString segmentosU = QStringLiteral("*");
     // The nosso-número width while a file is read (0: unchanged).
