@@ -77,10 +77,6 @@ QString TVizeBancoFibra::DefineTipoMulta(TVizeTitulo* ATitulo) {
     return ATitulo->MultaValorFixo ? u"1"_s : u"2"_s;
 }
 
-int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
-}
-
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;

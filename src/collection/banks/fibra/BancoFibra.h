@@ -12,7 +12,6 @@ public:
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
