@@ -255,9 +255,27 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
                : &TextosDados::OcorrenciasDosCodigos(PastaOcorrencias(), tabela, fpOcorrenciaOutra);
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    // A type the remittance writes is told by its command's text, where the layout words them.
+    if (const QString comandos = NomeTabelaOcorrencias(u"Comandos"); !comandos.isEmpty())
+        if (const char* comando = TextosDados::TextoDoCodigo(PastaOcorrencias(), comandos,
+                                                             TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
+            return QString::fromUtf8(comando);
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     if (!tabela) return {};
-    const QString texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    QString texto;
+    if (tabela->ListaTipo(TipoOcorrencia)) {
+        texto = tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    } else if (TiposPelaPrimeiraLinha()) {
+        const auto* linha =
+            TextosDados::LinhaDoTipo(PastaOcorrencias(), NomeTabelaOcorrencias(u"Tipos"), TipoOcorrencia);
+        if (linha && linha->size() > 2) texto = QString::fromUtf8((*linha)[2] + ((*linha)[2][0] == '~'));
+    } else if (OcorrenciaSemCodigo().isEmpty()) {
+        // A type without a code of its own takes the fallback code's text only where that code
+        // reads as the type: elsewhere the text tells another occurrence ("02-Entrada Confirmada").
+        const QString codigo = fpOcorrenciaCodigo ? *fpOcorrenciaCodigo : tabela->Codigo(TipoOcorrencia);
+        if (!codigo.isEmpty() && tabela->Tipo(codigo.toInt()) == TipoOcorrencia)
+            texto = tabela->TextoDoCodigo(codigo.toInt());
+    }
     return texto.isEmpty() ? OcorrenciaSemTexto() : texto;
 }
 bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {

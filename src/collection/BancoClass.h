@@ -113,7 +113,7 @@ public:
     // or of text that lives as long as the bank's reading).
     virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
     // Seu número and document number where the folder's RetornoT places them
-    // (titulo.seu_numero, titulo.numero_documento), else at 106 and 59.
+    // (titulo.seu_numero, titulo.numero_documento; FEBRABAN's at 106 and 59).
     virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
     virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);
@@ -265,6 +265,8 @@ protected:
     virtual QString OcorrenciaSemCodigo() const { return {}; }
     // The text of a type whose code has none.
     virtual QString OcorrenciaSemTexto() const { return {}; }
+    // A layout whose types write no code (every row "~") tells a type by its first row's text.
+    virtual bool TiposPelaPrimeiraLinha() const { return false; }
     // Motive codes read as text are numbers (in motivo.digitos digits).
     virtual bool MotivosComoNumeros() const { return false; }
     // The prefix of the folder's records the base readers read, for a class whose folder holds

@@ -275,13 +275,11 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
 }
 
 QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const TPosicao& p = Leitura240().dataOcorrencia;
-    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{138, 8});
+    return TrechoRetorno(ALinha, Leitura240().dataOcorrencia);
 }
 
 QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
-    const TPosicao& p = Leitura240().seuNumero;
-    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{106, 25});
+    return TrechoRetorno(ALinha, Leitura240().seuNumero);
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     const TLeitura240& l = Leitura240();
@@ -292,8 +290,7 @@ QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Ler(ALinha, p).toString());
 }
 QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    const TPosicao& p = Leitura240().numeroDocumento;
-    return TrechoRetorno(ALinha, p.Lida() ? p : TPosicao{59, fpTamanhoNumeroDocumento});
+    return TrechoRetorno(ALinha, Leitura240().numeroDocumento);
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {

@@ -54,7 +54,9 @@ struct TLeitura240 {
     TPosicao valorDocumento{82, 15};
     TPosicao valorDespesaCobranca{199, 15};
     TPosicao ocorrencia{16, 2};
-    TPosicao caracTitulo{58, 1};  // a strict digit: the base reader stops on anything else
+    TPosicao caracTitulo{58, 1}; // a strict digit: the base reader stops on anything else
+    TPosicao numeroDocumento{59, 15};
+    TPosicao seuNumero{106, 25};
     TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira
     int motivos = 214;            // five two-character motives from here
     bool motivoZeroConta = false; // "00" is a motive (and not "no motive")
@@ -69,10 +71,8 @@ struct TLeitura240 {
     TPosicao valorOutrasDespesas{108, 15};
     TPosicao valorOutrosCreditos{123, 15};
     TPosicao dataCredito{146, 8};
-    TPosicao dataOcorrencia{};  // none: DataOcorrenciaRetorno240's place
-    TPosicao nossoNumero{};     // none: DefineNossoNumeroRetorno's place
-    TPosicao seuNumero{};       // none: 106, 25 characters
-    TPosicao numeroDocumento{}; // none: 59, TamanhoNumeroDocumento characters
+    TPosicao dataOcorrencia{138, 8};
+    TPosicao nossoNumero{}; // none: DefineNossoNumeroRetorno's place
     // Segments other than T read as U ("*": every other one, as the generic reader does).
     QString segmentosU = QStringLiteral("*");
     // The nosso-número width while a file is read (0: unchanged).

@@ -437,7 +437,7 @@ TEST(CamposPorChave, SegmentTPlacesSeuNumeroAndDocumentByKey) {
     EXPECT_EQ(banco.SeuNumeroRetorno240(linha), u"DOCUMENTO00");
     EXPECT_EQ(banco.NumeroDocumentoRetorno240(linha), u"SEU-NUMERO");
 
-    // a folder's keys are its reader's positions; a folder without them keeps the base's
+    // a folder's keys are its reader's positions; a folder without them keeps FEBRABAN's
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobCaixaSicob);
     const TLeitura240 sicob = boleto.Banco().BancoClass()->LeituraDaTabela240();
@@ -446,7 +446,9 @@ TEST(CamposPorChave, SegmentTPlacesSeuNumeroAndDocumentByKey) {
     EXPECT_EQ(sicob.numeroDocumento.pos, 106);
     EXPECT_EQ(sicob.numeroDocumento.tamanho, 25);
     boleto.Banco().SetTipoCobranca(cobBancoob);
-    EXPECT_FALSE(boleto.Banco().BancoClass()->LeituraDaTabela240().numeroDocumento.Lida());
+    const TLeitura240 sicoob = boleto.Banco().BancoClass()->LeituraDaTabela240();
+    EXPECT_EQ(sicoob.numeroDocumento.pos, 59); // FEBRABAN's segment T
+    EXPECT_EQ(sicoob.numeroDocumento.tamanho, 15);
 }
 
 namespace {

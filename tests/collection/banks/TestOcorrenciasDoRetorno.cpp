@@ -301,6 +301,19 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
          274,
          {"06", toRetornoLiquidado, "", "06-Liquidação Normal"},
          {"98", toRetornoOutrasOcorrencias, "98", "Ocorrência 98 não identificada"}},
+        // the Cresol family's code 43 is of the guarantor, Bradesco's of the final beneficiary
+        {cobMoneyPlus,
+         c240,
+         274,
+         {"43", toRetornoAlterarSacadorAvalista, "",
+          "43-Confirmação da Alteração dos Dados do Sacador/Avalista"},
+         {"97", toRetornoOutrasOcorrencias, "97", "Ocorrência 97 não identificada"}},
+        {cobBradesco,
+         c240,
+         237,
+         {"43", toRetornoAlterarSacadorAvalista, "",
+          "43-Confirmação da Alteração dos Dados do Beneficiário Final"},
+         {"97", toRetornoOutrasOcorrencias, "97", "Ocorrência 97 não identificada"}},
         {cobBancoC6,
          c400,
          336,
@@ -440,6 +453,43 @@ TEST(OcorrenciasDoRetorno, EachBankReadsAKnownAndAnUnknownCode) {
         EXPECT_TRUE(QByteArrayView(c.conhecida.desconhecido).isEmpty()) << c.banco;
         EXPECT_STRNE(c.conhecida.codigo, c.desconhecida.codigo);
     }
+}
+
+// A type the table gives no code of its own takes the fallback code's text only where that code
+// reads as the type: elsewhere the text would tell another occurrence (an entry confirmed).
+TEST(OcorrenciasDoRetorno, ATypeWithoutACodeIsNotToldByAnotherCodesText) {
+    const struct {
+        TVizeTipoCobranca banco;
+        TVizeLayoutRemessa layout;
+        TVizeTipoOcorrencia tipo;
+        const char* descricao;
+    } casos[] = {
+        {cobItau, c240, toRetornoLiquidadoParcialmente, ""},
+        {cobBancoDoNordeste, c240, toRetornoTituloPagoEmCheque, ""},
+        {cobBanrisul, c240, toRetornoLiquidadoParcialmente, "Outras ocorrências"}, // its text of none
+        // code 02, the fallback, is the type's own
+        {cobBancoDoBrasil, c400, toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.banco << ' ' << TipoOcorrenciaNome(c.tipo).toStdString());
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.banco);
+        boleto.LayoutRemessa = c.layout;
+        EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(c.tipo), QString::fromUtf8(c.descricao));
+    }
+    // Read from a file: BS2's code 09, a manual write-off it writes no code for, is no entry confirmed.
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBS2);
+    boleto.LeCedenteRetorno = true;
+    QByteArray arquivo = RetornoDeUmTitulo(*boleto.Banco().BancoClass(), c400, 218, u"09"_qs);
+    QBuffer leitura(&arquivo);
+    ASSERT_TRUE(leitura.open(QIODevice::ReadOnly));
+    ASSERT_NO_THROW(boleto.LerRetorno(&leitura));
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    const TVizeOcorrencia& lida = boleto.ListadeBoletos()[0]->OcorrenciaOriginal;
+    EXPECT_EQ(lida.Tipo, toRetornoBaixaManualConfirmada);
+    EXPECT_EQ(lida.CodigoDesconhecido, u"");
+    EXPECT_EQ(lida.Descricao(), u"");
 }
 
 } // namespace

@@ -87,16 +87,6 @@ void TVizeBancoFamiliaBradesco::LerCedenteRetorno400(const QStringList& ARetorno
     c.ContaDigito = detalhe(u"cedente.conta.dv");
 }
 
-QString TVizeBancoFamiliaBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const bool c240 = Layout240();
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    const char* avalista = c240 && fAvalista43
-                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
-                               : nullptr;
-    return avalista ? QString::fromUtf8(avalista)
-                    : TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
-}
-
 TVizeBancoCorrespondenteBradesco::TVizeBancoCorrespondenteBradesco(TVizeBanco* AOwner, QStringView pasta,
                                                                    QStringView identidade,
                                                                    const TTabelaMotivosTexto& (*motivos)())

@@ -9,7 +9,8 @@ class TTabelaMotivosTexto;
 // agency, carteira, nosso número and account, "carteira/nosso número-digit") and return
 // occurrences: the layout's part of the table first, then the common part. avalista43: code
 // 43 of CNAB 240 speaks of the guarantor (Sacador/Avalista) rather than the final
-// beneficiary, as the Cresol family (Cresol, MoneyPlus, Sisprime) words it.
+// beneficiary, as the Cresol family (Cresol, MoneyPlus, Sisprime) words it (its table
+// BradescoAvalista.Tipos).
 class TVizeBancoFamiliaBradesco : public TVizeBancoClass {
 public:
     TVizeBancoFamiliaBradesco(TVizeBanco* AOwner, QStringView pasta, QStringView identidade, bool avalista43);
@@ -17,12 +18,13 @@ public:
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
 
 protected:
     // the family's banks read Bradesco's occurrence table (Bradesco.Tipos of its folder)
     QString PastaOcorrencias() const override { return QStringLiteral("bradesco"); }
-    QString PrefixoOcorrencias() const override { return QStringLiteral("Bradesco"); }
+    QString PrefixoOcorrencias() const override {
+        return fAvalista43 ? QStringLiteral("BradescoAvalista") : QStringLiteral("Bradesco");
+    }
     bool Layout240() const;
     // The nosso número and digit of a CNAB 400 detail: eleven zeros and "0" without a number, or
     // when the bank issues the boleto and the number is all zeros.

@@ -11,7 +11,6 @@ public:
 
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    int DefinePosicaoNossoNumeroRetorno() override { return 38; }
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}

@@ -77,10 +77,6 @@ QString TVizeBancoFibra::DefineTipoMulta(TVizeTitulo* ATitulo) {
     return ATitulo->MultaValorFixo ? u"1"_s : u"2"_s;
 }
 
-int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
-}
-
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
@@ -125,12 +121,6 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     if (ATitulo->Mensagem.isEmpty()) return {};
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
-}
-
-// An occurrence outside the table is not told as the "02" its code lookup falls back to.
-QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -1,7 +1,6 @@
 // Banco Industrial do Brasil: digits, bar code and printed fields, the CNAB 400 records of
 // the ABC Brasil platform and their return, and the bank's code tables.
 #include "collection/banks/industrial/BancoIndustrialBrasil.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
@@ -48,16 +47,6 @@ void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& AReto
 QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                               const TLeitura400&) {
     return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
-}
-
-// --- code tables ---
-
-QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    // the text of the type's first row: its codes are none the type is written with ("~")
-    const auto* linha = TextosDados::LinhaDoTipo(u"industrial", u"Retorno.Tipos", TipoOcorrencia);
-    if (!linha || linha->size() < 3) return u"Outras ocorrências"_s;
-    const char* texto = (*linha)[2];
-    return QString::fromUtf8(*texto == '~' ? texto + 1 : texto);
 }
 
 } // namespace qelt::collection

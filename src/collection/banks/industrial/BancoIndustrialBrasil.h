@@ -8,12 +8,13 @@ namespace qelt::collection {
 class TVizeBancoIndustrialBrasil : public TVizeBancoPlataformaABC {
 protected:
     bool MotivosComoNumeros() const override { return true; }
+    bool TiposPelaPrimeiraLinha() const override { return true; }
+    QString OcorrenciaSemTexto() const override { return QStringLiteral("Outras ocorrências"); }
 
 public:
     explicit TVizeBancoIndustrialBrasil(TVizeBanco* AOwner);
 
     QString CodigoCarteiraBanco(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
 

@@ -117,10 +117,6 @@ QString TVizeBancoItau::DiasProtestoEscritos(TVizeTitulo* ATitulo) const {
     return u"00"_s;
 }
 
-int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
-}
-
 QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
     return PadLeft(Cedente().ContaDigito, 1, u'0');
 }

@@ -18,7 +18,6 @@ public:
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     QString ConvenioFormatado(int Tamanho) override { return CampoB(Tamanho); }
     QString DigitoAgenciaFormatado() override { return QStringLiteral(" "); }
     QString DigitoContaFormatado() override { return QStringLiteral(" "); }

@@ -45,11 +45,6 @@ QString TVizeBancoOriginal::MontarCodigoBeneficiario() {
     return u"090"_s + CampoN(c.Agencia(), 4) + CampoN(c.AgenciaDigito, 1) + CampoN(c.Operacao, 7);
 }
 
-QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(u"original", u"Original::TipoOcorrenciaToDescricao", TipoOcorrencia,
-                                     u"Outras ocorrências");
-}
-
 QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
     const QString tabela = TextosDados::CodigoDoTipo(u"original", u"kMotivosOriginal", TipoOcorrencia, {});

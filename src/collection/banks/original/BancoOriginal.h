@@ -9,7 +9,6 @@ class TVizeBancoOriginal : public TVizeBancoPlataformaABC {
 public:
     explicit TVizeBancoOriginal(TVizeBanco* AOwner);
 
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -21,6 +20,8 @@ public:
     void MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa);
 
 protected:
+    bool TiposPelaPrimeiraLinha() const override { return true; }
+    QString OcorrenciaSemTexto() const override { return QStringLiteral("Outras ocorrências"); }
     void ConferirBancoRetorno400(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
 };

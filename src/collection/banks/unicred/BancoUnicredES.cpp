@@ -61,13 +61,6 @@ QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
         TextosDados::TextoDoCodigo(u"unicred", u"kComplementosLetraUnicredBR", codigo.trimmed()));
 }
 
-QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (const char* comando = TextosDados::TextoDoCodigo(u"unicred", u"kComandosUnicredBR",
-                                                         TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
-        return QString::fromUtf8(comando);
-    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
-}
-
 void TVizeBancoUnicredES::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TGuardaLayout guarda(*this); // the layout keeps its own name, also when the header fails
     if (fpLayoutVersaoLote == 944) fpNome = u"UNICRED"_s; // both headers' name for lot version 944

@@ -57,12 +57,6 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            CalcularDigitoVerificador(ATitulo);
 }
 
-// An occurrence outside the table is not told as the "02" its code lookup falls back to.
-QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
-}
-
 // The code of an occurrence outside the table stays with the title.
 void TVizeBancoUnicredRS::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400& leitura) {

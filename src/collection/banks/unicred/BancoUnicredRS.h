@@ -19,7 +19,6 @@ public:
     QString CodigoMultaRemessa(TVizeTitulo* ATitulo) override;
     int TamanhoContaRetorno() override;
     QString CodigoBeneficiarioHeader240() override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

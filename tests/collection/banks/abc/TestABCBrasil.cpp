@@ -219,7 +219,9 @@ TEST(ABCBrasilRetorno400, ReadsTheDetailsAndTheirMotives) {
     EXPECT_TRUE(boleto.ListadeBoletos()[1]->MotivoRejeicaoComando.isEmpty());
     const TVizeTitulo& retirado = *boleto.ListadeBoletos()[2];
     EXPECT_EQ(retirado.OcorrenciaOriginal.Tipo, toRetornoRetiradoDeCartorio);
-    EXPECT_EQ(MensagemDe([&] { boleto.Banco().TipoOcorrenciaToDescricao(retirado.OcorrenciaOriginal.Tipo); }),
+    // a type the layout writes no code for has no text; only its code is refused
+    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(retirado.OcorrenciaOriginal.Tipo), u"");
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().TipoOcorrenciaToCod(retirado.OcorrenciaOriginal.Tipo); }),
               u"Tipo de Ocorrência de Retorno não suportada!");
     // Code 17 differs by layout but is described alike.
     EXPECT_EQ(boleto.Banco().CodOcorrenciaToTipo(17), toRetornoLiquidadoEmCartorio);

@@ -58,8 +58,7 @@ TEST(Alfa, DigitsPrintedFieldsAndTables) {
     const QString digito = boleto.Banco().CalcularDigitoVerificador(&t);
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"0000000123-"_qs + digito);
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234/00678901");
-    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente),
-              u"02-Entrada Confirmada");
+    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"");
     EXPECT_EQ(boleto.Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 63),
               u"63– Entrada para Título já cadastrado");
     EXPECT_EQ(boleto.Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 67),

@@ -109,7 +109,7 @@ TEST(BancoBrasilSicoob, CodeTables) {
     EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoDebitoEmConta), u"20");
     EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoDebitoEmConta), u"20-Débito em Conta");
     EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoProtestado), u"02");
-    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoProtestado), u"02-Confirmação de Entrada de Título");
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoProtestado), u""); // not code 02's text
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 14),

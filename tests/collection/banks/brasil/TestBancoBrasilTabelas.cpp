@@ -54,8 +54,8 @@ TEST_F(BancoBrasilTabelas, OccurrenceCodesDifferByLayout) {
         EXPECT_EQ(Banco(layout).CodOcorrenciaToTipo(77), toRetornoOutrasOcorrencias);
         EXPECT_EQ(Banco(layout).TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
     }
-    // Types listed by neither table: code 02 and its text.
-    EXPECT_EQ(Banco(c240).TipoOcorrenciaToDescricao(toRetornoProtestado), u"02 – Entrada confirmada");
+    // Types listed by neither table: code 02, but not its text, which tells a confirmed entry.
+    EXPECT_EQ(Banco(c240).TipoOcorrenciaToDescricao(toRetornoProtestado), u"");
     EXPECT_EQ(Banco(c400).TipoOcorrenciaToCod(toRetornoTituloPagoEmCheque), u"46");
     EXPECT_EQ(Banco(c240).TipoOcorrenciaToCod(toRetornoTituloPagoEmCheque), u"02");
 }

@@ -102,7 +102,7 @@ TEST(BancoBS2, ReturnAndTables) {
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
 
     TVizeBanco& b = boleto.Banco();
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"");
     EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoInstrucaoRejeitada);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaSimples), u"09");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"07");

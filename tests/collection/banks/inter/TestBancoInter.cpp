@@ -108,7 +108,7 @@ TEST(BancoInter, CodeTables) {
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoInstrucaoNegativacaoExpressaRejeitada), u"74");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), u"02");
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloEmSer), u"");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"");
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(47), toRemessaCedenteSolicitaDispensaJuros);
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoAlegacaoDoSacado, 1339), u"NÃO RECEBEU A MERCADORIA");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoAlegacaoDoSacado, 1999), u"19 - Outros Motivos");

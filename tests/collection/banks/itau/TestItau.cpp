@@ -348,7 +348,7 @@ TEST(Itau, CodeTablesFollowTheLayout) {
     boleto.LayoutRemessa = c240;
     EXPECT_EQ(b.CodOcorrenciaToTipo(74), toRetornoInstrucaoNegativacaoExpressaRejeitada);
     EXPECT_EQ(b.CodOcorrenciaToTipo(7), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u""); // no CNAB 240 code
     EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaProtestar), u"01");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), u"94");
     EXPECT_EQ(TVizeBancoItau::CodigoLiquidacao_Descricao(u" bl "_qs), u"ITAÚ BANKLINE");

@@ -143,7 +143,7 @@ TEST(BancoNordeste, ReturnFlagsAndCodes) {
     TVizeBanco& b = boleto.Banco();
     EXPECT_EQ(b.CodOcorrenciaToTipo(51), toRetornoRegistroRecusado);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaSimples), u"09");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloPagoEmCheque), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloPagoEmCheque), u"");
     EXPECT_EQ(b.CodOcorrenciaToTipo(3), toRetornoOutrasOcorrencias);
     // HSBC's motive table.
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 15), u"15-Titulo pago com cheque");

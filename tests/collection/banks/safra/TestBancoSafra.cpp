@@ -121,7 +121,7 @@ TEST(BancoSafra, OccurrenceAndMotiveTables) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(60), toRetornoOutrasOcorrencias);
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoSustarProtesto),
               u"20-Confirmacao de Instrucao de Sustacao de Protesto");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoEqualizacaoVendor), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoEqualizacaoVendor), u""); // no code: not an entry's text
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(11), toRemessaDispensarJuros);
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(16), toRemessaRegistrar);
     for (const auto& [codigo, texto] :

@@ -183,22 +183,22 @@ TEST(Sicredi, OccurrenceTablesDependOnTheLayout) {
         TVizeTipoOcorrencia tipo;
         const char* descricao;
     } casos[] = {
-        {c400, 8, toRetornoOutrasOcorrencias, "02-Entrada Confirmada"},
+        {c400, 8, toRetornoOutrasOcorrencias, ""},
         {c240, 8, toRetornoRecebimentoInstrucaoCancelarDesconto,
          "08-Confirmação do Recebimento do Cancelamento do desconto"},
         {c400, 7, toRetornoIntensaoPagamento, "07-Intenção de pagamento"},
         {c240, 91, toRetornoIntensaoPagamento, "91-Intenção de Pagamento"},
         {c400, 10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Cooperativa de Crédito"},
-        {c240, 10, toRetornoBaixadoInstAgencia, "02-Entrada Confirmada"},
+        {c240, 10, toRetornoBaixadoInstAgencia, ""}, // no code of its own
         {c400, 27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
         {c240, 36, toRetornoBaixaRejeitada, "36-Baixa Rejeitada"},
         {c240, 27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-        {c240, 15, toRetornoOutrasOcorrencias, "02-Entrada Confirmada"},
+        {c240, 15, toRetornoOutrasOcorrencias, ""},
         {c400, 24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada Por Cep Irregular"},
         {c240, 24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
         {c400, 9, toRetornoBaixadoViaArquivo, "09-Baixa"},
         {c240, 84, toRetornoExcusaoNegativacaoOutrosMotivos, "84-Exclusão de Negativação por Outros Motivos"},
-        {c400, 99, toRetornoOutrasOcorrencias, "02-Entrada Confirmada"},
+        {c400, 99, toRetornoOutrasOcorrencias, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);

@@ -123,9 +123,11 @@ TEST(SofisaSantander, OccurrencesAndMotives) {
     EXPECT_EQ(s.CodOcorrenciaToTipo(10), toRetornoLiquidado);
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoLiquidado), u"06");
     EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoBaixaPorProtesto), u"Baixado por ter sido protestado");
+    // a type without a code has no text; only its code is refused
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"");
     try {
-        s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias);
-        ADD_FAILURE() << "description of an unknown type";
+        s.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias);
+        ADD_FAILURE() << "code of an unknown type";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Código de tipo de ocorrência identerminado!");
     }

@@ -213,7 +213,8 @@ TEST(UnicredTabelas, DescriptionsAndComplements) {
     EXPECT_EQ(TVizeBancoUnicredES::CodComplementoMovimento(u"170"_qs),
               u"170 - Dados do Cedente em branco ou inválido");
     boleto.Banco().SetTipoCobranca(cobUnicredES);
-    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(toRemessaRegistrar), u"02-Instrução Confirmada");
+    // no code of its return: not told as its confirmed instruction (02)
+    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(toRemessaRegistrar), u"");
     EXPECT_EQ(boleto.Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 77),
               u"XX – Evento Não Mapeado");
 }
