@@ -6,7 +6,7 @@ Reads build/compile_commands.json, takes each unity source's '#include "/abs/pat
 and checks each file with its batch's own command and -fsyntax-only. Prints each failing file
 with its first error; exits 1 when any fails. Takes minutes: a developer tool, not a test.
 
-    scripts/check-includes.py [-j N] [--only REGEX] [--build DIR]
+    scripts/check-includes.py [-j N] [--only REGEX] [--build DIR] [-v]
 """
 
 import argparse
@@ -62,8 +62,11 @@ def primeiro_erro(texto):
 
 def verificar(tarefa):
     fonte, diretorio, args, alvo = tarefa
-    r = subprocess.run(args, cwd=diretorio, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                       text=True, errors="replace")
+    try:
+        r = subprocess.run(args, cwd=diretorio, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           text=True, errors="replace")
+    except OSError as e:
+        return fonte, alvo, 127, f"{args[0]}: error: {e}"
     return fonte, alvo, r.returncode, r.stdout
 
 
