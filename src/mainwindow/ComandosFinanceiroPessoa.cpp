@@ -1,4 +1,5 @@
 // The person register's and list's "Financeiro": the receivables browser in till mode.
+#include "dados/Dados.h"
 #include "finance/screens/ConsReceber.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "registers/pessoas/screens/FinanceiroPessoa.h"

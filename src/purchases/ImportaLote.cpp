@@ -7,6 +7,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
 namespace qelt::purchases {

@@ -1,4 +1,5 @@
 #include "dados/DMRotinas.h"
+#include "platform/Exception.h"
 #include "platform/net/TlsTestServer.h"
 #include "platform/ui/Dialogs.h"
 

@@ -11,6 +11,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
+#include "mainwindow/Ribbon.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/os/Os.h"
 #include "pos/caixa/ServicoCaixaPDV.h"

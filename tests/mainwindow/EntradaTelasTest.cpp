@@ -5,6 +5,7 @@
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "mainwindow/MenuPrincipal.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -6,6 +6,7 @@
 #include "purchases/DevolucaoCompra.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/ServicoFinalizaCompra.h"
+#include "purchases/screens/CadCompra.h"
 #include "purchases/screens/Compra.h"
 #include "purchases/screens/DevolucaoCompra.h"
 #include "servicos/NotaFornecedor.h"

@@ -8,6 +8,7 @@
 #include "purchases/screens/AjustaPreco.h"
 #include "purchases/screens/Balanca.h"
 #include "purchases/screens/Fabricar.h"
+#include "support/Paths.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

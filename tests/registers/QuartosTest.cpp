@@ -3,6 +3,7 @@
 #include "core/Direitos.h"
 
 #include <QLineEdit>
+#include <QStackedWidget>
 
 using namespace qelt;
 

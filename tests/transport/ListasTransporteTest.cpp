@@ -5,6 +5,7 @@
 #include "fiscal/cte/ws/Conhecimentos.h"
 #include "fiscal/cte/ws/VizeCTe.h"
 #include "fiscal/cte/xml/DocumentosCTe.h"
+#include "platform/net/TestPki.h"
 #include "support/Paths.h"
 #include "transport/screens/FrmConsDocumentos.h"
 

@@ -3,6 +3,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/FrmXml.h"

@@ -5,6 +5,7 @@
 #include "pos/venda/ComposicaoVenda.h"
 #include "pos/venda/EstoqueItensVenda.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFechaVenda.h"

@@ -11,6 +11,7 @@
 namespace qelt::printouts::danfe {
 
 using namespace qelt::fiscal::nfe;
+using qelt::fiscal::teCCe;
 
 posprinter::TVizePosPrinter& TVizeNFeDANFeESCPOS::Impressora_() const {
     if (!PosPrinter) throw Exception("Componente PosPrinter não associado.");

@@ -55,7 +55,7 @@ protected:
              {{"C", codigo}});
     }
     std::unique_ptr<qelt::nfce::TfrmNFCe> Abre(int aba) {
-        auto t = std::make_unique<qelt::nfce::TfrmNFCe>(core::Contexto());
+        auto t = std::make_unique<qelt::nfce::TfrmNFCe>(qelt::core::Contexto());
         t->show();
         t->AguardaBuscas();
         t->maskInicio->setText("01/03/2026");

@@ -2,6 +2,7 @@
 
 #include "NotaTeste.h"
 
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/xml/NFeW.h"

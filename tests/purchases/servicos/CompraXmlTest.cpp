@@ -2,6 +2,7 @@
 #include "purchases/CompraXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
+#include "purchases/Tabelas.h"
 #include "purchases/VinculoXml.h"
 
 using namespace qelt;

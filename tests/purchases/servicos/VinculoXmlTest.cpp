@@ -3,6 +3,7 @@
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
 #include "purchases/CompraXml.h"
+#include "purchases/Tabelas.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
 using namespace qelt;

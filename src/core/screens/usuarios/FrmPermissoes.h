@@ -10,6 +10,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace qelt::data {
+class TQuery;
+}
+
 namespace qelt::core {
 
 // The permissions editor: users on the left, the chosen user's four rights per screen on

@@ -5,6 +5,7 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/webservices/ConsStatServ.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeW.h"
 

@@ -6,6 +6,7 @@
 #include "pix/PixConfiguracao.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/pagamento/ServicoPixFechamento.h"
 #include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"

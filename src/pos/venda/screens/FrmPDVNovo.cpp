@@ -12,6 +12,7 @@
 #include "pos/venda/ServicoVendaPDV2.h"
 #include "pos/venda/VendaAberta.h"
 #include "pos/venda/screens/AjudaPDV2.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QApplication>
 #include <QCloseEvent>

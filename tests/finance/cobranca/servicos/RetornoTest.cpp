@@ -3,6 +3,7 @@
 #include "CobrancaBase.h"
 #include "collection/BoletoTipos.h"
 #include "finance/cobranca/ServicoRetorno.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "support/Paths.h"
 
 #include <QFile>
