@@ -45,6 +45,12 @@ struct TRelogioFixo {
     ~TRelogioFixo() { DefinirRelogioBoleto({}); }
 };
 
+// The lines of a remittance, written at the harness moment.
+inline QStringList LinhasRemessa(TVizeBoleto& boleto, int numero = 1) {
+    TRelogioFixo relogio;
+    return boleto.GerarLinhasRemessa(numero);
+}
+
 // A layout's bar code as the tests make it. With QELT_CODIGOS_BARRAS naming a file, the code,
 // its typeable line, due date and value are added to it as one JSON line, so the outside
 // checker sees every code the layout tests make (see TestCodigoBarrasExterno.cpp).

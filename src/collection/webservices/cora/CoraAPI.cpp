@@ -6,6 +6,7 @@
 #include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 
+#include <QUrl>
 #include <QUuid>
 
 namespace qelt::collection::webservices {

@@ -2,6 +2,10 @@
 #include "collection/webservices/BoletoWSREST.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
+namespace qelt::collection {
+class TVizeBoletoTituloRet;
+}
+
 namespace qelt::collection::webservices {
 
 // Requests of the bank's collection bill management API: registration, change by

@@ -43,10 +43,4 @@ inline void PreencherTitulosBB(TVizeBoleto& boleto, const QString& carteira = QS
         });
 }
 
-// The lines of a remittance, written at the harness moment.
-inline QStringList LinhasRemessa(TVizeBoleto& boleto, int numero = 1) {
-    TRelogioFixo relogio;
-    return boleto.GerarLinhasRemessa(numero);
-}
-
 } // namespace qelt::test::boleto
