@@ -111,6 +111,14 @@ template <class G> struct TCampoNFe {
 
 template <class G> using TTabelaNFe = std::vector<TCampoNFe<G>>;
 
+// Lists of rows or fields laid end to end, in the order given: a group made of parts.
+template <class L> L JuntarListas(std::initializer_list<L> partes) {
+    L r;
+    for (const L& p : partes)
+        r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 // The row of that tag valid in the version; raises when the table has none (a misspelt tag
 // in the code that asks, which every test of the group would meet).
 template <class G>

@@ -43,10 +43,7 @@ TLinhasICMS Abrindo(TLinhasICMS l, std::initializer_list<const char*> tags = {})
     return l;
 }
 TLinhasICMS Juntar(std::initializer_list<TLinhasICMS> partes) {
-    TLinhasICMS r;
-    for (const TLinhasICMS& p : partes)
-        r.insert(r.end(), p.begin(), p.end());
-    return r;
+    return JuntarListas(partes);
 }
 
 TLinhasICMS CabecaCST() {

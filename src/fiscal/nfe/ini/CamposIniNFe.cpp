@@ -17,13 +17,6 @@ TCampoIni& InteiroPadraoIni(TCamposIni& campos, QStringView chave, int& campo, c
     return c;
 }
 
-TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes) {
-    TCamposIni r;
-    for (const TCamposIni& p : partes)
-        r.insert(r.end(), p.begin(), p.end());
-    return r;
-}
-
 void NomesAntigosIni(TCamposIni& campos, std::initializer_list<TNomeAntigoIni> nomes) {
     for (const auto& n : nomes)
         CampoIniDe(campos, n.chave).Tambem(QString::fromLatin1(n.antigo));

@@ -57,7 +57,9 @@ TCampoIni& InteiroPadraoIni(TCamposIni& campos, QStringView chave, int& campo, c
                             int digitos = 0);
 
 // One section's keys from the lists given, in their order.
-TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes);
+inline TCamposIni JuntarCamposIni(std::initializer_list<TCamposIni> partes) {
+    return JuntarListas(partes);
+}
 
 // The older names of a section's keys, asked after the key.
 struct TNomeAntigoIni {
