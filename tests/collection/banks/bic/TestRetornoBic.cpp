@@ -32,9 +32,12 @@ TEST(RetornoBic, ThePlacesAreRowsOfItsRecords) {
         const char* campo;
         TPosicao lida, esperada;
     } casos[] = {
-        {"240 nosso número", l240.nossoNumero, {46, 6}}, {"240 carteira", l240.carteira, {39, 2}},
-        {"400 nosso número", l400.nossoNumero, {71, 6}}, {"400 carteira", l400.carteira, {22, 3}},
-        {"400 agência", l400.agencia, {26, 4}},          {"400 conta", l400.conta, {30, 7}},
+        {"240 nosso número", l240.nossoNumero, {46, 6}},
+        {"240 carteira", l240.carteira, {39, 2}},
+        {"400 nosso número", l400.nossoNumero, {71, 6}},
+        {"400 carteira", l400.carteira, {22, 3}},
+        {"400 agência", l400.agencia, {26, 4}},
+        {"400 conta", l400.conta, {30, 7}},
         {"400 dígito da conta", l400.contaDigito, {37, 1}},
     };
     for (const auto& c : casos) {
@@ -49,16 +52,16 @@ TEST(RetornoBic, BothLayoutsReadTheTitleAndTheBeneficiaryThere) {
     boleto.LeCedenteRetorno = true;
     boleto.LayoutRemessa = c400;
     LerBic(boleto, {LinhaBic(400, {{1, "02RETORNO"}, {77, "320"}, {395, "000001"}}),
-                 LinhaBic(400, {{1, "10211222333000181"},
-                             {22, "K12"},
-                             {26, "1234"},
-                             {30, "7654321"},
-                             {37, "8"},
-                             {71, "345678"},
-                             {77, "9"},
-                             {109, "06"},
-                             {395, "000002"}}),
-                 LinhaBic(400, {{1, "9"}, {395, "000003"}})});
+                    LinhaBic(400, {{1, "10211222333000181"},
+                                   {22, "K12"},
+                                   {26, "1234"},
+                                   {30, "7654321"},
+                                   {37, "8"},
+                                   {71, "345678"},
+                                   {77, "9"},
+                                   {109, "06"},
+                                   {395, "000002"}}),
+                    LinhaBic(400, {{1, "9"}, {395, "000003"}})});
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"345678");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->Carteira(), u"K12");
@@ -69,12 +72,19 @@ TEST(RetornoBic, BothLayoutsReadTheTitleAndTheBeneficiaryThere) {
 
     boleto.LayoutRemessa = c240;
     LerBic(boleto, {LinhaBic(240, {{1, "237"}, {8, "0"}, {18, "2"}, {19, "11222333000181"}, {143, "2"}}),
-                 LinhaBic(240, {{1, "237"}, {8, "1"}}),
-                 LinhaBic(240, {{1, "237"}, {8, "3"}, {9, "00001"}, {14, "T"}, {16, "06"}, {39, "09"},
-                             {41, "12345"}, {46, "654321"}, {52, "7"}}),
-                 LinhaBic(240, {{1, "237"}, {8, "3"}, {9, "00002"}, {14, "U"}}),
-                 LinhaBic(240, {{1, "237"}, {8, "5"}, {18, "000004"}}),
-                 LinhaBic(240, {{1, "237"}, {8, "9"}, {18, "000001000006"}})});
+                    LinhaBic(240, {{1, "237"}, {8, "1"}}),
+                    LinhaBic(240, {{1, "237"},
+                                   {8, "3"},
+                                   {9, "00001"},
+                                   {14, "T"},
+                                   {16, "06"},
+                                   {39, "09"},
+                                   {41, "12345"},
+                                   {46, "654321"},
+                                   {52, "7"}}),
+                    LinhaBic(240, {{1, "237"}, {8, "3"}, {9, "00002"}, {14, "U"}}),
+                    LinhaBic(240, {{1, "237"}, {8, "5"}, {18, "000004"}}),
+                    LinhaBic(240, {{1, "237"}, {8, "9"}, {18, "000001000006"}})});
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"654321");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->Carteira(), u"09");
