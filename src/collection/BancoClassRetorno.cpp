@@ -684,9 +684,11 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             TVizeTitulo& t = *titulo;
             t.SeuNumero = SeuNumeroRetorno240(linha).toString();
             t.NumeroDocumento = NumeroDocumentoRetorno240(linha).toString();
-            carteira.Definir(t, leitura.carteira.Lida()
-                                    ? TrechoRetorno(linha, leitura.carteira)
-                                    : CopyView(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            // a bank without a carteira width has none to read where its records place none
+            if (leitura.carteira.Lida())
+                carteira.Definir(t, TrechoRetorno(linha, leitura.carteira));
+            else if (fpTamanhoCarteira > 0)
+                carteira.Definir(t, CopyView(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
             if (leitura.caracTitulo.Lida()) {
                 const TPosicao& p = leitura.caracTitulo;
                 const std::optional<qint64> carac = NumeroRetorno(

@@ -57,7 +57,7 @@ struct TLeitura240 {
     TPosicao caracTitulo{58, 1}; // a strict digit: the base reader stops on anything else
     TPosicao numeroDocumento{59, 15};
     TPosicao seuNumero{106, 25};
-    TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira
+    TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira (0: none read)
     int motivos = 214;            // five two-character motives from here
     bool motivoZeroConta = false; // "00" is a motive (and not "no motive")
     // segment U

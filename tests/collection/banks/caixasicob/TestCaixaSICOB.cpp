@@ -157,6 +157,7 @@ TEST(CaixaSICOB, Returns) {
         LinhaSICOB(240, {{8, "3"},
                          {14, "T"},
                          {16, "06"},
+                         {39, "12"},
                          {47, "8200000001"},
                          {59, "1001       "},
                          {74, "15042025"},
@@ -171,6 +172,7 @@ TEST(CaixaSICOB, Returns) {
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.NossoNumeroArmazenado(), u"8200000001");
+    EXPECT_TRUE(t.Carteira().isEmpty()); // no carteira width: none read, not even the usual 39
     EXPECT_EQ(t.SeuNumero.trimmed(), u"1001");
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
     EXPECT_DOUBLE_EQ(t.ValorRecebido, 150.00);
