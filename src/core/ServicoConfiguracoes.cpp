@@ -373,6 +373,10 @@ void TServicoConfiguracoes::EmpresaAtivaTerminal(data::TConnection& c, const QSt
                         {{"EMPRESA", empresa}, {"NOME", terminal}});
 }
 
+void TServicoConfiguracoes::GravaEmpresaAtivaTerminal() const {
+    EmpresaAtivaTerminal(sessao_.Banco(), sessao_.Terminal, sessao_.Empresa);
+}
+
 QString TServicoConfiguracoes::AvisoNomeTerminalAntigo(data::TConnection& c, const QString& terminal) {
     const QString antigo = terminal.toUpper().left(15);
     const auto cadastrado = [&c](const QString& nome) {

@@ -101,6 +101,8 @@ public:
     // The company a terminal last signed in to, written only when it changed (a commit's
     // synchronous writes at every sign-in); every terminal row removed.
     static void EmpresaAtivaTerminal(data::TConnection& c, const QString& terminal, int empresa);
+    // The same for the session's terminal and company.
+    void GravaEmpresaAtivaTerminal() const;
     static void ApagaTerminais(data::TConnection& c);
     // Empty, unless the terminal a folder names is not registered while the name earlier
     // versions made of it (15 capitals) is: then what to write in Banco.ini to stay that

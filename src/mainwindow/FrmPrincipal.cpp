@@ -3,6 +3,7 @@
 
 #include "core/Direitos.h"
 #include "core/SegredosGuardados.h"
+#include "core/ServicoConfiguracoes.h"
 #include "dados/SegredosConfiguracao.h"
 
 #include "core/ServicoAcesso.h"
@@ -359,7 +360,7 @@ void TfrmPrincipal::IniciaTimers() {
 
 void TfrmPrincipal::CarregaSistema() {
     if (!VerificaEmpresa()) {
-        Dados->AtualizaTerminal();
+        core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
         core::Contexto().Fecha();
         core::TerminaAplicacao();
         return;
@@ -399,7 +400,7 @@ void TfrmPrincipal::CarregaSistema() {
         }
         core::Contexto().LiberaCadastros(Item("MnProdutos") && Item("MnProdutos")->isVisible(),
                                          Item("MnPessoas") && Item("MnPessoas")->isVisible());
-        Dados->AtualizaTerminal();
+        core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
     });
 }
 
@@ -423,7 +424,7 @@ bool TfrmPrincipal::VerificaEmpresa() {
     if (temEmpresa()) return true;
     ui::ShowMessage(QString::fromUtf8("Não existe empresa cadastrada, sistema será finalizado!"));
     core::Contexto().Fecha();
-    Dados->AtualizaTerminal();
+    core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
     core::TerminaAplicacao();
     return false;
 }

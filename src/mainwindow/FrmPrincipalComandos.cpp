@@ -2,6 +2,7 @@
 // commands with actions of their own. Every other key of the menu and the ribbon stays
 // disabled until its screen registers here.
 #include "core/Direitos.h"
+#include "core/ServicoConfiguracoes.h"
 #include "core/ServicoUsuarios.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "core/screens/acesso/FrmEmpresas.h"
@@ -84,9 +85,9 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Registra("MnListaCorrecoes", [this] {
         // the terminal's row is written after the dialog, also when the dialog failed; that write
         // can fail too (server gone, row locked), so it never runs from a destructor
-        const auto atualizaTerminal = [] {
+        const auto atualizaTerminal = [this] {
             try {
-                Dados->AtualizaTerminal();
+                core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
             } catch (const std::exception& e) {
                 const auto* q = dynamic_cast<const Exception*>(&e);
                 ui::ShowError(QStringLiteral("Não foi possível atualizar o registro deste terminal:\r\n") +
@@ -235,7 +236,7 @@ void TfrmPrincipal::FecharSistema() {
             QStringLiteral("Deseja sair do sistema?"),
             QString::fromUtf8("O sistema será fechado, certifique de salvar suas alterações."), this))
         return;
-    Dados->AtualizaTerminal();
+    core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
     core::Contexto().Fecha();
     // offline notes of earlier days: the contingency monitor first; the program ends anyway
     try {

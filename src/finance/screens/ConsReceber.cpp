@@ -50,10 +50,11 @@ const double kLargurasReceber[] = {0.02,  0.055, 0.055, 0.06,  0.15, 0.2,  0.06,
 } // namespace
 
 TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* parent)
-    : QWidget(parent), contexto_(contexto), qryRecebimentos(&Dados->Conexao), qryItens(&Dados->Conexao),
-      qryCRBoleto(&Dados->Conexao), qryClienteVD(&Dados->Conexao), qryCRTotal(&Dados->Conexao),
-      qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao), qryPV(&Dados->Conexao),
-      qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao), qryVendasFPG2(&Dados->Conexao) {
+    : QWidget(parent), contexto_(contexto), lista_(Dados->qryCR), qryRecebimentos(&Dados->Conexao),
+      qryItens(&Dados->Conexao), qryCRBoleto(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
+      qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
+      qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
+      qryVendasFPG2(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;
@@ -104,8 +105,8 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     QStringList campos;
     for (int i = 0; i < TServicoConsultaReceber::kColunas; ++i)
         campos << TServicoConsultaReceber::Campo(i);
-    auto modelo = std::make_unique<TModeloTitulos>(Dados->qryCR, campos);
-    modelo->Ds = &Dados->qryCR;
+    auto modelo = std::make_unique<TModeloTitulos>(lista_, campos);
+    modelo->Ds = &lista_;
     modelo_ = std::move(modelo);
     modelo_->SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);
     modelo_->SelecaoTexto = Qt::black;
@@ -237,7 +238,7 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
                 registers::Protegido([this, atual] {
-                    data::TQuery& q = Dados->qryCR;
+                    data::TQuery& q = lista_;
                     if (atual.isValid() && q.Active() && atual.row() != q.RecNo() - 1)
                         q.SetRecNo(atual.row() + 1);
                     AbreRecebimentos();
@@ -361,7 +362,7 @@ void TfrmConsReceber::abreLista(const TFiltroReceber& f) {
     lTotalMarcadoAtual->clear();
     lTotalRecebido->clear();
     lTotalReceber->clear();
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     try {
         q.Close();
         q.SetSQL(vSql);
@@ -425,7 +426,7 @@ void TfrmConsReceber::ajustaSelecao() {
     btnBaixaLote->setVisible(marca);
     btnCobranca->setVisible(s == 1);
     btnComprovantes->setVisible(s == 2);
-    const data::TQuery& q = Dados->qryCR;
+    const data::TQuery& q = lista_;
     const QString situacao = q.Active() && !q.IsEmpty() ? q.FieldByName("SITUACAO").AsString() : QString();
     btnBaixar->setEnabled(situacao == QLatin1String("A") || situacao == QLatin1String("P"));
     btnEstornar->setEnabled(situacao == QLatin1String("P"));
@@ -450,7 +451,7 @@ void TfrmConsReceber::TituloClick(int coluna) {
 }
 
 void TfrmConsReceber::CelulaClick(int linha) {
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     if (!q.Active() || linha < 0) return;
     q.SetRecNo(linha + 1);
     const int codigo = q.FieldByName("CODIGO").AsInteger();
@@ -470,7 +471,7 @@ void TfrmConsReceber::CelulaClick(int linha) {
 }
 
 int TfrmConsReceber::tituloAtual() const {
-    const data::TQuery& q = Dados->qryCR;
+    const data::TQuery& q = lista_;
     return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").AsInteger() : 0;
 }
 
@@ -480,7 +481,7 @@ void TfrmConsReceber::SelecionaTodos(bool marcar) {
 }
 
 void TfrmConsReceber::Atualizar() {
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     const QVariant atual = q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").Value() : QVariant();
     Recarrega();
     if (atual.isValid() && q.Active() && !q.Locate("CODIGO", atual)) q.First();
@@ -496,7 +497,7 @@ void TfrmConsReceber::Novo() {
 }
 
 void TfrmConsReceber::Editar() {
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     if (modoCaixa_ || !podeEditar_ || !q.Active() || q.IsEmpty()) return;
     if (!PodeAlterarTitulo(q) || !Aprovado(contexto_, this)) return;
     TfrmCadReceber cad(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
@@ -506,7 +507,7 @@ void TfrmConsReceber::Editar() {
 }
 
 void TfrmConsReceber::Baixar() {
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     if (!podeEditar_ || !q.Active() || !PodeBaixarTitulo(q)) return;
     TfrmBaixaReceber baixa(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
@@ -522,7 +523,7 @@ void TfrmConsReceber::BaixaLote() {
         cbCliente->setFocus();
         return;
     }
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     if (!q.Active() || q.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
         return;
@@ -552,7 +553,7 @@ void TfrmConsReceber::BaixaLote() {
 }
 
 void TfrmConsReceber::Excluir() {
-    data::TQuery& q = Dados->qryCR;
+    data::TQuery& q = lista_;
     if (modoCaixa_ || !podeExcluir_ || !q.Active() || q.IsEmpty()) return;
     TServicoAcoesReceber acoes(contexto_.Sessao());
     const int codigo = q.FieldByName("CODIGO").AsInteger();
@@ -589,7 +590,7 @@ void TfrmConsReceber::Imprimir() {
     Recarrega();
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReceber"))) return;
-    rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);
+    rel.RegistrarDataSet("frxDBReceber", lista_);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.Variavel("PARAMETRO", QString::fromUtf8(" SITUAÇÃO:") + TabSet1->tabText(TabSet1->currentIndex()) +
                                   " | ORDENADO: " + modelo_->Titulo(idx).mid(2));
@@ -598,7 +599,7 @@ void TfrmConsReceber::Imprimir() {
 }
 
 void TfrmConsReceber::AbreRecebimentos() {
-    const data::TQuery& q = Dados->qryCR;
+    const data::TQuery& q = lista_;
     qryRecebimentos.Close();
     qryRecebimentos.SetSQL(
         QStringLiteral("SELECT * FROM CRRECEBIMENTO WHERE FKRECEBER = :ID ORDER BY CODIGO"));

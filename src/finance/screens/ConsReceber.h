@@ -38,6 +38,9 @@ class TfrmConsReceber : public QWidget {
     Q_OBJECT
 protected:
     core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+    // The receivables list is the data module's shared query, which the entry and settlement
+    // screens read the current title through; the screen names it here only.
+    data::TQuery& lista_;
 
 public:
     explicit TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);

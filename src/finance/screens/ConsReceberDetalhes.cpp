@@ -104,7 +104,7 @@ void TfrmConsReceber::montaDetalhes(QSplitter* divisao) {
 }
 
 void TfrmConsReceber::AbreItens() {
-    const data::TQuery& q = Dados->qryCR;
+    const data::TQuery& q = lista_;
     const int venda = q.Active() && !q.IsEmpty() ? q.FieldByName("FK_VENDA").AsInteger() : 0;
     // a title without a sale shows no items rather than the previous title's
     qryItens.Close();
@@ -114,7 +114,7 @@ void TfrmConsReceber::AbreItens() {
 }
 
 void TfrmConsReceber::escreveDetalhes() {
-    const data::TQuery& q = Dados->qryCR;
+    const data::TQuery& q = lista_;
     const bool tem = q.Active() && !q.IsEmpty();
     const auto texto = [&](const char* campo) {
         if (!tem) return QString();

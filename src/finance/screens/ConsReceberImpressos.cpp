@@ -85,7 +85,7 @@ void TfrmConsReceber::Comprovantes() {
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReceber80mm"))) return;
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
-    rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);
+    rel.RegistrarDataSet("frxDBReceber", lista_);
     rel.RegistrarDataSet("frxDBRecebidas", qryRecebidas);
     rel.RegistrarDataSet("frxDBCliente", qryClienteVD);
     rel.Variavel("PERIODO", inicio.toString(QStringLiteral("dd/MM/yyyy")) + QString::fromUtf8(" ATÉ ") +
@@ -94,7 +94,7 @@ void TfrmConsReceber::Comprovantes() {
 }
 
 void TfrmConsReceber::ImprimirVenda() {
-    data::TQuery& cr = Dados->qryCR;
+    data::TQuery& cr = lista_;
     if (!cr.Active() || cr.IsEmpty()) return;
     const int venda = cr.FieldByName("FK_VENDA").AsInteger();
     TServicoImpressosReceber s(contexto_.Sessao());
@@ -146,7 +146,7 @@ void TfrmConsReceber::ImprimirVenda() {
 
 void TfrmConsReceber::Carne() {
     if (btnCarne->isHidden()) return;
-    data::TQuery& cr = Dados->qryCR;
+    data::TQuery& cr = lista_;
     if (!cr.Active() || cr.IsEmpty() || cr.FieldByName("SITUACAO").AsString() != QLatin1String("A")) return;
     Recarrega();
     if (cr.Active() && !cr.IsEmpty()) pnlCarne->show();
@@ -154,7 +154,7 @@ void TfrmConsReceber::Carne() {
 
 void TfrmConsReceber::ImprimeCarne(bool bobina) {
     // the list's marked rows only, as they stand in the list
-    data::TQuery& cr = Dados->qryCR;
+    data::TQuery& cr = lista_;
     QVector<int> marcados;
     if (cr.Active()) {
         const int flag = cr.FieldByName("FLAG").Index(), codigo = cr.FieldByName("CODIGO").Index();
@@ -178,7 +178,7 @@ void TfrmConsReceber::Boleto() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja gerar boleto?"),
                       QString::fromUtf8("Confirmação")))
         return;
-    data::TQuery& cr = Dados->qryCR;
+    data::TQuery& cr = lista_;
     if (!cr.Active() || cr.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
         return;

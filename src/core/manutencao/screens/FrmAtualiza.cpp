@@ -1,6 +1,7 @@
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/VersaoTerminal.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "platform/data/Query.h"
@@ -167,7 +168,7 @@ void TFrmAtualiza::btnBaixarClick() {
     lblStatus->setText(QStringLiteral("Download finalizado, reinicie o sistema!"));
     ui::ShowMessage(QStringLiteral("Download finalizado, reinicie o sistema!"));
     if (Dados && origem_.Conexao == &Dados->Conexao) {
-        Dados->AtualizaTerminal();
+        core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
         contexto_.Fecha();
     }
     if (Termina)

@@ -1,5 +1,6 @@
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "core/ServicoUsuarios.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
@@ -222,7 +223,7 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
 void Tform_usuario_cadastro::btnCancelarClick() {
     qryUsuario.Cancel();
     if (Dados->aUsuario == "Novo") {
-        Dados->AtualizaTerminal();
+        core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
         contexto_.Fecha();
         reject();
         TerminaAplicacao();

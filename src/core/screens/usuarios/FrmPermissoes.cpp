@@ -1,5 +1,6 @@
 #include "core/screens/usuarios/FrmPermissoes.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "core/ServicoUsuarios.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "dados/Aplicacao.h"
@@ -240,7 +241,7 @@ void TfrmPermissoes::cxButton1Click() {
             QStringLiteral("Deseja reiniciar o sistema?"),
             QStringLiteral("Reinciar o sistema é necessário para aplicar as novas permissões."), this))
         return;
-    Dados->AtualizaTerminal();
+    core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
     contexto_.Fecha();
     accept();
     ReiniciaAplicacao(); // the program starts again once this run has closed

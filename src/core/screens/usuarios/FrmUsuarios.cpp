@@ -1,5 +1,6 @@
 #include "core/screens/usuarios/FrmUsuarios.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "core/ServicoUsuarios.h"
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "dados/Aplicacao.h"
@@ -151,7 +152,7 @@ void TFrmUsuarios::btnEditarClick() {
 
 void TFrmUsuarios::done(int r) {
     if (Dados->aUsuario == "Novo") {
-        Dados->AtualizaTerminal();
+        core::TServicoConfiguracoes(contexto_.Sessao()).GravaEmpresaAtivaTerminal();
         contexto_.Fecha();
         QDialog::done(r);
         TerminaAplicacao();
