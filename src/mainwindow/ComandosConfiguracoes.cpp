@@ -1,5 +1,6 @@
-// The settings commands: fiscal settings, terminals, and the installer's settings behind
-// the technical-access password.
+// The settings commands: fiscal settings, terminals, the installer's settings behind the
+// technical-access password, and the report designer.
+#include "core/Direitos.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/FrmRespTecnico.h"
@@ -7,6 +8,8 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "platform/designer/FrmDesignerRelatorio.h"
+#include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::mainwindow {
@@ -19,6 +22,13 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
         if (!core::PedeOuDefineSenhaInstalacao(core::Contexto(), core::TSenhaInstalacao::Tecnica)) return;
         core::TfrmRespTecnico form(this);
         ui::ExecModal(form);
+    });
+    // The window's report component as the last report left it; a new template when none was
+    // printed yet. Saving is checked again when it happens: the right may have changed.
+    Comandos.Registra("DxReport", [this] {
+        designer::TfrmDesignerRelatorio::Editar(
+            frxReport, report::TRelatorio::CaminhoModelo(QStringLiteral("NovoRelatorio")), {}, this,
+            [this] { core::TServicoDireitos(contexto_.Sessao()).Exige(QStringLiteral("DxReport")); });
     });
 }
 

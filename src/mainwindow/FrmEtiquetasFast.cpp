@@ -1,8 +1,12 @@
 #include "mainwindow/FrmEtiquetasFast.h"
 
+#include "core/Direitos.h"
 #include "core/ServicoEtiquetas.h"
+#include "dados/Aplicacao.h"
 #include "dados/Dados.h"
+#include "mainwindow/Companheiros.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/designer/FrmDesignerRelatorio.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
@@ -287,6 +291,42 @@ QString TfrmEtiquetasFast::CnpjReservado() {
         .ReadString(QStringLiteral("ENCARTE"), QStringLiteral("CNPJ_EXCLUSIVO"), QString());
 }
 
+// The template Imprime prints (its preview variant when "Visualizar" asks for one), the queue
+// and the company bound; the built-in layout while no file exists.
+QString TfrmEtiquetasFast::preparaRelatorio(report::TRelatorio& relatorio) {
+    relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);
+    const QString nome = cbModeloEtq->currentData().toString();
+    QString usado = nome;
+    if (chkVisualizar->isChecked() &&
+        QFile::exists(report::TRelatorio::CaminhoModelo(nome + QLatin1Char('P'))))
+        usado = nome + QLatin1Char('P');
+    relatorio.LoadFromFile(usado); // a missing file keeps the layout held
+    relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), *d_.Fila);
+    relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+    if (d_.Encarte) {
+        relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
+        relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), core::Dados->qryParametro);
+    }
+    return report::TRelatorio::CaminhoModelo(usado);
+}
+
+void TfrmEtiquetasFast::AbreDesigner() {
+    try {
+        if (!Sim(core::Dados->qryEmpresa, QStringLiteral("EDITAR_RELATORIOS"))) {
+            ui::ShowMessage(QString::fromUtf8("O editor de relatórios está desligado nesta empresa: marque "
+                                              "\"Editor de Relatorios\" em Configurações > SoftHouse."));
+            return;
+        }
+        report::TRelatorio relatorio;
+        const QString arquivo = preparaRelatorio(relatorio);
+        designer::TfrmDesignerRelatorio::Editar(
+            relatorio, arquivo, d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta, this,
+            [] { core::TServicoDireitos(core::Contexto().Sessao()).Exige(QStringLiteral("DxReport")); });
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
 void TfrmEtiquetasFast::Imprime() {
     try {
         const bool reservado = cbModeloEtq->currentIndex() == d_.ModeloReservado;
@@ -307,18 +347,8 @@ void TfrmEtiquetasFast::Imprime() {
             gravaDataOferta();
         }
         report::TRelatorio relatorio;
-        relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);
-        const QString nome = cbModeloEtq->currentData().toString();
+        preparaRelatorio(relatorio);
         const bool visualizar = chkVisualizar->isChecked();
-        if (!(visualizar && QFile::exists(report::TRelatorio::CaminhoModelo(nome + QLatin1Char('P'))) &&
-              relatorio.LoadFromFile(nome + QLatin1Char('P'))))
-            relatorio.LoadFromFile(nome); // a missing file keeps the layout held
-        relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), *d_.Fila);
-        relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
-        if (d_.Encarte) {
-            relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
-            relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), core::Dados->qryParametro);
-        }
         if (visualizar) {
             relatorio.ShowReport();
             return;
@@ -384,7 +414,8 @@ void TfrmEtiquetasFast::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     case Qt::Key_F1:
-        return; // no report designer here
+        AbreDesigner();
+        return;
     case Qt::Key_F2:
         SetTipoBusca((TipoBusca() + 1) % 3);
         return;

@@ -16,6 +16,9 @@ class QTableView;
 namespace qelt::data {
 class TMemDataSet;
 }
+namespace qelt::report {
+class TRelatorio;
+}
 
 namespace qelt::mainwindow {
 
@@ -62,6 +65,8 @@ public:
     void Remove();
     void Limpa();
     void Imprime();
+    // F1: the designer on the template Imprime would print, with the queue's fields.
+    void AbreDesigner();
     // The reserved flyer's tax number, from the installation file.
     static QString CnpjReservado();
 
@@ -73,6 +78,7 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    QString preparaRelatorio(report::TRelatorio& relatorio);
     void leOpcoes();
     void gravaOpcoes();
     void falha(const std::exception& e);

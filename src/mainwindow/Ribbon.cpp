@@ -271,7 +271,12 @@ void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemM
         const bool existe = disponivel(comando);
         a->setEnabled(ligado && existe);
         // a button shown off says why when pointed at
-        a->setToolTip(!existe ? PorQueSemTela(comando) : ligado ? QString() : semDireito);
+        const QString porQue =
+            segue == kSegueEditorRelatorios
+                ? QString::fromUtf8("O editor de relatórios está desligado nesta empresa: marque "
+                                    "\"Editor de Relatorios\" em Configurações > SoftHouse.")
+                : semDireito;
+        a->setToolTip(!existe ? PorQueSemTela(comando) : ligado ? QString() : porQue);
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(AlcanceTelas, EveryBuiltCommandOfTheMenuHasAnEnabledButton) {
         EXPECT_EQ(Caminhos(QString::fromLatin1(c)).size(), 1) << c;
 }
 
-TEST_F(AlcanceTelas, NoMenuItemOrButtonIsLeftWithoutAScreenButTheDesignerTheReadmeNames) {
+TEST_F(AlcanceTelas, NoMenuItemOrButtonIsLeftWithoutAScreen) {
     QStringList semTela;
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction* item, int, int) {
         if (!item->menu() && !principal->Comandos.Disponivel(item->objectName()))
@@ -64,7 +64,7 @@ TEST_F(AlcanceTelas, NoMenuItemOrButtonIsLeftWithoutAScreenButTheDesignerTheRead
         if (const QString c = a->property("comando").toString(); !principal->Comandos.Disponivel(c))
             semTela << c;
     semTela.removeDuplicates();
-    EXPECT_EQ(semTela, QStringList{"DxReport"});
+    EXPECT_TRUE(semTela.isEmpty()) << semTela.join(", ").toStdString();
 }
 
 TEST_F(AlcanceTelas, ButtonsAreOnExactlyWhenTheirScreenIsBuilt) {

@@ -52,6 +52,41 @@ constexpr std::array<Papel, 3> kPapeis{{{"A4", 210, 297}, {"80mm", 80, 0}, {"58m
     throw Exception("Modelo de relatório inválido (" + nome + "): " + motivo);
 }
 
+QString motivoJson(QJsonParseError::ParseError e) {
+    switch (e) {
+    case QJsonParseError::UnterminatedObject:
+        return "objeto sem fechamento";
+    case QJsonParseError::MissingNameSeparator:
+        return "falta ':' depois de um nome";
+    case QJsonParseError::UnterminatedArray:
+        return "lista sem fechamento";
+    case QJsonParseError::MissingValueSeparator:
+        return "falta ',' entre valores";
+    case QJsonParseError::IllegalValue:
+        return "valor inválido";
+    case QJsonParseError::TerminationByNumber:
+        return "termina num número";
+    case QJsonParseError::IllegalNumber:
+        return "número inválido";
+    case QJsonParseError::IllegalEscapeSequence:
+        return "sequência de escape inválida";
+    case QJsonParseError::IllegalUTF8String:
+        return "texto que não é UTF-8";
+    case QJsonParseError::UnterminatedString:
+        return "texto sem aspas de fechamento";
+    case QJsonParseError::MissingObject:
+        return "falta o objeto";
+    case QJsonParseError::DeepNesting:
+        return "níveis demais";
+    case QJsonParseError::DocumentTooLarge:
+        return "arquivo grande demais";
+    case QJsonParseError::GarbageAtEnd:
+        return "sobra texto depois do fim";
+    default:
+        return "erro de leitura";
+    }
+}
+
 Qt::Alignment alinhamento(const QString& a) {
     const QString v = a.toLower();
     Qt::Alignment h = Qt::AlignLeft;
@@ -143,8 +178,10 @@ TModeloRelatorio TModeloRelatorio::LerArquivo(const QString& arquivo) {
 TModeloRelatorio TModeloRelatorio::LerJson(const QByteArray& json, const QString& nome) {
     QJsonParseError pe{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject())
-        erro(nome, pe.errorString() + " na posição " + QString::number(pe.offset));
+    if (pe.error != QJsonParseError::NoError)
+        erro(nome,
+             "não é um JSON válido (" + motivoJson(pe.error) + ") na posição " + QString::number(pe.offset));
+    if (!doc.isObject()) erro(nome, "o arquivo não é um objeto JSON");
     const QJsonObject raiz = doc.object();
     TModeloRelatorio m;
     m.Nome = nome;

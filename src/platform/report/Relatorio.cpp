@@ -67,6 +67,7 @@ void TRelatorio::LoadFromJson(const QByteArray& json, const QString& nome) {
 
 void TRelatorio::RegistrarDataSet(const QString& nome, data::TDataSet& dataSet) {
     datasets_[nome.toUpper()] = &dataSet;
+    nomes_[nome.toUpper()] = nome;
 }
 
 int TRelatorio::PrepareReport() {

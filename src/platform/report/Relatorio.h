@@ -42,6 +42,11 @@ public:
 
     void RegistrarDataSet(const QString& nome, data::TDataSet& dataSet);
     void Variavel(const QString& nome, const QVariant& valor) { variaveis_[nome.toUpper()] = valor; }
+    // What the calling screen bound, by upper-case name: the designer offers their fields and
+    // previews with them.
+    const QMap<QString, data::TDataSet*>& DataSets() const { return datasets_; }
+    QString NomeDataSet(const QString& maiusculo) const { return nomes_.value(maiusculo, maiusculo); }
+    const QMap<QString, QVariant>& Variaveis() const { return variaveis_; }
 
     // Lays the report out and returns its page count.
     int PrepareReport();
@@ -64,6 +69,7 @@ public:
 private:
     void configurarPagina(QPagedPaintDevice& dispositivo, double alturaBobina);
     QMap<QString, data::TDataSet*> datasets_; // upper-case names
+    QMap<QString, QString> nomes_;            // each as the screen wrote it
     QMap<QString, QVariant> variaveis_;
 };
 

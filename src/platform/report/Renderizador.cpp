@@ -3,7 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
-#include "platform/report/Barras.h"
+#include "platform/report/PinturaItem.h"
 
 #include <QDate>
 #include <QDir>
@@ -124,65 +124,24 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         celulas_->push_back({bandaAtual_, it.Y, dx_ + it.X, valor});
     }
     if (!p_) return;
-    QPen pen(it.Cor);
-    pen.setWidthF(it.Espessura * ppm_);
-    p_->setPen(pen);
-    switch (it.Tipo) {
-    case TTipoItem::tiTexto:
-    case TTipoItem::tiCampo:
-    case TTipoItem::tiExpressao: {
-        if (it.Fundo.isValid()) p_->fillRect(r, it.Fundo);
-        if (it.Borda) p_->drawRect(r);
-        QFont f(it.Familia.isEmpty() ? m_.Familia : it.Familia);
-        f.setPointSizeF(it.Tamanho > 0 ? it.Tamanho : m_.Tamanho);
-        f.setBold(it.Negrito);
-        f.setItalic(it.Italico);
-        f.setUnderline(it.Sublinhado);
-        p_->setFont(f);
-        const QRectF dentro = r.adjusted(0.5 * ppm_, 0, -0.5 * ppm_, 0);
-        p_->drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0),
-                     texto);
-        break;
-    }
-    case TTipoItem::tiLinha:
-        p_->drawLine(r.topLeft(), r.bottomRight());
-        break;
-    case TTipoItem::tiRetangulo:
-        if (it.Fundo.isValid()) p_->fillRect(r, it.Fundo);
-        p_->drawRect(r);
-        break;
-    case TTipoItem::tiImagem: {
-        QImage img;
+    TConteudoItem conteudo{texto, {}, {}};
+    if (it.Tipo == TTipoItem::tiImagem) {
         if (!it.Arquivo.isEmpty()) {
             const QString caminho =
                 QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo : os::ProgramFolder() + "/" + it.Arquivo;
-            img.load(caminho);
+            conteudo.Imagem.load(caminho);
         } else {
             const QVariant v =
                 it.Texto.startsWith('[') ? Valor(it.Texto.mid(1, it.Texto.size() - 2)) : QVariant();
             if (v.typeId() == QMetaType::QByteArray)
-                img.loadFromData(v.toByteArray());
+                conteudo.Imagem.loadFromData(v.toByteArray());
             else if (!v.toString().isEmpty())
-                img.load(v.toString());
+                conteudo.Imagem.load(v.toString());
         }
-        if (img.isNull()) break; // a missing picture leaves its place blank
-        const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
-        p_->drawImage(QRectF(r.topLeft(), s), img);
-        break;
+    } else if (it.Tipo == TTipoItem::tiBarras) {
+        conteudo.Barras = ExpandirTexto(it.Texto, *this);
     }
-    case TTipoItem::tiBarras: {
-        const QString dados = ExpandirTexto(it.Texto, *this);
-        if (dados.isEmpty()) break;
-        const QImage img = DesenharBarras(it.Simbologia, dados, it.TextoBarras);
-        const QSizeF s =
-            it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
-        p_->save();
-        p_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p_->drawImage(QRectF(r.topLeft(), s), img);
-        p_->restore();
-        break;
-    }
-    }
+    PintarItem(*p_, it, r, ppm_, m_, conteudo);
 }
 
 void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
