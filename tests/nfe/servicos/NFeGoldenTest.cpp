@@ -1,13 +1,28 @@
 // The NF-e XML of fixed stored notes, byte for byte against committed references (signed and
 // checked by MontaEAssina; the signature taken out, the test certificate being made each run).
 #include "MontagemFixture.h"
+#include "fiscal/nfe/RegrasNegocios.h"
 #include "support/Golden.h"
 
 using namespace qelt;
 
 namespace {
 
-class NFeGoldenTest : public MontaNFeFixture {};
+class NFeGoldenTest : public MontaNFeFixture {
+protected:
+    // The authority's business rules the local table holds, over the note just built: none may
+    // fire but 694 (the consumer's partition, whose reading the manual leaves open).
+    QStringList RegrasQueDisparam() {
+        fn::TContextoRegras ctx;
+        ctx.UFCodigo = 15;
+        ctx.Ambiente = fiscal::taHomologacao;
+        ctx.Agora = op.Agora;
+        QStringList r;
+        for (const QString& l : fn::RegrasQueDisparam(Doc(), ctx))
+            if (!l.startsWith(QLatin1String("694-"))) r << l;
+        return r;
+    }
+};
 
 } // namespace
 
@@ -87,13 +102,17 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
     // - the stored "MARCA" is the form's caption, not a brand: no marca element.
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
                   QStringLiteral("nfe/servicos/golden/nfe_normal.xml"));
-    // the older form: the customer state's ST rate; no FCP-ST, so vFCPST 0,00 as its items carry
+    EXPECT_EQ(RegrasQueDisparam().join(u'\n').toStdString(), "");
+    // the older form: the customer state's ST rate. Changed: it writes the item's FCP-ST (base
+    // 14,00, 2%, 2,50) and vFCPST 2,50 as the main form does, where it left them out and kept
+    // the 2,50 in vNF 78,27 against groups adding up to 75,77 (rejection 610)
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod, nfe::TFormaNFe::Antiga)),
                   QStringLiteral("nfe/servicos/golden/nfe_normal_antiga.xml"));
+    EXPECT_EQ(RegrasQueDisparam().join(u'\n').toStdString(), "");
 }
 
 TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
-    Exec("UPDATE EMPRESA SET CRT = 1, ALIQUOTA_SIMPLES = 4 WHERE CODIGO = 1");
+    Exec("UPDATE EMPRESA SET CRT = 1, ALIQUOTA_SIMPLES = 4, ALIQ_CREDITO_SN = 2.56 WHERE CODIGO = 1");
     const int cod = Nota();
     Item(cod, {{"CSOSN", "101"}, {"CST", "000"}});
     Item(cod, {{"CSOSN", "102"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
@@ -110,7 +129,10 @@ TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
     // the 202 item's; "MARCA" is a caption, not a value. Changed: every item carries the product's
     // CEST 0300100 (the 202 and 500 items are under ST: rejection 806); vDesc 1,00 is the 900
     // item's discount (was 0,00: rejection 537), so vNF and vPag 54,72 (was 55,72) and the
-    // approximate taxes 4% of it, 2,19 (was 2,23).
+    // approximate taxes 4% of it, 2,19 (was 2,23). Changed: the 101 item grants the buyer the
+    // bracket's 2,56% of its 10,00, 0,256 = 0,26 (was 0,0000 and 0,00), and infCpl opens with the
+    // sentence of LC 123/2006 art. 23 naming both (the writer drops the accents).
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
                   QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
+    EXPECT_EQ(RegrasQueDisparam().join(u'\n').toStdString(), "");
 }
