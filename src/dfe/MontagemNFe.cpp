@@ -111,6 +111,12 @@ void produtoNFe(fn::TProd& p, const TLinhaDFe& item, const TRegrasItemNFe& r) {
     p.comb.cProdANP = ok ? anp : 0;
     p.comb.descANP = item.S("DESC_ANP_COMB");
     p.comb.UFcons = item.S("UF_CON_COMB");
+    // the mix of a GLP product (its register's percentages), which only GLP carries
+    if (p.comb.cProdANP == 210203001) {
+        p.comb.pGLP = br::ArredondaQuatroCasas(item.N("P_GLP"));
+        p.comb.pGNn = br::ArredondaQuatroCasas(item.N("P_GNN"));
+        p.comb.pGNi = br::ArredondaQuatroCasas(item.N("P_GNI"));
+    }
 }
 
 // FCP-ST in the item group, in both forms: the note's total counts it

@@ -130,9 +130,12 @@ void PreencheCabecalhoNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpc
 // The NF-e's totals; `csosn202` (an item of CSOSN 202 in the main form) zeroes own ICMS.
 void PreencheTotaisNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op,
                        bool csosn202);
-// The approximate taxes of the NF-e: the items' four amounts, or TOTAL × ALIQUOTA_SIMPLES / 100
-// when the company gives a Simples rate.
+// The approximate taxes of the NF-e: the items' four amounts, or, when the company gives a Simples
+// rate, the sum of each item's share (TributoAproximadoItemNFe).
 double TributosAproximadosNFe(const TDadosNFe& d);
+// An item's approximate taxes at the Simples rate: ALIQUOTA_SIMPLES % of what it adds to the note
+// (value less discount, with its freight, insurance, other costs, ST, FCP-ST and IPI).
+double TributoAproximadoItemNFe(const TLinhaDFe& item, double aliquota);
 
 // Goods under substitution (SubstituicaoItemNFe) travel with their CEST: an item whose product has
 // none raises EMontagemNFe naming the product and the field.

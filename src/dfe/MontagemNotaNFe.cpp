@@ -250,11 +250,21 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 
 } // namespace
 
+double TributoAproximadoItemNFe(const TLinhaDFe& item, double aliquota) {
+    const double valor = item.N("TOTAL") - item.N("DESCONTO") + item.N("FRETE") + item.N("SEGURO") +
+                         item.N("OUTROS") + item.N("VALOR_ICMS_ST") + item.N("VALOR_FCP_ST") + item.N("VALOR_IPI");
+    return br::ArredondaReais(valor * aliquota / 100.0);
+}
+
 double TributosAproximadosNFe(const TDadosNFe& d) {
     const TLinhaDFe& n = d.Nota;
     const double aliquota = d.Empresa.N("ALIQUOTA_SIMPLES");
     if (aliquota <= 0) return n.N("TRIB_IMP") + n.N("TRIB_MUN") + n.N("TRIB_EST") + n.N("TRIB_FED");
-    return br::ArredondaReais(n.N("TOTAL") * aliquota / 100.0);
+    // the note's figure is the sum of its items' (rejection 685 otherwise)
+    qint64 centavos = 0;
+    for (const TLinhaDFe& item : d.Itens)
+        centavos += br::Centavos(TributoAproximadoItemNFe(item, aliquota));
+    return double(centavos) / 100.0;
 }
 
 void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
@@ -313,6 +323,8 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
             ExigeCreditoSimplesNFe(item, regras);
             fn::TDetCollectionItem& det = *nfe.Det.New();
             PreencheItemNFe(det, item, {}, regras, soma);
+            if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
+                det.Imposto.vTotTrib = TributoAproximadoItemNFe(item, d.Empresa.N("ALIQUOTA_SIMPLES"));
             det.Prod.CFOP =
                 CfopItemNFe(d.Nota.S("CFOP"), det.Prod.CFOP, SubstituicaoItemNFe(item, regras.Crt),
                             ide.tpNF == fiscal::tnSaida, destino);
