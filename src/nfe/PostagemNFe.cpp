@@ -48,6 +48,23 @@ void SemSubstituicaoAoConsumidor(TLinhaNFe& item, const TContextoPostagem& c) {
         item.Set(QLatin1String(col), 0.0);
 }
 
+QString CstPisCofinsEntrada(const QString& cst, bool simples) {
+    const QString c = cst.trimmed();
+    bool ok = false;
+    const int n = c.toInt(&ok);
+    QString r = c;
+    if (ok && c.size() == 2) {
+        if (n >= 1 && n <= 6) r = QStringLiteral("50");
+        if (n == 7) r = QStringLiteral("71");
+        if (n == 8) r = QStringLiteral("74");
+        if (n == 9) r = QStringLiteral("72");
+        if (n == 49) r = QStringLiteral("99");
+    }
+    const int e = r.toInt(&ok);
+    if (simples && ok && ((e >= 50 && e <= 56) || (e >= 60 && e <= 66))) r = QStringLiteral("70");
+    return r;
+}
+
 bool CalculaSubstituicao(const TLinhaNFe& item, int crt) {
     if (crt == 1) return QStringList{"201", "202", "203"}.contains(item.S("CSOSN").trimmed());
     return QStringList{"10", "30", "70"}.contains(item.S("CST").mid(1, 2));
@@ -77,6 +94,13 @@ void CalculaST(TLinhaNFe& item, int crt, double mva, double aliqInterna, double 
 
 void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
     SemSubstituicaoAoConsumidor(i, c);
+    if (c.Entrada) {
+        for (const char* col : {"CST_PIS", "CST_COFINS"})
+            i.Set(QLatin1String(col), CstPisCofinsEntrada(i.S(QLatin1String(col)), c.Crt == 1));
+        // a Simples entry takes no credit: nothing to state
+        if (c.Crt == 1 && i.S("CST_PIS") == "70") i.Set("ALIQ_PIS_ICMS", 0.0);
+        if (c.Crt == 1 && i.S("CST_COFINS") == "70") i.Set("ALIQ_COFINS_ICMS", 0.0);
+    }
     i.Set("VICMSDESON", i.N("ALIQ_DESONERACAO") * i.N("BASE_DESONERACAO") / 100.0);
     if (i.N("ALIQ_ICMS") == 0) i.Set("BASE_ICMS", 0.0);
     if (i.N("ALIQ_PIS_ICMS") == 0) i.Set("BASE_PIS_ICMS", 0.0);

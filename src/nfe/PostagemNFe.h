@@ -18,7 +18,13 @@ struct TContextoPostagem {
     double AliqInternaDestino = 0; // the recipient state's internal rate, for ICMS ST
     bool Interestadual = false;    // the recipient is in another state
     bool NaoContribuinte = false;  // the recipient is no ICMS contributor (indIEDest 9)
+    bool Entrada = false;          // an entry the shop issues (MOVIMENTO "E", tpNF 0)
 };
+
+// The PIS/COFINS situation of an entry the shop issues, from the product's exit code, as the EFD
+// files book the same item: 01-06 -> 50, 07 -> 71, 08 -> 74, 09 -> 72, 49 -> 99, entry codes as
+// they are; under Simples Nacional no credit, 50-56 and 60-66 -> 70.
+QString CstPisCofinsEntrada(const QString& cst, bool simples);
 
 // The margin an ST item takes: the agreed one of the pair of states as is; under the regime
 // normal, between states, the original margin adjusted to the interstate rate

@@ -244,6 +244,7 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
     c.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
     c.Finalidade = nota.S("FINALIDADE");
     c.CfopNota = nota.I("CFOP");
+    c.Entrada = nota.S("MOVIMENTO") == "E";
     const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
     if (!emp.empty()) c.Crt = emp.front().I("CRT");
     const QString ufEmpresa = emp.empty() ? QString() : emp.front().S("UF");

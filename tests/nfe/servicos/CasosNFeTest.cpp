@@ -547,3 +547,40 @@ TEST_F(CasosNFeTest, ExportacaoRecusadaAntesDeGravar) {
     EXPECT_FALSE(s.Gravada(nota.I("CODIGO")));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 0);
 }
+
+TEST_F(CasosNFeTest, EntradaEmitidaComCstDeEntradaDoPisCofins) {
+    // a customer's return typed as an entry (tpNF 0, 1202) of 1 x 10,00: the product's exit codes
+    // become the entry's, as the EFD files book the item (Guia Prático, table 4.3.4): 01 -> 50 with
+    // its credit, 0,65% = 0,07 (0,065) and 3% = 0,30; 49 -> 99; under Simples no credit, 70
+    struct Caso {
+        int crt;
+        const char* saida;
+        const char* entrada;
+        const char* vPIS;
+        const char* vCOFINS;
+    };
+    const Caso casos[] = {{3, "01", "50", "0.07", "0.30"}, {3, "49", "99", "0.07", "0.30"}, {1, "01", "70", "0.00", "0.00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.crt) + "/" + c.saida);
+        Exec("UPDATE EMPRESA SET CRT = :C", {{"C", c.crt}});
+        Exec("UPDATE PRODUTO SET CSTS = :S, CSOSN = '102' WHERE CODIGO = 1", {{"S", c.saida}});
+        TServicoNFe s(sessao);
+        auto nota = s.NovaNota(nfe::TOrigemNFe::Lista);
+        nota.Set("ID_CLIENTE", 11);
+        nota.Set("CFOP", 1202);
+        nota.Set("MOVIMENTO", "E");
+        nota.Set("FINALIDADE", "3");
+        s.InsereItemDoPainel(nota, 1, 1, 10);
+        s.InsereReferencia(nota.I("CODIGO"), kChaveCaso);
+        s.Salva(nota);
+        const QString xml = MontaEAssina(nota.I("CODIGO"));
+        EXPECT_EQ(tag(xml, "tpNF"), "0");
+        EXPECT_EQ(tag(grupo(xml, "PIS"), "CST"), c.entrada);
+        EXPECT_EQ(tag(grupo(xml, "COFINS"), "CST"), c.entrada);
+        EXPECT_EQ(tag(grupo(xml, "PIS"), "vPIS"), c.vPIS);
+        EXPECT_EQ(tag(grupo(xml, "COFINS"), "vCOFINS"), c.vCOFINS);
+        const auto item = s.Itens(nota.I("CODIGO")).front();
+        EXPECT_EQ(item.S("CST_PIS"), c.entrada);
+        EXPECT_EQ(item.S("CST_COFINS"), c.entrada);
+    }
+}
