@@ -252,7 +252,8 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 
 double TributoAproximadoItemNFe(const TLinhaDFe& item, double aliquota) {
     const double valor = item.N("TOTAL") - item.N("DESCONTO") + item.N("FRETE") + item.N("SEGURO") +
-                         item.N("OUTROS") + item.N("VALOR_ICMS_ST") + item.N("VALOR_FCP_ST") + item.N("VALOR_IPI");
+                         item.N("OUTROS") + item.N("VALOR_ICMS_ST") + item.N("VALOR_FCP_ST") +
+                         item.N("VALOR_IPI");
     return br::ArredondaReais(valor * aliquota / 100.0);
 }
 

@@ -256,7 +256,8 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
         c.Mva = prod.front().N(c.Crt == 1 ? "MVA" : "MVA_NORMAL");
         c.Fcp = prod.front().N("FCP");
     }
-    const auto cli = linhas("SELECT UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    const auto cli =
+        linhas("SELECT UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
     const QString uf = cli.empty() ? QString() : cli.front().S("UF").trimmed();
     c.NaoContribuinte =
         !cli.empty() && br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
@@ -271,13 +272,14 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
         // a taxation rule of the NCM for this pair of states holds the margin its agreement fixes
         if (c.Interestadual && !prod.empty() && !prod.front().S("NCM").trimmed().isEmpty())
             c.MvaProtocolo =
-                escalar("SELECT MAX(" + QString(c.Crt == 1 ? "MVA" : "MVA_NORMAL") +
-                            ") FROM TB_TRIBNCM WHERE NCM = :N AND ORIGEM = :O AND DESTINO = :D AND EMPRESA IN "
-                            "(0, :E)",
-                        {{"N", prod.front().S("NCM").trimmed()},
-                         {"O", ufEmpresa.trimmed()},
-                         {"D", uf},
-                         {"E", nota.V("FKEMPRESA")}})
+                escalar(
+                    "SELECT MAX(" + QString(c.Crt == 1 ? "MVA" : "MVA_NORMAL") +
+                        ") FROM TB_TRIBNCM WHERE NCM = :N AND ORIGEM = :O AND DESTINO = :D AND EMPRESA IN "
+                        "(0, :E)",
+                    {{"N", prod.front().S("NCM").trimmed()},
+                     {"O", ufEmpresa.trimmed()},
+                     {"D", uf},
+                     {"E", nota.V("FKEMPRESA")}})
                     .toDouble();
     }
     return c;

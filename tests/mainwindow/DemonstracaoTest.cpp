@@ -179,8 +179,8 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
         EXPECT_EQ(br::ValidarDocGTIN(gtin), "") << gtin.toStdString();
         EXPECT_EQ(produtos.FieldByName("NCM").AsString().size(), 8) << gtin.toStdString();
         // the NFC-e refuses an item whose NCM has no tax burden row: the weighed cheese too
-        EXPECT_EQ(N("SELECT COUNT(*) FROM IBPT WHERE CODIGO = '" + produtos.FieldByName("NCM").AsString() + "'"),
-                  1)
+        EXPECT_EQ(
+            N("SELECT COUNT(*) FROM IBPT WHERE CODIGO = '" + produtos.FieldByName("NCM").AsString() + "'"), 1)
             << gtin.toStdString();
     }
     EXPECT_GE(n, 5);

@@ -492,16 +492,18 @@ TEST_F(CasosNFeTest, CreditoDoSimplesNoItemENoTexto) {
     const QString xml = MontaEAssina(nota.I("CODIGO"));
     EXPECT_EQ(tags(xml, "pCredSN"), (QStringList{"3.1000", "3.1000"}));
     EXPECT_EQ(tags(xml, "vCredICMSSN"), (QStringList{"0.31", "0.31"}));
-    EXPECT_TRUE(tag(xml, "infCpl").startsWith("PERMITE O APROVEITAMENTO DO CREDITO DE ICMS NO VALOR DE R$ 0,62; "
-                                              "CORRESPONDENTE A ALIQUOTA DE 3,10%, NOS TERMOS DO ART. 23 DA "
-                                              "LEI COMPLEMENTAR N 123, DE 2006"))
+    EXPECT_TRUE(tag(xml, "infCpl")
+                    .startsWith("PERMITE O APROVEITAMENTO DO CREDITO DE ICMS NO VALOR DE R$ 0,62; "
+                                "CORRESPONDENTE A ALIQUOTA DE 3,10%, NOS TERMOS DO ART. 23 DA "
+                                "LEI COMPLEMENTAR N 123, DE 2006"))
         << tag(xml, "infCpl").toStdString();
     // no rate: refused before anything is signed, naming the setting
     Exec("UPDATE EMPRESA SET ALIQ_CREDITO_SN = NULL");
     nfe::TServicoMontaNFe m(sessao);
-    EXPECT_EQ(MensagemDe([&] { m.MontaNFe(comp, nota.I("CODIGO"), op); }),
-              "O item 1 (CSOSN 101) dá crédito de ICMS ao comprador e a empresa não tem a alíquota de crédito "
-              "do Simples Nacional (ALIQ_CREDITO_SN): informe-a no cadastro da empresa.");
+    EXPECT_EQ(
+        MensagemDe([&] { m.MontaNFe(comp, nota.I("CODIGO"), op); }),
+        "O item 1 (CSOSN 101) dá crédito de ICMS ao comprador e a empresa não tem a alíquota de crédito "
+        "do Simples Nacional (ALIQ_CREDITO_SN): informe-a no cadastro da empresa.");
     EXPECT_EQ(comp.NotasFiscais().Count(), 0);
 }
 
@@ -540,8 +542,9 @@ TEST_F(CasosNFeTest, ExportacaoRecusadaAntesDeGravar) {
     TServicoNFe s(sessao);
     auto nota = s.NovaNota(nfe::TOrigemNFe::Lista);
     nota.Set("ID_CLIENTE", 10);
-    const QString msg = QStringLiteral("O programa não emite nota de exportação: o destinatário ATACADO PAULISTA é "
-                                       "do exterior (UF EX). Emita a nota de exportação por outro meio.");
+    const QString msg =
+        QStringLiteral("O programa não emite nota de exportação: o destinatário ATACADO PAULISTA é "
+                       "do exterior (UF EX). Emita a nota de exportação por outro meio.");
     EXPECT_EQ(MensagemDe([&] { s.AplicaDestinatario(nota); }), msg);
     EXPECT_EQ(MensagemDe([&] { s.InsereItemDoPainel(nota, 1, 1, 10); }), msg);
     EXPECT_FALSE(s.Gravada(nota.I("CODIGO")));
@@ -559,7 +562,8 @@ TEST_F(CasosNFeTest, EntradaEmitidaComCstDeEntradaDoPisCofins) {
         const char* vPIS;
         const char* vCOFINS;
     };
-    const Caso casos[] = {{3, "01", "50", "0.07", "0.30"}, {3, "49", "99", "0.07", "0.30"}, {1, "01", "70", "0.00", "0.00"}};
+    const Caso casos[] = {
+        {3, "01", "50", "0.07", "0.30"}, {3, "49", "99", "0.07", "0.30"}, {1, "01", "70", "0.00", "0.00"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.crt) + "/" + c.saida);
         Exec("UPDATE EMPRESA SET CRT = :C", {{"C", c.crt}});

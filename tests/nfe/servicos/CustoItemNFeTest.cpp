@@ -34,6 +34,7 @@ TEST_F(NFeFixture, ItemDoPainelGravaOMesmoComUmOuCemItens) {
             Sql("SELECT SUBTOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toDouble(),
             101 * 20.0);
         // the panel's items take the product's 5405 with either flag, and the header follows them
-        EXPECT_EQ(Sql("SELECT CFOP FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toInt(), 5405);
+        EXPECT_EQ(Sql("SELECT CFOP FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toInt(),
+                  5405);
     }
 }

@@ -119,8 +119,9 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
 }
 
 TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
-    Exec("UPDATE EMPRESA SET CRT = 1, ALIQUOTA_SIMPLES = 4, ALIQ_CREDITO_SN = 2.56, IE = '15.123.456-6' WHERE "
-         "CODIGO = 1");
+    Exec(
+        "UPDATE EMPRESA SET CRT = 1, ALIQUOTA_SIMPLES = 4, ALIQ_CREDITO_SN = 2.56, IE = '15.123.456-6' WHERE "
+        "CODIGO = 1");
     const int cod = Nota({{"CNF", "48213906"}});
     Item(cod, {{"CSOSN", "101"}, {"CST", "000"}});
     Item(cod, {{"CSOSN", "102"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
