@@ -143,7 +143,9 @@ void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNF
     if (item.N("BASE_ICMS_ST") <= 0) return;
     const QString uf = r.UFDestinatario;
     icms.modBCST = fn::dbisMargemValorAgregado;
-    icms.pMVAST = br::ArredondaQuatroCasas(item.N("P_MVA"));
+    // the margin the base was computed with (the posting stores it: the regime's column, adjusted
+    // between states); the product's own only on an item stored without one
+    icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST") > 0 ? item.N("PMVAST") : item.N("P_MVA"));
     icms.pRedBCST = 0;
     icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
     icms.pICMSST = br::ArredondaQuatroCasas(r.BuscaIcms ? r.BuscaIcms(uf, uf) : 0.0);

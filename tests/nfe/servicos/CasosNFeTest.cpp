@@ -412,6 +412,18 @@ TEST_F(CasosNFeTest, MargemAjustadaNaVendaEntreEstados) {
             EXPECT_EQ(tag(xml, "vNF"), c.vNF);
         }
     }
+    // the older form by the same rule, its margin in the group the one its base was computed with
+    {
+        Exec("UPDATE EMPRESA SET CRT = 3");
+        Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
+        Exec("UPDATE PESSOA SET UF = 'SP', CODMUN = 3550308 WHERE CODIGO = 10");
+        TServicoNFe antiga(sessao, nfe::TFormaNFe::Antiga);
+        auto nota = NotaDoPainel(antiga, 10, {78});
+        const QString icms = grupo(MontaEAssina(nota.I("CODIGO"), nfe::TFormaNFe::Antiga), "ICMS10");
+        EXPECT_EQ(tag(icms, "pMVAST"), "50.2439");
+        EXPECT_EQ(tag(icms, "vBCST"), "117.19");
+        EXPECT_EQ(tag(icms, "vICMSST"), "11.73");
+    }
     // an agreement that fixes the margin of the pair of states (a taxation rule of the NCM for PA
     // -> SP) is taken as it is, not adjusted: 78,00 x 1,45 = 113,10; 18% = 20,358 - 9,36 = 11,00
     Exec("UPDATE EMPRESA SET CRT = 3");

@@ -302,7 +302,7 @@ TEST_F(MontaNFeTest, FormaAntigaSubstituicaoRetidaPresencialEOrigem) {
     op.VendaPresencial = true;
     MontaEAssina(cod, nfe::TFormaNFe::Antiga);
     const fn::TICMS& st = Doc().Det[0].Imposto.ICMS;
-    EXPECT_DOUBLE_EQ(st.pMVAST, 40);  // the product's MVA, not the typed one
+    EXPECT_DOUBLE_EQ(st.pMVAST, 30);  // the margin its base was computed with, as stored
     EXPECT_DOUBLE_EQ(st.pICMSST, 18); // the recipient state's internal rate
     // the older form fills the retained pair too, but a CST 10 group carries none of it
     EXPECT_DOUBLE_EQ(st.vBCSTRet, 0);
