@@ -25,6 +25,13 @@ bool CfopDevolucao(const QString& cfop) {
     return quatroDigitos(c) && QStringList{"201", "202", "410", "411"}.contains(c.mid(1));
 }
 
+bool CfopOperacaoDigitada(const QString& cfop) {
+    const QString c = cfop.trimmed();
+    if (CfopDevolucao(c)) return true;
+    return quatroDigitos(c) && c[1] == u'9' && c.mid(1) != QLatin1String("929") &&
+           c.mid(1) != QLatin1String("933");
+}
+
 QString CfopDevolucaoNFe(bool saida, bool substituicao, TDestinoCfop destino) {
     return primeiroDigito(saida, destino) + QLatin1String(substituicao ? "411" : "202");
 }

@@ -11,6 +11,10 @@ enum class TDestinoCfop { Interno, Interestadual, Exterior };
 // entry (1/2/3). Their items take the return's code.
 bool CfopDevolucao(const QString& cfop);
 
+// An operation the clerk types on the note that its items follow: a return, or another exit or
+// entry of the x9xx group (5949, 5915, ...) but the ECF-linked 929 and the services' 933.
+bool CfopOperacaoDigitada(const QString& cfop);
+
 // The return's code of an operation: a purchase return (exit) 5202/6202, or 5411/6411 for goods
 // bought under substitution; a customer's return (entry) 1202/2202, or 1411/2411.
 QString CfopDevolucaoNFe(bool saida, bool substituicao, TDestinoCfop destino);

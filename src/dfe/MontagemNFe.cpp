@@ -111,6 +111,21 @@ void produtoNFe(fn::TProd& p, const TLinhaDFe& item, const TRegrasItemNFe& r) {
     p.comb.cProdANP = ok ? anp : 0;
     p.comb.descANP = item.S("DESC_ANP_COMB");
     p.comb.UFcons = item.S("UF_CON_COMB");
+    // the mix of a GLP product (its register's percentages), which only GLP carries
+    if (p.comb.cProdANP == 210203001) {
+        p.comb.pGLP = br::ArredondaQuatroCasas(item.N("P_GLP"));
+        p.comb.pGNn = br::ArredondaQuatroCasas(item.N("P_GNN"));
+        p.comb.pGNi = br::ArredondaQuatroCasas(item.N("P_GNI"));
+    }
+}
+
+// FCP-ST in the item group, in both forms: the note's total counts it
+void fcpSubstituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item) {
+    if (item.N("VALOR_FCP_ST") <= 0) return;
+    // the group needs its base and the product's own rate to hold together
+    icms.vFCPST = br::ArredondaQuatroCasas(item.N("VALOR_FCP_ST"));
+    icms.vBCFCPST = icms.vBCST;
+    icms.pFCPST = br::ArredondaQuatroCasas(item.N("P_FCP"));
 }
 
 void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNFe& r) {
@@ -121,19 +136,16 @@ void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNF
         icms.pRedBCST = br::ArredondaQuatroCasas(item.N("PREDBCST"));
         icms.pICMSST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS_ST"));
         icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST"));
-        if (item.N("VALOR_FCP_ST") > 0) {
-            // the group needs its base and the product's own rate to hold together
-            icms.vFCPST = br::ArredondaQuatroCasas(item.N("VALOR_FCP_ST"));
-            icms.vBCFCPST = icms.vBCST;
-            icms.pFCPST = br::ArredondaQuatroCasas(item.N("P_FCP"));
-            icms.vICMSSubstituto = 0;
-        }
+        fcpSubstituicaoNFe(icms, item);
+        if (item.N("VALOR_FCP_ST") > 0) icms.vICMSSubstituto = 0;
         return;
     }
     if (item.N("BASE_ICMS_ST") <= 0) return;
     const QString uf = r.UFDestinatario;
     icms.modBCST = fn::dbisMargemValorAgregado;
-    icms.pMVAST = br::ArredondaQuatroCasas(item.N("P_MVA"));
+    // the margin the base was computed with (the posting stores it: the regime's column, adjusted
+    // between states); the product's own only on an item stored without one
+    icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST") > 0 ? item.N("PMVAST") : item.N("P_MVA"));
     icms.pRedBCST = 0;
     icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
     icms.pICMSST = br::ArredondaQuatroCasas(r.BuscaIcms ? r.BuscaIcms(uf, uf) : 0.0);
@@ -143,6 +155,7 @@ void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNF
     icms.pST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS") + item.N("P_FCP"));
     icms.vICMSSubstituto = 0;
     icms.pRedBC = 0;
+    fcpSubstituicaoNFe(icms, item);
 }
 
 void partilhaNFe(fn::TICMSUFDest& u, const TLinhaDFe& item) {
@@ -288,6 +301,14 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
     }
     SituacaoIcmsNFe(icms, r.Modelo, r.Crt, item.S("CST"), item.S("CSOSN"));
     icms.orig = origem(item.S("P_ORIGEM"));
+    if (r.Crt == 1 && (icms.CSOSN == fiscal::csosn101 || icms.CSOSN == fiscal::csosn201)) {
+        // the buyer's credit is the bracket's rate on the operation's value (LC 123/2006, art. 23 § 1)
+        const double operacao = br::ArredondaReais(p.vProd + item.N("FRETE") + item.N("SEGURO") +
+                                                   item.N("OUTROS") - item.N("DESCONTO"));
+        icms.pCredSN = br::ArredondaQuatroCasas(r.AliqCreditoSN);
+        icms.vCredICMSSN = br::ArredondaReais(operacao * r.AliqCreditoSN / 100.0);
+        soma.CreditoSN += br::Centavos(icms.vCredICMSSN);
+    }
     // the own ICMS only where a rate is stored, under either regime
     if (item.N("ALIQ_ICMS") > 0) {
         icms.vBC = br::ArredondaQuatroCasas(item.N("BASE_ICMS"));

@@ -38,12 +38,13 @@ using TBuscaIcms = std::function<double(const QString& origem, const QString& de
 struct TRegrasItemNFe {
     int Modelo = 55; // 55 NF-e, 65 NFC-e
     int Crt = 3;     // the company's regime; 1 Simples Nacional
-    // NF-e: the older entry form (retained ST from the register, no FCP-ST, no CSOSN 202 zeroing)
+    // NF-e: the older entry form (retained ST from the register, no CSOSN 202 zeroing)
     bool FormaAntiga = false;
     QString PedidoNota;     // NF-e: the buyer's order number of the whole note
     QString UFDestinatario; // NFC-e: the fuel's state of use; NF-e older form: the ST rate's state
     QString UFEmitente;     // NFC-e: the state of the relief's internal rate
     TBuscaIcms BuscaIcms;
+    double AliqCreditoSN = 0; // NF-e: the Simples bracket's credit rate (EMPRESA.ALIQ_CREDITO_SN)
 };
 
 // The NF-e items' running values: the sum of the item values as generated, the item the sum
@@ -54,6 +55,7 @@ struct TSomaItensNFe {
     int Posicao = -1; // in the document's item list
     double Valor = 0, Quantidade = 0;
     bool Csosn202 = false;
+    qint64 CreditoSN = 0; // centavos of the Simples credit the items grant
 };
 
 // The ICMS situation of a stored item: under the regime normal characters 2 and 3 of `cst`
@@ -95,7 +97,7 @@ double PreencheItemNFe(fiscal::nfe::TDetCollectionItem& det, const TLinhaDFe& it
 
 // What the NF-e form adds to the stored note when it asks for the document.
 struct TOpcoesMontagemNFe {
-    // the older entry form (no CSOSN 202 zeroing, no FCP-ST, fewer finalities with references)
+    // the older entry form (no CSOSN 202 zeroing, fewer finalities without payment)
     bool FormaAntiga = false;
     // The main form's "Venda presencial", or the older form's "Cód. Presencial" filled in:
     // the operation is taken as internal.
@@ -128,13 +130,20 @@ void PreencheCabecalhoNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpc
 // The NF-e's totals; `csosn202` (an item of CSOSN 202 in the main form) zeroes own ICMS.
 void PreencheTotaisNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op,
                        bool csosn202);
-// The approximate taxes of the NF-e: the items' four amounts, or TOTAL × ALIQUOTA_SIMPLES / 100
-// when the company gives a Simples rate.
+// The approximate taxes of the NF-e: the items' four amounts, or, when the company gives a Simples
+// rate, the sum of each item's share (TributoAproximadoItemNFe).
 double TributosAproximadosNFe(const TDadosNFe& d);
+// An item's approximate taxes at the Simples rate: ALIQUOTA_SIMPLES % of what it adds to the note
+// (value less discount, with its freight, insurance, other costs, ST, FCP-ST and IPI).
+double TributoAproximadoItemNFe(const TLinhaDFe& item, double aliquota);
 
 // Goods under substitution (SubstituicaoItemNFe) travel with their CEST: an item whose product has
 // none raises EMontagemNFe naming the product and the field.
 void ExigeCestNFe(const TLinhaDFe& item, int crt);
+
+// The sentence a Simples sale with credit carries in infCpl (LC 123/2006, art. 23): its value and
+// the bracket's rate.
+QString TextoCreditoSimplesNFe(double valor, double aliquota);
 
 // The NF-e as the only note of the component: built, generated and reconciled (the largest
 // item takes the difference between its items' values and the note's SUBTOTAL, the document

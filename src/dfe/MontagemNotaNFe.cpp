@@ -69,15 +69,10 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMonta
         ide.dhCont = QDateTime(agora.date(), QTime(0, 0), agora.timeZone());
         ide.xJust = n.S("MOTIVO_CONTIGENCIA");
     }
-    const QString f = n.S("FINALIDADE");
-    const int cfop = n.I("CFOP");
-    // a complementary, adjusting or returning note names the note it completes, adjusts or returns
-    const bool referencia = cfop == 5929 || cfop == 6929 ||
-                            (!op.FormaAntiga ? QStringList{"1", "2", "3", "4", "5"}.contains(f)
-                                             : QStringList{"1", "2", "3"}.contains(f));
-    if (referencia)
-        for (const QString& r : d.Referencias)
-            ide.NFref.New()->refNFe = r;
+    // every note names the notes it refers to: the one it completes, adjusts or returns, and a
+    // normal note's (a return of a return, an exit tied to an earlier note)
+    for (const QString& r : d.Referencias)
+        if (!r.trimmed().isEmpty()) ide.NFref.New()->refNFe = r.trimmed();
 }
 
 void partesMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
@@ -89,6 +84,10 @@ void partesMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
 
     const TLinhaDFe& c = d.Cliente;
     if (!c.Tem("CODIGO")) throw EMontagemNFe(QStringLiteral("Cliente não encontrado!"));
+    if (c.S("UF").trimmed().toUpper() == "EX")
+        throw EMontagemNFe(QStringLiteral("O programa não emite nota de exportação: o destinatário %1 é do "
+                                          "exterior (UF EX).")
+                               .arg(c.S("RAZAO").trimmed()));
     fn::TDest& dest = nfe.Dest;
     DestinatarioPessoaNFe(dest, c);
     dest.CNPJCPF = SemPontuacaoDFe(c.S("CNPJ"));
@@ -223,7 +222,24 @@ void ExigeCestNFe(const TLinhaDFe& item, int crt) {
                            .arg(item.S("ID_PRODUTO"), produto.trimmed(), item.S("ITEM")));
 }
 
+QString TextoCreditoSimplesNFe(double valor, double aliquota) {
+    return QStringLiteral("PERMITE O APROVEITAMENTO DO CRÉDITO DE ICMS NO VALOR DE R$ %1; CORRESPONDENTE À "
+                          "ALÍQUOTA DE %2%, NOS TERMOS DO ART. 23 DA LEI COMPLEMENTAR Nº 123, DE 2006")
+        .arg(br::FormataReais(valor), br::FormataDecimal(aliquota, 2));
+}
+
 namespace {
+
+// A sale with credit states the bracket's rate: without it the note would grant none.
+void ExigeCreditoSimplesNFe(const TLinhaDFe& item, const TRegrasItemNFe& r) {
+    if (r.Crt != 1 || r.AliqCreditoSN > 0) return;
+    const QString csosn = item.S("CSOSN").trimmed();
+    if (csosn != "101" && csosn != "201") return;
+    throw EMontagemNFe(QStringLiteral("O item %1 (CSOSN %2) dá crédito de ICMS ao comprador e a empresa não "
+                                      "tem a alíquota de crédito do Simples Nacional (ALIQ_CREDITO_SN): "
+                                      "informe-a no cadastro da empresa.")
+                           .arg(item.S("ITEM"), csosn));
+}
 
 double somaItensMontagem(const fn::TNFe& nfe) {
     double t = 0;
@@ -234,11 +250,22 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 
 } // namespace
 
+double TributoAproximadoItemNFe(const TLinhaDFe& item, double aliquota) {
+    const double valor = item.N("TOTAL") - item.N("DESCONTO") + item.N("FRETE") + item.N("SEGURO") +
+                         item.N("OUTROS") + item.N("VALOR_ICMS_ST") + item.N("VALOR_FCP_ST") +
+                         item.N("VALOR_IPI");
+    return br::ArredondaReais(valor * aliquota / 100.0);
+}
+
 double TributosAproximadosNFe(const TDadosNFe& d) {
     const TLinhaDFe& n = d.Nota;
     const double aliquota = d.Empresa.N("ALIQUOTA_SIMPLES");
     if (aliquota <= 0) return n.N("TRIB_IMP") + n.N("TRIB_MUN") + n.N("TRIB_EST") + n.N("TRIB_FED");
-    return br::ArredondaReais(n.N("TOTAL") * aliquota / 100.0);
+    // the note's figure is the sum of its items' (rejection 685 otherwise)
+    qint64 centavos = 0;
+    for (const TLinhaDFe& item : d.Itens)
+        centavos += br::Centavos(TributoAproximadoItemNFe(item, aliquota));
+    return double(centavos) / 100.0;
 }
 
 void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
@@ -281,6 +308,7 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
         regras.PedidoNota = d.Nota.S("NPEDIDO");
         regras.UFDestinatario = d.Cliente.S("UF");
         regras.BuscaIcms = d.BuscaIcms;
+        regras.AliqCreditoSN = d.Empresa.N("ALIQ_CREDITO_SN");
         TSomaItensNFe soma;
         const fn::TIde& ide = nfe.Ide;
         const TDestinoCfop destino = ide.idDest == fn::doInterestadual ? TDestinoCfop::Interestadual
@@ -293,8 +321,11 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
         const TPartilhaNFe estados{d.Empresa.S("UF"), d.Cliente.S("UF"), d.BuscaIcms};
         for (const TLinhaDFe& item : d.Itens) {
             ExigeCestNFe(item, regras.Crt);
+            ExigeCreditoSimplesNFe(item, regras);
             fn::TDetCollectionItem& det = *nfe.Det.New();
             PreencheItemNFe(det, item, {}, regras, soma);
+            if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
+                det.Imposto.vTotTrib = TributoAproximadoItemNFe(item, d.Empresa.N("ALIQUOTA_SIMPLES"));
             det.Prod.CFOP =
                 CfopItemNFe(d.Nota.S("CFOP"), det.Prod.CFOP, SubstituicaoItemNFe(item, regras.Crt),
                             ide.tpNF == fiscal::tnSaida, destino);
@@ -308,6 +339,11 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
                 PartilhaInterestadualNFe(det, item, estados);
             else // the destination's share belongs to a consumer's interstate purchase alone
                 det.Imposto.ICMSUFDest = fn::TICMSUFDest();
+        }
+        if (soma.CreditoSN > 0) {
+            QString& cpl = nfe.InfAdic.infCpl;
+            cpl = TextoCreditoSimplesNFe(double(soma.CreditoSN) / 100.0, regras.AliqCreditoSN) +
+                  (cpl.isEmpty() ? QString() : QStringLiteral("\r\n") + cpl);
         }
         PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
         notas.GerarNFe();

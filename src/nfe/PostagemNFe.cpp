@@ -1,5 +1,6 @@
 #include "nfe/PostagemNFe.h"
 
+#include "dfe/CfopNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -16,6 +17,53 @@ double acrescimos(const TLinhaNFe& i) {
 }
 
 } // namespace
+
+double MargemST(const TContextoPostagem& c, double aliqInterestadual) {
+    if (c.MvaProtocolo > 0) return c.MvaProtocolo;
+    const double intra = c.AliqInternaDestino;
+    if (c.Crt == 1 || !c.Interestadual || c.Mva <= 0 || intra <= aliqInterestadual || intra >= 100)
+        return c.Mva;
+    const double ajustada = ((1 + c.Mva / 100.0) * (1 - aliqInterestadual / 100.0) / (1 - intra / 100.0) - 1);
+    return std::round(ajustada * 1000000.0) / 10000.0;
+}
+
+void SemSubstituicaoAoConsumidor(TLinhaNFe& item, const TContextoPostagem& c) {
+    if (!c.ConsumidorFinal || !c.NaoContribuinte || !CalculaSubstituicao(item, c.Crt)) return;
+    if (c.Crt == 1) {
+        item.Set("CSOSN", item.S("CSOSN").trimmed() == "203" ? "103" : "102");
+    } else {
+        const QString cst = item.S("CST");
+        const QString s = cst.mid(1, 2);
+        const QString novo = s == "30" ? "40" : c.Reducao > 0 ? "20" : "00";
+        item.Set("CST", cst.left(1) + novo);
+        if (novo == "40") item.Set("ALIQ_ICMS", 0.0);
+    }
+    const QString cfop = item.S("CFOP").trimmed();
+    if (cfop.size() == 4 && (cfop.mid(1) == "401" || cfop.mid(1) == "403")) {
+        QString comum = cfop.left(1) + (cfop.mid(1) == "401" ? "101" : "102");
+        if (c.Interestadual) comum = dfe::CfopConsumidorOutroEstado(comum);
+        item.Set("CFOP", comum);
+    }
+    for (const char* col : {"PMVAST", "ALIQ_ICMS_ST", "PREDBCST"})
+        item.Set(QLatin1String(col), 0.0);
+}
+
+QString CstPisCofinsEntrada(const QString& cst, bool simples) {
+    const QString c = cst.trimmed();
+    bool ok = false;
+    const int n = c.toInt(&ok);
+    QString r = c;
+    if (ok && c.size() == 2) {
+        if (n >= 1 && n <= 6) r = QStringLiteral("50");
+        if (n == 7) r = QStringLiteral("71");
+        if (n == 8) r = QStringLiteral("74");
+        if (n == 9) r = QStringLiteral("72");
+        if (n == 49) r = QStringLiteral("99");
+    }
+    const int e = r.toInt(&ok);
+    if (simples && ok && ((e >= 50 && e <= 56) || (e >= 60 && e <= 66))) r = QStringLiteral("70");
+    return r;
+}
 
 bool CalculaSubstituicao(const TLinhaNFe& item, int crt) {
     if (crt == 1) return QStringList{"201", "202", "203"}.contains(item.S("CSOSN").trimmed());
@@ -45,6 +93,14 @@ void CalculaST(TLinhaNFe& item, int crt, double mva, double aliqInterna, double 
 }
 
 void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
+    SemSubstituicaoAoConsumidor(i, c);
+    if (c.Entrada) {
+        for (const char* col : {"CST_PIS", "CST_COFINS"})
+            i.Set(QLatin1String(col), CstPisCofinsEntrada(i.S(QLatin1String(col)), c.Crt == 1));
+        // a Simples entry takes no credit: nothing to state
+        if (c.Crt == 1 && i.S("CST_PIS") == "70") i.Set("ALIQ_PIS_ICMS", 0.0);
+        if (c.Crt == 1 && i.S("CST_COFINS") == "70") i.Set("ALIQ_COFINS_ICMS", 0.0);
+    }
     i.Set("VICMSDESON", i.N("ALIQ_DESONERACAO") * i.N("BASE_DESONERACAO") / 100.0);
     if (i.N("ALIQ_ICMS") == 0) i.Set("BASE_ICMS", 0.0);
     if (i.N("ALIQ_PIS_ICMS") == 0) i.Set("BASE_PIS_ICMS", 0.0);
@@ -68,7 +124,9 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
     const double operacao =
         br::ArredondaReais(total + (c.ConsumidorFinal ? i.N("VALOR_IPI") : 0.0) + acrescimos(i));
     const QString s = i.S("CST").mid(1, 2);
-    if (s == "20") {
+    // a 70 item's own ICMS goes on its reduced base as a 20's does; without a reduction it keeps
+    // the base typed on it
+    if (s == "20" || (s == "70" && c.Reducao > 0)) {
         if (c.Reducao > 0) i.Set("BASE_ICMS", br::ArredondaReais(operacao - operacao * c.Reducao / 100.0));
         i.Set("VALOR_ICMS", br::ArredondaReais(i.N("BASE_ICMS") * i.N("ALIQ_ICMS") / 100.0));
     } else if (s != "70") {
@@ -93,8 +151,7 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
         for (const char* col :
              {"ALIQ_ICMS", "BASE_ICMS", "VALOR_ICMS", "TRIB_IMP", "TRIB_EST", "TRIB_FED", "TRIB_MUN"})
             i.Set(QLatin1String(col), 0.0);
-    // the older form writes no FCP-ST
-    CalculaST(i, c.Crt, c.Mva, c.AliqInternaDestino, c.Forma == TFormaNFe::Antiga ? 0.0 : c.Fcp);
+    CalculaST(i, c.Crt, MargemST(c, i.N("ALIQ_ICMS")), c.AliqInternaDestino, c.Fcp);
 }
 
 } // namespace qelt::nfe

@@ -244,23 +244,43 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
     c.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
     c.Finalidade = nota.S("FINALIDADE");
     c.CfopNota = nota.I("CFOP");
+    c.Entrada = nota.S("MOVIMENTO") == "E";
     const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
     if (!emp.empty()) c.Crt = emp.front().I("CRT");
-    const auto prod =
-        linhas("SELECT REDUCAO_BASE, MVA, FCP FROM PRODUTO WHERE CODIGO = :P", {{"P", item.I("ID_PRODUTO")}});
+    const QString ufEmpresa = emp.empty() ? QString() : emp.front().S("UF");
+    const auto prod = linhas("SELECT REDUCAO_BASE, MVA, MVA_NORMAL, FCP, NCM FROM PRODUTO WHERE CODIGO = :P",
+                             {{"P", item.I("ID_PRODUTO")}});
     if (!prod.empty()) {
         c.Reducao = prod.front().N("REDUCAO_BASE");
-        c.Mva = prod.front().N("MVA");
+        // each regime's margin has its own column: "MVA Simples" and "MVA Normal"
+        c.Mva = prod.front().N(c.Crt == 1 ? "MVA" : "MVA_NORMAL");
         c.Fcp = prod.front().N("FCP");
     }
-    if (CalculaSubstituicao(item, c.Crt)) {
-        const QString uf =
-            escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
-        if (uf.trimmed().isEmpty())
+    const auto cli =
+        linhas("SELECT UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    const QString uf = cli.empty() ? QString() : cli.front().S("UF").trimmed();
+    c.NaoContribuinte =
+        !cli.empty() && br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                            br::TIndicadorIE::NaoContribuinte;
+    c.Interestadual = !uf.isEmpty() && uf != ufEmpresa.trimmed();
+    if (CalculaSubstituicao(item, c.Crt) && !(c.ConsumidorFinal && c.NaoContribuinte)) {
+        if (uf.isEmpty())
             throw ENFe(
                 QStringLiteral("O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
         // the substitution is the tax of the destination's own sale: its internal rate
         c.AliqInternaDestino = core::TServicoConsultas(sessao_).BuscaIcms(uf, uf);
+        // a taxation rule of the NCM for this pair of states holds the margin its agreement fixes
+        if (c.Interestadual && !prod.empty() && !prod.front().S("NCM").trimmed().isEmpty())
+            c.MvaProtocolo =
+                escalar(
+                    "SELECT MAX(" + QString(c.Crt == 1 ? "MVA" : "MVA_NORMAL") +
+                        ") FROM TB_TRIBNCM WHERE NCM = :N AND ORIGEM = :O AND DESTINO = :D AND EMPRESA IN "
+                        "(0, :E)",
+                    {{"N", prod.front().S("NCM").trimmed()},
+                     {"O", ufEmpresa.trimmed()},
+                     {"D", uf},
+                     {"E", nota.V("FKEMPRESA")}})
+                    .toDouble();
     }
     return c;
 }
@@ -277,7 +297,16 @@ void TServicoNFe::moveEstoque(const TLinhaNFe& nota, int produto, double qtd) {
                                                      QStringLiteral("NF-E %1").arg(nota.S("NUMERO")));
 }
 
+void TServicoNFe::recusaExportacao(const TLinhaNFe& nota) {
+    const auto p = linhas("SELECT RAZAO, UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    if (!p.empty() && p.front().S("UF").trimmed().toUpper() == "EX")
+        throw ENFe(QStringLiteral("O programa não emite nota de exportação: o destinatário %1 é do exterior "
+                                  "(UF EX). Emita a nota de exportação por outro meio.")
+                       .arg(p.front().S("RAZAO").trimmed()));
+}
+
 void TServicoNFe::verificaInsercao(const TLinhaNFe& nota) {
+    recusaExportacao(nota);
     if (escalar("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", nota.V("CFOP")}})
             .toInt() == 0)
         throw ENFe(
@@ -396,8 +425,9 @@ void TServicoNFe::RenumeraItens(int nota) {
 }
 
 void TServicoNFe::AtualizaCFOPNota(TLinhaNFe& nota) {
-    // the company's flag is on only when "S", as everywhere; a return's operation is the return's
-    if (!PuxaCfopProduto() || dfe::CfopDevolucao(nota.S("CFOP"))) return;
+    // the header names what its items do, whatever the company's flag (the panel's items take the
+    // product's CFOP with it off too); an operation typed on it is the items' own
+    if (dfe::CfopOperacaoDigitada(nota.S("CFOP"))) return;
     const auto r =
         linhas("SELECT FIRST 1 CFOP, COUNT(CODIGO) AS QTD FROM NFE_DETALHE WHERE FKNFE = :N GROUP BY 1 "
                "ORDER BY 2 DESC",
@@ -479,8 +509,7 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
         {{"N", nota.I("CODIGO")}});
     const TLinhaNFe& soma = s.front();
     for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
-        if (it.key() != "SOMA_FRETE" && it.key() != "DESCONTO_PROPRIO" &&
-            !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
+        if (it.key() != "SOMA_FRETE" && it.key() != "DESCONTO_PROPRIO")
             nota.Set(it.key(), br::ArredondaReais(it.value().toDouble()));
     // the main form takes the items' freight, except while the typed freight is being spread
     if (forma_ == TFormaNFe::Principal && !manterFrete && soma.N("SOMA_FRETE") > 0)
@@ -606,6 +635,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
 }
 
 void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca) {
+    recusaExportacao(nota);
     const auto prod = linhas("SELECT PRO.* FROM PRODUTO PRO WHERE PRO.CODIGO = :ID AND PRO.ATIVO = 'S'",
                              {{"ID", item.I("ID_PRODUTO")}});
     const TContextoItem c = contextoItem(nota);
@@ -623,7 +653,7 @@ TContextoItem TServicoNFe::contextoItem(const TLinhaNFe& nota) {
         escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
     c.UFEmpresa =
         escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
-    c.PuxaCfopProduto = PuxaCfopProduto();
+    c.PuxaCfopProduto = PuxaCfopProduto() && !dfe::CfopOperacaoDigitada(c.CfopNota);
     c.Crt = escalar("SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toInt();
     const auto cli = linhas("SELECT ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
     c.NaoContribuinte =
@@ -646,9 +676,10 @@ int TServicoNFe::InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, do
     TLinhaNFe item = NovoItem(nota);
     item.Set("ID_PRODUTO", produto);
     // the panel takes the product's own CFOP and codes for the state, whatever the company's flag,
-    // through the note's operation; a product without a CFOP takes the operation's
+    // through the note's operation; a product without a CFOP takes the operation's. An operation
+    // typed on the header (a return, another exit) is every item's.
     TContextoItem c = contextoItem(nota);
-    c.PuxaCfopProduto = true;
+    c.PuxaCfopProduto = !dfe::CfopOperacaoDigitada(c.CfopNota);
     AplicaProduto(item, p, c);
     item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
     item.Set("QTD", qtd);
@@ -756,6 +787,7 @@ void TServicoNFe::AposImportarXml(TLinhaNFe& nota) {
 }
 
 void TServicoNFe::AplicaDestinatario(TLinhaNFe& nota) {
+    recusaExportacao(nota);
     const auto p = linhas("SELECT UF, CNPJ FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
     const QString ufEmpresa =
         escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();

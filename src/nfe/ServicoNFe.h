@@ -67,7 +67,8 @@ public:
     // the note is not open.
     bool ExcluiItem(TLinhaNFe& nota, int codigoItem);
     void RenumeraItens(int nota);
-    // The note's CFOP from the CFOP most of its items use, unless the company says "N".
+    // The note's CFOP from the CFOP most of its items use, whatever the company's flag, unless the
+    // header holds a typed operation (a return, an x9xx exit or entry).
     void AtualizaCFOPNota(TLinhaNFe& nota);
     // "Agrupar produtos": every product's rows merged into its first; once per service.
     void AgruparProdutos(TLinhaNFe& nota);
@@ -87,7 +88,8 @@ public:
     // The active product of that code (empty when none).
     TLinhaNFe ProdutoAtivo(int codigo);
     // The product-entry panel's add: the product change, then the panel's own codes (the
-    // product's CFOP, or CFOP_EXTERNO for another state, CST, CSOSN, NCM), price and total.
+    // product's CFOP, or CFOP_EXTERNO for another state, CST, CSOSN, NCM), price and total; an
+    // operation typed on the header (dfe::CfopOperacaoDigitada) stands over the product's CFOP.
     int InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, double preco);
     // The panel's change of the current item: quantity, price and their total.
     void AlteraItemDoPainel(TLinhaNFe& nota, int codigoItem, double qtd, double preco);
@@ -139,6 +141,8 @@ private:
     TContextoItem contextoItem(const TLinhaNFe& nota);
     bool geraEstoque(const TLinhaNFe& item);
     void moveEstoque(const TLinhaNFe& nota, int produto, double qtd);
+    // Export notes are not issued here: refused before anything is stored.
+    void recusaExportacao(const TLinhaNFe& nota);
     void verificaInsercao(const TLinhaNFe& nota);
     int insereItem(TLinhaNFe& nota, TLinhaNFe item);
     void aposGravarItem(TLinhaNFe& nota);

@@ -68,11 +68,10 @@ TParticao CalculaDifal(const TEntradaDifal& e,
     return p;
 }
 
-double TotalNota(const TSomasNota& s, TFormaNFe forma) {
+double TotalNota(const TSomasNota& s, TFormaNFe /*forma*/) {
     const auto c = [](double v) { return br::Centavos(v); };
-    long long t = c(s.Subtotal) + c(s.TotalIpi) + c(s.Frete) + c(s.Outros) + c(s.Seguro) + c(s.ValorIcmsSt) -
-                  c(s.Desconto) - c(s.Desoneracao);
-    if (forma == TFormaNFe::Principal) t += c(s.VFcpSt);
+    const long long t = c(s.Subtotal) + c(s.TotalIpi) + c(s.Frete) + c(s.Outros) + c(s.Seguro) +
+                        c(s.ValorIcmsSt) + c(s.VFcpSt) - c(s.Desconto) - c(s.Desoneracao);
     return static_cast<double>(t) / 100.0;
 }
 

@@ -42,8 +42,8 @@ struct TSomasNota {
     double Subtotal = 0, TotalIpi = 0, Frete = 0, Outros = 0, Seguro = 0, ValorIcmsSt = 0, VFcpSt = 0,
            Desconto = 0, Desoneracao = 0;
 };
-// SUBTOTAL + IPI + freight + other + insurance + ST (+ FCP ST in the main form) − discount
-// − relief, in cents.
+// SUBTOTAL + IPI + freight + other + insurance + ST + FCP ST − discount − relief, in cents: both
+// forms write FCP-ST in their items, and the total is what the groups add up to.
 double TotalNota(const TSomasNota& s, TFormaNFe forma);
 
 } // namespace qelt::nfe

@@ -178,6 +178,10 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
         const QString gtin = produtos.FieldByName("CODBARRA").AsString();
         EXPECT_EQ(br::ValidarDocGTIN(gtin), "") << gtin.toStdString();
         EXPECT_EQ(produtos.FieldByName("NCM").AsString().size(), 8) << gtin.toStdString();
+        // the NFC-e refuses an item whose NCM has no tax burden row: the weighed cheese too
+        EXPECT_EQ(
+            N("SELECT COUNT(*) FROM IBPT WHERE CODIGO = '" + produtos.FieldByName("NCM").AsString() + "'"), 1)
+            << gtin.toStdString();
     }
     EXPECT_GE(n, 5);
     data::TQuery pessoas(conn.get());

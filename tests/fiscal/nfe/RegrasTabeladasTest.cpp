@@ -92,6 +92,20 @@ TEST(RegrasTabeladas, CadaTotalEContraASomaDosItens) {
     const QStringList linhas = RegrasQueDisparam(quase, Contexto());
     EXPECT_FALSE(Dispara(linhas, "564")) << linhas.join(u'\n').toStdString();
     EXPECT_FALSE(Dispara(linhas, "531")) << linhas.join(u'\n').toStdString();
+    // the note's total against what composes it: one cent off either way is refused, 0,009 is
+    // within the tolerance
+    const struct {
+        double diferenca;
+        bool dispara;
+    } totais[] = {{0.01, true}, {-0.01, true}, {0.009, false}, {0.10, true}};
+    for (const auto& t : totais)
+        for (int modelo : {55, 65}) {
+            TNFe n;
+            NotaLimpa(n, modelo);
+            n.Total.ICMSTot.vNF += t.diferenca;
+            const QStringList l = RegrasQueDisparam(n, Contexto());
+            EXPECT_EQ(Dispara(l, "610"), t.dispara) << t.diferenca << " modelo " << modelo;
+        }
 }
 
 TEST(RegrasTabeladas, GTINDoItemEDaUnidadeTributavel) {

@@ -33,7 +33,8 @@ TEST_F(NFeFixture, ItemDoPainelGravaOMesmoComUmOuCemItens) {
         EXPECT_DOUBLE_EQ(
             Sql("SELECT SUBTOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toDouble(),
             101 * 20.0);
+        // the panel's items take the product's 5405 with either flag, and the header follows them
         EXPECT_EQ(Sql("SELECT CFOP FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toInt(),
-                  *puxa == 'S' ? 5405 : 5102);
+                  5405);
     }
 }

@@ -22,8 +22,8 @@ TEST_F(MontaNFeTest, FinalidadesReferenciasEPagamento) {
         double vPag;
     };
     // 4 and 5 go as normal, with their references and no payment; the adjustment (2) too names the
-    // note it adjusts and moves no money
-    const Caso casos[] = {{"0", 5102, fn::fnNormal, false, fn::fpDinheiro, 21.0},
+    // note it adjusts and moves no money; a normal note names the note it refers to as well
+    const Caso casos[] = {{"0", 5102, fn::fnNormal, true, fn::fpDinheiro, 21.0},
                           {"1", 5102, fn::fnComplementar, true, fn::fpDinheiro, 21.0},
                           {"2", 5102, fn::fnAjuste, true, fn::fpSemPagamento, 0.0},
                           {"3", 5202, fn::fnDevolucao, true, fn::fpSemPagamento, 0.0},
@@ -50,14 +50,14 @@ TEST_F(MontaNFeTest, FinalidadesReferenciasEPagamento) {
         EXPECT_EQ(tag(xml, "natOp"), natureza); // whole: the field takes 60
         EXPECT_EQ(Doc().Ide.idDest, fn::doInterestadual);
     }
-    // the older form offers 0 to 3: references and "sem pagamento" only for 1 and 3
+    // the older form offers 0 to 3: "sem pagamento" only for 2 and 3; its references go out too
     const int antiga = Nota({{"FINALIDADE", "4"}});
     Item(antiga);
     Exec("INSERT INTO NFE_REFERENCIA (CODIGO, FK_NFE, REFERENCIA) VALUES (:C, :N, :R)",
          {{"C", 100 + antiga}, {"N", antiga}, {"R", kChaveRef}});
     Totais(antiga);
     MontaEAssina(antiga, nfe::TFormaNFe::Antiga);
-    EXPECT_EQ(Doc().Ide.NFref.Count(), 0);
+    EXPECT_EQ(Doc().Ide.NFref.Count(), 1);
     EXPECT_EQ(Doc().pag[0].tPag, fn::fpDinheiro);
 }
 
@@ -302,20 +302,21 @@ TEST_F(MontaNFeTest, FormaAntigaSubstituicaoRetidaPresencialEOrigem) {
     op.VendaPresencial = true;
     MontaEAssina(cod, nfe::TFormaNFe::Antiga);
     const fn::TICMS& st = Doc().Det[0].Imposto.ICMS;
-    EXPECT_DOUBLE_EQ(st.pMVAST, 40);  // the product's MVA, not the typed one
+    EXPECT_DOUBLE_EQ(st.pMVAST, 30);  // the margin its base was computed with, as stored
     EXPECT_DOUBLE_EQ(st.pICMSST, 18); // the recipient state's internal rate
     // the older form fills the retained pair too, but a CST 10 group carries none of it
     EXPECT_DOUBLE_EQ(st.vBCSTRet, 0);
     EXPECT_DOUBLE_EQ(st.vICMSSTRet, 0);
     EXPECT_DOUBLE_EQ(st.pST, 0);
     EXPECT_DOUBLE_EQ(st.pRedBC, 0);
-    EXPECT_DOUBLE_EQ(st.vFCPST, 0);
+    // its FCP-ST as stored, in the group and the total, as the note's total counts it
+    EXPECT_DOUBLE_EQ(st.vFCPST, 2.5);
     EXPECT_EQ(st.orig, fiscal::oeEstrangeiraAdquiridaBrasilSemSimilar);                        // ORIGEM 7
     EXPECT_EQ(Doc().Det[1].Imposto.ICMS.orig, fiscal::oeNacionalConteudoImportacaoSuperior70); // 8
     EXPECT_EQ(Doc().Det[1].Imposto.ICMS.CST, fiscal::cst60);
     EXPECT_EQ(Doc().Ide.idDest, fn::doInterna); // the presential sale
     EXPECT_EQ(Doc().autXML.Count(), 0);
-    EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPST, 0);
+    EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPST, 2.5);
 
     // the main form copies the typed ST and the product's base reduction
     op.VendaPresencial = false;

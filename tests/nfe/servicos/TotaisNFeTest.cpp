@@ -101,6 +101,8 @@ TEST(TotaisNFe, TotalDaNotaNasDuasFormas) {
     s.Seguro = 2;
     s.Outros = 3;
     s.Desconto = 6;
+    // 100 + 10 + 5 + 2 + 3 + 4 + 1 - 6 - 0,5 in both: the older form writes its FCP-ST of 1,00 in
+    // the item group too, so vNF is the sum of the groups (rejection 610 otherwise)
     EXPECT_DOUBLE_EQ(TotalNota(s, TFormaNFe::Principal), 118.50);
-    EXPECT_DOUBLE_EQ(TotalNota(s, TFormaNFe::Antiga), 117.50);
+    EXPECT_DOUBLE_EQ(TotalNota(s, TFormaNFe::Antiga), 118.50);
 }

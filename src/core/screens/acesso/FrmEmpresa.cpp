@@ -492,7 +492,7 @@ void TfrmEmpresa::montaImpostos(QWidget* pagina) {
                          {"ALIQ_PIS", "Aliq. PIS"},
                          {"ALIQ_COF", "Aliq. COFINS"}});
     grupo("IPI", {{"CST_IPI", "CST"}, {"ALIQ_IPI", "Aliq. IPI"}});
-    grupo("Simples Nacional", {{"ALIQUOTA_SIMPLES", "Aliquota"}});
+    grupo("Simples Nacional", {{"ALIQUOTA_SIMPLES", "Aliquota"}, {"ALIQ_CREDITO_SN", "Aliq. Credito ICMS"}});
     pcImpostos->addTab(normal, QStringLiteral("Normal"));
 
     auto* tipo = new QWidget;
