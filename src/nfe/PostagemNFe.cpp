@@ -24,7 +24,7 @@ double MargemST(const TContextoPostagem& c, double aliqInterestadual) {
     if (c.Crt == 1 || !c.Interestadual || c.Mva <= 0 || intra <= aliqInterestadual || intra >= 100)
         return c.Mva;
     const double ajustada = ((1 + c.Mva / 100.0) * (1 - aliqInterestadual / 100.0) / (1 - intra / 100.0) - 1);
-    return std::round(ajustada * 1000000.0) / 10000.0;
+    return br::ArredondaQuatroCasas(ajustada * 100); // a percentage of four decimals
 }
 
 void SemSubstituicaoAoConsumidor(TLinhaNFe& item, const TContextoPostagem& c) {
