@@ -2,6 +2,7 @@
 #include "collection/BoletoTipos.h"
 #include "collection/CalcDigito.h"
 #include "collection/FontesCNAB.h"
+#include "collection/FormaRetorno.h"
 #include "collection/LayoutCNAB.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/TipoOcorrencia.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace qelt::collection {
 
@@ -238,6 +240,9 @@ public:
     // The whole CNAB 240 return segment of the folder ("T", "U"), every field with its kind, that
     // each detail line is checked against before it is read; null when the folder declares none.
     const TDescricaoRegistro* FormaRetorno240(QStringView segmento) const;
+    // What each detail line of a CNAB 240 return is held to: the folder's whole form, or, for a
+    // folder without one, the fields its reader reads over FEBRABAN's form; none without a folder.
+    TFormaRetorno FormaConferida240(QStringView segmento) const;
     TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
@@ -272,6 +277,8 @@ protected:
     // The prefix of the folder's records the base readers read, for a class whose folder holds
     // another layout's records too (e.g. "Sicoob": SicoobRetornoT).
     virtual QString PrefixoRetorno() const { return {}; }
+    // The prefix of the records read that FormaConferida240 takes (PrefixoRetorno's by default).
+    virtual QString PrefixoForma() const { return PrefixoRetorno(); }
     // The motive table in place of Retorno.Motivos, and the occurrence tables' prefix in place of
     // "Retorno", for a class whose folder holds another's tables too.
     virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
@@ -358,6 +365,7 @@ protected:
     qsizetype fpLinhaRetorno = 0;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
+    mutable std::unique_ptr<TDescricaoRegistro> fpFormasLidas[2]; // FormaConferida240's T and U, once made
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;

@@ -385,8 +385,8 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
                                 CampoZ(Banco().Numero(), 3), Banco().BancoClass()->Nome()));
     if (LayoutRemessa == c240) {
         const TVizeBancoClass& layout = *Banco().BancoClass();
-        ConferirFormaRetorno240(linhas, larguras, layout.FormaRetorno240(u"T"), layout.FormaRetorno240(u"U"),
-                                nome);
+        ConferirFormaRetorno240(linhas, larguras, layout.FormaConferida240(u"T"),
+                                layout.FormaConferida240(u"U"), nome);
         if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
     }
     LinhasNaoLidas << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);

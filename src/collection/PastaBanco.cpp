@@ -169,6 +169,33 @@ const TDescricaoRegistro* TVizeBancoClass::FormaRetorno240(QStringView segmento)
     return Lido(fpPasta, PrefixoRetorno().append(u"Forma").append(segmento));
 }
 
+// The base without a folder reads the tests' sketches of lines, no bank's file.
+TFormaRetorno TVizeBancoClass::FormaConferida240(QStringView segmento) const {
+    if (fpPasta.isEmpty()) return {};
+    const int larguraT = segmento == u"T" ? Leitura240().larguraT : 0;
+    if (const TDescricaoRegistro* propria = FormaRetorno240(segmento)) return {propria, false, larguraT};
+    std::unique_ptr<TDescricaoRegistro>& lida = fpFormasLidas[segmento == u"T" ? 0 : 1];
+    if (!lida) {
+        const QString retorno = QStringLiteral("Retorno").append(segmento);
+        const TDescricaoRegistro* leitura = Lido(fpPasta, PrefixoForma() + retorno);
+        if (!leitura) leitura = DescricoesDados::Procurar(u"febraban", retorno);
+        // the segment's frame: bank, lot, record 3, sequence, segment
+        static const char* const kSegmentos[] = {"T", "U"};
+        const std::vector<TCampoCNAB> estrutura{
+            {1, 3, TFormatoCampo::N, "banco"},
+            {4, 7, TFormatoCampo::N, "lote"},
+            {8, 8, TFormatoCampo::K, "registro", "3"},
+            {9, 13, TFormatoCampo::N, "sequencia"},
+            {14, 14, TFormatoCampo::K, "segmento", kSegmentos[segmento == u"T" ? 0 : 1]},
+        };
+        lida = FormaDaLeitura(
+            QStringLiteral("%1 240 retorno: forma lida do segmento %2").arg(Nome(), segmento), 240,
+            DescricoesDados::Procurar(u"febraban", QStringLiteral("Forma").append(segmento)), leitura,
+            estrutura);
+    }
+    return {lida.get(), true, larguraT};
+}
+
 TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {
     return Leitura(fpLeitura400, fpPasta, prefixo, kLeitura400);
 }

@@ -19,15 +19,17 @@ struct TPrefixo : TVizeBancoClass {
     using TVizeBancoClass::PrefixoRetorno;
 };
 
-// A segment as its folder's whole form holds it (constants and blanks, digits elsewhere), or
-// digits throughout for a folder that declares none.
+// A segment as the form its lines are held to has it: constants, digits in numbers, blanks in
+// the rest of its fields.
 QString Segmento(const TVizeBancoClass& banco, QStringView nome) {
-    const TDescricaoRegistro* forma = banco.FormaRetorno240(nome);
+    const TDescricaoRegistro* forma = banco.FormaConferida240(nome).registro;
     if (!forma) return QString(240, u'0');
-    QString s = forma->Modelo();
-    for (const TCampoCNAB& c : forma->Variaveis())
-        if (c.formato == TFormatoCampo::N || c.formato == TFormatoCampo::E)
-            s.replace(c.de - 1, c.Largura(), QString(c.Largura(), u'0'));
+    QString s(240, u'0');
+    for (const TCampoCNAB& c : forma->Campos())
+        if (c.formato == TFormatoCampo::K)
+            s.replace(c.de - 1, c.Largura(), QString::fromLatin1(c.constante));
+        else if (c.formato != TFormatoCampo::N && c.formato != TFormatoCampo::E)
+            s.replace(c.de - 1, c.Largura(), QString(c.Largura(), u' '));
     return s;
 }
 
