@@ -352,7 +352,8 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     if (nome.isEmpty()) nome = NomeArqRetorno; // a stream still names its file in refusals
     LinhasNaoLidas.clear();
     QList<qsizetype> larguras;
-    QStringList linhas = LinhasConferidasRetorno(conteudo, nome, &larguras);
+    QStringList avisos;
+    QStringList linhas = LinhasConferidasRetorno(conteudo, nome, &larguras, &avisos);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
                           u"\r\nestá vazio.\r\n Não há dados para processar"_s);
@@ -389,7 +390,7 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
                                 layout.FormaConferida240(u"U"), nome);
         if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
     }
-    LinhasNaoLidas << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
+    LinhasNaoLidas << avisos << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
 
     if (LayoutRemessa == c240)
         Banco().LerRetorno240(linhas);
