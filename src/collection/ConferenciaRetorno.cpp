@@ -143,7 +143,8 @@ QString OndeALarguraFalha(qsizetype tamanho, int largura, bool cnab400) {
     const qsizetype coluna = tamanho < largura ? tamanho + 1 : largura + 1;
     if (tamanho == 0) return {};
     if (!cnab400) return QStringLiteral("coluna %1: ").arg(coluna);
-    return QStringLiteral("coluna %1: campo número sequencial do registro (posições 395 a 400): ").arg(coluna);
+    return QStringLiteral("coluna %1: campo número sequencial do registro (posições 395 a 400): ")
+        .arg(coluna);
 }
 
 // C0 and C1 controls and DEL: what an undefined Windows-1252 byte decodes to, or a control
@@ -157,8 +158,9 @@ void TrocarControles(QString& linha, qsizetype nLinha, QStringList* relatorio) {
     for (qsizetype c = 0; c < linha.size(); ++c) {
         if (!Controle(linha.at(c))) continue;
         if (relatorio)
-            *relatorio << QStringLiteral("linha %1: coluna %2: caractere de controle ou indefinido (U+%3) lido "
-                                         "como branco")
+            *relatorio << QStringLiteral(
+                              "linha %1: coluna %2: caractere de controle ou indefinido (U+%3) lido "
+                              "como branco")
                               .arg(nLinha)
                               .arg(c + 1)
                               .arg(int(linha.at(c).unicode()), 4, 16, QLatin1Char('0'));

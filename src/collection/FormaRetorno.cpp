@@ -146,18 +146,20 @@ void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& 
 }
 
 std::unique_ptr<TDescricaoRegistro> FormaDaLeitura(const QString& nome, int largura,
-                                                   const TDescricaoRegistro* base,
-                                                   const TDescricaoRegistro* leitura,
+                                                   std::initializer_list<const TDescricaoRegistro*> camadas,
                                                    const std::vector<TCampoCNAB>& estrutura) {
     std::vector<TCampoCNAB> campos = estrutura;
-    if (leitura)
-        for (const TCampoCNAB& c : leitura->Campos())
-            if (c.Achado()) campos.push_back(c);
-    if (base)
-        for (const TCampoCNAB& c : base->Campos())
-            if (std::none_of(campos.cbegin(), campos.cend(),
-                             [&](const TCampoCNAB& o) { return Sobrepoe(o, c); }))
+    for (const TDescricaoRegistro* camada : camadas) {
+        if (!camada) continue;
+        // Fields of one layer may overlap (a document and its CPF part); a later layer's only
+        // fill what the earlier left.
+        const std::size_t antes = campos.size();
+        for (const TCampoCNAB& c : camada->Campos())
+            if (std::none_of(campos.cbegin(), campos.cbegin() + qsizetype(antes),
+                             [&](const TCampoCNAB& o) { return Sobrepoe(o, c); }) &&
+                c.Achado())
                 campos.push_back(c);
+    }
     std::sort(campos.begin(), campos.end(),
               [](const TCampoCNAB& a, const TCampoCNAB& b) { return a.de < b.de; });
     return std::make_unique<TDescricaoRegistro>(nome, largura, std::move(campos), TTipoDescricao::Leitura);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,11 +29,11 @@ struct TFormaRetorno {
 void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& larguras,
                              const TFormaRetorno& formaT, const TFormaRetorno& formaU, const QString& nome);
 
-// The form of a layout that declares none: the fields its reader reads (leitura, may be null),
-// and where none of them lies, base's (may be null) and the record's own frame (estrutura).
+// The form of a layout that declares no whole one: the record's own frame (estrutura), then the
+// fields of each layer (null ones skipped) where no earlier one lies: the bank's exceptions, the
+// fields its reader reads, a base form.
 std::unique_ptr<TDescricaoRegistro> FormaDaLeitura(const QString& nome, int largura,
-                                                   const TDescricaoRegistro* base,
-                                                   const TDescricaoRegistro* leitura,
+                                                   std::initializer_list<const TDescricaoRegistro*> camadas,
                                                    const std::vector<TCampoCNAB>& estrutura);
 
 } // namespace qelt::collection

@@ -190,7 +190,8 @@ TFormaRetorno TVizeBancoClass::FormaConferida240(QStringView segmento) const {
         };
         lida = FormaDaLeitura(
             QStringLiteral("%1 240 retorno: forma lida do segmento %2").arg(Nome(), segmento), 240,
-            DescricoesDados::Procurar(u"febraban", QStringLiteral("Forma").append(segmento)), leitura,
+            {Lido(fpPasta, PrefixoForma() + QStringLiteral("FormaLida").append(segmento)), leitura,
+             DescricoesDados::Procurar(u"febraban", QStringLiteral("Forma").append(segmento))},
             estrutura);
     }
     return {lida.get(), true, larguraT};

@@ -341,7 +341,8 @@ TEST_F(Retorno, ArquivoIncompletoOuComLinhaFormaErradaEhRecusado) {
         {sem(l240, 8), "linha 8: falta o trailer de arquivo"},
         {sem(l240, 3), "linha 7: o trailer do lote indica 7 registros e o lote tem 6"},
         {sem(sem(l240, 7), 3), "linha 7: falta o trailer do lote (registro 5) iniciado na linha 2"},
-        {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"), "linha 4: coluna 241: linha com 241 caracteres"},
+        {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"),
+         "linha 4: coluna 241: linha com 241 caracteres"},
     };
     for (const auto& c : casos) {
         boleto.ListadeBoletos().Clear();
@@ -384,9 +385,9 @@ TEST_F(Retorno, ArquivoUtf8SoComLarguraEmCaracteres) {
     QByteArrayList inserida = l400;
     inserida[1] = l400[1].left(44) + "\xc3\x87" + l400[1].mid(44); // 401 characters
     const QString erro = ErroDoConteudo(boleto, inserida.join("\r\n"));
-    EXPECT_TRUE(erro.contains(
-        QStringLiteral("linha 2: coluna 401: campo número sequencial do registro (posições 395 a 400): arquivo "
-                       "em UTF-8 com 401 caracteres na linha; o layout tem 400")))
+    EXPECT_TRUE(erro.contains(QStringLiteral(
+        "linha 2: coluna 401: campo número sequencial do registro (posições 395 a 400): arquivo "
+        "em UTF-8 com 401 caracteres na linha; o layout tem 400")))
         << erro.toStdString();
 }
 

@@ -251,7 +251,8 @@ TEST(BancoBRB, OutsideReturnFile) {
     // The amount received (258-270) with a sign is refused; letters, which the bank's tolerant
     // reading takes, are 0.
     const qsizetype detalhe = dados.indexOf("\n1") + 1;
-    for (const auto& [recebido, erro] : {std::pair{"-000151200000", true}, std::pair{"ABCDEFGHIJKLM", false}}) {
+    for (const auto& [recebido, erro] :
+         {std::pair{"-000151200000", true}, std::pair{"ABCDEFGHIJKLM", false}}) {
         SCOPED_TRACE(recebido);
         QByteArray alterado = dados;
         alterado.replace(detalhe + 257, 13, recebido);
@@ -266,7 +267,8 @@ TEST(BancoBRB, OutsideReturnFile) {
             EXPECT_EQ(lido.ListadeBoletos()[0]->ValorRecebido, 0.0);
         } catch (const EVizeBoleto& e) {
             EXPECT_TRUE(erro) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(u"linha 2: campo") && e.Message().contains(u"posições 258 a 270"))
+            EXPECT_TRUE(e.Message().contains(u"linha 2: campo") &&
+                        e.Message().contains(u"posições 258 a 270"))
                 << e.Message().toStdString();
         }
     }
