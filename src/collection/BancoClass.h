@@ -243,6 +243,10 @@ public:
     // What each detail line of a CNAB 240 return is held to: the folder's whole form, or, for a
     // folder without one, the fields its reader reads over FEBRABAN's form; none without a folder.
     TFormaRetorno FormaConferida240(QStringView segmento) const;
+    // The same of a CNAB 400 line of that kind: the fields its reader reads (Retorno400.<kind>
+    // where the folder has it, else Retorno400 for the kinds of its details); none for other
+    // kinds, without a folder or where the reading is tolerant of what is no number.
+    TFormaRetorno FormaConferida400(QChar tipo) const;
     TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
@@ -279,6 +283,8 @@ protected:
     virtual QString PrefixoRetorno() const { return {}; }
     // The prefix of the records read that FormaConferida240 takes (PrefixoRetorno's by default).
     virtual QString PrefixoForma() const { return PrefixoRetorno(); }
+    // The same of its CNAB 400 records (CrediSIS: its short convênio's).
+    virtual QString PrefixoForma400() const { return PrefixoForma(); }
     // The motive table in place of Retorno.Motivos, and the occurrence tables' prefix in place of
     // "Retorno", for a class whose folder holds another's tables too.
     virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
@@ -366,6 +372,8 @@ protected:
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
     mutable std::unique_ptr<TDescricaoRegistro> fpFormasLidas[2]; // FormaConferida240's T and U, once made
+    // FormaConferida400's, by prefix and kind of detail
+    mutable std::vector<std::pair<QString, std::unique_ptr<TDescricaoRegistro>>> fpFormasLidas400;
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;

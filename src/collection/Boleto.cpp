@@ -389,6 +389,10 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
         ConferirFormaRetorno240(linhas, larguras, layout.FormaConferida240(u"T"),
                                 layout.FormaConferida240(u"U"), nome);
         if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
+    } else {
+        const TVizeBancoClass& layout = *Banco().BancoClass();
+        ConferirFormaRetorno400(
+            linhas, [&](QChar tipo) { return layout.FormaConferida400(tipo); }, nome);
     }
     LinhasNaoLidas << avisos << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
 

@@ -145,6 +145,16 @@ void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& 
     }
 }
 
+void ConferirFormaRetorno400(const QStringList& linhas,
+                             const std::function<TFormaRetorno(QChar)>& formaDoTipo, const QString& nome) {
+    for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (linha.isEmpty()) continue;
+        if (const TFormaRetorno forma = formaDoTipo(linha.at(0)); forma.registro)
+            ConferirLinha(linha, linha.size(), forma, nome, i + 1);
+    }
+}
+
 std::unique_ptr<TDescricaoRegistro> FormaDaLeitura(const QString& nome, int largura,
                                                    std::initializer_list<const TDescricaoRegistro*> camadas,
                                                    const std::vector<TCampoCNAB>& estrutura) {

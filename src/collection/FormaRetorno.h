@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -28,6 +29,11 @@ struct TFormaRetorno {
 // not be taken.
 void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& larguras,
                              const TFormaRetorno& formaT, const TFormaRetorno& formaU, const QString& nome);
+
+// Each CNAB 400 line between the header and the trailer against the form of its kind (its first
+// character; formaDoTipo: none for a kind not checked), the lines already of the layout's width.
+void ConferirFormaRetorno400(const QStringList& linhas,
+                             const std::function<TFormaRetorno(QChar)>& formaDoTipo, const QString& nome);
 
 // The form of a layout that declares no whole one: the record's own frame (estrutura), then the
 // fields of each layer (null ones skipped) where no earlier one lies: the bank's exceptions, the

@@ -197,6 +197,28 @@ TFormaRetorno TVizeBancoClass::FormaConferida240(QStringView segmento) const {
     return {lida.get(), true, larguraT};
 }
 
+TFormaRetorno TVizeBancoClass::FormaConferida400(QChar tipo) const {
+    if (fpPasta.isEmpty() || Leitura400().valoresTolerantes) return {};
+    const QString prefixo = PrefixoForma400();
+    const QString chave = prefixo + tipo;
+    for (const auto& [c, forma] : fpFormasLidas400)
+        if (c == chave) return {forma.get(), true};
+    const TDescricaoRegistro* leitura = Lido(fpPasta, prefixo + QStringLiteral("Retorno400.") + tipo);
+    if (!leitura) {
+        // a line of another kind (messages, the payer's) is no detail the reader reads
+        if (!Leitura400().tiposDetalhe.contains(tipo)) return {};
+        leitura = Lido(fpPasta, prefixo + QStringLiteral("Retorno400"));
+        if (!leitura) leitura = DescricoesDados::Procurar(u"febraban", u"Retorno400");
+    }
+    // every CNAB 400 record ends in its sequence number
+    const std::vector<TCampoCNAB> estrutura{{395, 400, TFormatoCampo::N, "sequencia"}};
+    fpFormasLidas400.emplace_back(
+        chave,
+        FormaDaLeitura(QStringLiteral("%1 400 retorno: forma lida do detalhe %2").arg(Nome(), tipo), 400,
+                       {Lido(fpPasta, prefixo + QStringLiteral("FormaLida400")), leitura}, estrutura));
+    return {fpFormasLidas400.back().second.get(), true};
+}
+
 TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {
     return Leitura(fpLeitura400, fpPasta, prefixo, kLeitura400);
 }

@@ -36,7 +36,7 @@ inline QString Segmento(const TVizeBancoClass& banco, QStringView nome) {
 // The smallest return of one title the bank reads, its occurrence code where the bank's records
 // place it; the beneficiary a company, read from the file.
 inline QByteArray RetornoDeUmTitulo(const TVizeBancoClass& banco, TVizeLayoutRemessa layout, int numeroBanco,
-                             const QString& codigo) {
+                                    const QString& codigo) {
     const QString numero = QStringLiteral("%1").arg(numeroBanco, 3, 10, QChar(u'0'));
     const QString prefixo = (banco.*(&TPrefixo::PrefixoRetorno))();
     const QString cnpj = u"11222333000181"_qs;
@@ -68,7 +68,9 @@ inline QByteArray RetornoDeUmTitulo(const TVizeBancoClass& banco, TVizeLayoutRem
             (doLote(&TLeitura240::convenio) ? lote : header)
                 .replace(p.pos - 1, p.tamanho, QStringLiteral("7654321").rightJustified(p.tamanho, u'0'));
         if (leitura.tipoInscricaoCedente.Lida())
-            (doLote(&TLeitura240::tipoInscricaoCedente) ? lote : header)[leitura.tipoInscricaoCedente.pos - 1] = u'2';
+            (doLote(&TLeitura240::tipoInscricaoCedente) ? lote
+                                                        : header)[leitura.tipoInscricaoCedente.pos - 1] =
+                u'2';
         if (leitura.documentoCedente.Lida())
             (doLote(&TLeitura240::documentoCedente) ? lote : header)
                 .replace(leitura.documentoCedente.pos - 1, leitura.documentoCedente.tamanho,

@@ -108,15 +108,9 @@ int NumeroDoArquivo(int tipo, TVizeLayoutRemessa layout, const TVizeBancoClass& 
         TVizeLayoutRemessa layout;
         int numero;
     } kProprios[] = {
-        {cobBicBanco, c400, 320},
-        {cobBicBanco, c240, 237},
-        {cobBancoCresolSCRS, c240, 237},
-        {cobBancoCresolSCRS, c400, 237},
-        {cobSafraBradesco, c400, 422},
-        {cobBancoPineBradesco, c400, 643},
-        {cobBancoSofisaItau, c400, 637},
-        {cobBancoSofisaItau, c240, 341},
-        {cobBancoBocomBBM, c400, 107},
+        {cobBicBanco, c400, 320},        {cobBicBanco, c240, 237},        {cobBancoCresolSCRS, c240, 237},
+        {cobBancoCresolSCRS, c400, 237}, {cobSafraBradesco, c400, 422},   {cobBancoPineBradesco, c400, 643},
+        {cobBancoSofisaItau, c400, 637}, {cobBancoSofisaItau, c240, 341}, {cobBancoBocomBBM, c400, 107},
     };
     for (const auto& p : kProprios)
         if (p.tipo == tipo && p.layout == layout) return p.numero;
@@ -133,8 +127,9 @@ std::map<std::pair<int, int>, QByteArray> ArquivosDosLayouts() {
     std::map<std::pair<int, int>, QByteArray> arquivos;
     for (const TArquivoDoBanco& a : kArquivosDosBancos) {
         QByteArray& conteudo = arquivos[{a.banco, a.layout}];
-        conteudo = ReadFile(a.compartilhado ? SharedFile(u"oracles/banks/files/"_s + QString::fromLatin1(a.caminho))
-                                            : TestFile(QString::fromLatin1(a.caminho)));
+        conteudo =
+            ReadFile(a.compartilhado ? SharedFile(u"oracles/banks/files/"_s + QString::fromLatin1(a.caminho))
+                                     : TestFile(QString::fromLatin1(a.caminho)));
         if (a.cnpjInvalido) conteudo.replace(a.cnpjInvalido, "11222333000181");
     }
     for (int tipo = cobNenhum + 1; tipo < TipoCobrancaCount; ++tipo) {
@@ -146,8 +141,10 @@ std::map<std::pair<int, int>, QByteArray> ArquivosDosLayouts() {
         }
         const TVizeBancoClass& banco = *boleto.Banco().BancoClass();
         for (const auto& [layout, variante] : {std::pair{c240, vcRetorno240}, std::pair{c400, vcRetorno400}})
-            if ((banco.VariantesCNAB() & variante) && !arquivos.count({tipo, layout}) && !SemLeitura(tipo, layout))
-                arquivos[{tipo, layout}] = RetornoDeUmTitulo(banco, layout, NumeroDoArquivo(tipo, layout, banco), u"06"_s);
+            if ((banco.VariantesCNAB() & variante) && !arquivos.count({tipo, layout}) &&
+                !SemLeitura(tipo, layout))
+                arquivos[{tipo, layout}] =
+                    RetornoDeUmTitulo(banco, layout, NumeroDoArquivo(tipo, layout, banco), u"06"_s);
     }
     return arquivos;
 }
@@ -164,7 +161,8 @@ TEST(FormaDeCadaBanco, EveryLayoutRefusesACharacterLostOrGainedInAnyDetailLine) 
         const QString primeiro = lida.erro;
         if (!lida.erro.isEmpty()) lida = LerDoBanco(banco, original, cedentePadrao = false);
         if (!lida.erro.isEmpty() || lida.titulos.isEmpty()) {
-            ADD_FAILURE() << "o arquivo inteiro não se lê: " << primeiro.toStdString() << " / " << lida.erro.toStdString();
+            ADD_FAILURE() << "o arquivo inteiro não se lê: " << primeiro.toStdString() << " / "
+                          << lida.erro.toStdString();
             continue;
         }
         QStringList lidas; // damaged lines read, or refused without naming where
@@ -189,6 +187,31 @@ TEST(FormaDeCadaBanco, EveryLayoutRefusesACharacterLostOrGainedInAnyDetailLine) 
         }
         EXPECT_TRUE(lidas.isEmpty()) << lidas.size() << " casos, os primeiros:\n"
                                      << lidas.mid(0, 4).join(u"\n").toStdString();
+    }
+}
+
+// A CNAB 400 line of the right width can still be a column off: a character lost at 20 and one
+// gained before the sequence number moves every field between, which their kinds tell.
+TEST(FormaDeCadaBanco, ACnab400DetailShiftedInsideItsWidthIsRefused) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    for (const TArquivoDoBanco& a : kArquivosDosBancos) {
+        if (a.layout != c400 || !a.compartilhado) continue;
+        SCOPED_TRACE(a.caminho);
+        QByteArrayList linhas =
+            LinhasDoArquivo(ReadFile(SharedFile(u"oracles/banks/files/"_s + QString::fromLatin1(a.caminho))));
+        const bool cedentePadrao = LerDoBanco(a.banco, linhas, true).erro.isEmpty();
+        ASSERT_TRUE(LerDoBanco(a.banco, linhas, cedentePadrao).erro.isEmpty());
+        int i = 1;
+        while (i + 1 < linhas.size() && !DetalheDoLayout(linhas[i], c400))
+            ++i;
+        ASSERT_LT(i + 1, linhas.size());
+        linhas[i].remove(19, 1);
+        linhas[i].insert(393, '0');
+        const TLeituraDoBanco l = LerDoBanco(a.banco, linhas, cedentePadrao);
+        EXPECT_TRUE(l.erro.contains(QStringLiteral("linha %1: coluna ").arg(i + 1)) &&
+                    l.erro.contains(u"campo"))
+            << (l.erro.isEmpty() ? l.titulos.join(u"; ") : l.erro).toStdString();
+        EXPECT_EQ(l.restantes, 0);
     }
 }
 
