@@ -4,7 +4,9 @@
 #include "collection/RegistroCNAB.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace qelt::collection {
 
@@ -147,11 +149,16 @@ void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& 
 
 void ConferirFormaRetorno400(const QStringList& linhas,
                              const std::function<TFormaRetorno(QChar)>& formaDoTipo, const QString& nome) {
+    // A file's lines are of one or two kinds: each kind's form asked once.
+    std::array<std::optional<TFormaRetorno>, 128> formas;
     for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
         const QString& linha = linhas[i];
         if (linha.isEmpty()) continue;
-        if (const TFormaRetorno forma = formaDoTipo(linha.at(0)); forma.registro)
-            ConferirLinha(linha, linha.size(), forma, nome, i + 1);
+        const QChar tipo = linha.at(0);
+        std::optional<TFormaRetorno> outra;
+        std::optional<TFormaRetorno>& forma = tipo.unicode() < formas.size() ? formas[tipo.unicode()] : outra;
+        if (!forma) forma = formaDoTipo(tipo);
+        if (forma->registro) ConferirLinha(linha, linha.size(), *forma, nome, i + 1);
     }
 }
 
