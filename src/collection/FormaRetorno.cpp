@@ -73,14 +73,21 @@ QString Esperado(const TCampoCNAB& campo, bool numeroEmBranco) {
     }
 }
 
+// The field at that column, or the last before it (a form made of what is read has gaps).
 QString CampoDaColuna(const TDescricaoRegistro& forma, int coluna) {
-    for (const TCampoCNAB& campo : forma.Campos())
-        if (campo.Achado() && campo.de <= coluna && coluna <= campo.ate)
-            return QStringLiteral("campo %1 (posições %2 a %3)")
-                .arg(NomeCampo(campo))
-                .arg(campo.de)
-                .arg(campo.ate);
-    return QStringLiteral("fim do registro");
+    const TCampoCNAB* achado = nullptr;
+    for (const TCampoCNAB& campo : forma.Campos()) {
+        if (!campo.Achado() || campo.de > coluna) continue;
+        const bool dentro = coluna <= campo.ate;
+        if (!achado || (dentro && coluna > achado->ate) ||
+            (dentro == (coluna <= achado->ate) && campo.de >= achado->de))
+            achado = &campo;
+    }
+    if (!achado) return QStringLiteral("início do registro");
+    return QStringLiteral("campo %1 (posições %2 a %3)")
+        .arg(NomeCampo(*achado))
+        .arg(achado->de)
+        .arg(achado->ate);
 }
 
 void ConferirLinha(const QString& linha, qsizetype largura, const TFormaRetorno& forma, const QString& nome,
