@@ -241,7 +241,8 @@ public:
     // each detail line is checked against before it is read; null when the folder declares none.
     const TDescricaoRegistro* FormaRetorno240(QStringView segmento) const;
     // What each detail line of a CNAB 240 return is held to: the folder's whole form, or, for a
-    // folder without one, the fields its reader reads over FEBRABAN's form; none without a folder.
+    // folder without one, the fields its reader reads over FEBRABAN's form; a segment other than
+    // T and U ("W"), the record's frame and width; none without a folder.
     TFormaRetorno FormaConferida240(QStringView segmento) const;
     // The same of a CNAB 400 line of that kind: the fields its reader reads (Retorno400.<kind>
     // where the folder has it, else Retorno400 for the kinds of its details); none for other
@@ -371,7 +372,8 @@ protected:
     qsizetype fpLinhaRetorno = 0;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
-    mutable std::unique_ptr<TDescricaoRegistro> fpFormasLidas[2]; // FormaConferida240's T and U, once made
+    mutable std::unique_ptr<TDescricaoRegistro>
+        fpFormasLidas[3]; // FormaConferida240's T, U and others, once made
     // FormaConferida400's, by prefix and kind of detail
     mutable std::vector<std::pair<QString, std::unique_ptr<TDescricaoRegistro>>> fpFormasLidas400;
 

@@ -387,7 +387,7 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     if (LayoutRemessa == c240) {
         const TVizeBancoClass& layout = *Banco().BancoClass();
         ConferirFormaRetorno240(linhas, larguras, layout.FormaConferida240(u"T"),
-                                layout.FormaConferida240(u"U"), nome);
+                                layout.FormaConferida240(u"U"), layout.FormaConferida240(u"*"), nome);
         if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
     } else {
         const TVizeBancoClass& layout = *Banco().BancoClass();

@@ -84,8 +84,8 @@ QString CampoDaColuna(const TDescricaoRegistro& forma, int coluna) {
             achado = &campo;
     }
     if (!achado) return QStringLiteral("início do registro");
-    return QStringLiteral("campo %1 (posições %2 a %3)")
-        .arg(NomeCampo(*achado))
+    return QStringLiteral("%1campo %2 (posições %3 a %4)")
+        .arg(coluna <= achado->ate ? QString() : QStringLiteral("depois do "), NomeCampo(*achado))
         .arg(achado->de)
         .arg(achado->ate);
 }
@@ -115,11 +115,11 @@ void ConferirLinha(const QString& linha, qsizetype largura, const TFormaRetorno&
     }
     if (largura > total)
         RecusarRetorno(nome, nLinha,
-                       QStringLiteral("coluna %1: linha de detalhe com %2 caracteres, além do %3; o layout "
-                                      "tem %4 (um caractere a mais desloca os campos)")
+                       QStringLiteral("coluna %1: %2: linha de detalhe com %3 caracteres; o layout tem %4 "
+                                      "(um caractere a mais desloca os campos)")
                            .arg(total + 1)
+                           .arg(CampoDaColuna(registro, total + 1))
                            .arg(largura)
-                           .arg(CampoDaColuna(registro, total))
                            .arg(total));
     // Stripped blanks leave the line ending in its last character that is not one; a line that
     // still ends in a blank lost a character inside, unless the bank cuts its lines there.
@@ -141,14 +141,15 @@ bool Sobrepoe(const TCampoCNAB& a, const TCampoCNAB& b) {
 } // namespace
 
 void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& larguras,
-                             const TFormaRetorno& formaT, const TFormaRetorno& formaU, const QString& nome) {
-    if (!formaT.registro && !formaU.registro) return;
+                             const TFormaRetorno& formaT, const TFormaRetorno& formaU,
+                             const TFormaRetorno& formaOutros, const QString& nome) {
+    if (!formaT.registro && !formaU.registro && !formaOutros.registro) return;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas[i];
         if (linha.size() < 14 || linha.at(7) != u'3') continue;
         const TFormaRetorno* forma = linha.at(13) == u'T'   ? &formaT
                                      : linha.at(13) == u'U' ? &formaU
-                                                            : nullptr;
+                                                            : &formaOutros;
         if (forma && forma->registro)
             ConferirLinha(linha, i < larguras.size() ? larguras[i] : linha.size(), *forma, nome, i + 1);
     }

@@ -27,8 +27,10 @@ struct TFormaRetorno {
 // are fields that may be blank. Whatever else refuses the file naming the line, the column and
 // the field: a line that lost or gained one character inside is read one column off and must
 // not be taken.
+// formaOutros: the other segments'.
 void ConferirFormaRetorno240(const QStringList& linhas, const QList<qsizetype>& larguras,
-                             const TFormaRetorno& formaT, const TFormaRetorno& formaU, const QString& nome);
+                             const TFormaRetorno& formaT, const TFormaRetorno& formaU,
+                             const TFormaRetorno& formaOutros, const QString& nome);
 
 // Each CNAB 400 line between the header and the trailer against the form of its kind (its first
 // character; formaDoTipo: none for a kind not checked), the lines already of the layout's width.

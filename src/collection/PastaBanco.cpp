@@ -173,6 +173,19 @@ const TDescricaoRegistro* TVizeBancoClass::FormaRetorno240(QStringView segmento)
 TFormaRetorno TVizeBancoClass::FormaConferida240(QStringView segmento) const {
     if (fpPasta.isEmpty()) return {};
     const int larguraT = segmento == u"T" ? Leitura240().larguraT : 0;
+    const bool outro = segmento != u"T" && segmento != u"U";
+    if (outro) {
+        // Another segment (W, Y, ...): its frame and width, which a character lost or gained moves.
+        std::unique_ptr<TDescricaoRegistro>& frame = fpFormasLidas[2];
+        if (!frame)
+            frame = FormaDaLeitura(QStringLiteral("%1 240 retorno: forma dos outros segmentos").arg(Nome()),
+                                   240, {},
+                                   {{1, 3, TFormatoCampo::N, "banco"},
+                                    {4, 7, TFormatoCampo::N, "lote"},
+                                    {8, 8, TFormatoCampo::K, "registro", "3"},
+                                    {9, 13, TFormatoCampo::N, "sequencia"}});
+        return {frame.get(), true};
+    }
     if (const TDescricaoRegistro* propria = FormaRetorno240(segmento)) return {propria, false, larguraT};
     std::unique_ptr<TDescricaoRegistro>& lida = fpFormasLidas[segmento == u"T" ? 0 : 1];
     if (!lida) {

@@ -97,7 +97,7 @@ TLeituraDoBanco LerDoBanco(TVizeTipoCobranca banco, const QByteArrayList& linhas
 }
 
 bool DetalheDoLayout(const QByteArray& linha, TVizeLayoutRemessa layout) {
-    if (layout == c240) return linha.size() > 13 && linha[7] == '3' && (linha[13] == 'T' || linha[13] == 'U');
+    if (layout == c240) return linha.size() > 13 && linha[7] == '3';
     return !linha.isEmpty() && linha[0] != '0' && linha[0] != '9';
 }
 
