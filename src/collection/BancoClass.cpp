@@ -97,6 +97,8 @@ void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char
             fpLeitura240.motivoZeroConta = sim();
         else if (k == "retorno240.tamanho_nosso_numero")
             fpLeitura240.tamanhoNossoNumero = numero();
+        else if (k == "retorno240.largura_t")
+            fpLeitura240.larguraT = numero();
         else
             return false;
         return true;

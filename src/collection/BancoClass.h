@@ -2,6 +2,7 @@
 #include "collection/BoletoTipos.h"
 #include "collection/CalcDigito.h"
 #include "collection/FontesCNAB.h"
+#include "collection/FormaRetorno.h"
 #include "collection/LayoutCNAB.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/TipoOcorrencia.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace qelt::collection {
 
@@ -238,6 +240,14 @@ public:
     // The whole CNAB 240 return segment of the folder ("T", "U"), every field with its kind, that
     // each detail line is checked against before it is read; null when the folder declares none.
     const TDescricaoRegistro* FormaRetorno240(QStringView segmento) const;
+    // What each detail line of a CNAB 240 return is held to: the folder's whole form, or, for a
+    // folder without one, the fields its reader reads over FEBRABAN's form; a segment other than
+    // T and U ("W"), the record's frame and width; none without a folder.
+    TFormaRetorno FormaConferida240(QStringView segmento) const;
+    // The same of a CNAB 400 line of that kind: the fields its reader reads (Retorno400.<kind>
+    // where the folder has it, else Retorno400 for the kinds of its details); none for other
+    // kinds, without a folder or where the reading is tolerant of what is no number.
+    TFormaRetorno FormaConferida400(QChar tipo) const;
     TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
@@ -272,6 +282,10 @@ protected:
     // The prefix of the folder's records the base readers read, for a class whose folder holds
     // another layout's records too (e.g. "Sicoob": SicoobRetornoT).
     virtual QString PrefixoRetorno() const { return {}; }
+    // The prefix of the records read that FormaConferida240 takes (PrefixoRetorno's by default).
+    virtual QString PrefixoForma() const { return PrefixoRetorno(); }
+    // The same of its CNAB 400 records (CrediSIS: its short convênio's).
+    virtual QString PrefixoForma400() const { return PrefixoForma(); }
     // The motive table in place of Retorno.Motivos, and the occurrence tables' prefix in place of
     // "Retorno", for a class whose folder holds another's tables too.
     virtual QString TabelaMotivos() const { return QStringLiteral("Retorno.Motivos"); }
@@ -358,6 +372,10 @@ protected:
     qsizetype fpLinhaRetorno = 0;
     const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
+    mutable std::unique_ptr<TDescricaoRegistro>
+        fpFormasLidas[3]; // FormaConferida240's T, U and others, once made
+    // FormaConferida400's, by prefix and kind of detail
+    mutable std::vector<std::pair<QString, std::unique_ptr<TDescricaoRegistro>>> fpFormasLidas400;
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;

@@ -75,7 +75,9 @@ struct TCamposRetorno {
     }
     qint64 NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
-        if (tolerante) return InteiroRetorno(TrechoRetorno(linha, p), 0);
+        // Tolerant of letters, never of a sign: "-0001512000000" is no amount received.
+        if (tolerante && !TrechoRetorno(linha, p).contains(u'-') && !TrechoRetorno(linha, p).contains(u'+'))
+            return InteiroRetorno(TrechoRetorno(linha, p), 0);
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
     // An amount's cents (an empty field is 0).

@@ -352,7 +352,8 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     if (nome.isEmpty()) nome = NomeArqRetorno; // a stream still names its file in refusals
     LinhasNaoLidas.clear();
     QList<qsizetype> larguras;
-    QStringList linhas = LinhasConferidasRetorno(conteudo, nome, &larguras);
+    QStringList avisos;
+    QStringList linhas = LinhasConferidasRetorno(conteudo, nome, &larguras, &avisos);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
                           u"\r\nestá vazio.\r\n Não há dados para processar"_s);
@@ -385,11 +386,15 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
                                 CampoZ(Banco().Numero(), 3), Banco().BancoClass()->Nome()));
     if (LayoutRemessa == c240) {
         const TVizeBancoClass& layout = *Banco().BancoClass();
-        ConferirFormaRetorno240(linhas, larguras, layout.FormaRetorno240(u"T"), layout.FormaRetorno240(u"U"),
-                                nome);
+        ConferirFormaRetorno240(linhas, larguras, layout.FormaConferida240(u"T"),
+                                layout.FormaConferida240(u"U"), layout.FormaConferida240(u"*"), nome);
         if (!layout.Leitura240().totaisLoteDaCarteira) ConferirTotaisLotes240(linhas, nome);
+    } else {
+        const TVizeBancoClass& layout = *Banco().BancoClass();
+        ConferirFormaRetorno400(
+            linhas, [&](QChar tipo) { return layout.FormaConferida400(tipo); }, nome);
     }
-    LinhasNaoLidas << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
+    LinhasNaoLidas << avisos << ApagarTitulosRepetidos(linhas, LayoutRemessa == c240);
 
     if (LayoutRemessa == c240)
         Banco().LerRetorno240(linhas);

@@ -137,9 +137,41 @@ int LarguraMinima240(const QString& linha) {
     }
 }
 
+// Where a line of another width breaks its record: a CNAB 400 record ends in its sequence
+// number, which a character lost or gained moves off its place.
+QString OndeALarguraFalha(qsizetype tamanho, int largura, bool cnab400) {
+    const qsizetype coluna = tamanho < largura ? tamanho + 1 : largura + 1;
+    if (tamanho == 0) return {};
+    if (!cnab400) return QStringLiteral("coluna %1: ").arg(coluna);
+    return QStringLiteral("coluna %1: campo número sequencial do registro (posições 395 a 400): ")
+        .arg(coluna);
+}
+
+// C0 and C1 controls and DEL: what an undefined Windows-1252 byte decodes to, or a control
+// that reached a UTF-8 file.
+bool Controle(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+void TrocarControles(QString& linha, qsizetype nLinha, QStringList* relatorio) {
+    for (qsizetype c = 0; c < linha.size(); ++c) {
+        if (!Controle(linha.at(c))) continue;
+        if (relatorio)
+            *relatorio << QStringLiteral(
+                              "linha %1: coluna %2: caractere de controle ou indefinido (U+%3) lido "
+                              "como branco")
+                              .arg(nLinha)
+                              .arg(c + 1)
+                              .arg(int(linha.at(c).unicode()), 4, 16, QLatin1Char('0'));
+        linha[c] = u' ';
+    }
+}
+
 } // namespace
 
-QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome, QList<qsizetype>* larguras) {
+QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome, QList<qsizetype>* larguras,
+                                    QStringList* relatorio) {
     bool utf8 = false;
     if (conteudo.startsWith("\xEF\xBB\xBF")) conteudo.remove(0, 3); // a UTF-8 byte-order mark
     QString texto;
@@ -160,6 +192,8 @@ QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome, QL
     QStringList linhas = texto.split(u'\n');
     while (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast(); // the final line breaks
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        TrocarControles(linhas[i], i + 1, relatorio);
     if (larguras) {
         larguras->clear();
         for (const QString& linha : std::as_const(linhas))
@@ -182,20 +216,23 @@ QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome, QL
         QString& linha = linhas[i];
         if (utf8 && linha.size() != largura)
             RecusarRetorno(nome, i + 1,
-                           QStringLiteral("arquivo em UTF-8 com %1 caracteres na linha; o layout tem %2")
+                           QStringLiteral("%1arquivo em UTF-8 com %2 caracteres na linha; o layout tem %3")
+                               .arg(OndeALarguraFalha(linha.size(), largura, cnab400))
                                .arg(linha.size())
                                .arg(largura));
         if (linha.size() > largura) {
             if (!SoBrancosApos(linha, largura))
                 RecusarRetorno(nome, i + 1,
-                               QStringLiteral("linha com %1 caracteres; o layout tem %2")
+                               QStringLiteral("%1linha com %2 caracteres; o layout tem %3")
+                                   .arg(OndeALarguraFalha(linha.size(), largura, cnab400))
                                    .arg(linha.size())
                                    .arg(largura));
             linha.truncate(largura);
         } else if (linha.size() < largura) {
             if (!semBrancosNoFim || linha.trimmed().isEmpty())
                 RecusarRetorno(nome, i + 1,
-                               QStringLiteral("linha com %1 caracteres; o layout tem %2")
+                               QStringLiteral("%1linha com %2 caracteres; o layout tem %3")
+                                   .arg(OndeALarguraFalha(linha.size(), largura, cnab400))
                                    .arg(linha.size())
                                    .arg(largura));
             if (linha.size() < LarguraMinima240(linha))

@@ -14,8 +14,11 @@ namespace qelt::collection {
 // file is read byte for byte as Windows-1252. Whatever disagrees raises EVizeBoleto naming the line, and
 // nothing of the file is taken. larguras, when given, gets each line's width as the file had it, before
 // padding or cutting, for the layout's own check (ConferirFormaRetorno240).
+// A control character (NUL, tab) or a byte Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) is no text of a field: it is read as a blank, and relatorio, when given, gets a
+// line naming the line and the column.
 QStringList LinhasConferidasRetorno(QByteArray conteudo, const QString& nome,
-                                    QList<qsizetype>* larguras = nullptr);
+                                    QList<qsizetype>* larguras = nullptr, QStringList* relatorio = nullptr);
 
 // The totals of each CNAB 240 lot trailer (titles and amounts of the four portfolios) against
 // the lot's T segments (value at 82-96), for layouts whose totals describe the lot and not

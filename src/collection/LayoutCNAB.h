@@ -80,6 +80,8 @@ struct TLeitura240 {
     // The lot trailer's title and amount totals are the whole portfolio's position (as some
     // banks' manuals define them) and not the lot's: they are not checked against the lot.
     bool totaisLoteDaCarteira = false;
+    // A width the bank cuts its T lines at, their last blanks and all (0: none).
+    int larguraT = 0;
 };
 
 // Positions of the CNAB 400 return header and detail. The base values are those of the generic

@@ -169,6 +169,69 @@ const TDescricaoRegistro* TVizeBancoClass::FormaRetorno240(QStringView segmento)
     return Lido(fpPasta, PrefixoRetorno().append(u"Forma").append(segmento));
 }
 
+// The base without a folder reads the tests' sketches of lines, no bank's file.
+TFormaRetorno TVizeBancoClass::FormaConferida240(QStringView segmento) const {
+    if (fpPasta.isEmpty()) return {};
+    const int larguraT = segmento == u"T" ? Leitura240().larguraT : 0;
+    const bool outro = segmento != u"T" && segmento != u"U";
+    if (outro) {
+        // Another segment (W, Y, ...): its frame and width, which a character lost or gained moves.
+        std::unique_ptr<TDescricaoRegistro>& frame = fpFormasLidas[2];
+        if (!frame)
+            frame = FormaDaLeitura(QStringLiteral("%1 240 retorno: forma dos outros segmentos").arg(Nome()),
+                                   240, {},
+                                   {{1, 3, TFormatoCampo::N, "banco"},
+                                    {4, 7, TFormatoCampo::N, "lote"},
+                                    {8, 8, TFormatoCampo::K, "registro", "3"},
+                                    {9, 13, TFormatoCampo::N, "sequencia"}});
+        return {frame.get(), true};
+    }
+    if (const TDescricaoRegistro* propria = FormaRetorno240(segmento)) return {propria, false, larguraT};
+    std::unique_ptr<TDescricaoRegistro>& lida = fpFormasLidas[segmento == u"T" ? 0 : 1];
+    if (!lida) {
+        const QString retorno = QStringLiteral("Retorno").append(segmento);
+        const TDescricaoRegistro* leitura = Lido(fpPasta, PrefixoForma() + retorno);
+        if (!leitura) leitura = DescricoesDados::Procurar(u"febraban", retorno);
+        // the segment's frame: bank, lot, record 3, sequence, segment
+        static const char* const kSegmentos[] = {"T", "U"};
+        const std::vector<TCampoCNAB> estrutura{
+            {1, 3, TFormatoCampo::N, "banco"},
+            {4, 7, TFormatoCampo::N, "lote"},
+            {8, 8, TFormatoCampo::K, "registro", "3"},
+            {9, 13, TFormatoCampo::N, "sequencia"},
+            {14, 14, TFormatoCampo::K, "segmento", kSegmentos[segmento == u"T" ? 0 : 1]},
+        };
+        lida = FormaDaLeitura(
+            QStringLiteral("%1 240 retorno: forma lida do segmento %2").arg(Nome(), segmento), 240,
+            {Lido(fpPasta, PrefixoForma() + QStringLiteral("FormaLida").append(segmento)), leitura,
+             DescricoesDados::Procurar(u"febraban", QStringLiteral("Forma").append(segmento))},
+            estrutura);
+    }
+    return {lida.get(), true, larguraT};
+}
+
+TFormaRetorno TVizeBancoClass::FormaConferida400(QChar tipo) const {
+    if (fpPasta.isEmpty() || Leitura400().valoresTolerantes) return {};
+    const QString prefixo = PrefixoForma400();
+    const QString chave = prefixo + tipo;
+    for (const auto& [c, forma] : fpFormasLidas400)
+        if (c == chave) return {forma.get(), true};
+    const TDescricaoRegistro* leitura = Lido(fpPasta, prefixo + QStringLiteral("Retorno400.") + tipo);
+    if (!leitura) {
+        // a line of another kind (messages, the payer's) is no detail the reader reads
+        if (!Leitura400().tiposDetalhe.contains(tipo)) return {};
+        leitura = Lido(fpPasta, prefixo + QStringLiteral("Retorno400"));
+        if (!leitura) leitura = DescricoesDados::Procurar(u"febraban", u"Retorno400");
+    }
+    // every CNAB 400 record ends in its sequence number
+    const std::vector<TCampoCNAB> estrutura{{395, 400, TFormatoCampo::N, "sequencia"}};
+    fpFormasLidas400.emplace_back(
+        chave,
+        FormaDaLeitura(QStringLiteral("%1 400 retorno: forma lida do detalhe %2").arg(Nome(), tipo), 400,
+                       {Lido(fpPasta, prefixo + QStringLiteral("FormaLida400")), leitura}, estrutura));
+    return {fpFormasLidas400.back().second.get(), true};
+}
+
 TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {
     return Leitura(fpLeitura400, fpPasta, prefixo, kLeitura400);
 }

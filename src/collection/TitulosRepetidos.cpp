@@ -6,9 +6,10 @@ namespace qelt::collection {
 
 namespace {
 
-// The record of a line without its sequence number (CNAB 240: 9-13; CNAB 400: 395-400).
+// The record of a line without its place in the file: CNAB 240 its lot and sequence (4-13), so
+// that a lot given twice is its titles again; CNAB 400 its sequence (395-400).
 QString SemSequencia(const QString& linha, bool cnab240) {
-    return cnab240 ? linha.left(8) + linha.mid(13) : linha.left(394);
+    return cnab240 ? linha.left(3) + linha.mid(13) : linha.left(394);
 }
 
 bool InicioDoTitulo(const QString& linha, bool cnab240) {

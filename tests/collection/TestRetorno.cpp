@@ -330,13 +330,19 @@ TEST_F(Retorno, ArquivoIncompletoOuComLinhaFormaErradaEhRecusado) {
     } casos[] = {
         {sem(l400, 7), "linha 7: falta o registro trailer"},
         {sem(l400, 2), "linha 7: o trailer indica 8 registros e o arquivo tem 7"},
-        {trocar(l400, 4, l400[4].left(300)), "linha 5: linha com 300 caracteres; o layout tem 400"},
-        {trocar(l400, 4, l400[4] + "0000000001"), "linha 5: linha com 410 caracteres; o layout tem 400"},
+        // a CNAB 400 record ends in its sequence number (395-400), the first field off its place
+        {trocar(l400, 4, l400[4].left(300)),
+         "linha 5: coluna 301: campo número sequencial do registro (posições 395 a 400): linha com 300 "
+         "caracteres; o layout tem 400"},
+        {trocar(l400, 4, l400[4] + "0000000001"),
+         "linha 5: coluna 401: campo número sequencial do registro (posições 395 a 400): linha com 410 "
+         "caracteres; o layout tem 400"},
         {trocar(l400, 4, QByteArray()), "linha 5: linha com 0 caracteres"},
         {sem(l240, 8), "linha 8: falta o trailer de arquivo"},
         {sem(l240, 3), "linha 7: o trailer do lote indica 7 registros e o lote tem 6"},
         {sem(sem(l240, 7), 3), "linha 7: falta o trailer do lote (registro 5) iniciado na linha 2"},
-        {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"), "linha 4: linha com 241 caracteres"},
+        {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"),
+         "linha 4: coluna 241: linha com 241 caracteres"},
     };
     for (const auto& c : casos) {
         boleto.ListadeBoletos().Clear();
@@ -379,8 +385,9 @@ TEST_F(Retorno, ArquivoUtf8SoComLarguraEmCaracteres) {
     QByteArrayList inserida = l400;
     inserida[1] = l400[1].left(44) + "\xc3\x87" + l400[1].mid(44); // 401 characters
     const QString erro = ErroDoConteudo(boleto, inserida.join("\r\n"));
-    EXPECT_TRUE(erro.contains(
-        QStringLiteral("linha 2: arquivo em UTF-8 com 401 caracteres na linha; o layout tem 400")))
+    EXPECT_TRUE(erro.contains(QStringLiteral(
+        "linha 2: coluna 401: campo número sequencial do registro (posições 395 a 400): arquivo "
+        "em UTF-8 com 401 caracteres na linha; o layout tem 400")))
         << erro.toStdString();
 }
 

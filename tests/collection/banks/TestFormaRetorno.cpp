@@ -176,5 +176,57 @@ TEST(FormaRetorno, ATitleGivenTwiceIsReadOnceAndReported) {
         QStringList{u"linha 5: título repetido da linha 3 (o mesmo registro outra vez): lido uma vez"_qs});
 }
 
+// The lot number (4-7) makes no copy of a lot a new one: each title is read once, the repeats reported.
+TEST(FormaRetorno, ALotGivenTwiceIsReadOnceAndReported) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    QByteArrayList linhas = LinhasAmostra("laravel-boleto/cnab240/cresol.ret");
+    const TLeitura uma = LerAmostra(cobBancoCresol, linhas);
+    ASSERT_TRUE(uma.erro.isEmpty()) << uma.erro.toStdString();
+    ASSERT_EQ(linhas.size(), 8); // header, lot header, T U T U, lot trailer, trailer
+    for (int i = 1; i <= 6; ++i) {
+        QByteArray copia = linhas[i];
+        copia.replace(3, 4, "0002");
+        linhas.insert(linhas.size() - 1, copia);
+    }
+    // the file's trailer: 2 lots (18-23), 14 records (24-29)
+    ASSERT_EQ(linhas.last().mid(17, 12), "000001000008");
+    linhas.last().replace(17, 12, "000002000014");
+    const TLeitura duas = LerAmostra(cobBancoCresol, linhas);
+    ASSERT_TRUE(duas.erro.isEmpty()) << duas.erro.toStdString();
+    EXPECT_EQ(duas.titulos, uma.titulos);
+    // the copy's T segments on lines 9 and 11 repeat those of lines 3 and 5
+    EXPECT_EQ(
+        duas.naoLidas,
+        (QStringList{u"linha 9: título repetido da linha 3 (o mesmo registro outra vez): lido uma vez"_qs,
+                     u"linha 11: título repetido da linha 5 (o mesmo registro outra vez): lido uma vez"_qs}));
+}
+
+// A tab or a byte Windows-1252 leaves undefined in a text field is read as a blank, reported; a
+// NUL in a number is no digit and refuses the file naming the field.
+TEST(FormaRetorno, ControlAndUndefinedBytesAreBlanksReportedOrRefused) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
+    QByteArrayList linhas = LinhasAmostra("laravel-boleto/cnab240/santander.ret");
+    const TLeitura limpa = LerAmostra(cobSantander, linhas);
+    ASSERT_TRUE(limpa.erro.isEmpty()) << limpa.erro.toStdString();
+    ASSERT_EQ(linhas[2].mid(13, 1), "T");
+    ASSERT_EQ(linhas[2].mid(149, 2), "  "); // the payer's name (144-183), blank in the sample
+    QByteArrayList sujas = linhas;
+    sujas[2][149] = '\t';
+    sujas[2][150] = char(0x81);
+    const TLeitura lida = LerAmostra(cobSantander, sujas);
+    ASSERT_TRUE(lida.erro.isEmpty()) << lida.erro.toStdString();
+    EXPECT_EQ(lida.titulos, limpa.titulos);
+    EXPECT_EQ(lida.naoLidas,
+              (QStringList{
+                  u"linha 3: coluna 150: caractere de controle ou indefinido (U+0009) lido como branco"_qs,
+                  u"linha 3: coluna 151: caractere de controle ou indefinido (U+0081) lido como branco"_qs}));
+
+    QByteArrayList nula = linhas;
+    nula[2][79] = '\0'; // inside the amount, 78-92
+    const TLeitura recusada = LerAmostra(cobSantander, nula);
+    EXPECT_TRUE(recusada.erro.contains(u"linha 3: coluna 80: campo titulo.valor (posições 78 a 92)"))
+        << recusada.erro.toStdString();
+}
+
 } // namespace
 } // namespace qelt::test::boleto

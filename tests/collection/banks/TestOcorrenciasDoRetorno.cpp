@@ -2,6 +2,7 @@
 // component's own reading of a file: the known one takes its type and its text, the unknown one
 // is kept as read (where the bank's reader keeps it), so that a row dropped from a bank's
 // occurrence table fails here.
+#include "RetornoDeUmTitulo.h"
 #include "collection/Banco.h"
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
@@ -14,72 +15,6 @@ namespace qelt::test::boleto {
 namespace {
 
 using namespace collection;
-
-struct TPrefixo : TVizeBancoClass {
-    using TVizeBancoClass::PrefixoRetorno;
-};
-
-// A segment as its folder's whole form holds it (constants and blanks, digits elsewhere), or
-// digits throughout for a folder that declares none.
-QString Segmento(const TVizeBancoClass& banco, QStringView nome) {
-    const TDescricaoRegistro* forma = banco.FormaRetorno240(nome);
-    if (!forma) return QString(240, u'0');
-    QString s = forma->Modelo();
-    for (const TCampoCNAB& c : forma->Variaveis())
-        if (c.formato == TFormatoCampo::N || c.formato == TFormatoCampo::E)
-            s.replace(c.de - 1, c.Largura(), QString(c.Largura(), u'0'));
-    return s;
-}
-
-// The smallest return of one title the bank reads, its occurrence code where the bank's records
-// place it; the beneficiary a company, read from the file.
-QByteArray RetornoDeUmTitulo(const TVizeBancoClass& banco, TVizeLayoutRemessa layout, int numeroBanco,
-                             const QString& codigo) {
-    const QString numero = QStringLiteral("%1").arg(numeroBanco, 3, 10, QChar(u'0'));
-    const QString prefixo = (banco.*(&TPrefixo::PrefixoRetorno))();
-    const QString cnpj = u"11222333000181"_qs;
-    QStringList linhas;
-    if (layout == c240) {
-        const TLeitura240 leitura = banco.LeituraDaTabela240(prefixo);
-        const auto linha = [&](QChar tipo, QChar segmento, QStringView sequencia) {
-            QString s = segmento.isNull() ? QString(240, u'0') : Segmento(banco, QString(segmento));
-            s.replace(0, 3, numero);
-            s[7] = tipo;
-            if (!segmento.isNull()) {
-                s[13] = segmento;
-                s.replace(8, 5, sequencia.toString());
-            }
-            return s;
-        };
-        QString header = linha(u'0', {}, {});
-        header[142] = u'2'; // a return
-        if (leitura.tipoInscricaoCedente.Lida()) header[leitura.tipoInscricaoCedente.pos - 1] = u'2';
-        if (leitura.documentoCedente.Lida()) header.replace(leitura.documentoCedente.pos - 1, 14, cnpj);
-        QString t = linha(u'3', u'T', u"00001");
-        t.replace(leitura.ocorrencia.pos - 1, 2, codigo);
-        QString trailerLote = linha(u'5', {}, {});
-        trailerLote.replace(17, 6, u"000004"_qs);
-        QString trailer = linha(u'9', {}, {});
-        trailer.replace(17, 12, u"000001000006"_qs);
-        linhas << header << linha(u'1', {}, {}) << t << linha(u'3', u'U', u"00002") << trailerLote << trailer;
-    } else {
-        const TLeitura400 leitura = banco.LeituraDaTabela400(prefixo);
-        QString header(400, u'0'), detalhe(400, u'0'), trailer(400, u'0');
-        header.replace(0, 9, u"02RETORNO"_qs);
-        header.replace(76, 3, numero);
-        detalhe[0] = leitura.tiposDetalhe.isEmpty() ? u'1' : leitura.tiposDetalhe[0];
-        detalhe.replace(1, 16, u"02"_qs + cnpj);
-        detalhe.replace(leitura.ocorrencia.pos - 1, 2, codigo);
-        if (const TPosicao& p = leitura.nossoNumero; p.Lida())
-            detalhe.replace(p.pos - 1, p.tamanho, QString(p.tamanho, u' '));
-        trailer[0] = u'9';
-        header.replace(394, 6, u"000001"_qs);
-        detalhe.replace(394, 6, u"000002"_qs);
-        trailer.replace(394, 6, u"000003"_qs);
-        linhas << header << detalhe << trailer;
-    }
-    return linhas.join(u"\r\n"_qs).toLatin1() + "\r\n";
-}
 
 struct TOcorrenciaLida {
     const char* codigo;

@@ -27,6 +27,7 @@ public:
     QString DigitoModulo11(const QString& ADigitos);
 
 protected:
+    QString PrefixoForma400() const override { return ConvenioLongo() ? QString() : QStringLiteral("Curto"); }
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 

@@ -7,6 +7,7 @@ namespace qelt::collection {
 // takes the number alone.
 class TVizeBancoUnicredES : public TVizeBancoUnicredRS {
 protected:
+    QString PrefixoForma() const override { return QStringLiteral("Brasil"); }
     QString PrefixoOcorrencias() const override { return QStringLiteral("UnicredES"); }
     QString TabelaMotivos() const override { return QStringLiteral("UnicredES.Motivos"); }
     QString InscricoesCpf400() const override { return QStringLiteral("1"); }

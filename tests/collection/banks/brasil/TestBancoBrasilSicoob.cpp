@@ -96,7 +96,9 @@ TEST(BancoBrasilSicoob, ReturnOfBancoDoBrasilItselfIsRefused) {
         boleto.LerRetorno(&arquivo);
         FAIL() << "a 001 return was read";
     } catch (const qelt::Exception& e) {
-        EXPECT_EQ(e.Message(), u"bb.ret não é um arquivo de retorno do Banco do Brasil");
+        // Its T segment does not fit the Sicoob layout's form, which is checked before anything is read.
+        EXPECT_TRUE(e.Message().startsWith(u"Arquivo de retorno bb.ret  recusado: linha 4: coluna"))
+            << e.Message().toStdString();
     }
 }
 

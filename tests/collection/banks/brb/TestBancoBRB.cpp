@@ -248,6 +248,31 @@ TEST(BancoBRB, OutsideReturnFile) {
     EXPECT_EQ(t.ValorDesconto, 0.0);
     EXPECT_EQ(t.ValorOutrosCreditos, 0.0);
 
+    // The amount received (258-270) with a sign is refused; letters, which the bank's tolerant
+    // reading takes, are 0.
+    const qsizetype detalhe = dados.indexOf("\n1") + 1;
+    for (const auto& [recebido, erro] :
+         {std::pair{"-000151200000", true}, std::pair{"ABCDEFGHIJKLM", false}}) {
+        SCOPED_TRACE(recebido);
+        QByteArray alterado = dados;
+        alterado.replace(detalhe + 257, 13, recebido);
+        QBuffer b(&alterado);
+        b.open(QIODevice::ReadOnly);
+        TVizeBoleto lido;
+        lido.Banco().SetTipoCobranca(cobBRB);
+        try {
+            lido.LerRetorno(&b);
+            EXPECT_FALSE(erro);
+            ASSERT_EQ(lido.ListadeBoletos().Count(), 1);
+            EXPECT_EQ(lido.ListadeBoletos()[0]->ValorRecebido, 0.0);
+        } catch (const EVizeBoleto& e) {
+            EXPECT_TRUE(erro) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(u"linha 2: campo") &&
+                        e.Message().contains(u"posições 258 a 270"))
+                << e.Message().toStdString();
+        }
+    }
+
     QBuffer outro;
     outro.setData("02REMESSA01\r\n9\r\n");
     outro.open(QIODevice::ReadOnly);

@@ -372,12 +372,15 @@ TEST_F(Retorno, ABrokenFileIsRefusedAndStoresNothing) {
         const char* erro;
     } casos[] = {
         {com("0010001300003U", 78, "00000000001512O"),
-         "a.ret recusado: linha 5: campo valor pago (posições 78 a 92) \"00000000001512O\""},
+         "a.ret recusado: linha 5: coluna 92: campo titulo.valor_pago (posições 78 a 92): "
+         "\"00000000001512O\""},
         {com("0010001300003U", 78, "-00000000015120"),
-         "a.ret recusado: linha 5: campo valor pago (posições 78 a 92) \"-00000000015120\""},
+         "a.ret recusado: linha 5: coluna 78: campo titulo.valor_pago (posições 78 a 92): "
+         "\"-00000000015120\""},
         {com("0010001300003U", 0, {}, 85), "a.ret recusado: linha 5: linha cortada com 85 caracteres"},
-        {com("0010001300002T", 74, "31022025"),
-         "a.ret recusado: linha 4: campo vencimento (posições 74 a 81) \"31022025\": data inválida"},
+        {com("0010001300002T", 74, "31022025"), "a.ret recusado: linha 4: coluna 74: campo titulo.vencimento "
+                                                "(posições 74 a 81): \"31022025\" fora da forma "
+                                                "do campo, esperada uma data"},
         {com("00100015", 18, "000004"),
          "a.ret recusado: linha 10: o trailer do lote indica 4 registros e o lote tem 9"},
         {com("00199999", 24, "      "),
