@@ -502,7 +502,8 @@ TEST_F(ConcluiVenda, DescontoDadoPorValorPassaPeloMaximo) {
 // A surcharge below nothing is a discount by another name: the boxes refuse it, and one the row
 // holds anyway counts against the discount's cap. 23,60 less 21,24 is 90 % off, over a cap of 10 %.
 TEST_F(ConcluiVenda, UmAcrescimoNegativoNaoPassaPeloMaximoDoDesconto) {
-    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, SUBTOTAL=23.60, DESCONTO=0, TOTAL=23.60 WHERE CODIGO=2");
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, SUBTOTAL=23.60, DESCONTO=0, ACRESCIMO=0, TOTAL=23.60 WHERE "
+         "CODIGO=2");
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10, ACRESCIMO_MAXIMO=5");
     const QString antes = Sql("SELECT DESCONTO || '/' || ACRESCIMO || '/' || TOTAL FROM VENDAS_MASTER WHERE "
                               "CODIGO=2")
@@ -533,7 +534,13 @@ TEST_F(ConcluiVenda, UmAcrescimoNegativoNaoPassaPeloMaximoDoDesconto) {
     EXPECT_EQ(Conclui(r, false), R::Recusada);
     EXPECT_EQ(r.avisos.value(0), QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
     EXPECT_EQ(r.supervisor, 1);
+    EXPECT_EQ(r.avisos.value(1),
+              QStringLiteral("Desconto não autorizado: o desconto da venda foi removido."));
+    EXPECT_EQ(Sql("SELECT DESCONTO || '/' || ACRESCIMO || '/' || TOTAL FROM VENDAS_MASTER WHERE CODIGO=2")
+                  .toString(),
+              antes);
     // a supervisor, as his row says, lets it through
+    Exec("UPDATE VENDAS_MASTER SET ACRESCIMO=-21.24, TOTAL=2.36 WHERE CODIGO=2");
     Supervisor(true);
     Respostas s;
     EXPECT_EQ(Conclui(s, false), R::SoFinalizar);

@@ -718,7 +718,9 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     const double subtotal = vm.value(4).toDouble(), acrescimoValor = vm.value(5).toDouble();
     // the share of a percentage: 0 of nothing, all of a subtotal of nothing
     const auto parte = [subtotal](double valor) {
-        return valor <= 0 ? 0 : subtotal > 0 ? std::round(valor / subtotal * 1e6) / 1e4 : 100;
+        if (valor <= 0) return 0.0;
+        if (subtotal <= 0) return 100.0;
+        return std::round(valor / subtotal * 1e6) / 1e4; // percent, to the hundredth
     };
     const double acrescimo =
         std::max(c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble(),
@@ -742,8 +744,11 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
             // a refused discount does not stay on the open sale: its own part goes, the items' stay
             // (a quote's or service order's was given where it was made)
             TDescontoVenda d = LeDesconto(venda);
-            if (!d.DeOsOuOrcamento && d.Desconto > 0) {
-                d.Desconto = d.Percentual = 0;
+            // a surcharge below nothing was a discount too, and is never the boxes' to keep
+            const bool negativo = d.Acrescimo < 0 || d.PercentualAcrescimo < 0;
+            if (negativo) d.Acrescimo = d.PercentualAcrescimo = 0;
+            if ((!d.DeOsOuOrcamento && d.Desconto > 0) || negativo) {
+                if (!d.DeOsOuOrcamento) d.Desconto = d.Percentual = 0;
                 GravaDesconto(venda, d);
                 avisaFecha(p, QStringLiteral("Desconto não autorizado: o desconto da venda foi removido."));
             }

@@ -151,9 +151,12 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
 }
 
 void TServicoComandosVenda::exigeVendaDoUsuario(int venda) const {
-    // another user's sale is his to end or change, or a supervisor's
-    const QVariant dono = data::ExecScalar(
+    // another user's sale is his to end or change, or a supervisor's (a sale no longer there is
+    // nobody's: nothing of it is written)
+    const QVariantMap v = data::ExecRow(
         sessao_.Banco(), "SELECT FK_USUARIO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+    if (v.isEmpty()) return;
+    const QVariant dono = v.value("FK_USUARIO");
     if (dono.isNull() || dono.toInt() != sessao_.Usuario)
         core::ExigeDireito(sessao_, QStringLiteral("Venda.CancelaDeOutroUsuario"));
 }

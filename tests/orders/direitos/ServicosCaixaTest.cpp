@@ -11,6 +11,7 @@
 #include "platform/data/Query.h"
 #include "pos/caixa/ServicoResumoCaixa.h"
 #include "pos/devolucao/DevolucaoVenda.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/VendaAberta.h"
 #include "support/TempDatabase.h"
@@ -49,7 +50,8 @@ protected:
                         {kSemDireitos, "CAIO", "N"},
                         {kOutroCaixa, "DINA", "N"}};
         for (const auto& u : usuarios)
-            Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, 'C', "
+            Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, "
+                 "'C', "
                  ":SUP, 'S')",
                  {{"C", u.codigo},
                   {"L", QString::fromLatin1(u.login)},
@@ -62,11 +64,13 @@ protected:
                  {{"C", ++tela}, {"T", QString::fromLatin1(t)}});
         core::TServicoUsuarios servico(Sessao(kSupervisor));
         servico.AjustaPermissoes();
-        Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE FKUSUARIO "
+        Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE "
+             "FKUSUARIO "
              "<> 1");
         for (const int u : {kDono, kPerfilCaixa, kOutroCaixa})
             servico.AplicaPerfil(u, "Caixa");
-        Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S', INCLUIR = 'S', EDITAR = 'S' WHERE FKUSUARIO = 2 AND FKTELA "
+        Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S', INCLUIR = 'S', EDITAR = 'S' WHERE FKUSUARIO = 2 AND "
+             "FKTELA "
              "IN (SELECT CODIGO FROM TELAS WHERE TELA IN ('MnListadeVendas', 'MnDevolucaodeVenda'))");
 
         Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, ID_CAIXA_GERAL, COD_FPG_DINHEIRO, "
@@ -78,11 +82,16 @@ protected:
              "'ARROZ', 'UN', 9, 20)");
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (5, 'DINHEIRO', 'D')");
         // each till opened by its cashier
-        for (const auto& [caixa, usuario, lote] : {std::tuple{kCaixaA, kDono, kLoteA}, {kCaixaB, kOutroCaixa, 71}}) {
-            Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (:C, :D, 'A', :U, :L)",
-                 {{"C", caixa}, {"D", caixa == kCaixaA ? "CAIXA A" : "CAIXA B"}, {"U", usuario}, {"L", lote}});
-            Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, SAIDA, "
-                 "FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA', CURRENT_DATE, '08:00', 100, 0, "
+        for (const auto& [caixa, usuario, lote] :
+             {std::tuple{kCaixaA, kDono, kLoteA}, {kCaixaB, kOutroCaixa, 71}}) {
+            Exec(
+                "INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (:C, :D, 'A', :U, "
+                ":L)",
+                {{"C", caixa}, {"D", caixa == kCaixaA ? "CAIXA A" : "CAIXA B"}, {"U", usuario}, {"L", lote}});
+            Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, "
+                 "SAIDA, "
+                 "FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA', CURRENT_DATE, '08:00', "
+                 "100, 0, "
                  "0, :L, :U)",
                  {{"C", caixa}, {"CX", caixa}, {"L", lote}, {"U", usuario}});
         }
@@ -121,7 +130,8 @@ protected:
               "SELECT CODIGO, SAIDA FROM CAIXA ORDER BY CODIGO",
               "SELECT CODIGO, SAIDA FROM CONTAS_MOVIMENTO ORDER BY CODIGO",
               "SELECT CODIGO, SITUACAO FROM DEVOLUCAO_MASTER ORDER BY CODIGO",
-              "SELECT CODIGO FROM NFCE_MASTER ORDER BY CODIGO", "SELECT CODIGO FROM RESUMO_CAIXA ORDER BY CODIGO"}) {
+              "SELECT CODIGO FROM NFCE_MASTER ORDER BY CODIGO",
+              "SELECT CODIGO FROM RESUMO_CAIXA ORDER BY CODIGO"}) {
             for (const QVariantMap& l : data::ExecRows(*conn, QString::fromLatin1(sql)))
                 for (const QVariant& v : l)
                     r << v.toString();
@@ -155,17 +165,26 @@ TEST_F(ServicosCaixa, EachCounterServiceRefusesTheOthersAndWorksForItsOwnerOrASu
         const char* Grava;  // what it writes, read back when it works
     };
     const auto encerra = [](pos::TDestinoVenda destino) {
-        return [destino](const core::TSessao& s, int v) { pos::TServicoComandosVenda(s).EncerraVenda(v, destino); };
+        return [destino](const core::TSessao& s, int v) {
+            pos::TServicoComandosVenda(s).EncerraVenda(v, destino);
+        };
     };
     const Caso casos[] = {
-        {"cancela a venda aberta", [this] { return Venda("X"); }, encerra(pos::TDestinoVenda::Cancelada),
-         {kDono, kSupervisor}, "SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :K"},
-        {"congela a venda aberta", [this] { return Venda("X"); }, encerra(pos::TDestinoVenda::Congelada),
-         {kDono, kSupervisor}, "SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :K"},
+        {"cancela a venda aberta",
+         [this] { return Venda("X"); },
+         encerra(pos::TDestinoVenda::Cancelada),
+         {kDono, kSupervisor},
+         "SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :K"},
+        {"congela a venda aberta",
+         [this] { return Venda("X"); },
+         encerra(pos::TDestinoVenda::Congelada),
+         {kDono, kSupervisor},
+         "SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :K"},
         {"desconto no item",
          [this] { return Venda("X") * 10; },
          [](const core::TSessao& s, int item) { pos::TServicoComandosVenda(s).DescontoItem(item, 10, 1.80); },
-         {kDono, kSupervisor}, "SELECT VDESCONTO || '' FROM VENDAS_DETALHE WHERE CODIGO = :K"},
+         {kDono, kSupervisor},
+         "SELECT VDESCONTO || '' FROM VENDAS_DETALHE WHERE CODIGO = :K"},
         {"gera contas a receber da venda finalizada",
          [this] {
              const int v = Venda("F");
@@ -182,7 +201,8 @@ TEST_F(ServicosCaixa, EachCounterServiceRefusesTheOthersAndWorksForItsOwnerOrASu
                                                      .Intervalo = 30,
                                                      .Base = QDate::currentDate()});
          },
-         {kDono, kSupervisor}, "SELECT COUNT(*) || ' ' || SUM(VALOR) FROM CRECEBER WHERE FK_VENDA = :K"},
+         {kDono, kSupervisor},
+         "SELECT COUNT(*) || ' ' || SUM(VALOR) FROM CRECEBER WHERE FK_VENDA = :K"},
         {"devolve dinheiro",
          [this] { return Devolucao(Sessao(kDono), Venda("F", 18)); },
          [](const core::TSessao& s, int d) {
@@ -191,19 +211,22 @@ TEST_F(ServicosCaixa, EachCounterServiceRefusesTheOthersAndWorksForItsOwnerOrASu
              devolucao.Finaliza();
          },
          // the supervisor holds no till: only the owner pays out, from his own
-         {kDono}, "SELECT ID_CONTA_CAIXA || ' ' || SAIDA FROM CONTAS_MOVIMENTO WHERE SAIDA > 0"},
-        {"fechamento de caixa", [] { return kLoteA; },
-         [](const core::TSessao& s, int lote) { pos::TServicoResumoCaixa(s, lote, kDono).RefazResumo(kCaixaA); },
-         {kDono, kSupervisor}, "SELECT COUNT(*) FROM RESUMO_CAIXA WHERE LOTE = :K AND USUARIO = 2"},
+         {kDono},
+         "SELECT ID_CONTA_CAIXA || ' ' || SAIDA FROM CONTAS_MOVIMENTO WHERE SAIDA > 0"},
+        {"fechamento de caixa",
+         [] { return kLoteA; },
+         [](const core::TSessao& s, int lote) {
+             pos::TServicoResumoCaixa(s, lote, kDono).RefazResumo(kCaixaA);
+         },
+         {kDono, kSupervisor},
+         "SELECT COUNT(*) FROM RESUMO_CAIXA WHERE LOTE = :K AND USUARIO = 2"},
     };
     // worked out from each call: cancelled, frozen, 1,80 off, two instalments of 9,00, 9,00 out of
     // till A, and the opening's line
-    const QHash<QString, QString> gravado = {{"cancela a venda aberta", "C"},
-                                             {"congela a venda aberta", "A"},
-                                             {"desconto no item", "1.80"},
-                                             {"gera contas a receber da venda finalizada", "2 18.00"},
-                                             {"devolve dinheiro", "10 9.00"},
-                                             {"fechamento de caixa", "1"}};
+    const QHash<QString, QString> gravado = {
+        {"cancela a venda aberta", "C"}, {"congela a venda aberta", "A"},
+        {"desconto no item", "1.80"},    {"gera contas a receber da venda finalizada", "2 18.00"},
+        {"devolve dinheiro", "10 9.00"}, {"fechamento de caixa", "1"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         for (const int quem : {kSupervisor, kDono}) {
@@ -243,7 +266,8 @@ TEST_F(ServicosCaixa, TheListsNfceAsksItsRightBeforeWritingAnything) {
     for (const int outro : {kPerfilCaixa, kSemDireitos, kOutroCaixa}) {
         SCOPED_TRACE(outro);
         fiscal::nfe::TVizeNFe comp;
-        EXPECT_THROW(dfe::TServicoEmissaoNFCe(Sessao(outro), 0).EmiteNFCeLista(comp, venda), core::ESemDireito);
+        EXPECT_THROW(dfe::TServicoEmissaoNFCe(Sessao(outro), 0).EmiteNFCeLista(comp, venda),
+                     core::ESemDireito);
         EXPECT_EQ(Estado(), antes);
     }
     for (const int quem : {kDono, kSupervisor}) {
@@ -262,7 +286,8 @@ TEST_F(ServicosCaixa, TheListsNfceAsksItsRightBeforeWritingAnything) {
 // A cashier reads his own closing only: another user's, or a batch that only someone else worked
 // in, is refused however it is asked for.
 TEST_F(ServicosCaixa, AClosingOfAnotherCashierIsNotRead) {
-    EXPECT_THROW(pos::TServicoResumoCaixa(Sessao(kOutroCaixa), kLoteA, kOutroCaixa).Linhas(), core::ESemDireito);
+    EXPECT_THROW(pos::TServicoResumoCaixa(Sessao(kOutroCaixa), kLoteA, kOutroCaixa).Linhas(),
+                 core::ESemDireito);
     EXPECT_THROW(pos::TServicoResumoCaixa::Turnos(Sessao(kOutroCaixa), kDono, QDate::currentDate()),
                  core::ESemDireito);
     EXPECT_EQ(pos::TServicoResumoCaixa(Sessao(kOutroCaixa), 71, kOutroCaixa).Abertura(), 0.0)
@@ -280,9 +305,12 @@ TEST_F(ServicosCaixa, AFinishedOrNfceSaleIsNotEndedOnTheSaleScreen) {
         bool ComNfce; // refused for its note, else for its situation
     };
     const Caso casos[] = {
-        {"F", "T", pos::TDestinoVenda::Cancelada, false}, {"F", nullptr, pos::TDestinoVenda::Cancelada, false},
-        {"X", "T", pos::TDestinoVenda::Cancelada, true},  {"X", "O", pos::TDestinoVenda::Congelada, true},
-        {"X", "D", pos::TDestinoVenda::Cancelada, true},  {"A", nullptr, pos::TDestinoVenda::Congelada, false},
+        {"F", "T", pos::TDestinoVenda::Cancelada, false},
+        {"F", nullptr, pos::TDestinoVenda::Cancelada, false},
+        {"X", "T", pos::TDestinoVenda::Cancelada, true},
+        {"X", "O", pos::TDestinoVenda::Congelada, true},
+        {"X", "D", pos::TDestinoVenda::Cancelada, true},
+        {"A", nullptr, pos::TDestinoVenda::Congelada, false},
         {"F", nullptr, pos::TDestinoVenda::PreVenda, false},
     };
     for (const Caso& c : casos) {
@@ -290,7 +318,8 @@ TEST_F(ServicosCaixa, AFinishedOrNfceSaleIsNotEndedOnTheSaleScreen) {
         const int v = Venda(c.Venda);
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (:V, :V2, 18)", {{"V", v}, {"V2", v}});
         if (c.Nfce)
-            Exec("INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, FK_VENDA, NUMERO, SITUACAO) VALUES (:C, 1, :V, :N, :S)",
+            Exec("INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, FK_VENDA, NUMERO, SITUACAO) VALUES (:C, 1, :V, "
+                 ":N, :S)",
                  {{"C", v}, {"V", v}, {"N", 100 + v}, {"S", QString::fromLatin1(c.Nfce)}});
         const QString antes = Estado();
         for (const int quem : {kDono, kSupervisor}) {
@@ -299,10 +328,11 @@ TEST_F(ServicosCaixa, AFinishedOrNfceSaleIsNotEndedOnTheSaleScreen) {
                 ADD_FAILURE() << "accepted";
             } catch (const pos::EVendaComNfce& e) {
                 EXPECT_TRUE(c.ComNfce) << e.what();
-                EXPECT_EQ(e.Message(), QStringLiteral("A venda %1 tem a NFC-e %2 emitida: cancele a NFC-e pela lista "
-                                                      "de NFC-e antes. Nada foi alterado.")
-                                           .arg(v)
-                                           .arg(100 + v));
+                EXPECT_EQ(e.Message(),
+                          QStringLiteral("A venda %1 tem a NFC-e %2 emitida: cancele a NFC-e pela lista "
+                                         "de NFC-e antes. Nada foi alterado.")
+                              .arg(v)
+                              .arg(100 + v));
             } catch (const pos::EVendaEncerrada& e) {
                 EXPECT_FALSE(c.ComNfce) << e.what();
                 EXPECT_EQ(e.Situacao, QString::fromLatin1(c.Venda));
@@ -318,11 +348,42 @@ TEST_F(ServicosCaixa, AFinishedOrNfceSaleIsNotEndedOnTheSaleScreen) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", v}}).toString(), "C");
 }
 
+// The closing's cap is one for every discount and asks the supervisor as the user's row has him: 16,20
+// off 18,00 (90 %, over a cap of 10 %), given as a discount or as a surcharge below nothing, stops
+// each of the others at the supervisor's password (refused here); the supervisor goes on unasked.
+// A negative surcharge is never stored, whoever gives it.
+TEST_F(ServicosCaixa, TheClosingsCapHoldsEveryDiscountAndReadsTheSupervisorFromHisRow) {
+    Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO = 10");
+    const int v = Venda("X");
+    for (const int quem : {kPerfilCaixa, kSemDireitos, kOutroCaixa, kDono, kSupervisor}) {
+        SCOPED_TRACE(quem);
+        pos::TServicoFechaVenda f(Sessao(quem));
+        pos::TDescontoVenda d = f.LeDesconto(v);
+        d.Acrescimo = -16.20;
+        EXPECT_THROW(f.GravaDesconto(v, d), pos::EFechamentoVenda);
+        EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", v}}).toDouble(), 18.0);
+        for (const char* desconto : {"DESCONTO = 16.20, ACRESCIMO = 0", "DESCONTO = 0, ACRESCIMO = -16.20"}) {
+            SCOPED_TRACE(desconto);
+            Exec(
+                QStringLiteral("UPDATE VENDAS_MASTER SET %1, TOTAL = 1.80, FK_VENDEDOR = 1 WHERE CODIGO = :V")
+                    .arg(QLatin1String(desconto)),
+                {{"V", v}});
+            int pedidos = 0;
+            pos::TPerguntasFechamento p;
+            p.AutorizaSupervisor = [&] { return ++pedidos, false; };
+            const auto r = f.Conclui({.Venda = v, .TerminalCaixa = false}, p);
+            EXPECT_EQ(r, quem == kSupervisor ? pos::TServicoFechaVenda::TResultadoConclusao::SoFinalizar
+                                             : pos::TServicoFechaVenda::TResultadoConclusao::Recusada);
+            EXPECT_EQ(pedidos, quem == kSupervisor ? 0 : 1);
+        }
+    }
+}
+
 // Billing after the sale never counts money twice: what was paid and what other plans billed stand.
 TEST_F(ServicosCaixa, ASaleIsBilledOnlyForWhatIsLeftUnpaidAndUnbilled) {
     struct Caso {
         const char* Nome;
-        const char* Linhas; // VENDAS_FPG rows: (code, sale, type, value, change)
+        const char* Linhas;  // VENDAS_FPG rows: (code, sale, type, value, change)
         const char* Receber; // CRECEBER rows of the sale: (code, sale, value, kind)
         qint64 Plano;
         const char* Mensagem; // nullptr: written
@@ -352,12 +413,17 @@ TEST_F(ServicosCaixa, ASaleIsBilledOnlyForWhatIsLeftUnpaidAndUnbilled) {
                      .arg(QString::fromLatin1(c.Receber).replace(")", ", 'A')")),
                  {{"V", v}});
         const QString antes = Estado();
-        const finance::TPedidoPlano p{
-            .Opcao = "F", .Venda = v, .Cliente = 1, .Valor = c.Plano, .Parcelas = 1, .Intervalo = 30,
-            .Base = QDate::currentDate()};
+        const finance::TPedidoPlano p{.Opcao = "F",
+                                      .Venda = v,
+                                      .Cliente = 1,
+                                      .Valor = c.Plano,
+                                      .Parcelas = 1,
+                                      .Intervalo = 30,
+                                      .Base = QDate::currentDate()};
         if (!c.Mensagem) {
             finance::TServicoPlanoParcelas(Sessao(kSupervisor)).Gera(p);
-            EXPECT_EQ(Sql("SELECT SUM(VALOR) FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = 'F'", {{"V", v}}).toDouble(),
+            EXPECT_EQ(Sql("SELECT SUM(VALOR) FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = 'F'", {{"V", v}})
+                          .toDouble(),
                       double(c.Plano) / 100);
             continue;
         }
@@ -382,8 +448,9 @@ TEST_F(ServicosCaixa, ACashRefundComesOnlyFromTheRefundersOwnOpenTill) {
     semCaixa.Caixa = 0;
     Exec("UPDATE CONTAS SET SITUACAO = 'F' WHERE CODIGO = 10");
     for (const auto& [sessao, mensagem] :
-         {std::pair{alheio, "O caixa CAIXA B não está aberto por este usuário: a devolução em dinheiro sai só do "
-                            "caixa que ele abriu."},
+         {std::pair{alheio,
+                    "O caixa CAIXA B não está aberto por este usuário: a devolução em dinheiro sai só do "
+                    "caixa que ele abriu."},
           {semCaixa, "Nenhum caixa aberto por este usuário: abra o caixa para devolver em dinheiro."}}) {
         pos::TDevolucaoVenda devolucao(sessao);
         devolucao.Abre(d);
