@@ -32,7 +32,8 @@ enum class TDestinoVenda {
     Orcamento, // "O", the quote prints
 };
 
-// A sale whose NFC-e was issued, ended or changed on the sale screen; nothing was written.
+// The sale screen asked to end a sale whose NFC-e stands (its fiscal cancellation comes first);
+// nothing was written.
 class EVendaComNfce : public Exception {
 public:
     using Exception::Exception;
