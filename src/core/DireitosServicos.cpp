@@ -27,6 +27,7 @@ constexpr TDireitoServico kDireitos[] = {
     {"Venda.Lista", "MnListadeVendas", "VISUALIZAR", false},
     {"Venda.GeraReceber", "MnListadeVendas", "EDITAR", false},
     {"Venda.GeraNFe", "MnListadeVendas", "EDITAR", false},
+    {"Devolucao.Finaliza", "MnDevolucaodeVenda", "INCLUIR", false},
     {"Preco.CorrigeLote", "MnAjustaPreco", "EDITAR", true},
     {"Preco.GravaGrade", "MnAjustaPreco", "EDITAR", false},
     {"Preco.AjustaCompra", "MnAjustaPreco", "EDITAR", false},

@@ -34,17 +34,28 @@ QString SenhaDoArquivo(const platform::TIniFile& ini) {
     if (!info.exists()) throw recusa(QStringLiteral("não foi encontrado"));
     if (!info.isFile()) throw recusa(QStringLiteral("não é um arquivo"));
     if (info.size() > 1024) throw recusa(QStringLiteral("não é um arquivo de senha (maior que 1 KB)"));
+    // The kernel's own files (/proc, /sys) pass for regular ones of no size, and hold what a
+    // password file must not be: the process's environment, say.
+    const QString real = info.canonicalFilePath();
+    const auto comum = [&] { return recusa(QStringLiteral("não é um arquivo comum com a senha")); };
+    if (real.startsWith(QLatin1String("/proc/")) || real.startsWith(QLatin1String("/sys/")) ||
+        real.startsWith(QLatin1String("/dev/")))
+        throw comum();
 #ifdef Q_OS_UNIX
-    // as ssh treats a private key: readable or writable by anyone but its owner, it is refused
     struct stat st {};
-    if (::stat(QFile::encodeName(caminho).constData(), &st) == 0 && (st.st_mode & 077) != 0)
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode)) throw comum();
+    // as ssh treats a private key: readable or writable by anyone but its owner, it is refused
+    if ((st.st_mode & 077) != 0)
         throw recusa(QStringLiteral("tem permissões %1, abertas a outros usuários: deixe-o só para o dono "
                                     "(chmod 600)")
                          .arg(st.st_mode & 0777, 4, 8, QLatin1Char('0')));
 #endif
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) throw recusa(QStringLiteral("não pôde ser lido: ") + f.errorString());
-    const QString senha = QString::fromUtf8(f.readAll()).trimmed();
+    // a file that gives more than it said it holds is not a plain file
+    const QByteArray lido = f.read(1025);
+    if (lido.size() > info.size()) throw comum();
+    const QString senha = QString::fromUtf8(lido).trimmed();
     if (senha.isEmpty() || senha.contains(QLatin1Char('\n')))
         throw recusa(QStringLiteral("não tem uma senha em uma linha"));
     return senha;

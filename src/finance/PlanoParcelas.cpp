@@ -1,5 +1,6 @@
 #include "finance/PlanoParcelas.h"
 
+#include "core/DireitosServicos.h"
 #include "finance/Parcelas.h"
 #include "finance/Titulos.h"
 #include "finance/Transferencia.h"
@@ -94,8 +95,53 @@ void TServicoPlanoParcelas::AlteraParcela(int codigo, const QString& doc, const 
     tr.Commit();
 }
 
+void TServicoPlanoParcelas::confereVendaFechada(const TPedidoPlano& p) const {
+    data::TConnection& conn = sessao_.Banco();
+    const QVariantMap v = data::ExecRow(
+        conn,
+        QStringLiteral("SELECT SITUACAO, COALESCE(TOTAL, 0) AS TOTAL FROM VENDAS_MASTER WHERE CODIGO = :V"),
+        {{"V", p.Venda}});
+    // the closing of an open sale makes its own plans, with the till's rules
+    if (v.isEmpty() || v.value("SITUACAO").toString().trimmed() == QLatin1String("X")) return;
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraReceber"));
+    const qint64 total = br::Centavos(v.value("TOTAL").toDouble());
+    // money in hand: what no receivable stands for (credit store, boleto and account card are
+    // promises, and a form that makes receivables is billed by them)
+    const qint64 pago = br::Centavos(
+        data::ExecScalar(
+            conn,
+            QStringLiteral("SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM VENDAS_FPG vf "
+                           "LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE "
+                           "vf.VENDAS_MASTER = :V AND vf.VALOR > 0 AND COALESCE(vf.TIPO, '') NOT IN "
+                           "('F', 'B', 'N') AND COALESCE(fp.GERACR, '') <> 'R'"),
+            {{"V", p.Venda}})
+            .toDouble());
+    // the plan being made replaces its own kind; the others stand
+    const qint64 faturado = br::Centavos(
+        data::ExecScalar(
+            conn,
+            QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) FROM CRECEBER WHERE FK_VENDA = :V AND "
+                           "COALESCE(CARTAO, '') <> :O"),
+            {{"V", p.Venda}, {"O", p.Opcao}})
+            .toDouble());
+    const auto reais = [](qint64 c) { return br::FormataReais(double(c) / 100.0); };
+    if (total > 0 && pago >= total)
+        throw Exception(QStringLiteral("Venda já paga (R$ %1 de R$ %2): não pode gerar contas a receber.")
+                            .arg(reais(pago), reais(total)));
+    const qint64 resta = total - pago - faturado;
+    if (resta <= 0)
+        throw Exception(
+            QStringLiteral(
+                "Venda já faturada (R$ %1 em contas a receber de R$ %2): não pode gerar contas a receber.")
+                .arg(reais(faturado), reais(total)));
+    if (p.Valor > resta)
+        throw Exception(QStringLiteral("O plano (R$ %1) passa do que falta receber da venda (R$ %2).")
+                            .arg(reais(p.Valor), reais(resta)));
+}
+
 void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
     if (const auto r = Recusa(p.Parcelas, p.Intervalo)) throw Exception(*r);
+    confereVendaFechada(p);
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard tr(conn);
     Exclui(p.Venda, p.Opcao);

@@ -32,7 +32,8 @@ public:
     // The count and interval checks in order; none when the plan may be generated.
     static std::optional<QString> Recusa(int parcelas, int intervalo);
     // Replaces the sale's plan of that kind in one transaction (refused as Exclui refuses); the
-    // remainder of the split goes on the first instalment.
+    // remainder of the split goes on the first instalment. A sale no longer open is billed only
+    // with the right of "Gerar contas à receber", and never past what is left unpaid and unbilled.
     void Gera(const TPedidoPlano& p);
     // One instalment edited in the plan's grid: document, due date and value, its balance
     // following the value. Refuses an instalment already settled in part or in full.
@@ -57,6 +58,7 @@ public:
     int GravaDeposito(int venda, int forma, int conta, qint64 valor);
 
 private:
+    void confereVendaFechada(const TPedidoPlano& p) const;
     core::TSessao sessao_;
 };
 

@@ -426,6 +426,30 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
 // clear text, its other lines stay, and a later start leaves the hashes as they are. One too
 // short to hold offline is refused (its entry stays shut) and listed for the supervisors; the
 // file holding the hashes is the program user's alone.
+// A shop that started from the demonstration keeps its published import password until someone
+// changes it: each supervisor's sign-in says so, a cashier's does not, and another password is quiet.
+TEST_F(AcessoFixture, TheDemonstrationsImportPasswordWarnsASupervisorAtSignIn) {
+    const auto entra = [&](const char* usuario, const char* senha) {
+        messages.script.shown.clear();
+        core::TfrmAcesso form(core::Contexto());
+        form.show();
+        form.CbUsuario->hidePopup();
+        Seleciona(form.CbUsuario, usuario);
+        QTest::keyClicks(form.edtsenha, senha);
+        form.btnConfirma->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted) << usuario;
+        return messages.script.Texts().filter("demonstração").size();
+    };
+    core::Contexto().DefineSenhaInstalacao("SENHA_IMPORTACAO", core::GeraHashSenha("DEMO1234"));
+    EXPECT_EQ(entra("ANA", "Senha1"), 1);
+    EXPECT_EQ(entra("ANA", "Senha1"), 1) << "at each sign-in until it is changed";
+    EXPECT_EQ(entra("BIA", "b2"), 0);
+    core::Contexto().DefineSenhaInstalacao("SENHA_IMPORTACAO", core::GeraHashSenha("OUTRA-SENHA-9"));
+    EXPECT_EQ(entra("ANA", "Senha1"), 0);
+    EXPECT_TRUE(core::AvisoSenhaDemonstracao(core::TInstalacao{}).isEmpty()) << "none set";
+    core::Contexto().DefineSenhaInstalacao("SENHA_IMPORTACAO", QString());
+}
+
 TEST_F(AcessoFixture, InstallationPasswordsInClearBecomeHashesAtTheFirstStart) {
     EXPECT_TRUE(dados->Instalacao.SenhaManutencao.isEmpty()); // shipped unset
     EXPECT_TRUE(dados->Instalacao.SenhaAtualizacao.isEmpty());

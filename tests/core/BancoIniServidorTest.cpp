@@ -71,6 +71,16 @@ TEST_F(CoreFixture, ThePasswordFileNamedInBancoIni) {
                     erro.contains(QString::fromUtf8(c.causa)))
             << erro.toStdString();
     }
+    // a kernel file passes for a regular one of no size, and holds the process's environment
+    QFile::remove(db.Folder() + "/senha");
+    ASSERT_TRUE(QFile::link("/proc/self/environ", db.Folder() + "/senha"));
+    for (const QByteArray& nome : {QByteArray("/proc/self/environ"), QByteArray("senha")}) {
+        WriteBancoIni("[BD]\r\nARQUIVO_SENHA=" + nome + "\r\n");
+        const QString erro = Erro([&] { le(); });
+        EXPECT_TRUE(erro.contains("ARQUIVO_SENHA") && erro.contains("não é um arquivo comum com a senha"))
+            << erro.toStdString();
+    }
+    QFile::remove(db.Folder() + "/senha");
     // a password written in the file itself wins over the reference
     WriteBancoIni("[BD]\r\nPASS=plana\r\nARQUIVO_SENHA=senha\r\n");
     EXPECT_EQ(le(), "plana");

@@ -8,6 +8,9 @@ void DevolucaoFixture::SetUp() {
     Pessoa(3, "PEDRO SILVA", "", "N", "S");
     Pessoa(4, "SILVA FORNECEDOR", "", "S", "N");
     Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (7, 'ANA')");
+    // the user's open till, which a cash refund pays out from
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (3, 'CAIXA 02', 'A', 1, "
+         "77)");
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, ID_CLIENTE, FK_VENDEDOR, SITUACAO, "
          "DINHEIRO, TROCO, TOTAL) VALUES (500, 1, CURRENT_DATE, 2, 7, 'F', 50, 5, 107)");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, VALOR_ITEM, VDESCONTO, "

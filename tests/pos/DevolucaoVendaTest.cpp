@@ -116,8 +116,6 @@ TEST_F(DevolucaoVenda, CashRefundWithinTheCashKeptWritesOneCashBookRow) {
 // Cash paid back at the counter leaves the drawer of the till the user holds open: the
 // closing expects the drawer less the refund and names it on a row of its own.
 TEST_F(DevolucaoVenda, ACashRefundLeavesTheOpenTillsExpectedCashAndIsNamed) {
-    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (3, 'CAIXA 02', 'A', 1, "
-         "77)");
     Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, SAIDA, "
          "FKVENDA, LOTE, ID_USUARIO) VALUES (800, 3, 'ABERTURA DE CAIXA ', CURRENT_DATE, '08:00', 100, 0, 0, "
          "77, 1)");

@@ -50,6 +50,12 @@ protected:
                  .arg(valor));
     }
     TServicoFechaVenda F() { return TServicoFechaVenda(sessao); }
+    // the closing reads the supervisor from the signed-in user's row
+    void Supervisor(bool sim) {
+        Exec(QStringLiteral("UPDATE USUARIOS SET SUPERVISOR = '%1', ATIVO = 'S' WHERE CODIGO = %2")
+                 .arg(sim ? "S" : "N")
+                 .arg(sessao.Usuario));
+    }
 };
 
 // A split bill in whole centavos: the last person pays the remainder, so the parts add up.
@@ -327,7 +333,7 @@ struct Respostas {
     QStringList avisos;
     int supervisor = 0, confirmacoes = 0;
     bool aprova = false;
-    TPerguntasFechamento Perguntas(bool ehSupervisor = false) {
+    TPerguntasFechamento Perguntas() {
         TPerguntasFechamento p;
         p.Aviso = [this](const QString& m) { avisos << m; };
         p.Confirma = [this](const QString&) {
@@ -338,7 +344,6 @@ struct Respostas {
             ++supervisor;
             return aprova;
         };
-        p.UsuarioSupervisor = ehSupervisor;
         return p;
     }
 };
@@ -358,9 +363,11 @@ TEST_F(FechaVenda, DebitosAntigosNaFichaPedemSupervisorSalvoPagamentoNoPrazo) {
     EXPECT_EQ(r.supervisor, 1);
     Respostas s;
     s.aprova = true;
-    EXPECT_TRUE(F().VerificaPrazoConta(2, s.Perguntas(true)));
+    Supervisor(true);
+    EXPECT_TRUE(F().VerificaPrazoConta(2, s.Perguntas()));
     EXPECT_EQ(s.confirmacoes, 1);
     EXPECT_EQ(s.supervisor, 0);
+    Supervisor(false);
 
     Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, ENTRADA, SAIDA, DATA_EMISSAO) VALUES (2, 2, 10, 0, "
          "CURRENT_DATE - 5)");
@@ -402,9 +409,11 @@ TEST_F(FechaVenda, ParcelasEmAtrasoSupervisorPassaSemPergunta) {
     Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, VL_RESTANTE, DTVENCIMENTO, SITUACAO) VALUES (1, 2, 80, "
          "CURRENT_DATE - 3, 'A')");
     Respostas sup;
-    EXPECT_TRUE(F().VerificaParcelasAtraso(2, sup.Perguntas(true)));
+    Supervisor(true);
+    EXPECT_TRUE(F().VerificaParcelasAtraso(2, sup.Perguntas()));
     EXPECT_EQ(sup.avisos, QStringList{"ATENÇÃO! Existem parcelas em atraso!"});
     EXPECT_EQ(sup.supervisor + sup.confirmacoes, 0);
+    Supervisor(false);
     Respostas op;
     EXPECT_FALSE(F().VerificaParcelasAtraso(2, op.Perguntas()));
     EXPECT_EQ(op.supervisor, 1);
@@ -490,6 +499,64 @@ TEST_F(ConcluiVenda, DescontoDadoPorValorPassaPeloMaximo) {
     EXPECT_EQ(dez.supervisor, 0);
 }
 
+// A surcharge below nothing is a discount by another name: the boxes refuse it, and one the row
+// holds anyway counts against the discount's cap. 23,60 less 21,24 is 90 % off, over a cap of 10 %.
+TEST_F(ConcluiVenda, UmAcrescimoNegativoNaoPassaPeloMaximoDoDesconto) {
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, SUBTOTAL=23.60, DESCONTO=0, ACRESCIMO=0, TOTAL=23.60 WHERE "
+         "CODIGO=2");
+    Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10, ACRESCIMO_MAXIMO=5");
+    const QString antes = Sql("SELECT DESCONTO || '/' || ACRESCIMO || '/' || TOTAL FROM VENDAS_MASTER WHERE "
+                              "CODIGO=2")
+                              .toString();
+    struct Caso {
+        double desconto, acrescimo, percentualAcrescimo;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{0, -21.24, 0, "Acréscimo negativo não é permitido: informe um desconto."},
+                          Caso{0, 0, -90, "Acréscimo negativo não é permitido: informe um desconto."},
+                          Caso{-5, 0, 0, "Desconto negativo não é permitido: informe um acréscimo."}}) {
+        pos::TDescontoVenda d = F().LeDesconto(2);
+        d.Desconto = c.desconto;
+        d.Acrescimo = c.acrescimo;
+        d.PercentualAcrescimo = c.percentualAcrescimo;
+        try {
+            F().GravaDesconto(2, d);
+            ADD_FAILURE() << "accepted";
+        } catch (const EFechamentoVenda& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(Sql("SELECT DESCONTO || '/' || ACRESCIMO || '/' || TOTAL FROM VENDAS_MASTER WHERE CODIGO=2")
+                      .toString(),
+                  antes);
+    }
+    Exec("UPDATE VENDAS_MASTER SET ACRESCIMO=-21.24, TOTAL=2.36 WHERE CODIGO=2");
+    Respostas r;
+    EXPECT_EQ(Conclui(r, false), R::Recusada);
+    EXPECT_EQ(r.avisos.value(0), QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+    EXPECT_EQ(r.supervisor, 1);
+    EXPECT_EQ(r.avisos.value(1),
+              QStringLiteral("Desconto não autorizado: o desconto da venda foi removido."));
+    EXPECT_EQ(Sql("SELECT DESCONTO || '/' || ACRESCIMO || '/' || TOTAL FROM VENDAS_MASTER WHERE CODIGO=2")
+                  .toString(),
+              antes);
+    // a supervisor, as his row says, lets it through
+    Exec("UPDATE VENDAS_MASTER SET ACRESCIMO=-21.24, TOTAL=2.36 WHERE CODIGO=2");
+    Supervisor(true);
+    Respostas s;
+    EXPECT_EQ(Conclui(s, false), R::SoFinalizar);
+    EXPECT_EQ(s.supervisor, 0);
+}
+
+// The surcharge's cap reads the value too: 2,00 on 23,60 is 8,47 %, over 5 % with no percentage stored.
+TEST_F(ConcluiVenda, OAcrescimoPassaPeloMaximoPeloValor) {
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, SUBTOTAL=23.60, DESCONTO=0, ACRESCIMO=2, "
+         "PERCENTUAL_ACRESCIMO=0, TOTAL=25.60 WHERE CODIGO=2");
+    Exec("UPDATE EMPRESA SET ACRESCIMO_MAXIMO=5");
+    Respostas r;
+    EXPECT_EQ(Conclui(r, false), R::Recusada);
+    EXPECT_EQ(r.avisos.value(0), QStringLiteral("ATENÇÃO! Acrescimo maior que o máximo permitido!"));
+}
+
 TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
     Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, CPF_NOTA='123' WHERE CODIGO=2");
     linha(2, 9, "T", 40);
@@ -509,7 +576,8 @@ TEST_F(ConcluiVenda, Tela20RegistraQuemAprovouDescontoEAcrescimo) {
          "CODIGO=2");
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10, ACRESCIMO_MAXIMO=5");
     const auto conclui = [&](Respostas& r, bool novo, bool supervisor) {
-        TPerguntasFechamento p = r.Perguntas(supervisor);
+        Supervisor(supervisor);
+        TPerguntasFechamento p = r.Perguntas();
         p.LoginSupervisor = [] { return QStringLiteral("GERENTE"); };
         p.Usuario = "ANA";
         return F().Conclui({2, false, 7, -1, novo}, p);

@@ -252,6 +252,12 @@ TEST_F(FinalizaVenda, VendaDaTela20BaixaEstoqueAoFinalizar) {
     EXPECT_EQ(N("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = 141"), 4);
     F().FinalizaVendaNFCe(v20, "S", 12); // the note after the sale: no second move
     EXPECT_EQ(Estoque(10), 16);
+    // a finished sale is the list's to cancel, on its fiscal road: the sale screen's cancel moves nothing
+    EXPECT_THROW(pos::TServicoComandosVenda(sessao).EncerraVenda(v20, pos::TDestinoVenda::Cancelada),
+                 pos::EVendaEncerrada);
+    EXPECT_EQ(Estoque(10), 16);
+    // still open on the screen, its cancel gives the stock back
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'X' WHERE CODIGO = %1").arg(v20));
     pos::TServicoComandosVenda(sessao).EncerraVenda(v20, pos::TDestinoVenda::Cancelada);
     EXPECT_EQ(Estoque(10), 20);
     EXPECT_EQ(Estoque(11), 2);

@@ -80,6 +80,19 @@ QString AvisoSenhasInstalacao(const QStringList& chaves) {
         .arg(kMinimoSenhaInstalacao);
 }
 
+QString AvisoSenhaDemonstracao(const TInstalacao& instalacao) {
+    if (instalacao.SenhaImportacao.isEmpty() ||
+        !ConfereSenha(QLatin1String(kSenhaImportacaoDemonstracao), instalacao.SenhaImportacao))
+        return QString();
+    return QStringLiteral("A senha de importação desta instalação ainda é a da demonstração (%1), que o "
+                          "guia do programa publica: qualquer um abre com ela as importações de planilhas. "
+                          "Escreva em Instalacao.ini, seção [ACESSO], uma nova senha de ao menos %2 "
+                          "caracteres em SENHA_IMPORTACAO (ela é protegida na próxima abertura do "
+                          "programa).")
+        .arg(QLatin1String(kSenhaImportacaoDemonstracao))
+        .arg(kMinimoSenhaInstalacao);
+}
+
 void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chave) {
     platform::TIniFile ini(programFolder + "/Instalacao.ini");
     QStringList trocar = ini.ReadString("ACESSO", "TROCAR", QString()).split(',', Qt::SkipEmptyParts);

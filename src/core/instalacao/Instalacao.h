@@ -59,6 +59,11 @@ QStringList SenhasInstalacaoATrocar(const QString& programFolder);
 QString AvisoSenhasInstalacao(const QStringList& chaves);
 // Writes a password's hash under its key of [ACESSO]; raises naming the file when it cannot.
 void GravaSenhaInstalacao(const QString& programFolder, const QString& chave, const QString& hash);
+// The import password the demonstration writes (scripts/demo-instalacao.sh, the README names it).
+inline constexpr const char* kSenhaImportacaoDemonstracao = "DEMO1234";
+// What a supervisor is told at each sign-in while the import password is still the
+// demonstration's, or empty.
+QString AvisoSenhaDemonstracao(const TInstalacao& instalacao);
 // An older short password typed right: kept, and its key listed to be changed.
 void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chave);
 

@@ -39,6 +39,25 @@ bool CaminhoSeguro(const QString& nome, const QString& pasta) {
     return destino.startsWith(base + u'/');
 }
 
+// The same entry as the disk has it: its nearest existing folder, links followed, is the program
+// folder or inside it. A folder of the program may be a link out of it (the build makes Relatorio
+// and firebird/plugins so), and a name read as text would write through it.
+bool DestinoNoDisco(const QString& nome, const QString& pasta) {
+    const QString raiz = QFileInfo(pasta).canonicalFilePath();
+    if (raiz.isEmpty()) return false;
+    const QString n = QString(nome).replace('\\', '/');
+    QString p = QDir::cleanPath(QDir(pasta).absolutePath() + u'/' + n);
+    if (!n.endsWith('/')) p = QFileInfo(p).absolutePath(); // a file is written into its folder
+    // a dangling link counts as there: it resolves to nothing and is refused
+    while (!QFileInfo::exists(p) && !QFileInfo(p).isSymLink()) {
+        const QString acima = QFileInfo(p).absolutePath();
+        if (acima == p) return false;
+        p = acima;
+    }
+    const QString real = QFileInfo(p).canonicalFilePath();
+    return !real.isEmpty() && (real == raiz || real.startsWith(raiz + u'/'));
+}
+
 QDateTime DataHttp(const QString& texto) {
     QDateTime d = QLocale::c().toDateTime(texto.trimmed(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
     if (!d.isValid()) d = QDateTime::fromString(texto.trimmed(), Qt::RFC2822Date);
@@ -225,7 +244,7 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
         zip_uint32_t atributos = 0;
         os::Zip().file_get_external_attributes(z.get(), idx, 0, &so, &atributos);
         const bool link = so == ZIP_OPSYS_UNIX && S_ISLNK(atributos >> 16);
-        if (!CaminhoSeguro(nome, pastaPrograma) || link)
+        if (!CaminhoSeguro(nome, pastaPrograma) || !DestinoNoDisco(nome, pastaPrograma) || link)
             throw EAtualizacao("O pacote de atualização contém um caminho não permitido (" + nome +
                                "); o pacote foi recusado e nada foi alterado.");
         entradas.append({idx, QDir::cleanPath(QString(nome).replace('\\', '/')), nome.endsWith('/')});

@@ -38,6 +38,8 @@ QString ErroZip(zip_t* z) {
 // Measured on a 540 MB backup: level 1 takes 4 s where libzip's default (9) takes 35, for an
 // archive a quarter larger; the best product of time and size.
 constexpr zip_uint32_t kNivelDeflate = 1;
+// the archive while it is written
+constexpr const char* kSufixoGravando = ".gravando";
 
 constexpr auto kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -139,10 +141,16 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     // and libzip's six characters); one running now (another program on the same folder) holds
     // the lock and keeps its own
     QLockFile trava(QDir(pasta).filePath(QStringLiteral(".backup.lock")));
-    if (trava.tryLock(0))
-        for (const QString& t :
-             QDir(pasta).entryList({QStringLiteral("* - * - ??.??*.zip.??????")}, QDir::Files))
+    if (trava.tryLock(0)) {
+        const QString gravando = QStringLiteral("* - * - ??.??*.zip") + QLatin1String(kSufixoGravando);
+        for (const QString& t : QDir(pasta).entryList(
+                 {QStringLiteral("* - * - ??.??*.zip.??????"), gravando, gravando + ".??????"}, QDir::Files))
             QFile::remove(QDir(pasta).filePath(t));
+        // an earlier version made the archive empty under its name before writing it
+        for (const QFileInfo& t :
+             QDir(pasta).entryInfoList({QStringLiteral("* - * - ??.??*.zip")}, QDir::Files))
+            if (t.size() == 0) QFile::remove(t.filePath());
+    }
     TResultado r;
     // an open copy never outlives a ZIP meant to be encrypted
     const bool manterFbk = config_.ManterFbk && config_.SenhaZip.isEmpty();
@@ -206,15 +214,18 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
         if (tabelas > 0) progresso(std::min(95, 96 * escritas / tabelas));
     });
     int erro = 0;
-    CriaSoDoDono(zip);
+    // The archive takes its name only once whole: a backup killed half-way leaves no file under
+    // a backup's name, only this one, which the next backup removes.
+    const QString gravando = zip + QLatin1String(kSufixoGravando);
+    CriaSoDoDono(gravando);
     std::unique_ptr<zip_t, TFechaZipBackup> z(
-        os::Zip().open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
+        os::Zip().open(QFile::encodeName(gravando).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
     if (!z) {
         zip_error_t e;
         os::Zip().error_init_with_code(&e, erro);
         const QString msg = QString::fromUtf8(os::Zip().error_strerror(&e));
         os::Zip().error_fini(&e);
-        QFile::remove(zip);
+        QFile::remove(gravando);
         throw EBackup("Não foi possível criar " + zip + ": " + msg);
     }
     // a failure leaves neither a cut ZIP nor libzip's temporary file
@@ -226,7 +237,7 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
             RemoveTemporariosZip(zip);
             QFile::remove(zip);
         }
-    } limpa{zip};
+    } limpa{gravando};
     const auto adiciona = [&](zip_source_t* fonte, const QString& nome, const QString& origem) {
         if (!fonte) throw EBackup("Não foi possível ler " + origem + ": " + ErroZip(z.get()));
         const zip_int64_t i = os::Zip().file_add(z.get(), nome.toUtf8().constData(), fonte,
@@ -307,6 +318,9 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
                     .arg(QDir::toNativeSeparators(pasta)));
         throw EBackup("Não foi possível gravar " + zip + ": " + causa);
     }
+    // one step, replacing an archive of the same minute
+    if (::rename(QFile::encodeName(gravando).constData(), QFile::encodeName(zip).constData()) != 0)
+        throw EBackup("Não foi possível gravar " + zip + ": " + QString::fromLocal8Bit(::strerror(errno)));
     limpa.feito = true;
     SoDoDono(zip);
     if (!fbk.isEmpty()) SoDoDono(fbk);

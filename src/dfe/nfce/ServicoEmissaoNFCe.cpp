@@ -1,6 +1,7 @@
 // Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 
+#include "core/DireitosServicos.h"
 #include "dfe/ValoresAssinadosNFe.h"
 #include "dfe/nfce/FinalizacaoVendaNFCe.h"
 #include "dfe/nfce/LinhasNFCe.h"
@@ -391,6 +392,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, int venda) {
+    // the list's right, before any row of the note is written
+    core::ExigeDireito(sessao_, QStringLiteral("Venda.GeraNFe"));
     TResultadoEmissaoNFCe r;
     data::TConnection& banco = sessao_.Banco();
     if (parametroEmissao(banco, "VERSAODF", sessao_.Empresa).toInt() < 3)

@@ -60,7 +60,7 @@ public:
     // with its number for the next attempt; an unconfirmed duplicate makes it "D"; an
     // authorised one (an unanswered send asked by its key first) is "T" with the sale finished.
     // The answer is read by DespachaRespostaNFCe. No fiscal product: the row is deleted and
-    // the "Gerar NFCe" message raised.
+    // the "Gerar NFCe" message raised. The list's right ("Venda.GeraNFe") is asked first.
     TResultadoEmissaoNFCe EmiteNFCeLista(fiscal::nfe::TVizeNFe& comp, int venda);
 
     // The rows of the sale's note alone, for a document other than the NFC-e (the CF-e SAT)

@@ -1,5 +1,6 @@
 #include "pos/caixa/ServicoResumoCaixa.h"
 
+#include "core/Direitos.h"
 #include "finance/LancamentosCaixa.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
@@ -50,10 +51,27 @@ const char* const kLinhasResumo =
     "  GROUP BY fp.DESCRICAO, fp.TIPO"
     ") WHERE ENTRADA > 0 OR SAIDA > 0";
 
+// A cashier reads and closes only his own shifts (nor a batch only others worked in, for its
+// withdrawals are read by batch); a supervisor any.
+void exigeTurnoProprio(const core::TSessao& sessao, int usuario, int lote) {
+    const core::TServicoDireitos direitos(sessao);
+    if (!direitos.TemUsuarios() || direitos.Supervisor()) return;
+    if (usuario != sessao.Usuario) throw core::ESemDireito();
+    if (lote <= 0) return;
+    const QVariantMap m =
+        data::ExecRow(sessao.Banco(),
+                      "SELECT COUNT(*) AS TODOS, COUNT(CASE WHEN ID_USUARIO = :U THEN 1 END) AS "
+                      "DELE FROM CONTAS_MOVIMENTO WHERE LOTE = :L",
+                      {{"U", usuario}, {"L", lote}});
+    if (m.value("TODOS").toInt() > 0 && m.value("DELE").toInt() == 0) throw core::ESemDireito();
+}
+
 } // namespace
 
 TServicoResumoCaixa::TServicoResumoCaixa(core::TSessao sessao, int lote, int usuario)
-    : sessao_(std::move(sessao)), lote_(lote), usuario_(usuario) {}
+    : sessao_(std::move(sessao)), lote_(lote), usuario_(usuario) {
+    exigeTurnoProprio(sessao_, usuario_, lote_);
+}
 
 QList<TLinhaResumo> TServicoResumoCaixa::Linhas() const {
     QVariantMap p;
@@ -366,6 +384,7 @@ TFechamentoGravado TServicoResumoCaixa::FechamentoGravado() const {
 }
 
 QList<TTurnoCaixa> TServicoResumoCaixa::Turnos(const core::TSessao& sessao, int usuario, const QDate& dia) {
+    exigeTurnoProprio(sessao, usuario, 0);
     QSqlQuery q =
         consultaResumo(sessao.Banco(),
                        "SELECT cm.LOTE, c.DESCRICAO, MIN(cm.HORA), MAX(cm.HORA) FROM CONTAS_MOVIMENTO cm "

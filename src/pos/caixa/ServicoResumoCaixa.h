@@ -84,7 +84,8 @@ public:
 };
 
 // The closing summary of one batch of one user. The queries serve the current summary,
-// the older one and the parameters screen.
+// the older one and the parameters screen. A user other than a supervisor reaches only his
+// own batches: anything else raises core::ESemDireito when the service is made.
 class TServicoResumoCaixa {
 public:
     TServicoResumoCaixa(core::TSessao sessao, int lote, int usuario);

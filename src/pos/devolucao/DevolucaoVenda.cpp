@@ -1,5 +1,6 @@
 #include "pos/devolucao/DevolucaoVenda.h"
 
+#include "core/DireitosServicos.h"
 #include "finance/ContasCaixa.h"
 #include "finance/DevolucaoReceber.h"
 #include "finance/LancamentosCaixa.h"
@@ -395,10 +396,37 @@ int TDevolucaoVenda::ClienteParaCredito() const {
     return cab_.Cliente > 0 && cab_.Cliente != padrao ? cab_.Cliente : 0;
 }
 
+TDevolucaoVenda::TCaixaDevolucao TDevolucaoVenda::caixaDoUsuario() const {
+    // The money leaves the drawer of the till the user holds open, and only his: the closing
+    // expects it gone from there.
+    const QVariantMap t =
+        data::ExecRow(sessao_.Banco(),
+                      "SELECT FIRST 1 CODIGO, LOTE FROM CONTAS WHERE ID_USUARIO = :U "
+                      "AND SITUACAO = 'A' AND COALESCE(LOTE, 0) > 0 AND (:CX = 0 OR CODIGO = "
+                      ":CX2) ORDER BY CODIGO",
+                      {{"U", sessao_.Usuario}, {"CX", sessao_.Caixa}, {"CX2", sessao_.Caixa}});
+    if (!t.isEmpty()) return {t.value("CODIGO").toInt(), t.value("LOTE").toInt()};
+    if (sessao_.Caixa > 0) {
+        const QString nome =
+            data::ExecScalar(sessao_.Banco(), "SELECT DESCRICAO FROM CONTAS WHERE CODIGO = :C",
+                             {{"C", sessao_.Caixa}})
+                .toString()
+                .trimmed();
+        throw EDevolucao(
+            QStringLiteral("O caixa %1 não está aberto por este usuário: a devolução em dinheiro sai "
+                           "só do caixa que ele abriu.")
+                .arg(nome.isEmpty() ? QString::number(sessao_.Caixa) : nome));
+    }
+    throw EDevolucao(
+        QStringLiteral("Nenhum caixa aberto por este usuário: abra o caixa para devolver em dinheiro."));
+}
+
 void TDevolucaoVenda::Finaliza(int clienteCredito) {
+    core::ExigeDireito(sessao_, QStringLiteral("Devolucao.Finaliza"));
     exigeAberta();
     ChecaItens();
     ChecaTipo();
+    const TCaixaDevolucao caixa = cab_.Tipo == "DEVOLVE DINHEIRO" ? caixaDoUsuario() : TCaixaDevolucao{};
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     gravaCabecalho(); // what was typed in the header counts
@@ -409,7 +437,7 @@ void TDevolucaoVenda::Finaliza(int clienteCredito) {
             .toString() == "F")
         throw EDevolucao(QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
     devolveEstoque();
-    estornaValores();
+    estornaValores(caixa);
     if (clienteCredito > 0) TServicoCreditoCliente(sessao_).AdicionaCredito(clienteCredito, cab_.Total);
     data::ExecStatement(banco, "UPDATE DEVOLUCAO_MASTER SET SITUACAO = 'F' WHERE CODIGO = :D",
                         {{"D", cab_.Codigo}});
@@ -430,11 +458,11 @@ void TDevolucaoVenda::devolveEstoque() {
     }
 }
 
-void TDevolucaoVenda::estornaValores() {
+void TDevolucaoVenda::estornaValores(const TCaixaDevolucao& caixa) {
     if (cab_.Tipo == "ESTORNA PARCELA")
         estornaParcelas();
     else if (cab_.Tipo == "DEVOLVE DINHEIRO")
-        devolveDinheiro();
+        devolveDinheiro(caixa);
 }
 
 void TDevolucaoVenda::estornaParcelas() {
@@ -446,7 +474,7 @@ void TDevolucaoVenda::estornaParcelas() {
                                    br::Centavos(cab_.Total));
 }
 
-void TDevolucaoVenda::devolveDinheiro() {
+void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
     data::TConnection& banco = sessao_.Banco();
     QSqlQuery e(banco.Database());
     e.prepare(
@@ -468,17 +496,11 @@ void TDevolucaoVenda::devolveDinheiro() {
                 {"CONTA", temEmpresa ? e.value(1) : nulo},
                 {"FPG", temEmpresa ? e.value(2) : nulo},
                 {"DEV", cab_.Codigo}});
-    // The money leaves the drawer of the till the user holds open: the closing expects it gone.
-    QSqlQuery t = data::ExecQuery(banco,
-                                  "SELECT FIRST 1 CODIGO, LOTE FROM CONTAS WHERE ID_USUARIO = :U AND "
-                                  "SITUACAO = 'A' AND COALESCE(LOTE, 0) > 0 ORDER BY CODIGO",
-                                  {{"U", sessao_.Usuario}});
-    if (!data::ProximaLinha(t)) return;
     finance::InsereMovimentoConta(
         banco, {.Codigo = data::ProximaChave(banco, "GEN_CONTAS_MOVIMENTO_ID", "CONTAS_MOVIMENTO"),
-                .Caixa = t.value(0).toInt(),
+                .Caixa = caixa.Codigo,
                 .Usuario = sessao_.Usuario,
-                .Lote = t.value(1).toInt(),
+                .Lote = caixa.Lote,
                 .Data = QDate::currentDate(),
                 .Hora = QTime::currentTime(),
                 .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),

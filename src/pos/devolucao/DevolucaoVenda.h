@@ -74,18 +74,24 @@ public:
     int ClienteParaCredito() const; // the return's customer, 0 for the walk-in customer
 
     // Stock back, the kind's money path, the customer's credit (when `clienteCredito` is
-    // above 0), situation "F" and the zero-quantity rows removed: all or nothing.
+    // above 0), situation "F" and the zero-quantity rows removed: all or nothing. Needs the
+    // return screen's right; cash is paid out only from the till the user holds open (the
+    // session's till when it names one), refused naming the till otherwise.
     void Finaliza(int clienteCredito = 0);
 
 private:
+    struct TCaixaDevolucao {
+        int Codigo = 0, Lote = 0;
+    };
+    TCaixaDevolucao caixaDoUsuario() const;
     void exigeAberta() const;
     void gravaCabecalho();
     void atualizaQtdDevolvida(int vendaDetalhe);
     void atualizaTotal();
     void devolveEstoque();
-    void estornaValores();
+    void estornaValores(const TCaixaDevolucao& caixa);
     void estornaParcelas();
-    void devolveDinheiro();
+    void devolveDinheiro(const TCaixaDevolucao& caixa);
     double dinheiroDaVenda() const;
     double dinheiroJaDevolvido() const; // cash paid out by the sale's other returns
     void leVirtuais();

@@ -1,4 +1,5 @@
 #include "pos/fechamento/ServicoFechaVenda.h"
+#include "core/Direitos.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/VendaAberta.h"
@@ -37,9 +38,14 @@ double numFecha(data::TConnection& banco, const QString& sql, const QVariantMap&
     return data::ExecScalar(banco, sql, params).toDouble();
 }
 
+// The signed-in user as his row has him, never as a caller says.
+bool supervisorFecha(const core::TSessao& sessao) {
+    return core::TServicoDireitos(sessao).Supervisor();
+}
+
 // The supervisor or a confirmation after a debt message, as every check of the conclusion asks.
-bool autorizaFecha(const TPerguntasFechamento& p) {
-    if (p.UsuarioSupervisor) return p.Confirma && p.Confirma(QStringLiteral("Deseja continuar a venda?"));
+bool autorizaFecha(const core::TSessao& sessao, const TPerguntasFechamento& p) {
+    if (supervisorFecha(sessao)) return p.Confirma && p.Confirma(QStringLiteral("Deseja continuar a venda?"));
     return p.AutorizaSupervisor && p.AutorizaSupervisor();
 }
 
@@ -396,6 +402,12 @@ TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
 }
 
 void TServicoFechaVenda::GravaDesconto(int venda, const TDescontoVenda& d) {
+    // a negative surcharge is a discount past the discount's cap, a negative discount a surcharge
+    // past the surcharge's
+    if (d.Acrescimo < 0 || d.PercentualAcrescimo < 0)
+        throw EFechamentoVenda(QStringLiteral("Acréscimo negativo não é permitido: informe um desconto."));
+    if (d.Desconto < 0 || d.Percentual < 0)
+        throw EFechamentoVenda(QStringLiteral("Desconto negativo não é permitido: informe um acréscimo."));
     data::TTransactionGuard g(sessao_.Banco());
     data::ExecStatement(
         sessao_.Banco(),
@@ -589,7 +601,7 @@ bool TServicoFechaVenda::VerificaParcelasAtraso(int venda, const TPerguntasFecha
                  {{"id", cliente(venda)}});
     if (atraso > 0) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Existem parcelas em atraso!"));
-        if (p.UsuarioSupervisor) return true;
+        if (supervisorFecha(sessao_)) return true;
         return p.AutorizaSupervisor && p.AutorizaSupervisor();
     }
     return resultado;
@@ -627,7 +639,7 @@ bool TServicoFechaVenda::VerificaPrazoConta(int venda, const TPerguntasFechament
                       " DIAS\rEM NOME DESTE CLIENTE.\r"
                       "TOTAL DO DÉBITO ....:" +
                       br::FormataReais(debito));
-    return autorizaFecha(p);
+    return autorizaFecha(sessao_, p);
 }
 
 bool TServicoFechaVenda::VerificaLimiteCliente(int venda, const TPerguntasFechamento& p) {
@@ -655,7 +667,7 @@ bool TServicoFechaVenda::VerificaLimiteCliente(int venda, const TPerguntasFecham
                       br::FormataReais(limite) + "\rTOTAL DE DÉBITOS ....:" + br::FormataReais(debitos) +
                       "\rTOTAL DA VENDA ......:" + br::FormataReais(prazo) +
                       "\rTOTAL................:" + br::FormataReais(prazo + debitos));
-    return autorizaFecha(p);
+    return autorizaFecha(sessao_, p);
 }
 
 void TServicoFechaVenda::BaixaCredito(int venda, double valor) {
@@ -680,12 +692,13 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
         VerificaCredito(venda);
         VerificaSaldoCredito(venda);
     }
-    QSqlQuery vm =
-        consultaFecha(banco,
-                      "SELECT pe.RAZAO, vm.FK_VENDEDOR, COALESCE(vm.DESCONTO,0), "
-                      "COALESCE(vm.PERCENTUAL_ACRESCIMO,0), COALESCE(vm.SUBTOTAL,0) FROM VENDAS_MASTER vm "
-                      "LEFT JOIN PESSOA pe ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
-                      {{"V", venda}});
+    QSqlQuery vm = consultaFecha(
+        banco,
+        "SELECT pe.RAZAO, vm.FK_VENDEDOR, COALESCE(vm.DESCONTO,0), "
+        "COALESCE(vm.PERCENTUAL_ACRESCIMO,0), COALESCE(vm.SUBTOTAL,0), COALESCE(vm.ACRESCIMO,0) "
+        "FROM VENDAS_MASTER vm "
+        "LEFT JOIN PESSOA pe ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
+        {{"V", venda}});
     if (!data::ProximaLinha(vm)) throw EFechamentoVenda(QStringLiteral("Venda não encontrada!"));
     if (vm.value(0).toString().trimmed().isEmpty()) {
         avisaFecha(p, QStringLiteral("Selecione um cliente!"));
@@ -702,31 +715,40 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
                       {{"E", sessao_.Empresa}});
     const double descMax = data::ProximaLinha(e) ? e.value(0).toDouble() : 0,
                  acresMax = e.value(1).toDouble();
-    const double acrescimo =
-        c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
-    // A signed-in supervisor goes on without the password dialog.
-    const auto aprovado = [&] {
-        return p.UsuarioSupervisor || (p.AutorizaSupervisor && p.AutorizaSupervisor());
+    const double subtotal = vm.value(4).toDouble(), acrescimoValor = vm.value(5).toDouble();
+    // the share of a percentage: 0 of nothing, all of a subtotal of nothing
+    const auto parte = [subtotal](double valor) {
+        if (valor <= 0) return 0.0;
+        if (subtotal <= 0) return 100.0;
+        return std::round(valor / subtotal * 1e6) / 1e4; // percent, to the hundredth
     };
+    const double acrescimo =
+        std::max(c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble(),
+                 parte(acrescimoValor));
+    const bool supervisor = supervisorFecha(sessao_);
+    // A signed-in supervisor goes on without the password dialog.
+    const auto aprovado = [&] { return supervisor || (p.AutorizaSupervisor && p.AutorizaSupervisor()); };
     // The login named in the log: the supervisor who approved, else the signed-in one.
     const auto quem = [&] {
-        const QString s = !p.UsuarioSupervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
+        const QString s = !supervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
         return s.isEmpty() ? p.Usuario : s;
     };
     // The share comes from the amounts (the items' discounts and the sale's, over the subtotal):
     // the stored percentage is whatever the last dialog wrote, and may say 0 of a 90 % discount.
-    const double descontoValor = vm.value(2).toDouble(), subtotal = vm.value(4).toDouble();
-    const double parteDesconto = descontoValor <= 0 ? 0
-                                 : subtotal > 0     ? std::round(descontoValor / subtotal * 1e6) / 1e4
-                                                    : 100;
+    // A surcharge below nothing takes from the total as a discount does, whoever wrote it.
+    const double descontoValor = vm.value(2).toDouble() + std::max(0.0, -acrescimoValor);
+    const double parteDesconto = parte(descontoValor);
     if (TServicoComandosVenda::DescontoAcimaDoMaximo(parteDesconto, descMax)) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
         if (!aprovado()) {
             // a refused discount does not stay on the open sale: its own part goes, the items' stay
             // (a quote's or service order's was given where it was made)
             TDescontoVenda d = LeDesconto(venda);
-            if (!d.DeOsOuOrcamento && d.Desconto > 0) {
-                d.Desconto = d.Percentual = 0;
+            // a surcharge below nothing was a discount too, and is never the boxes' to keep
+            const bool negativo = d.Acrescimo < 0 || d.PercentualAcrescimo < 0;
+            if (negativo) d.Acrescimo = d.PercentualAcrescimo = 0;
+            if ((!d.DeOsOuOrcamento && d.Desconto > 0) || negativo) {
+                if (!d.DeOsOuOrcamento) d.Desconto = d.Percentual = 0;
                 GravaDesconto(venda, d);
                 avisaFecha(p, QStringLiteral("Desconto não autorizado: o desconto da venda foi removido."));
             }

@@ -89,7 +89,6 @@ struct TPerguntasFechamento {
     std::function<bool(const QString&)> Confirma; // "Deseja continuar a venda?"
     std::function<bool()> AutorizaSupervisor;     // the supervisor's password dialog
     std::function<bool()> SelecionaCliente;       // the customer lookup; true when one was chosen
-    bool UsuarioSupervisor = false;
     // The login that approved the last prompt (the 2.0 screen logs it) and the signed-in one.
     std::function<QString()> LoginSupervisor;
     QString Usuario;
@@ -133,7 +132,8 @@ public:
     void RateiaDescontoAcrescimo(int venda);
 
     TDescontoVenda LeDesconto(int venda) const;
-    // Stores the boxes' figures and recomputes the sale's TOTAL.
+    // Stores the boxes' figures and recomputes the sale's TOTAL; a figure below zero is refused
+    // (EFechamentoVenda) with nothing written.
     void GravaDesconto(int venda, const TDescontoVenda& d);
     TSwitchesDesconto Switches() const;
     TAjustesFechamento Ajustes() const;

@@ -110,12 +110,14 @@ bool TServicoComandosVenda::DescontoItem(int item, double percentual, double val
     const double preco = i.value(1).toDouble(), bruto = i.value(2).toDouble(),
                  anterior = i.value(3).toDouble(), acrescimo = i.value(4).toDouble();
     if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
+    exigeVendaDoUsuario(venda);
     const double desconto = br::ArredondaReais(valor);
     // a discount above the item would take the sale's total down with it
     if (br::Centavos(desconto) > br::Centavos(bruto))
         throw Exception(
             QStringLiteral("Desconto maior que o valor do item (R$ %1)!").arg(br::FormataReais(bruto)));
     data::TTransactionGuard guarda(banco);
+    TravaVendaAberta(banco, venda);
     // The item keeps its price times quantity (VALOR_ITEM): the discount is its own column, the
     // note's vDesc, and part of the sale's discount. A new discount replaces the last one.
     data::ExecStatement(banco,
@@ -148,27 +150,56 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
     MoveEstoqueItensVenda(sessao_, venda, tipo, false);
 }
 
+void TServicoComandosVenda::exigeVendaDoUsuario(int venda) const {
+    // another user's sale is his to end or change, or a supervisor's (a sale no longer there is
+    // nobody's: nothing of it is written)
+    const QVariantMap v = data::ExecRow(
+        sessao_.Banco(), "SELECT FK_USUARIO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+    if (v.isEmpty()) return;
+    const QVariant dono = v.value("FK_USUARIO");
+    if (dono.isNull() || dono.toInt() != sessao_.Usuario)
+        core::ExigeDireito(sessao_, QStringLiteral("Venda.CancelaDeOutroUsuario"));
+}
+
+void TServicoComandosVenda::exigeSemNfce(int venda) const {
+    // an authorised or contingency note is a document of record: only its fiscal cancellation
+    // undoes it, and a duplicate may be one the authority holds
+    const QVariantMap n =
+        data::ExecRow(sessao_.Banco(),
+                      "SELECT FIRST 1 NUMERO, SITUACAO FROM NFCE_MASTER WHERE FK_VENDA = :V AND "
+                      "SITUACAO IN ('T', 'O', 'D') ORDER BY CODIGO DESC",
+                      {{"V", venda}});
+    if (!n.isEmpty())
+        throw EVendaComNfce(QStringLiteral("A venda %1 tem a NFC-e %2 emitida: cancele a NFC-e pela lista de "
+                                           "NFC-e antes. Nada foi alterado.")
+                                .arg(venda)
+                                .arg(n.value("NUMERO").toString()));
+}
+
 void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
     data::TConnection& banco = sessao_.Banco();
-    if (destino == TDestinoVenda::Cancelada) {
-        // another user's open sale is his to cancel, or a supervisor's
-        const QVariant dono =
-            data::ExecScalar(banco, "SELECT FK_USUARIO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
-        if (dono.isNull() || dono.toInt() != sessao_.Usuario)
-            core::ExigeDireito(sessao_, QStringLiteral("Venda.CancelaDeOutroUsuario"));
-    }
+    exigeVendaDoUsuario(venda);
     {
         data::TTransactionGuard guarda(banco);
-        QSqlQuery v =
-            consultaComando(banco, "SELECT FEZ_TROCA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+        QSqlQuery v = consultaComando(
+            banco, "SELECT FEZ_TROCA, SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
         if (data::ProximaLinha(v)) {
             const QString troca = v.value(0).toString();
+            const QString situacao = v.value(1).toString().trimmed();
+            // A finished sale is cancelled through the sales list (its fiscal road and right); a
+            // frozen or pre-sale is only what an open one becomes.
+            if (situacao == QLatin1String("F") ||
+                (destino != TDestinoVenda::Cancelada && situacao != QLatin1String("X")))
+                throw EVendaEncerrada(venda, situacao);
+            exigeSemNfce(venda);
+            if (situacao == QLatin1String("X")) TravaVendaAberta(banco, venda);
             finance::TServicoTitulos(sessao_).EstornaVenda(venda);
-            const char* situacao = destino == TDestinoVenda::Cancelada   ? "C"
-                                   : destino == TDestinoVenda::Orcamento ? "O"
-                                                                         : "A";
-            data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
-                                {{"S", QString::fromLatin1(situacao)}, {"H", horaComando()}, {"V", venda}});
+            const char* situacaoNova = destino == TDestinoVenda::Cancelada   ? "C"
+                                       : destino == TDestinoVenda::Orcamento ? "O"
+                                                                             : "A";
+            data::ExecStatement(
+                banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
+                {{"S", QString::fromLatin1(situacaoNova)}, {"H", horaComando()}, {"V", venda}});
             if (destino == TDestinoVenda::Cancelada && troca == "S")
                 data::ExecStatement(banco, "delete from TROCA_PDV where FK_VENDA=:id", {{"id", venda}});
             moveEstoque(venda, "E");

@@ -32,6 +32,13 @@ enum class TDestinoVenda {
     Orcamento, // "O", the quote prints
 };
 
+// The sale screen asked to end a sale whose NFC-e stands (its fiscal cancellation comes first);
+// nothing was written.
+class EVendaComNfce : public Exception {
+public:
+    using Exception::Exception;
+};
+
 struct TPagamentoVenda {
     int Venda = 0;
     bool Delivery = false; // a delivery sale needs a customer of its own
@@ -58,11 +65,14 @@ public:
     // Whether a discount percent needs the second approval (a maximum of 0 is no limit).
     static bool DescontoAcimaDoMaximo(double percentual, double maximo);
     // Writes an item discount; false when nothing was written (0 or less, or the unit price).
-    // A discount above the item's value (price times quantity) is refused, nothing written.
+    // A discount above the item's value (price times quantity) is refused, nothing written, and
+    // so is one on a sale no longer open or of another user (unless a supervisor gives it).
     bool DescontoItem(int item, double percentual, double valor);
 
     // Cancel, freeze, pre-sale and simple quote. `mesa` is the table or room freed (null: none).
-    // Items of service orders ("OS" = "S") keep their stock.
+    // Items of service orders ("OS" = "S") keep their stock. Another user's sale needs a supervisor;
+    // a finished sale or one with an issued NFC-e is refused (EVendaEncerrada, EVendaComNfce), and
+    // only an open sale is frozen or kept as a pre-sale or quote.
     void EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa = {});
     // A frozen sale brought back: its stock taken again and the sale dated today.
     void RetomaVenda(int venda);
@@ -95,6 +105,8 @@ public:
                          data::TQuery& cliente) const;
 
 private:
+    void exigeVendaDoUsuario(int venda) const;
+    void exigeSemNfce(int venda) const;
     void moveEstoque(int venda, const QString& tipo);
     core::TSessao sessao_;
 };

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -287,6 +288,80 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
         EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:fora.txt"));
         EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:"));
     }
+}
+
+// A folder of the program that is a link out of it (as the build makes Relatorio and
+// firebird/plugins) takes no entry: the name is read where the disk puts it, not as text. A link
+// that stays inside the folder is the folder's own.
+TEST_F(AtualizaFixture, AnEntryThroughALinkedFolderIsRefused) {
+    QTemporaryDir fora;
+    ASSERT_TRUE(QDir().mkpath(programa.filePath("firebird")));
+    ASSERT_TRUE(QFile::link(fora.path(), programa.filePath("plugins")));
+    ASSERT_TRUE(QFile::link(fora.path(), programa.filePath("firebird/plugins")));
+    ASSERT_TRUE(QFile::link(programa.filePath("Relatorio"), programa.filePath("modelos")));
+    ASSERT_TRUE(QFile::link(programa.filePath("nada"), programa.filePath("quebrado")));
+    const QString antes = Conteudo();
+    for (const char* entrada : {"plugins/libEngine13.so", "firebird/plugins/libEngine13.so",
+                                "plugins/sub/a.so", "plugins/", "quebrado/a.txt"}) {
+        SCOPED_TRACE(entrada);
+        Publica({{"Kolvemarte", "x"}, {entrada, "fuga"}});
+        try {
+            core::InstalaPacote(site.filePath("atualiza.zip"), site.filePath("atualiza.zip.sig"),
+                                chaves.filePath("publica.pem"), programa.path(), "Kolvemarte",
+                                "Kolvemarte(Backup)");
+            ADD_FAILURE() << "installed";
+        } catch (const core::EAtualizacao& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("caminho não permitido (") + entrada + ")"))
+                << e.what();
+        }
+        EXPECT_EQ(Conteudo(), antes);
+        EXPECT_TRUE(QDir(fora.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+    Publica({{"Kolvemarte", "x"}, {"modelos/nota.fr3", "modelo novo"}});
+    core::InstalaPacote(site.filePath("atualiza.zip"), site.filePath("atualiza.zip.sig"),
+                        chaves.filePath("publica.pem"), programa.path(), "Kolvemarte", "Kolvemarte(Backup)");
+    EXPECT_EQ(Le(programa.filePath("Relatorio/nota.fr3")), "modelo novo");
+}
+
+// OpenSSL's verification answers 1 for a match, 0 for a mismatch and below 0 for a signature
+// it cannot read, which an ECDSA key gives for an empty or garbage one (an RSA key gives 0):
+// only 1 installs.
+TEST_F(AtualizaFixture, AnEcdsaSignatureMatchesOnlyWhenItIsTheKeysOwn) {
+    ASSERT_EQ(Roda("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out",
+                               chaves.filePath("ec.pem")}),
+              0);
+    ASSERT_EQ(Roda("openssl", {"pkey", "-in", chaves.filePath("ec.pem"), "-pubout", "-out",
+                               chaves.filePath("ec-publica.pem")}),
+              0);
+    ASSERT_EQ(Roda("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out",
+                               chaves.filePath("ec-outra.pem")}),
+              0);
+    const QString pacote = site.filePath("atualiza.zip"), sig = site.filePath("atualiza.zip.sig");
+    Grava(pacote, "conteudo do pacote");
+    const auto assina = [&](const char* chave) {
+        return Roda("openssl", {"dgst", "-sha256", "-sign", chaves.filePath(chave), "-out", sig, pacote});
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+    } casos[] = {
+        {"vazia", [&] { Grava(sig, {}); }},
+        {"lixo", [&] { Grava(sig, QByteArray(72, 'x')); }},
+        {"DER truncado", [&] { Grava(sig, QByteArray::fromHex("3045022100")); }},
+        {"de outra chave", [&] { ASSERT_EQ(assina("ec-outra.pem"), 0); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        try {
+            core::VerificaAssinatura(pacote, sig, chaves.filePath("ec-publica.pem"));
+            ADD_FAILURE() << "accepted";
+        } catch (const core::EAtualizacao& e) {
+            EXPECT_TRUE(e.Message().contains("não confere")) << e.what();
+        }
+    }
+    ASSERT_EQ(assina("ec.pem"), 0);
+    EXPECT_NO_THROW(core::VerificaAssinatura(pacote, sig, chaves.filePath("ec-publica.pem")));
 }
 
 // Unpacked and checked, then a file cannot take its place (a folder is needed where a file

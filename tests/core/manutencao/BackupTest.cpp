@@ -214,28 +214,40 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     EXPECT_FALSE(QFile::exists(ftp.Raiz() + "/public_html/backup/outra.zip"));
 }
 
-// The archive's temporary, while libzip writes it, is the owner's only; one that a backup killed
-// half-way left is gone at the next backup. The tool waits for the temporary and notes its mode.
+// The archive's temporary, while libzip writes it, is the owner's only, and no file holds a
+// backup's name until the archive is whole; what a backup killed half-way left (of this version
+// or of one that made the archive empty first) is gone at the next backup. The tool waits for
+// the temporary and notes its mode and the archives then in the folder.
 TEST_F(BackupFixture, TheArchivesTemporaryIsTheOwnersOnlyAndOneLeftByAKilledBackupGoes) {
     const QString destino = pasta.filePath("backup");
     ASSERT_TRUE(QDir().mkpath(destino));
     const QString deixado = destino + "/LOJA - 1 - 06.03 09 00.zip.Xy12Ab";
-    {
-        QFile f(deixado);
+    const QStringList deixados = {deixado, destino + "/LOJA - 1 - 06.03 09 05.zip.gravando",
+                                  destino + "/LOJA - 1 - 06.03 09 10.zip.gravando.Ab12Cd",
+                                  destino + "/LOJA - 1 - 06.03 09 15.zip"};
+    for (const QString& d : deixados) {
+        QFile f(d);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("parte de um backup interrompido");
+        if (!d.endsWith(".zip")) f.write("parte de um backup interrompido");
+    }
+    {
+        QFile f(destino + "/LOJA - 1 - 01.03 09 00.zip");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("um backup inteiro de outro dia");
     }
     const QString modos = pasta.filePath("modos.txt"), script = pasta.filePath("gbak-espia.sh");
     {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(
-                    "#!/bin/sh\ni=0\nwhile [ $i -lt 600 ]; do\n"
-                    "  for t in \"%1\"/*.zip.??????; do\n"
-                    "    [ -f \"$t\" ] && { stat -c '%a %n' \"$t\" >> \"%2\"; exec gbak \"$@\"; }\n"
-                    "  done\n  i=$((i + 1)); sleep 0.1\ndone\necho nenhum >> \"%2\"\nexec gbak \"$@\"\n")
-                    .arg(destino, modos)
-                    .toUtf8());
+        f.write(
+            QStringLiteral(
+                "#!/bin/sh\ni=0\nwhile [ $i -lt 600 ]; do\n"
+                "  for t in \"%1\"/*.zip.gravando.??????; do\n"
+                "    [ -f \"$t\" ] && { stat -c '%a %n' \"$t\" >> \"%2\"; ls \"%1\" | grep -c '\\.zip$' >> "
+                "\"%2\"; exec gbak \"$@\"; }\n"
+                "  done\n  i=$((i + 1)); sleep 0.1\ndone\necho nenhum >> \"%2\"\nexec gbak \"$@\"\n")
+                .arg(destino, modos)
+                .toUtf8());
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     core::TBackup b(core::TSessao(conn.get()), conn->Params(), {});
@@ -245,9 +257,12 @@ TEST_F(BackupFixture, TheArchivesTemporaryIsTheOwnersOnlyAndOneLeftByAKilledBack
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString visto = QString::fromUtf8(f.readAll()).trimmed();
     EXPECT_TRUE(visto.startsWith("600 ") && visto.contains(".zip.")) << visto.toStdString();
+    EXPECT_TRUE(visto.endsWith("\n1")) << "only the other day's whole archive: " << visto.toStdString();
     EXPECT_FALSE(visto.contains("Xy12Ab")) << "the one left behind was removed before";
-    EXPECT_FALSE(QFile::exists(deixado));
-    EXPECT_EQ(QDir(destino).entryList(QDir::Files), QStringList{QFileInfo(r.Zip).fileName()});
+    for (const QString& d : deixados)
+        EXPECT_FALSE(QFile::exists(d)) << d.toStdString();
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files),
+              (QStringList{"LOJA - 1 - 01.03 09 00.zip", QFileInfo(r.Zip).fileName()}));
     EXPECT_TRUE(SoDoDono(r.Zip));
 }
 

@@ -12,6 +12,7 @@
 #include "orders/vendas/ListaVendas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/devolucao/DevolucaoVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
@@ -220,6 +221,13 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
         {"Venda.GeraReceber",
          {{"", [](const core::TSessao& s) { orders::TListaVendas(s).ConfereContasReceber(1); }}}},
         {"Venda.GeraNFe", {{"", [](const core::TSessao& s) { orders::TListaVendas(s).GeraNFeDaVenda(1); }}}},
+        {"Devolucao.Finaliza",
+         {{"",
+           [](const core::TSessao& s) {
+               pos::TDevolucaoVenda d(s);
+               d.Nova();
+               d.Finaliza();
+           }}}},
         {"Preco.CorrigeLote",
          {{"", [](const core::TSessao& s) { registers::TServicoCorrigePreco(s).Executa(1, 100); }}}},
         {"Preco.GravaGrade",

@@ -105,7 +105,6 @@ public:
         perguntas_.Aviso = [](const QString& m) { throw Exception("aviso no fechamento: " + m); };
         perguntas_.Confirma = [](const QString&) { return true; };
         perguntas_.AutorizaSupervisor = [] { return true; };
-        perguntas_.UsuarioSupervisor = true;
         // the instalment dialog of the closing screen, confirmed: one instalment in 30 days
         const core::TSessao s = s_;
         pos::DefineDialogosLancamento({.Parcelas = [s](const pos::TPedidoParcelas& p) {

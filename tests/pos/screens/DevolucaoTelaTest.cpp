@@ -145,6 +145,9 @@ TEST_F(DevolucaoTela, NoInsertRightNoNewReturn) {
 }
 
 TEST_F(DevolucaoTela, NewCashRefundIsImportedTypedAndFinalised) {
+    // the refund is paid out of the till the user holds open
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, ID_USUARIO, LOTE) VALUES (60, 'CAIXA 60', 'A', 1, "
+         "61)");
     pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     const double arroz = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");

@@ -423,7 +423,8 @@ TEST_F(FechaDialogos, SairDaGradeComTudoPagoConfereDebitosAntigosDaFicha) {
     EXPECT_TRUE(messages.script.shown.empty());
 
     f.Letra("F");
-    dados->eSupervisor = false; // anyone else needs the supervisor's password
+    // anyone but a supervisor, as his row has him, needs the supervisor's password
+    Exec("UPDATE USUARIOS SET SUPERVISOR = 'N' WHERE CODIGO = 1");
     int supervisor = 0;
     ao = [&](QDialog& d) {
         supervisor += d.objectName() != "TfrmInsereCPF";

@@ -329,7 +329,8 @@ void TfrmAcesso::btnConfirmaClick() {
     }
     if (usuario->Supervisor)
         for (const QString& aviso : {AvisoRegravacaoPendente(contexto_.Sessao().Banco()),
-                                     AvisoSenhasInstalacao(SenhasInstalacaoATrocar(os::ProgramFolder()))})
+                                     AvisoSenhasInstalacao(SenhasInstalacaoATrocar(os::ProgramFolder())),
+                                     AvisoSenhaDemonstracao(contexto_.Instalacao())})
             if (!aviso.isEmpty())
                 ui::MessageBox(aviso, QStringLiteral("Aviso ao supervisor"), ui::TMsgButtons::mbOK,
                                ui::TMsgIcon::mtWarning);

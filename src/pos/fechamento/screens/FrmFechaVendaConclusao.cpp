@@ -41,7 +41,6 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
         Supervisor = s.cbEmpresa->currentText();
         return core::Dados->vAutorizar;
     };
-    p.UsuarioSupervisor = core::Dados && core::Dados->eSupervisor;
     p.LoginSupervisor = [this] { return Supervisor; };
     p.SelecionaCliente = [this] {
         lblSelecionarClienteClick();
