@@ -252,8 +252,12 @@ TEST_F(ListasTransporte, ACTeWithALostEndTagIsRefusedWithItsLine) {
     QTemporaryDir outra;
     const QString arquivo = outra.filePath("sem-vprest-cte.xml");
     test::GravarArquivo(arquivo, xml.toUtf8());
+    // vPrest, left open, is closed by infCte: the reason says so in Portuguese
+    const int linhaVPrest = int(xml.left(xml.indexOf("<vPrest>")).count(u'\n') + 1);
     const QString esperado =
-        QString("XML inválido (linha %1): Opening and ending tag mismatch").arg(linhaErro);
+        QString("XML inválido (linha %1): a tag <vPrest> aberta na linha %2 é fechada por </infCte>")
+            .arg(linhaErro)
+            .arg(linhaVPrest);
 
     const TDocumentoTransporte d = LeDocumentoTransporte(arquivo, TTipoTransporte::CTe, nullptr);
     EXPECT_TRUE(d.Erro.startsWith(esperado)) << d.Erro.toStdString();
