@@ -6,6 +6,7 @@
 #include "fiscal/cte/ws/VizeCTe.h"
 #include "fiscal/cte/xml/DocumentosCTe.h"
 #include "platform/net/TestPki.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "support/Paths.h"
 #include "transport/screens/FrmConsDocumentos.h"
 
@@ -195,6 +196,27 @@ TEST_F(ListasTransporte, ARowOpensItsFileAndEventsAreNamed) {
     auto& m = Abre<TfrmConsMDFe>();
     EXPECT_EQ(Coluna(m, M::cSituacao)[0],
               QString::fromUtf8("Arquivo de inutilização (retInutMDFe), não é um MDF-e."));
+}
+
+// A desktop with nothing to open a file with (no xdg-open): the row says so, naming the file.
+TEST_F(ListasTransporte, ARowWithNoOpenerSaysWhyNamingTheFile) {
+    QList<QUrl> pedidos;
+    const ui::TAbridor antes = ui::SetAbridor([&](const QUrl& u) {
+        pedidos << u;
+        return false;
+    });
+    auto& t = Abre<TfrmConsCTe_Rodo>();
+    t.DBGrid1->selectRow(0);
+    QTest::keyClick(t.DBGrid1, Qt::Key_Return);
+    ui::SetAbridor(antes);
+    const QString arquivo = pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml");
+    ASSERT_EQ(pedidos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    EXPECT_TRUE(
+        messages.script.Texts()[0].startsWith(QString::fromUtf8("Não foi possível abrir %1: nenhum programa "
+                                                                "desta estação abre esse tipo de arquivo")
+                                                  .arg(arquivo)))
+        << messages.script.Texts()[0].toStdString();
 }
 
 } // namespace

@@ -7,12 +7,15 @@ namespace qelt::fiscal {
 
 namespace {
 
-QString texto(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+QString texto(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
 
 // The element a schema's complaint is about.
 QString elemento(const xmlError& e) {
     const auto* no = static_cast<const xmlNode*>(e.node);
-    return no && no->name ? "<" + QString::fromUtf8(reinterpret_cast<const char*>(no->name)) + ">" : QString();
+    return no && no->name ? "<" + QString::fromUtf8(reinterpret_cast<const char*>(no->name)) + ">"
+                          : QString();
 }
 
 // str1 holds the tag or name most reasons are about.
@@ -23,8 +26,9 @@ QString porCodigo(const xmlError& e) {
     case XML_SCHEMAV_ELEMENT_CONTENT:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
-        return QString::fromUtf8("o elemento %1 não é o que o schema espera nesse lugar (falta um elemento antes "
-                                 "dele ou ele está fora de ordem)")
+        return QString::fromUtf8(
+                   "o elemento %1 não é o que o schema espera nesse lugar (falta um elemento antes "
+                   "dele ou ele está fora de ordem)")
             .arg(elemento(e));
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_4:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2:
@@ -50,20 +54,25 @@ QString porCodigo(const xmlError& e) {
     case XML_ERR_DOCUMENT_END:
         return QStringLiteral("há conteúdo depois do fim do documento");
     case XML_ERR_TAG_NOT_FINISHED:
-        return QString::fromUtf8("o arquivo termina antes de fechar a tag%1 aberta na linha %2 (está incompleto ou "
-                                 "cortado)")
+        return QString::fromUtf8(
+                   "o arquivo termina antes de fechar a tag%1 aberta na linha %2 (está incompleto ou "
+                   "cortado)")
             .arg(tag)
             .arg(e.int1);
     case XML_ERR_TAG_NAME_MISMATCH:
-        return QString::fromUtf8("a tag%1 aberta na linha %2 é fechada por </%3>").arg(tag).arg(e.int1).arg(texto(e.str2));
+        return QString::fromUtf8("a tag%1 aberta na linha %2 é fechada por </%3>")
+            .arg(tag)
+            .arg(e.int1)
+            .arg(texto(e.str2));
     case XML_ERR_GT_REQUIRED:
         return QString::fromUtf8("falta o '>' de uma tag");
     case XML_ERR_LT_REQUIRED:
     case XML_ERR_LTSLASH_REQUIRED:
         return QString::fromUtf8("falta o fechamento de uma tag");
     case XML_ERR_NAME_REQUIRED:
-        return QString::fromUtf8("falta um nome de tag, atributo ou entidade (um '&' no texto deve ser escrito "
-                                 "&amp;)");
+        return QString::fromUtf8(
+            "falta um nome de tag, atributo ou entidade (um '&' no texto deve ser escrito "
+            "&amp;)");
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_CHARREF:
         return QString::fromUtf8("há um caractere que o XML não admite");
@@ -73,7 +82,8 @@ QString porCodigo(const xmlError& e) {
         return QString::fromUtf8("a codificação declarada não é suportada");
     case XML_ERR_UNDECLARED_ENTITY:
     case XML_WAR_UNDECLARED_ENTITY:
-        return QString::fromUtf8("a entidade &%1; não existe (um '&' no texto deve ser escrito &amp;)").arg(nome);
+        return QString::fromUtf8("a entidade &%1; não existe (um '&' no texto deve ser escrito &amp;)")
+            .arg(nome);
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
         return QString::fromUtf8("falta o ';' de uma entidade (um '&' no texto deve ser escrito &amp;)");
     case XML_ERR_LT_IN_ATTRIBUTE:
