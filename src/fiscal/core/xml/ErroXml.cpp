@@ -52,7 +52,7 @@ QString porCodigo(const xmlError& e) {
     case XML_ERR_DOCUMENT_START:
         return QStringLiteral("o arquivo não começa com um documento XML");
     case XML_ERR_DOCUMENT_END:
-        return QStringLiteral("há conteúdo depois do fim do documento");
+        return TextoConteudoAposFim();
     case XML_ERR_TAG_NOT_FINISHED:
         return QString::fromUtf8(
                    "o arquivo termina antes de fechar a tag%1 aberta na linha %2 (está incompleto ou "
@@ -115,6 +115,10 @@ QString porCodigo(const xmlError& e) {
 }
 
 } // namespace
+
+QString TextoConteudoAposFim() {
+    return QString::fromUtf8("há conteúdo depois do fim do documento");
+}
 
 QString DescreveErroXml(const _xmlError* erro) {
     if (!erro) return QString::fromUtf8("erro ao ler o XML");
