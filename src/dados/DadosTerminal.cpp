@@ -132,7 +132,7 @@ void TDados::CriaTerminal() {
                 {"L4", 1},
                 {"TIPOIMPRESSORA", "1"},
                 {"MODELO", "ELGIN"},
-                {"PORTA", "COM2"},
+                {"PORTA", "/dev/usb/lp0"}, // a USB receipt printer on Linux
                 {"VELOCIDADE", 115200},
                 {"EH_CAIXA", "S"},
                 {"DATA_VERSAO", QDateTime::currentDateTime()},

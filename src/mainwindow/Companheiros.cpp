@@ -2,10 +2,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace qelt::mainwindow {
@@ -30,12 +31,32 @@ bool AbreArquivo(const QString& pastaPrograma, const QString& relativo) {
     return os::StartDetached(programa);
 }
 
-bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome) {
-    const QString programa = os::ResolveExecutable(pastaPrograma, relativo);
+QString NomeNestaPlataforma(const QString& relativo) {
+#ifdef Q_OS_WIN
+    return relativo;
+#else
+    return relativo.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? relativo.left(relativo.size() - 4)
+                                                                         : relativo;
+#endif
+}
+
+bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome,
+                        const QString& comandoSistema) {
+    QString programa = os::ResolveExecutable(pastaPrograma, relativo);
+    if (programa.isEmpty() && !comandoSistema.isEmpty())
+        programa = QStandardPaths::findExecutable(comandoSistema);
+    const QString lugar = QDir(pastaPrograma).filePath(NomeNestaPlataforma(relativo));
     if (programa.isEmpty()) {
-        ui::ShowMessage(QString::fromUtf8("Programa não instalado nesta estação: %1. Coloque-o em %2 e tente "
-                                          "de novo.")
-                            .arg(nome, QDir(pastaPrograma).filePath(relativo)));
+        if (comandoSistema.isEmpty())
+            ui::ShowMessage(
+                QString::fromUtf8("Programa não instalado nesta estação: %1. Coloque-o em %2 e tente "
+                                  "de novo.")
+                    .arg(nome, lugar));
+        else
+            ui::ShowMessage(
+                QString::fromUtf8("%1 não está instalado nesta estação: instale o %1 para este sistema "
+                                  "(o comando %2) ou coloque o programa em %3 e tente de novo.")
+                    .arg(nome, comandoSistema, lugar));
         return false;
     }
     if (os::StartDetached(programa)) return true;
@@ -52,11 +73,7 @@ bool AbreLinkOuAvisa(const QString& link, const QString& nome) {
                             .arg(nome));
         return false;
     }
-    if (QDesktopServices::openUrl(QUrl::fromUserInput(link.trimmed()))) return true;
-    ui::ShowMessage(QString::fromUtf8("Não foi possível abrir %1: nenhum navegador está disponível nesta "
-                                      "estação. Abra o endereço %2 em outro computador.")
-                        .arg(nome, link.trimmed()));
-    return false;
+    return ui::AbreNoSistema(QUrl::fromUserInput(link.trimmed()));
 }
 
 void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas,

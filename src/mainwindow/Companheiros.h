@@ -31,9 +31,14 @@ inline const QString kRestaurante = QStringLiteral("Restaurante/Lanchonete");
 // Starts a file of the program folder when it exists; a missing file or a failed start is
 // skipped silently. Returns whether a process was started.
 bool AbreArquivo(const QString& pastaPrograma, const QString& relativo);
-// As AbreArquivo for a command the user chose: a missing program or a failed start is said,
-// naming the program (`nome`) and where it is looked for.
-bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome);
+// A program's file name as this system writes it: the ".exe" of a Windows name only on Windows.
+QString NomeNestaPlataforma(const QString& relativo);
+// As AbreArquivo for a command the user chose. Where the tool is also a package of this system
+// (`comandoSistema`, looked up in the PATH), that one is started when the program folder has none.
+// A missing program or a failed start is said, naming the program (`nome`), where it is looked
+// for and the command that would install it.
+bool AbreArquivoOuAvisa(const QString& pastaPrograma, const QString& relativo, const QString& nome,
+                        const QString& comandoSistema = {});
 // Opens a link of a command in the browser; no link, or no browser to open it, is said.
 bool AbreLinkOuAvisa(const QString& link, const QString& nome);
 

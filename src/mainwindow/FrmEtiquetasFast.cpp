@@ -350,6 +350,8 @@ void TfrmEtiquetasFast::Imprime() {
         preparaRelatorio(relatorio);
         const bool visualizar = chkVisualizar->isChecked();
         if (visualizar) {
+            // the preview says what it shows, not the template's file
+            relatorio.Modelo.Titulo = d_.Titulo + QStringLiteral(" - ") + cbModeloEtq->currentText();
             relatorio.ShowReport();
             return;
         }

@@ -74,10 +74,11 @@ void TfrmPrincipal::registraComandos() {
     // Outside programs: started when present; a missing one is said, with where it goes.
     Comandos.Registra("MnWhatsApp",
                       [] { AbreArquivoOuAvisa(os::ProgramFolder(), kWhatsApp, "envio de WhatsApp"); });
-    Comandos.Registra("Image9",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "AnyDesk"); });
-    Comandos.Registra("AnyDesk1",
-                      [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "TeamViewer"); });
+    Comandos.Registra(
+        "Image9", [] { AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/anydesk.exe", "AnyDesk", "anydesk"); });
+    Comandos.Registra("AnyDesk1", [] {
+        AbreArquivoOuAvisa(os::ProgramFolder(), "Utils/tvqs.exe", "TeamViewer", "teamviewer");
+    });
     Comandos.Registra("MnTeinamentos", [] {
         AbreLinkOuAvisa(Campo(Dados->qryParametro, "LINK_TREINAMENTO"),
                         QString::fromUtf8("vídeos de treinamento"));

@@ -238,7 +238,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
     default:
         if (!todos)
             r.Mensagens << QStringLiteral("Retorno:") + QString::number(retorno) + QStringLiteral(" - ") +
-                               comp.WebServices().Retorno().xMotivo() + QStringLiteral("\r\nErro:") + texto;
+                               comp.WebServices().Retorno().xMotivo() + QStringLiteral("\r\nErro: ") + texto;
         return r;
     }
     r.Mensagens << retornoReenvioNFCe(comp);

@@ -33,7 +33,7 @@ const QString kDicasDownload = QStringLiteral(
     "que a NFe demore um pouco para ser liberada para download no portal nacional");
 
 QString falhaConsulta(const QString& motivo, const QString& erro) {
-    return QStringLiteral("Retorno:") + motivo + QStringLiteral("\r\nErro:") + erro;
+    return QStringLiteral("Retorno: ") + motivo + QStringLiteral("\r\nErro: ") + erro;
 }
 
 QString mensagemDe(const std::exception& x) {

@@ -256,7 +256,7 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
                 r.Mensagem = QStringLiteral("Retorno:") +
                              QString::number(comp.WebServices().Retorno().cStat()) + QStringLiteral(" - ") +
                              comp.WebServices().Retorno().xMotivo() + QStringLiteral("\r\n") +
-                             QStringLiteral("Erro:") + e.Message();
+                             QStringLiteral("Erro: ") + e.Message();
             r.RelatorioErro = true;
             return r;
         }

@@ -49,7 +49,7 @@ void TConexaoApp::Reconecta() {
     QSqlDatabase db = banco();
     db.close();
     const QString onde = QString::fromUtf8(
-        "Configurações > SoftHouse, aba \"CONEXÃO\", quadro \"Conexao APP Força de Vendas\"");
+        "Configurações > SoftHouse, aba \"CONEXÃO\", quadro \"Conexão APP Força de Vendas\"");
     if (config_.Servidor.trimmed().isEmpty() || config_.Database.trimmed().isEmpty())
         throw Exception(
             QString::fromUtf8("O servidor do aplicativo de vendas não está configurado: o técnico "

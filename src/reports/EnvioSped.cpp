@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qelt::reports {
 
@@ -29,14 +30,24 @@ TEnvioSped PreparaEnvioSped(const core::TSessao& sessao, const QString& pastaPro
                        {{"E", sessao.Empresa}})
             .value(0);
     e.Remetente = empresa.value("FANTASIA").toString().trimmed();
-    e.Assunto = QStringLiteral("SPED GERADO EM ") + hoje.toString(QStringLiteral("MMyyyy"));
-    e.Mensagem = QStringLiteral("SEGUE EM ANEXO ") + e.Assunto;
     // the files the SPED screens write for this company, newest first
     const QString cnpj = br::SomenteDigitos(empresa.value("CNPJ").toString());
     const QFileInfoList arquivos =
         QDir(QDir(pastaPrograma).filePath(QStringLiteral("Sped")))
             .entryInfoList({cnpj + QStringLiteral("_SP?_*.txt")}, QDir::Files, QDir::Time);
     if (!cnpj.isEmpty() && !arquivos.isEmpty()) e.Arquivo = arquivos.first().absoluteFilePath();
+    // the subject names the file's kind and period, as the accountant files it
+    static const QRegularExpression nome(QStringLiteral("_SP([FC])_(\\d{1,2})(\\d{4})\\.txt$"));
+    const QRegularExpressionMatch m = nome.match(e.Arquivo);
+    if (m.hasMatch())
+        e.Assunto =
+            QString::fromUtf8("SPED %1 %2/%3")
+                .arg(m.captured(1) == u"F" ? QStringLiteral("ICMS/IPI") : QString::fromUtf8("CONTRIBUIÇÕES"))
+                .arg(m.captured(2).toInt(), 2, 10, QLatin1Char('0'))
+                .arg(m.captured(3));
+    else
+        e.Assunto = QStringLiteral("SPED ") + hoje.toString(QStringLiteral("MM/yyyy"));
+    e.Mensagem = QStringLiteral("SEGUE EM ANEXO O ") + e.Assunto + QLatin1Char('.');
     return e;
 }
 

@@ -34,7 +34,7 @@ TEST_F(RegrasFixture, NewTerminalRowGetsItsDefaultsAndTheCompanySettingsRow) {
         {"L4", 1},
         {"TIPOIMPRESSORA", "1"},
         {"MODELO", "ELGIN"},
-        {"PORTA", "COM2"},
+        {"PORTA", "/dev/usb/lp0"},
         {"VELOCIDADE", 115200},
         {"EH_CAIXA", "S"},
         {"EMPRESA", 1},

@@ -168,7 +168,7 @@ TEST_F(BaixasTela, AccountCardBalanceGuardsAndPrintout) {
          {{"D", hoje}});
     auto* frm =
         static_cast<finance::TfrmFichaCliente*>(Abre(finance::CriaFichaCliente(core::Contexto(), nullptr)));
-    EXPECT_EQ(frm->lblSaldo->text(), "-120.00");
+    EXPECT_EQ(frm->lblSaldo->text(), "-120,00"); // 0 + 30 - 100 - 50, pt-BR
     EXPECT_EQ(frm->Modelo().Titulo(0), QString::fromUtf8(">>Código"));
     frm->qryFicha.Locate("CODIGO", 1);
     frm->Alterar();
@@ -180,7 +180,7 @@ TEST_F(BaixasTela, AccountCardBalanceGuardsAndPrintout) {
     const QString texto = ImprimePdf([&] { frm->Imprimir(); });
     EXPECT_TRUE(texto.contains(QString::fromUtf8("RELATÓRIO - FICHA DE CLIENTE"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains("SALDO>>>"));
-    EXPECT_TRUE(texto.contains("-120.00"));
+    EXPECT_TRUE(texto.contains("-120,00"));
     EXPECT_TRUE(texto.contains("MARIA SOUZA"));
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 using namespace qelt;
@@ -84,16 +85,35 @@ TEST_F(ComandosFixture, SchemaCommandsAskFirstOfferABackupAndSayWhatTheyDid) {
         << messages.script.Texts().last().toStdString();
 }
 
+// Nothing of them installed, on a system whose PATH holds neither tool: each says what is
+// missing in this system's own names, never a Windows program.
 TEST_F(ComandosFixture, OutsideToolsAndLinksSayWhyTheyCannotOpen) {
+    QTemporaryDir semNada;
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", semNada.path().toUtf8());
     principal->ClicaMenu("MnWhatsApp");
-    EXPECT_EQ(messages.script.Texts().last(),
-              QString::fromUtf8(
-                  "Programa não instalado nesta estação: envio de WhatsApp. Coloque-o em %1/Zabrinel.exe "
-                  "e tente de novo.")
-                  .arg(db.Folder()));
+    EXPECT_EQ(
+        messages.script.Texts().last(),
+        QString::fromUtf8("Programa não instalado nesta estação: envio de WhatsApp. Coloque-o em %1/Zabrinel "
+                          "e tente de novo.")
+            .arg(db.Folder()));
+    principal->ClicaMenu("Image9");
+    EXPECT_EQ(
+        messages.script.Texts().last(),
+        QString::fromUtf8("AnyDesk não está instalado nesta estação: instale o AnyDesk para este sistema (o "
+                          "comando anydesk) ou coloque o programa em %1/Utils/anydesk e tente de novo.")
+            .arg(db.Folder()));
+    principal->ClicaMenu("AnyDesk1");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith(QString::fromUtf8(
+        "TeamViewer não está instalado nesta estação: instale o TeamViewer para este sistema (o "
+        "comando teamviewer)")))
+        << messages.script.Texts().last().toStdString();
+    qputenv("PATH", caminho);
+    for (const QString& t : messages.script.Texts())
+        EXPECT_FALSE(t.contains(".exe", Qt::CaseInsensitive)) << t.toStdString();
     // there, but not a program this computer runs
     QDir().mkpath(db.Folder() + "/Utils");
-    QFile f(db.Folder() + "/Utils/anydesk.exe");
+    QFile f(db.Folder() + "/Utils/anydesk");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("MZ");
     f.close();

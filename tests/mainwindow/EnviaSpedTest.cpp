@@ -58,7 +58,8 @@ TEST_F(EnviaSped, MailsTheNewestSpedFileToTheCompanysAccountant) {
             a.setFileTime(QDateTime::currentDateTime().addDays(dias), QFileDevice::FileModificationTime));
     }
 
-    const QString subject = "SPED GERADO EM " + QDate::currentDate().toString("MMyyyy");
+    // the newest file is the EFD Contribuições of March 2026 (_SPC_32026)
+    const QString subject = QString::fromUtf8("SPED CONTRIBUIÇÕES 03/2026");
     bool aberta = false;
     ui::SetModalHandler([&](QDialog& d) {
         auto* f = qobject_cast<nfe::TFrmEmail*>(&d);
@@ -71,7 +72,7 @@ TEST_F(EnviaSped, MailsTheNewestSpedFileToTheCompanysAccountant) {
         EXPECT_FALSE(f->eNotaFiscal);
         EXPECT_EQ(f->edtEmail->text(), "contabil@exemplo.com");
         EXPECT_EQ(f->EdtAssunto->text(), subject);
-        EXPECT_EQ(f->edtMensagem->text(), "SEGUE EM ANEXO " + subject);
+        EXPECT_EQ(f->edtMensagem->text(), "SEGUE EM ANEXO O " + subject + ".");
         EXPECT_EQ(f->LstAnexo->count(), 1);
         if (f->LstAnexo->count() > 0) EXPECT_EQ(f->LstAnexo->item(0)->text(), novo);
         f->btnEnviar->click();

@@ -199,7 +199,7 @@ TEST_F(RelatoriosVendas, BatchPriceChangeRepricesAGroupAfterAskingAndSaysWhenAGr
         return 0;
     });
     principal->ClicaMenu("dxCorrigePrecoLote");
-    EXPECT_EQ(modais, QStringList({QString::fromUtf8("Ajuste de Preço em Lote"), " Backup"}));
+    EXPECT_EQ(modais, QStringList({QString::fromUtf8("Ajuste de Preço em Lote"), "Backup"}));
     EXPECT_DOUBLE_EQ(Sql("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1").toDouble(), 13.20);
     const auto& mostradas = messages.script.shown;
     ASSERT_EQ(mostradas.size(), 3u) << messages.script.Texts().join("|").toStdString();

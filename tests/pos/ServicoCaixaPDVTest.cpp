@@ -162,7 +162,7 @@ TEST_F(ServicoCaixaPDV, SupplyAndWithdrawal) {
     m.Tipo = "1";
     m.Historico = "PAGAMENTO FORNECEDOR";
     m.Valor = 175.01;
-    EXPECT_EQ(Recusa([&] { s.GravaMovimento(m); }), "Saldo do caixa insuficiente!\rSaldo:175.00");
+    EXPECT_EQ(Recusa([&] { s.GravaMovimento(m); }), "Saldo do caixa insuficiente!\rSaldo: 175,00");
     m.Valor = 175; // equal to the balance: accepted
     const pos::TMovimentoGravado ret = s.GravaMovimento(m);
     EXPECT_EQ(

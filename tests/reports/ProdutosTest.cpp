@@ -122,7 +122,7 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
     const TCaso casos[] = {
         {"MnProdutosMaisVendidos",
          [](TDialogo& d) { d.findChild<QLineEdit*>()->setText("2"); },
-         {"2 PRODUTOS MAIS VENDIDOS", "PARAMETRO: TODOS", "FEIJAO", "ARROZ"},
+         {"OS 2 PRODUTOS MAIS VENDIDOS", "PARAMETRO: TODOS", "FEIJAO", "ARROZ"},
          {"SAL", "OLEO"}},
         // a product that sold nothing is the least sold, not left out
         {"MnProdutosmenosvendidos",
@@ -131,7 +131,7 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
                   "'S')");
              d.findChild<QLineEdit*>()->setText("2");
          },
-         {"2 PRODUTOS MENOS VENDIDOS", "ACUCAR PARADO", "OLEO"},
+         {"OS 2 PRODUTOS MENOS VENDIDOS", "ACUCAR PARADO", "OLEO"},
          {"FEIJAO"}},
         {"MnProdutosmenoslucrativos",
          [](TDialogo& d) {
@@ -140,7 +140,7 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
              d.MaskInicio->setDate({2026, 3, 1});
              d.MaskFim->setDate({2026, 3, 31});
          },
-         {"1 PRODUTOS MENOS LUCRATIVOS", "PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "OLEO"},
+         {"O PRODUTO MENOS LUCRATIVO", "PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "OLEO"},
          {"ARROZ"}},
         {"MnRelProdPrecoAlterados",
          [](TDialogo& d) {

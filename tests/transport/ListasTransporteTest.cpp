@@ -6,6 +6,7 @@
 #include "fiscal/cte/ws/VizeCTe.h"
 #include "fiscal/cte/xml/DocumentosCTe.h"
 #include "platform/net/TestPki.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "support/Paths.h"
 #include "transport/screens/FrmConsDocumentos.h"
 
@@ -197,6 +198,27 @@ TEST_F(ListasTransporte, ARowOpensItsFileAndEventsAreNamed) {
               QString::fromUtf8("Arquivo de inutilização (retInutMDFe), não é um MDF-e."));
 }
 
+// A desktop with nothing to open a file with (no xdg-open): the row says so, naming the file.
+TEST_F(ListasTransporte, ARowWithNoOpenerSaysWhyNamingTheFile) {
+    QList<QUrl> pedidos;
+    const ui::TAbridor antes = ui::SetAbridor([&](const QUrl& u) {
+        pedidos << u;
+        return false;
+    });
+    auto& t = Abre<TfrmConsCTe_Rodo>();
+    t.DBGrid1->selectRow(0);
+    QTest::keyClick(t.DBGrid1, Qt::Key_Return);
+    ui::SetAbridor(antes);
+    const QString arquivo = pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml");
+    ASSERT_EQ(pedidos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    EXPECT_TRUE(
+        messages.script.Texts()[0].startsWith(QString::fromUtf8("Não foi possível abrir %1: nenhum programa "
+                                                                "desta estação abre esse tipo de arquivo")
+                                                  .arg(arquivo)))
+        << messages.script.Texts()[0].toStdString();
+}
+
 } // namespace
 
 // A file is decoded by its declaration, as the component reads it; the MDF-e list's values are
@@ -252,8 +274,12 @@ TEST_F(ListasTransporte, ACTeWithALostEndTagIsRefusedWithItsLine) {
     QTemporaryDir outra;
     const QString arquivo = outra.filePath("sem-vprest-cte.xml");
     test::GravarArquivo(arquivo, xml.toUtf8());
+    // vPrest, left open, is closed by infCte: the reason says so in Portuguese
+    const int linhaVPrest = int(xml.left(xml.indexOf("<vPrest>")).count(u'\n') + 1);
     const QString esperado =
-        QString("XML inválido (linha %1): Opening and ending tag mismatch").arg(linhaErro);
+        QString("XML inválido (linha %1): a tag <vPrest> aberta na linha %2 é fechada por </infCte>")
+            .arg(linhaErro)
+            .arg(linhaVPrest);
 
     const TDocumentoTransporte d = LeDocumentoTransporte(arquivo, TTipoTransporte::CTe, nullptr);
     EXPECT_TRUE(d.Erro.startsWith(esperado)) << d.Erro.toStdString();

@@ -344,7 +344,7 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
         }
         if (op.GeraXml) notas.GerarNFe();
     } catch (const std::exception& ex) {
-        std::throw_with_nested(EMontagemNFe(QStringLiteral("Erro:"), {}, ex));
+        std::throw_with_nested(EMontagemNFe(QStringLiteral("Erro: "), {}, ex));
     }
 }
 

@@ -475,7 +475,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     const bool doRetorno = retorno != 0;
     r.Mensagens << QStringLiteral("Retorno:") + QString::number(doRetorno ? retorno : envio) +
                        QStringLiteral(" - ") + (doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo()) +
-                       QStringLiteral("\r\nErro:") + texto;
+                       QStringLiteral("\r\nErro: ") + texto;
     return r;
 }
 

@@ -378,7 +378,7 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<TDa
     try {
         d = dados();
     } catch (const Exception& e) {
-        std::throw_with_nested(ENFCe(QStringLiteral("Erro:"), {}, e));
+        std::throw_with_nested(ENFCe(QStringLiteral("Erro: "), {}, e));
     }
     try {
         dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista, GeraXml});

@@ -194,7 +194,7 @@ void TfrmFichaCliente::Atualiza() {
     }
     if (!qryFicha.IsEmpty()) qryFicha.SetRecNo(std::max(1, rec));
     Saldo = SaldoAnterior + entrada - saida;
-    lblSaldo->setText(QString::number(br::Reais(Saldo), 'f', 2));
+    lblSaldo->setText(br::FormataValor(Saldo));
 }
 
 void TfrmFichaCliente::AtualizaMantendo() {

@@ -1,5 +1,6 @@
 #include "fiscal/nfe/NotasFiscais.h"
 
+#include "fiscal/core/xml/ErroXml.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/core/xml/XmlNode.h"
@@ -118,7 +119,7 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
         // it; notes written one after the other are no one document and are checked each.
         if (FimDoDocumento(AXMLString) >= 0)
             if (const QString erro = ErroXmlBemFormado(AXMLString);
-                !erro.isNull() && !erro.contains(QLatin1String("Extra content")))
+                !erro.isNull() && !erro.contains(TextoConteudoAposFim()))
                 throw EVizeXmlException(erro);
         QString resto = AXMLString;
         for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {

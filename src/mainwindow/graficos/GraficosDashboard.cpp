@@ -137,7 +137,7 @@ qelt_monta_graficos_dashboard(const qelt::core::TDadosDashboard& d, QWidget* pai
     g.BarraHorizontal =
         VistaGrafico(pai,
                      GraficoBarras(new QHorizontalBarSeries, QString::fromUtf8("Contas a Receber"), d.Receber,
-                                   QString::fromUtf8("Contas á Pagar"), d.Pagar, true),
+                                   QString::fromUtf8("Contas a Pagar"), d.Pagar, true),
                      QStringLiteral("GraficoBarraHorizontal"), true);
     int coluna = 0;
     for (QChartView* v : {g.Pizza, g.BarraVertical, g.BarraHorizontal}) {

@@ -92,7 +92,6 @@ void TfrmNFCe::montaTela() {
 
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("F12  | Filtrar "), this));
-    filtro->addWidget(new QLabel(QStringLiteral("Período de    até"), this));
     maskInicio = new QLineEdit(this);
     maskFim = new QLineEdit(this);
     for (QLineEdit* m : {maskInicio, maskFim})
@@ -103,7 +102,10 @@ void TfrmNFCe::montaTela() {
     edtLoc->setMaxLength(44);
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
     btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), this);
+    // each box after its own word: "de" before the start, "até" before the end
+    filtro->addWidget(new QLabel(QStringLiteral("Período de"), this));
     filtro->addWidget(maskInicio);
+    filtro->addWidget(new QLabel(QStringLiteral("até"), this));
     filtro->addWidget(maskFim);
     filtro->addWidget(lblDescricao);
     filtro->addWidget(edtLoc, 1);

@@ -318,6 +318,7 @@ void TRelatorioPaginasNFCe::ShowReport() {
         QPainter p(impressora);
         desenha(p, *impressora, impressora->resolution() / 25.4);
     });
+    report::PreparaPrevia(dialogo); // readable size and zoom, as every other report's preview
     ui::ExecModal(dialogo);
 }
 

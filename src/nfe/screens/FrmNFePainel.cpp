@@ -185,7 +185,7 @@ void TfrmNFe::btnOKClick() {
         }
     } catch (const Exception& e) {
         nota_ = antes;
-        ui::ShowMessage("Erro:" + e.Message());
+        ui::ShowMessage("Erro: " + e.Message());
         return;
     }
     mostraNota();

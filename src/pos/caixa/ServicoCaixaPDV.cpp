@@ -1,4 +1,5 @@
 #include "pos/caixa/ServicoCaixaPDV.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include "finance/ContasCaixa.h"
 #include "finance/LancamentosCaixa.h"
@@ -253,8 +254,7 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
         const double saldo = SaldoCaixa(m.Lote, m.Pdv2);
         if (saldo < m.Valor)
             throw ECaixaRecusado(m.Pdv2 ? QStringLiteral("Saldo do caixa insuficiente!")
-                                        : "Saldo do caixa insuficiente!\rSaldo:" +
-                                              QString::number(saldo, 'f', 2));
+                                        : "Saldo do caixa insuficiente!\rSaldo: " + br::FormataReais(saldo));
     }
     const int caixaGeral = data::ExecScalar(banco, "SELECT ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
                                             {{"E", sessao_.Empresa}})

@@ -233,7 +233,7 @@ private:
         auto* rgChave = new QGroupBox(QStringLiteral("Tipo Chave Pix"), pnlChavePix);
         auto* layRg = new QHBoxLayout(rgChave);
         for (int i = 0; i < 5; ++i) {
-            auto* r = new QRadioButton(QString::fromLatin1(kChavesPix[i]), rgChave);
+            auto* r = new QRadioButton(QString::fromUtf8(kChavesPix[i]), rgChave);
             r->setObjectName(QStringLiteral("rbChavePix%1").arg(i));
             chavesPix.addButton(r, i);
             layRg->addWidget(r);

@@ -112,6 +112,13 @@ void TTelaCadastro::criaControles() {
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->verticalHeader()->hide();
+    // the name or description takes the room the other columns leave, so it is read whole
+    for (size_t i = 0; i < def_.Colunas.size(); ++i)
+        if (const QString& c = def_.Colunas[i].Campo; c == u"NOME" || c == u"DESCRICAO" || c == u"RAZAO") {
+            DBGrid1->horizontalHeader()->setSectionResizeMode(static_cast<int>(i), QHeaderView::Stretch);
+            DBGrid1->horizontalHeader()->setStretchLastSection(false);
+            break;
+        }
     // the selection is painted by the model, in the register's colours
     QPalette pal = DBGrid1->palette();
     pal.setColor(QPalette::Highlight, def_.SelecaoFundo);

@@ -57,6 +57,7 @@ QWidget* CriaVendedor(core::TContextoAplicacao& contexto, QWidget* parent) {
     d.Forma = "frmVendedor";
     d.Titulo = "Qelt ERP - Vendedores";
     d.Menu = "MnVendedores";
+    d.EscFecha = true;
     d.Consulta = &core::Dados->qryVendedor;
     d.Sql = "select *   from vendedores where empresa=:id /*where*/";
     d.Parametros = [](data::TQuery& q) { q.ParamByName("id").SetAsInteger(core::Dados->EmpresaAtual()); };

@@ -33,8 +33,13 @@ QString TituloRanking(TRanking modo) {
     return {};
 }
 
-const char* const kTitulosRanking[] = {"", " PRODUTOS MAIS VENDIDOS", " PRODUTOS MENOS VENDIDOS",
-                                       " PRODUTOS MAIS LUCRATIVOS", " PRODUTOS MENOS LUCRATIVOS"};
+// what the ranking lists, after "PRODUTO(S)": its count reads as a phrase, "OS 2 PRODUTOS ...",
+// "O PRODUTO ..." for one
+const char* const kTitulosRanking[][2] = {{"", ""},
+                                          {"MAIS VENDIDO", "MAIS VENDIDOS"},
+                                          {"MENOS VENDIDO", "MENOS VENDIDOS"},
+                                          {"MAIS LUCRATIVO", "MAIS LUCRATIVOS"},
+                                          {"MENOS LUCRATIVO", "MENOS LUCRATIVOS"}};
 
 } // namespace
 
@@ -80,8 +85,13 @@ QString TfrmParProduto::Parametro() const {
 }
 
 QVariant TfrmParProduto::Variavel(const QString& nome) const {
-    if (nome == "TITULO")
-        return edtQuantidade->text() + QString::fromLatin1(kTitulosRanking[static_cast<int>(Modo)]);
+    if (nome == "TITULO") {
+        const int n = edtQuantidade->text().toInt();
+        const auto& titulo = kTitulosRanking[static_cast<int>(Modo)];
+        return n == 1 ? QStringLiteral("O PRODUTO ") + QString::fromLatin1(titulo[0])
+                      : QStringLiteral("OS %1 PRODUTOS ").arg(edtQuantidade->text()) +
+                            QString::fromLatin1(titulo[1]);
+    }
     return TfrmParRelatorio::Variavel(nome);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/screens/AmbientePacote.h"
 #include "reports/screens/FrmSintegra.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFormLayout>
 #include <QFrame>
@@ -171,7 +171,7 @@ TfrmRelMapaFiscal::TfrmRelMapaFiscal(core::TContextoAplicacao& contexto, QWidget
     // the keys reach the form before its controls
     qApp->installEventFilter(this);
 
-    AbrePasta = [](const QString& pasta) { QDesktopServices::openUrl(QUrl::fromLocalFile(pasta)); };
+    AbrePasta = [](const QString& pasta) { ui::AbreNoSistema(QUrl::fromLocalFile(pasta)); };
 
     // FormCreate: the month of the day 30 days ago
     const QDate base = HojeMapa().addDays(-30);

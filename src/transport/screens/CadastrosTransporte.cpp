@@ -35,6 +35,7 @@ TDefinicaoCadastro DefinicaoParte(TTipoParte tipo, const QString& forma, const Q
     d.Sql = "select * from " + d.Tabela + " /*where*/";
     d.Fixas = {"EMPRESA=:EMPRESA"};
     d.Parametros = [](data::TQuery& q) { q.ParamByName("EMPRESA").SetAsInteger(Dados->EmpresaAtual()); };
+    d.EscFecha = true;
     d.Colunas = {{"CODIGO", QStringLiteral("Código"), TBusca::Igual},
                  {"NOME", QStringLiteral("Nome/Razão"), TBusca::PorParte},
                  {"CNPJ", "CPF/CNPJ", TBusca::ComecaCom},

@@ -3,10 +3,10 @@
 #include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
@@ -185,7 +185,7 @@ TfrmConsDocumentos::TfrmConsDocumentos(core::TContextoAplicacao& contexto, TTipo
             [this](int c) { Protegido([this, c] { TituloClick(c); }); });
     connect(DBGrid1, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { Protegido([this, i] { AbreDocumento(i.row()); }); });
-    AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    AbreArquivo = [](const QString& arquivo) { ui::AbreNoSistema(QUrl::fromLocalFile(arquivo)); };
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { filtra(); });
     connect(edtLoc, &QLineEdit::textEdited, edtLoc, [this](const QString& t) {
         const int pos = edtLoc->cursorPosition();

@@ -64,9 +64,9 @@ TEST_F(ConfigFixture, CTeFoldersAlreadySetStayAndTheOldLayoutStays) {
     f.show();
     EXPECT_EQ(dados->qryConfig.State(), data::TDataSetState::dsEdit);
     EXPECT_EQ(dados->qryConfig.FieldByName("PATH_PDF_CTE").AsString(), "/srv/pdf");
-    EXPECT_EQ(Lista(f, "VERSAO_CTE")->currentText(), "ve300");
+    EXPECT_EQ(Lista(f, "VERSAO_CTE")->currentText(), "3.00");
     EXPECT_EQ(Lista(f, "VERSAO_CTE")->count(), 3);
-    EXPECT_EQ(Lista(f, "VERSAO_CTE")->itemText(2), "ve400");
+    EXPECT_EQ(Lista(f, "VERSAO_CTE")->itemText(2), "4.00");
 }
 
 TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {

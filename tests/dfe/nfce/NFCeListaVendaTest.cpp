@@ -100,7 +100,7 @@ TEST_F(NFCeListaVendaTest, RecusadaFicaGravadaEEReaproveitada) {
     const int venda = VendaSimples();
     auto r = Emite(venda);
     EXPECT_EQ(r.Situacao, "G");
-    EXPECT_TRUE(r.Mensagens.value(0).startsWith("Retorno:778 - Rejeicao 778\r\nErro:"))
+    EXPECT_TRUE(r.Mensagens.value(0).startsWith("Retorno:778 - Rejeicao 778\r\nErro: "))
         << r.Mensagens.value(0).toStdString();
     EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "G");
     EXPECT_EQ(Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V",

@@ -30,18 +30,23 @@ TEST(XmlBemFormado, RefusesWhatTheTagScannerWouldReadAsAbsentNamingLineAndReason
         QString texto;
         QString erro;
     } casos[] = {
-        {QString(base).remove("</ICMSTot>\n"), "XML inválido (linha 6): Opening and ending tag mismatch"},
+        {QString(base).remove("</ICMSTot>\n"),
+         "XML inválido (linha 6): a tag <ICMSTot> aberta na linha 4 é fechada por </total>"},
         {QString(base).replace("</xNome>", "</xNom>"),
-         "XML inválido (linha 8): Opening and ending tag mismatch"},
-        {base.left(base.indexOf("</total>")), "XML inválido (linha 7): Premature end of data"},
-        {QString(base).replace("A &amp; B", "A & B"), "XML inválido (linha 8): xmlParseEntityRef: no name"},
-        {QString(base).replace("&amp;", "&nbsp;"), "XML inválido (linha 8): Entity 'nbsp' not defined"},
+         "XML inválido (linha 8): a tag <xNome> aberta na linha 8 é fechada por </xNom>"},
+        {base.left(base.indexOf("</total>")),
+         "XML inválido (linha 7): o arquivo termina antes de fechar a tag <total> aberta na linha 3"},
+        {QString(base).replace("A &amp; B", "A & B"),
+         "XML inválido (linha 8): falta um nome de tag, atributo ou entidade (um '&' no texto deve ser "
+         "escrito &amp;)"},
+        {QString(base).replace("&amp;", "&nbsp;"),
+         "XML inválido (linha 8): a entidade &nbsp; não existe (um '&' no texto deve ser escrito &amp;)"},
         {QString(base).replace("<NFe>", "<!DOCTYPE NFe [<!ENTITY x \"84.90\">]>\n<NFe>"),
          "XML inválido (linha 2): DTD não é aceita"},
         {QString(base).replace("<NFe>", "<!DOCTYPE NFe SYSTEM \"http://127.0.0.1:9/nfe.dtd\">\n<NFe>"),
          "XML inválido (linha 2): DTD não é aceita"},
-        {base + "<NFe/>", "XML inválido (linha 11): Extra content at the end of the document"},
-        {"", "XML inválido (linha 1): Document is empty"},
+        {base + "<NFe/>", "XML inválido (linha 11): há conteúdo depois do fim do documento"},
+        {"", "XML inválido (linha 1): o arquivo está vazio"},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());

@@ -203,7 +203,10 @@ TEST(TVizeXmlDocument, FailedLoadsKeepOrDropTheContent) {
     TVizeXmlDocument doc;
     doc.LoadFromXml("<ok/>");
     const QString mensagem = MensagemDe([&] { doc.LoadFromXml("<a><b></a>"); });
-    EXPECT_TRUE(mensagem.contains("line 1")) << mensagem.toStdString(); // libxml2's own words
+    // libxml2's reason said in Portuguese, with the tag and its line
+    EXPECT_TRUE(mensagem.startsWith(
+        QString::fromUtf8("o arquivo termina antes de fechar a tag <a> aberta na linha 1")))
+        << mensagem.toStdString();
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_EQ(doc.Root()->Name(), "ok");
     EXPECT_THROW(doc.LoadFromXml("<!-- nada -->"), EVizeXmlException);

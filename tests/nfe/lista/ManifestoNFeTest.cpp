@@ -185,7 +185,7 @@ TEST_F(ManifestoNFe, ConsultaPorNSUGuardaSoResumosComChaveEAvancaOUltimoNSU) {
     EXPECT_EQ(UltimoNSU(), "000000000000012");
 
     EXPECT_EQ(Erro([&] { Servico().ConsultaPorNSU(); }),
-              "Retorno:Rejeicao: CNPJ do certificado difere\r\nErro:Rejeicao: CNPJ do certificado difere");
+              "Retorno: Rejeicao: CNPJ do certificado difere\r\nErro: Rejeicao: CNPJ do certificado difere");
     Exec("UPDATE EMPRESA SET ULTIMONSU = 'X1' WHERE CODIGO = 1");
     EXPECT_TRUE(Erro([&] { Servico().ConsultaPorNSU(); }).startsWith("Retorno:"));
     EXPECT_EQ(aut.Pedidos("nfeDistDFeInteresse").size(), 4);

@@ -215,7 +215,7 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
         {{204, 100}, "2", "Nota Transmitida com sucesso!!", false},
         {{539, 217}, "4", "Rejeição: 539", true},
         {{563, 0}, "5", "Rejeição: 563", true},
-        {{778, 0}, "1", "Retorno:778 - Rejeição: 778\r\nErro:", false},
+        {{778, 0}, "1", "Retorno:778 - Rejeição: 778\r\nErro: ", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.roteiro.lote);

@@ -285,7 +285,7 @@ TEST_F(VendaTela, SupplyAndWithdrawalStoreTheirRowsAndPrintTheReceipt) {
 
     grava("500,00", "MAIS DO QUE HA"); // the balance is 120
     tela.Suprimento("1");
-    EXPECT_TRUE(messages.script.Texts().contains("Saldo do caixa insuficiente!\rSaldo:120.00"));
+    EXPECT_TRUE(messages.script.Texts().contains("Saldo do caixa insuficiente!\rSaldo: 120,00"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE DOC STARTING 'RET.'").toInt(), 1);
 }
 

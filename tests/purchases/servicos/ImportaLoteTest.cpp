@@ -366,15 +366,23 @@ TEST_F(CompraFixture, AMalformedSupplierFileIsRefusedWithItsLineAndReason) {
     };
     struct TCaso {
         QString nome, texto;
-        int linha; // where the parser meets the first end tag that does not match
+        int linha;      // where the parser meets the first end tag that does not match
+        QString motivo; // the tag left open, where it opened, and the end tag met
     };
     std::vector<TCaso> casos;
+    const auto motivo = [&](const QString& x, const QString& tag, const QString& fim) {
+        return QString("a tag <%1> aberta na linha %2 é fechada por </%3>")
+            .arg(tag)
+            .arg(linha(x, "<" + tag + ">"))
+            .arg(fim);
+    };
     QString semTot = QString(xml).remove("</ICMSTot>");
-    casos.push_back({"sem-icmstot-nfe.xml", semTot, linha(semTot, "</total>")});
+    casos.push_back(
+        {"sem-icmstot-nfe.xml", semTot, linha(semTot, "</total>"), motivo(semTot, "ICMSTot", "total")});
     QString semProd = QString(xml).remove("</prod>");
-    casos.push_back({"sem-prod-nfe.xml", semProd, linha(semProd, "</det>")});
+    casos.push_back({"sem-prod-nfe.xml", semProd, linha(semProd, "</det>"), motivo(semProd, "prod", "det")});
     QString nome = QString(xml).replace("</xNome>", "</xNme>");
-    casos.push_back({"xnome-nfe.xml", nome, linha(nome, "</xNme>")});
+    casos.push_back({"xnome-nfe.xml", nome, linha(nome, "</xNme>"), motivo(nome, "xNome", "xNme")});
 
     QTemporaryDir d;
     QStringList nomes;
@@ -384,8 +392,7 @@ TEST_F(CompraFixture, AMalformedSupplierFileIsRefusedWithItsLineAndReason) {
         f.write(c.texto.toUtf8());
         f.close();
         nomes << c.nome;
-        const QString esperado =
-            QString("XML inválido (linha %1): Opening and ending tag mismatch").arg(c.linha);
+        const QString esperado = QString("XML inválido (linha %1): %2").arg(c.linha).arg(c.motivo);
         fiscal::nfe::TVizeNFe comp;
         try {
             comp.NotasFiscais().LoadFromFile(d.filePath(c.nome));
@@ -402,8 +409,7 @@ TEST_F(CompraFixture, AMalformedSupplierFileIsRefusedWithItsLineAndReason) {
     ASSERT_EQ(erros.size(), 3) << erros.join("\n").toStdString();
     for (size_t i = 0; i < casos.size(); ++i)
         EXPECT_TRUE(erros[int(i)].startsWith(
-            casos[i].nome +
-            QString("|XML inválido (linha %1): Opening and ending tag mismatch").arg(casos[i].linha)))
+            casos[i].nome + QString("|XML inválido (linha %1): %2").arg(casos[i].linha).arg(casos[i].motivo)))
             << erros[int(i)].toStdString();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA").toInt(), 0);
 }

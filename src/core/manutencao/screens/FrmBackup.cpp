@@ -47,7 +47,7 @@ TfrmBackup::TfrmBackup(TOrigemBackup origem, QWidget* parent) : QDialog(parent),
 
 void TfrmBackup::monta() {
     setObjectName("frmBackup");
-    setWindowTitle(QStringLiteral(" Backup"));
+    setWindowTitle(QStringLiteral("Backup"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     edtbanco = new QLineEdit(this);

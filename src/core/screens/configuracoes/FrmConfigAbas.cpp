@@ -186,7 +186,7 @@ QWidget* TfrmConfig::abaNFe() {
     QFormLayout* g = nullptr;
     QWidget* geral = PaginaConfig(g);
     Linha(g, QStringLiteral("Versão"),
-          Vinculos.Lista(c, "VERSAONFE", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
+          Vinculos.Lista(c, "VERSAONFE", PorPosicao({"2.00", "3.00", "3.10", "4.00"})));
     Linha(g, QStringLiteral("Forma de Emissão"),
           Vinculos.Lista(c, "FORMAEMISSAO",
                          PorPosicao({"Normal", "Contingência", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS",
@@ -223,7 +223,7 @@ QWidget* TfrmConfig::abaNFCe() {
     g->addRow(pasta("PATHSALVAR"));
     Linha(g, QStringLiteral("Diretórios com os arquivos XSD(Schemas)"), pasta("PATHSCHEMAS"));
     Linha(g, QStringLiteral("Versão NFC-e"),
-          Vinculos.Lista(c, "VERSAODF", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
+          Vinculos.Lista(c, "VERSAODF", PorPosicao({"2.00", "3.00", "3.10", "4.00"})));
     Linha(g, QStringLiteral("Versão QrCode"),
           Vinculos.Lista(c, "VERSAOQRCODE", PorPosicao({"veqr000", "veqr100", "veqr200"})));
     Linha(g, QStringLiteral("Cliente Padrão"), Vinculos.Edit(c, "CLIENTE_PADRAO"));
@@ -254,8 +254,7 @@ QWidget* TfrmConfig::abaCTe() {
     QWidget* p = PaginaConfig(f);
     Linha(f, QStringLiteral("Série"), Vinculos.Edit(c, "CTE_SERIE"));
     // 4.00 is the layout the authorities take; 3.00 stays for rows written before
-    Linha(f, QStringLiteral("Versão"),
-          Vinculos.Lista(c, "VERSAO_CTE", PorPosicao({"ve200", "ve300", "ve400"})));
+    Linha(f, QStringLiteral("Versão"), Vinculos.Lista(c, "VERSAO_CTE", PorPosicao({"2.00", "3.00", "4.00"})));
     Linha(f, QStringLiteral("Modelo"), Vinculos.Lista(c, "MODELO_CTE", PeloTexto({"CTE", "CTE OS"})));
     Linha(f, QStringLiteral("Processo Emissão"),
           Vinculos.Lista(c, "PROCESSO_EMISSAO_CTE",
@@ -281,7 +280,7 @@ QWidget* TfrmConfig::abaMDFe() {
     data::TDataSet& c = Dados->qryConfig;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
-    Linha(f, QStringLiteral("Versão"), Vinculos.Lista(c, "MDFE_VERSAO", PorPosicao({"ve100", "ve300"})));
+    Linha(f, QStringLiteral("Versão"), Vinculos.Lista(c, "MDFE_VERSAO", PorPosicao({"1.00", "3.00"})));
     Linha(f, QStringLiteral("Série"), Vinculos.Edit(c, "MDFE_SERIE"));
     const std::pair<const char*, const char*> pastas[] = {
         {"Pasta Arquivos MDFe", "MDFE_PATH_MDFE"},

@@ -136,7 +136,7 @@ QWidget* TfrmRespTecnico::abaConexao() {
     edtServidor = new TZormEdit;
     Linha(f, QStringLiteral("Caminho HTTP do arquivo p/ Download"), edtFTP);
     Linha(f, QStringLiteral("Servidor (Ex. 200.100.50.30)"), edtServidor);
-    auto* grupo = new QGroupBox(QStringLiteral("Conexao APP Força de Vendas"));
+    auto* grupo = new QGroupBox(QStringLiteral("Conexão APP Força de Vendas"));
     auto* g = new QFormLayout(grupo);
     edtDatabase = new TZormEdit;
     edtUsuario = new TZormEdit;

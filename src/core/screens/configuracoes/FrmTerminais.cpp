@@ -7,9 +7,9 @@
 #include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ TfrmTerminais::TfrmTerminais(core::TContextoAplicacao& contexto, QWidget* owner)
     EscolheArquivo = [this](const QString& titulo, const QString& filtro, const QString& inicio) {
         return QFileDialog::getOpenFileName(this, titulo, inicio, filtro);
     };
-    AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    AbreArquivo = [](const QString& arquivo) { ui::AbreNoSistema(QUrl::fromLocalFile(arquivo)); };
 
     TServicoConfiguracoes(contexto_.Sessao()).PreparaTerminais(qryTerminais);
     qryTerminais.Open();

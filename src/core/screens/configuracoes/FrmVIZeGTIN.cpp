@@ -5,12 +5,12 @@
 #include "dados/SegredosConfiguracao.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
+#include "platform/ui/AbreNoSistema.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -78,7 +78,7 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
 
     auto* raiz = new QVBoxLayout(this);
     auto* links = new QHBoxLayout;
-    AbreEndereco = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    AbreEndereco = [](const QUrl& u) { ui::AbreNoSistema(u); };
     for (const char* texto : {"Colaboradores", "Patrocinadores", "Seja um Patrocinador", "Projeto"}) {
         auto* l = new QLabel;
         l->setProperty("qeltTexto", QString::fromLatin1(texto));

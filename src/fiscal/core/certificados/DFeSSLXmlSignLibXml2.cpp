@@ -3,6 +3,7 @@
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/ErroXml.h"
 
 #include <QFileInfo>
 #include <libxml/c14n.h>
@@ -32,7 +33,7 @@ QString SufixoErro(const QString& texto = {}) {
     const xmlError* e = xmlGetLastError();
     if (!e) return texto;
     QString r = texto + QStringLiteral(" --> ") + QString::number(e->code);
-    if (e->message) r += QStringLiteral(" - ") + QString::fromUtf8(e->message).trimmed();
+    r += QStringLiteral(" - ") + DescreveErroXml(e);
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "fiscal/core/xml/XmlBemFormado.h"
+#include "fiscal/core/xml/ErroXml.h"
 
 #include "fiscal/core/xml/XmlNode.h"
 
@@ -25,7 +26,9 @@ void GuardarErro(void* ctx, xmlErrorPtr e) {
     TConferencia* c = Conferencia(ctx);
     if (!e || e->level < XML_ERR_ERROR || !c->motivo.isEmpty()) return;
     c->linha = e->line;
-    c->motivo = e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("erro de sintaxe");
+    xmlError semLinha = *e; // the line is said by the message's own words
+    semLinha.line = 0;
+    c->motivo = DescreveErroXml(&semLinha);
 }
 
 // A DTD could declare entities and defaults the reader would never apply: refused outright.

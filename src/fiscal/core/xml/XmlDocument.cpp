@@ -1,4 +1,5 @@
 #include "fiscal/core/xml/XmlDocument.h"
+#include "fiscal/core/xml/ErroXml.h"
 #include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
@@ -29,8 +30,8 @@ void RecusarDTD(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
 QString UltimoErro(xmlParserCtxtPtr ctxt) {
     const xmlError* e = ctxt ? xmlCtxtGetLastError(ctxt) : nullptr;
     if (!e) e = xmlGetLastError();
-    if (!e || !e->message) return QStringLiteral("Erro ao carregar o XML");
-    return QString::fromUtf8(e->message).trimmed();
+    if (!e) return QStringLiteral("Erro ao carregar o XML");
+    return DescreveErroXml(e);
 }
 
 } // namespace
@@ -111,8 +112,8 @@ QByteArray TVizeXmlDocument::XmlBytes() const {
     if (r < 0) {
         xmlBufferFree(buffer);
         const xmlError* e = xmlGetLastError();
-        throw EVizeXmlException(e && e->message ? QString::fromUtf8(e->message).trimmed()
-                                                : QStringLiteral("Erro ao serializar o XML"));
+        throw EVizeXmlException(e ? "Erro ao serializar o XML: " + DescreveErroXml(e)
+                                  : QStringLiteral("Erro ao serializar o XML"));
     }
     QByteArray bytes(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
     xmlBufferFree(buffer);

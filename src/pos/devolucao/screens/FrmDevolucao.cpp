@@ -80,7 +80,7 @@ TfrmDevolucao::TfrmDevolucao(core::TContextoAplicacao& contexto, QWidget* parent
     btnAtualizar->setObjectName("btnAtualizar");
     btnImp = new QPushButton(QStringLiteral("F7 | Imprimir"), this);
     btnImp->setObjectName("btnImp");
-    for (QPushButton* b : {bbAlterar, bbNovo, bbView, btnAtualizar, btnImp})
+    for (QPushButton* b : {bbNovo, bbAlterar, bbView, btnAtualizar, btnImp})
         botoes->addWidget(b);
     l->addLayout(botoes);
     pnlImpressao = new QWidget(this);

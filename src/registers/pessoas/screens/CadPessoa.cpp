@@ -92,6 +92,8 @@ TfrmCadPessoa::TfrmCadPessoa(core::TContextoAplicacao& contexto, QWidget* parent
     setObjectName("frmCadPessoa");
     setWindowTitle(QStringLiteral("Qelt ERP - Cadastro de Pessoas"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // room for the fields without a scroll bar, inside a 1366x768 screen
+    resize(980, 660);
 
     const auto edit = [this](const char* nome, int tamanho, bool maiusculas = true) {
         auto* e = new QLineEdit(this);

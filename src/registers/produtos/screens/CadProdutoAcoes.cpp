@@ -3,6 +3,7 @@
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CadProduto.h"
@@ -130,7 +131,7 @@ void TFrmCadProduto::FormShow() {
     (Tag == 1 ? static_cast<QWidget*>(edtPrCusto) : edtCodBarras)->setFocus();
     btnEncarte->setVisible(cfg.Encarte);
     grpPrazo->setVisible(cfg.TabelaPreco);
-    edtAcresc->setText(QString::number(cfg.AcrescPrazo, 'f', 2));
+    edtAcresc->setText(br::FormataReaisSemMilhar(cfg.AcrescPrazo));
 }
 
 void TFrmCadProduto::MostraPagina(QWidget* pagina) {
