@@ -28,6 +28,19 @@ bool TCTeR::Abrir(int nivel, const char* tag, int item) {
     return !Leitor.rExtrai(nivel, T(tag), QString(), item).isEmpty();
 }
 
+void TCTeR::ExigirCampos(const char* grupo, std::initializer_list<const char*> tags) const {
+    if (!ExigirGrupos) return;
+    for (const char* tag : tags) {
+        const QString abre = u'<' + T(tag);
+        bool achou = false;
+        for (const char* fim : {">", "/>", " "})
+            achou = achou || Leitor.Grupo.contains(abre + QLatin1String(fim), Qt::CaseInsensitive);
+        if (!achou)
+            throw EVizeException(QStringLiteral("Grupo <%1> sem o campo obrigatório <%2> no CT-e")
+                                     .arg(QLatin1String(grupo), T(tag)));
+    }
+}
+
 QString TCTeR::Str(const char* tag) const {
     return Leitor.rCampo(tcStr, T(tag)).toString();
 }

@@ -65,6 +65,13 @@ bool TNFeR::LerXml() {
     return true;
 }
 
+void TNFeR::ExigirCampo(const QString& grupo, const QString& tag, const QString& descricao) const {
+    if (!ExigirGrupos || Campos.Presente(tag)) return;
+    const QString nome = descricao.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(descricao);
+    throw EVizeNFeException(
+        QStringLiteral("Grupo <%1> sem o campo obrigatório <%2>%3 na NF-e").arg(grupo, tag, nome));
+}
+
 void TNFeR::LerIdentificacao() {
     // A wrapper's own versao in front of infNFe is passed over by the attribute look-up.
     NFe.infNFe.ID = Leitor.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe")).toString();
@@ -120,11 +127,19 @@ void TNFeR::LerEmit() {
     if (!Extrair(1, QStringLiteral("emit"))) return;
     TEmit& e = NFe.Emit;
     bool ok = false;
+    const QString grupo = QStringLiteral("emit");
+    if (!Campos.Presente(QStringLiteral("CNPJ")))
+        ExigirCampo(grupo, QStringLiteral("CPF"), QStringLiteral("CNPJ ou CPF do emitente"));
+    ExigirCampos(grupo, CamposEmit());
+    if (versao_ >= 2.00)
+        ExigirCampo(grupo, QStringLiteral("CRT"), QStringLiteral("Código de Regime Tributário"));
+    ExigirCampo(grupo, QStringLiteral("enderEmit"), QStringLiteral("Endereço do emitente"));
     e.CNPJCPF = CNPJCPF();
     LerCampos(Campos, CamposEmit(), e, versao_);
     // an unknown regime reads as the first of the code table, the regular one
     e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
     if (!Extrair(2, QStringLiteral("enderEmit"))) return;
+    ExigirCampos(QStringLiteral("enderEmit"), CamposEnderEmit());
     LerEnderecoDaParte(Campos, CamposEnderEmit(), e.EnderEmit);
 }
 

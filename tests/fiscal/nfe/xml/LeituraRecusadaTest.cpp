@@ -259,3 +259,61 @@ TEST(NFeLeituraRecusada, ArquivoGrandeDemaisOuEmCodificacaoDesconhecidaDizPorQue
         EXPECT_EQ(comp.NotasFiscais().Count(), 0);
     }
 }
+
+namespace {
+
+// The note with the first element `tag` inside the first group `grupo` cut out.
+QString SemCampo(const QString& xml, const QString& grupo, const QString& tag) {
+    qsizetype ini = xml.indexOf(u'<' + grupo + u'>');
+    if (ini < 0) ini = xml.indexOf(u'<' + grupo + u' ');
+    const qsizetype fim = xml.indexOf(QStringLiteral("</%1>").arg(grupo), ini);
+    EXPECT_TRUE(ini >= 0 && fim > ini) << grupo.toStdString();
+    QString dentro = xml.mid(ini, fim - ini);
+    const QRegularExpression re(QStringLiteral("<%1>[^<]*</%1>|<%1/>|<%1>.*?</%1>").arg(tag),
+                                QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(dentro, 1);
+    EXPECT_TRUE(m.hasMatch()) << grupo.toStdString() << " " << tag.toStdString();
+    dentro.remove(m.capturedStart(), m.capturedLength());
+    return xml.left(ini) + dentro + xml.mid(fim);
+}
+
+} // namespace
+
+TEST(NFeLeituraRecusada, GrupoSemCampoObrigatorioNomeiaOCampo) {
+    const QString base = NotaEscrita(true);
+    // the 4.00 layout's required elements of each group (occurrence 1-1)
+    const struct {
+        const char* grupo;
+        std::initializer_list<const char*> tags;
+    } grupos[] = {
+        {"ICMSTot",
+         {"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vST", "vFCPST", "vFCPSTRet", "vProd", "vFrete",
+          "vSeg", "vDesc", "vII", "vIPI", "vIPIDevol", "vPIS", "vCOFINS", "vOutro", "vNF"}},
+        {"prod",
+         {"cProd", "cEAN", "xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd", "cEANTrib", "uTrib",
+          "qTrib", "vUnTrib", "indTot"}},
+        {"emit", {"CNPJ", "xNome", "enderEmit", "IE", "CRT"}},
+        {"enderEmit", {"xLgr", "nro", "xBairro", "cMun", "xMun", "UF"}},
+        {"total", {"ICMSTot"}},
+        {"det", {"prod"}},
+    };
+    for (const auto& g : grupos)
+        for (const char* t : g.tags) {
+            const QString grupo = QLatin1String(g.grupo), tag = QLatin1String(t);
+            // a cut CNPJ leaves the issuer without either of its documents
+            const QString nomeado = tag == u"CNPJ" ? QStringLiteral("CPF") : tag;
+            EXPECT_TRUE(
+                Recusa(SemCampo(base, grupo, tag))
+                    .startsWith(
+                        QStringLiteral("Grupo <%1> sem o campo obrigatório <%2>").arg(grupo, nomeado)))
+                << g.grupo << " " << t << ": " << Recusa(SemCampo(base, grupo, tag)).toStdString();
+        }
+    // an empty totals group and a total without its value are no note of 0
+    QString vazio = base;
+    vazio.replace(QRegularExpression(QStringLiteral("<total>.*</total>")), QStringLiteral("<total></total>"));
+    EXPECT_TRUE(Recusa(vazio).startsWith(QStringLiteral("Grupo <total> sem o campo obrigatório <ICMSTot>")));
+    // an optional field cut still reads
+    TVizeNFe comp;
+    EXPECT_TRUE(
+        comp.NotasFiscais().LoadFromString(SemCampo(base, QStringLiteral("emit"), QStringLiteral("xFant"))));
+}
