@@ -78,7 +78,9 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
 
 void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
     const QString secao = SecaoOuAliasIni(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
-    LerCamposIni(ini, secao, CamposEmitIni(NFe.Emit));
+    const TCamposIni campos = CamposEmitIni(NFe.Emit);
+    if (ExigirGrupos) ExigirChavesIni(ini, secao, campos);
+    LerCamposIni(ini, secao, campos);
     const int cUFPadrao = std::max(0, int(UFToCodigoUF(NFe.Emit.EnderEmit.UF)));
     NFe.Ide.cUF =
         int(InteiroIni(ini.Valor(secao, QStringLiteral("cUF")).value_or(QString())).value_or(cUFPadrao));
