@@ -29,9 +29,6 @@ QString TextoDecodificado(const TLeitor& l, const QString& tag) {
 int Inteiro(const TLeitor& l, const QString& tag) {
     return l.rInteiroEstrito(tag);
 }
-QDateTime DataHora(const TLeitor& l, const QString& tag) {
-    return l.rCampo(tcDatHor, tag).toDateTime();
-}
 TpcnTipoAmbiente Ambiente(const TLeitor& l) {
     bool ok = false;
     return StrToTpAmb(ok, Texto(l, QStringLiteral("tpAmb")));
@@ -41,6 +38,18 @@ class EResumoRecusado : public qelt::Exception {
 public:
     using Exception::Exception;
 };
+
+// A document's time read as every answer's is, its offset kept: one written otherwise
+// ("-0300", "junk" after the seconds) refuses the document, never read at another instant.
+// The export items' times may go without offset (read strictly all the same).
+QDateTime DataHora(const TLeitor& l, const QString& tag, bool comFuso = true) {
+    const QString texto = l.rCampo(tcEsp, tag).toString();
+    try {
+        return comFuso ? LerDataHoraResposta(texto, tag) : LerDataHoraEstrita(texto, tag);
+    } catch (const qelt::Exception& e) {
+        throw EResumoRecusado(QStringLiteral("documento recusado: %1").arg(e.Message()));
+    }
+}
 
 // The note's value: digits, one point, two places at most, no sign.
 double ValorResumo(const TLeitor& l, const QString& tag) {
@@ -93,7 +102,8 @@ bool TRetDistDFeInt::LerXml() {
         verAplic = Texto(Leitor, QStringLiteral("verAplic"));
         cStat = Inteiro(Leitor, QStringLiteral("cStat"));
         xMotivo = Texto(Leitor, QStringLiteral("xMotivo"));
-        dhResp = DataHora(Leitor, QStringLiteral("dhResp"));
+        dhResp = LerDataHoraResposta(Leitor.rCampo(tcEsp, QStringLiteral("dhResp")).toString(),
+                                     QStringLiteral("dhResp"));
         ultNSU = Texto(Leitor, QStringLiteral("ultNSU"));
         maxNSU = Texto(Leitor, QStringLiteral("maxNSU"));
 
@@ -268,8 +278,8 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             }
             for (int j = 1; !l.rExtrai(3, QStringLiteral("itensAverbados"), QString(), j).isEmpty(); ++j) {
                 TitensAverbadosCollectionItem it;
-                it.dhEmbarque = DataHora(l, QStringLiteral("dhEmbarque"));
-                it.dhAverbacao = DataHora(l, QStringLiteral("dhAverbacao"));
+                it.dhEmbarque = DataHora(l, QStringLiteral("dhEmbarque"), false);
+                it.dhAverbacao = DataHora(l, QStringLiteral("dhAverbacao"), false);
                 it.nDue = Texto(l, QStringLiteral("nDue"));
                 it.nItem = Inteiro(l, QStringLiteral("nItem"));
                 it.nItemDue = Inteiro(l, QStringLiteral("nItemDue"));
