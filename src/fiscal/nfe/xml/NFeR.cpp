@@ -7,6 +7,8 @@
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
+#include <QHash>
+
 namespace qelt::fiscal::nfe {
 
 namespace {
@@ -63,6 +65,30 @@ bool TNFeR::LerXml() {
     if (NFe.Det.Count() == 0)
         throw EVizeNFeException(QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
     return true;
+}
+
+void TNFeR::LimitarOcorrencias(const QString& tag, int item) {
+    // the layouts' most occurrences of each list (the largest over the versions read)
+    static const QHash<QString, int> maximo{
+        {QStringLiteral("NFref"), 999},     {QStringLiteral("autXML"), 10},
+        {QStringLiteral("gCred"), 4},       {QStringLiteral("NVE"), 8},
+        {QStringLiteral("DI"), 100},        {QStringLiteral("adi"), 999},
+        {QStringLiteral("detExport"), 500}, {QStringLiteral("rastro"), 500},
+        {QStringLiteral("med"), 500},       {QStringLiteral("arma"), 500},
+        {QStringLiteral("origComb"), 30},   {QStringLiteral("reboque"), 5},
+        {QStringLiteral("vol"), 5000},      {QStringLiteral("lacres"), 5000},
+        {QStringLiteral("dup"), 120},       {QStringLiteral("detPag"), 100},
+        {QStringLiteral("pag"), 100},       {QStringLiteral("obsCont"), 10},
+        {QStringLiteral("obsFisco"), 10},   {QStringLiteral("procRef"), 100},
+        {QStringLiteral("forDia"), 31},     {QStringLiteral("deduc"), 10},
+        {QStringLiteral("defensivo"), 20},
+    };
+    const int m = maximo.value(tag, 0);
+    if (m > 0 && item > m)
+        throw EVizeNFeException(
+            QStringLiteral("Grupo <%1> com mais de %2 ocorrências na NF-e (o máximo do leiaute)")
+                .arg(tag)
+                .arg(m));
 }
 
 void TNFeR::ExigirCampo(const QString& grupo, const QString& tag, const QString& descricao) const {
@@ -139,7 +165,8 @@ void TNFeR::LerEmit() {
     // an unknown regime reads as the first of the code table, the regular one
     e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
     if (!Extrair(2, QStringLiteral("enderEmit"))) return;
-    ExigirCampos(QStringLiteral("enderEmit"), CamposEnderEmit());
+    // the issuer's CEP is written always, yet the schema lets it go
+    ExigirCampos(QStringLiteral("enderEmit"), CamposEnderEmit(), {u"CEP"});
     LerEnderecoDaParte(Campos, CamposEnderEmit(), e.EnderEmit);
 }
 

@@ -47,8 +47,12 @@ private:
     QDateTime Hor(const QString& tag) const { return Campos.Hor(tag); }
     QString CNPJCPF() const { return Leitor.rCampoCNPJCPF(); }
     bool Extrair(int nivel, const QString& tag, int item = 1) {
-        return !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
+        const bool achou = !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
+        if (achou && item > 1) LimitarOcorrencias(tag, item);
+        return achou;
     }
+    // Raises when the item-th element of a list passes the most the layout allows.
+    static void LimitarOcorrencias(const QString& tag, int item);
     void Voltar(int nivel) { Leitor.Grupo = Leitor.Nivel(nivel); }
 
     // The rows of the version the layout requires (`oc`) must be in the current group, as the

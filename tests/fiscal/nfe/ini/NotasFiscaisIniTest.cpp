@@ -118,7 +118,7 @@ TEST(NotasFiscaisIni, SecaoSemChaveObrigatoriaERecusada) {
          {"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vST", "vFCPST", "vFCPSTRet", "vProd", "vFrete",
           "vSeg", "vDesc", "vII", "vIPI", "vIPIDevol", "vPIS", "vCOFINS", "vOutro", "vNF"}},
         {"Produto001", {"xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd"}},
-        {"Emitente", {"CNPJCPF", "xNome", "IE", "xLgr", "nro", "xBairro", "cMun", "xMun", "UF", "CEP"}},
+        {"Emitente", {"CNPJCPF", "xNome", "IE", "xLgr", "nro", "xBairro", "cMun", "xMun", "UF"}},
     };
     for (const auto& c : casos)
         for (const char* chave : c.chaves) {

@@ -312,8 +312,36 @@ TEST(NFeLeituraRecusada, GrupoSemCampoObrigatorioNomeiaOCampo) {
     QString vazio = base;
     vazio.replace(QRegularExpression(QStringLiteral("<total>.*</total>")), QStringLiteral("<total></total>"));
     EXPECT_TRUE(Recusa(vazio).startsWith(QStringLiteral("Grupo <total> sem o campo obrigatório <ICMSTot>")));
-    // an optional field cut still reads
+    // optional fields cut still read (the issuer's CEP is written always, yet optional)
+    for (const auto& [grupo, tag] : {std::pair{"emit", "xFant"}, {"enderEmit", "CEP"}}) {
+        TVizeNFe comp;
+        EXPECT_TRUE(
+            comp.NotasFiscais().LoadFromString(SemCampo(base, QLatin1String(grupo), QLatin1String(tag))))
+            << tag;
+    }
+}
+
+// A list past the layout's most occurrences is refused when its first item too many is met:
+// 8.000 obsCont (the layout allows 10) do not freeze the reading.
+TEST(NFeLeituraRecusada, ListaAlemDoMaximoDoLeiaute) {
+    const QString base = NotaEscrita(true);
+    const auto comObservacoes = [&base](int n) {
+        QString obs;
+        for (int i = 0; i < n; ++i)
+            obs += QStringLiteral("<obsCont xCampo=\"c%1\"><xTexto>texto %1</xTexto></obsCont>").arg(i);
+        QString xml = base;
+        const qsizetype fim = xml.indexOf(QStringLiteral("</infAdic>"));
+        EXPECT_GT(fim, 0);
+        return xml.insert(fim, obs);
+    };
+    EXPECT_EQ(Recusa(comObservacoes(8000)),
+              QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
+    EXPECT_EQ(Recusa(comObservacoes(11)),
+              QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
     TVizeNFe comp;
-    EXPECT_TRUE(
-        comp.NotasFiscais().LoadFromString(SemCampo(base, QStringLiteral("emit"), QStringLiteral("xFant"))));
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(comObservacoes(10)));
+    const auto& lidas = comp.NotasFiscais()[0].NFe().InfAdic.obsCont;
+    ASSERT_EQ(lidas.Count(), 10);
+    EXPECT_EQ(lidas[9].xCampo, QStringLiteral("c9"));
+    EXPECT_EQ(lidas[9].xTexto, QStringLiteral("texto 9"));
 }
