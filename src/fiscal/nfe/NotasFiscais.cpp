@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace qelt::fiscal::nfe {
@@ -40,6 +41,18 @@ qsizetype InicioDoDocumento(const QString& texto, qsizetype fim) {
     const QRegularExpressionMatch m = abertura.match(QStringView(texto).left(fim));
     if (m.hasMatch()) inicio = m.capturedStart();
     return inicio;
+}
+
+// A lot (enviNFe) holds its idLote, indSinc and notes, nothing else: a note wrapped in
+// another element would be sent as part of a lot it is not part of. `antes` is what comes
+// before the piece at hand, `primeira` tells the piece is the lot's first.
+void ConferirLote(const QString& antes, bool primeira) {
+    static const QRegularExpression cabecalho(QStringLiteral(
+        "^<enviNFe(?:\\s[^>]*)?>\\s*<idLote>[^<]*</idLote>\\s*(?:<indSinc>[^<]*</indSinc>\\s*)?$"));
+    const QString texto = antes.trimmed();
+    if (primeira ? cabecalho.match(texto).hasMatch() : texto.isEmpty()) return;
+    throw EVizeNFeException(
+        QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>: \"%1\"").arg(texto.right(60)));
 }
 
 } // namespace
@@ -120,15 +133,29 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
             if (const QString erro = ErroXmlBemFormado(AXMLString);
                 !erro.isNull() && !erro.contains(QLatin1String("Extra content")))
                 throw EVizeXmlException(erro);
+        const bool lote = AXMLString.trimmed().startsWith(QLatin1String("<enviNFe"));
+        QSet<QString> chaves;
         QString resto = AXMLString;
         for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
             const qsizetype inicio = std::max<qsizetype>(0, InicioDoDocumento(resto, fim));
+            if (lote) ConferirLote(resto.left(inicio), chaves.isEmpty());
             const QString peca = resto.mid(inicio, fim - inicio);
             resto = resto.mid(fim).trimmed();
             NotaFiscal& n = Add();
             n.LerXML(peca);
+            // the same note twice in a lot would be sent twice; a file of documents one after
+            // the other may hold a note and then its processed form
+            const QString chave = n.NFe().infNFe.ID;
+            if (lote && chaves.contains(chave))
+                throw EVizeNFeException(
+                    QStringLiteral("Lote enviNFe com a NF-e de chave %1 duas vezes")
+                        .arg(chave.startsWith(QLatin1String("NFe")) ? chave.mid(3) : chave));
+            chaves.insert(chave);
             if (AGerarNFe) n.GerarXML();
         }
+        if (lote && !chaves.isEmpty() && resto != QLatin1String("</enviNFe>"))
+            throw EVizeNFeException(
+                QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>: \"%1\"").arg(resto.left(60)));
     } catch (...) {
         notas_.resize(antes);
         throw;

@@ -182,19 +182,61 @@ TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
 
 // The lot the program sends (enviNFe) is checked whole and then read note by note; a lot that
 // lost its end tag is refused with nothing kept.
+namespace {
+
+// A note of number nNF, without its declaration.
+QString NotaNumero(int nNF) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    nota.Ide.nNF = nNF;
+    TNFeW w(nota);
+    QString xml = qelt::test::Gerar(w);
+    if (xml.startsWith(QLatin1String("<?xml"))) xml = xml.mid(xml.indexOf(QLatin1String("?>")) + 2);
+    return xml;
+}
+
+QString Lote(const QString& notas) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
+                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                          "<indSinc>0</indSinc>") +
+           notas + QStringLiteral("</enviNFe>");
+}
+
+} // namespace
+
 TEST(NFeLeituraRecusada, LoteEnviNFeLeTodasAsNotas) {
-    QString nota = NotaEscrita();
-    if (nota.startsWith(QLatin1String("<?xml"))) nota = nota.mid(nota.indexOf(QLatin1String("?>")) + 2);
-    const QString lote =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
-                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
-                       "<indSinc>0</indSinc>") +
-        nota + nota + QStringLiteral("</enviNFe>");
+    const QString a = NotaNumero(123), b = NotaNumero(124);
+    const QString lote = Lote(a + b);
     TVizeNFe comp;
     ASSERT_TRUE(comp.NotasFiscais().LoadFromString(lote));
     ASSERT_EQ(comp.NotasFiscais().Count(), 2);
-    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 123);
+    EXPECT_EQ(comp.NotasFiscais()[0].NFe().Ide.nNF, 123);
+    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 124);
     EXPECT_TRUE(Recusa(QString(lote).remove(QStringLiteral("</enviNFe>"))).contains(u"XML inválido"));
+}
+
+// A lot is its notes: the same note twice, or a note inside another element, is refused and
+// nothing of the lot kept.
+TEST(NFeLeituraRecusada, LoteComNotaRepetidaOuForaDeNFe) {
+    const QString a = NotaNumero(123), b = NotaNumero(124);
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(a));
+    const QString chave = comp.NotasFiscais()[0].NFe().infNFe.ID.mid(3);
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(Recusa(Lote(a + b + a)),
+              QStringLiteral("Lote enviNFe com a NF-e de chave %1 duas vezes").arg(chave));
+    const struct {
+        const char* caso;
+        QString lote;
+    } foras[] = {
+        {"embrulhada", Lote(a + QStringLiteral("<extra>") + b + QStringLiteral("</extra>"))},
+        {"antes", Lote(QStringLiteral("<extra>x</extra>") + a + b)},
+        {"entre", Lote(a + QStringLiteral("<extra>x</extra>") + b)},
+        {"depois", Lote(a + b + QStringLiteral("<extra>x</extra>"))},
+    };
+    for (const auto& c : foras)
+        EXPECT_TRUE(Recusa(c.lote).startsWith(QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>")))
+            << c.caso << ": " << Recusa(c.lote).toStdString();
 }
 
 // The reader alone refuses a note without its items, as every road that loads one does.
