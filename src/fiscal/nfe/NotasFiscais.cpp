@@ -192,7 +192,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
 
 bool TNotasFiscais::LoadFromStream(QIODevice& Stream, bool AGerarNFe) {
     if (!Stream.isSequential()) Stream.seek(0);
-    return LoadFromString(DecodificarXml(Stream.readAll()), AGerarNFe);
+    return LoadFromString(DecodificarXml(LerDispositivoXml(Stream, QStringLiteral("recebido"))), AGerarNFe);
 }
 
 bool TNotasFiscais::GravarXML(const QString& APathNomeArquivo) {

@@ -6,6 +6,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeR.h"
+#include "fiscal/nfe/xml/ProcNFeW.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -299,6 +300,39 @@ TEST(NFeLeituraRecusada, ArquivoGrandeDemaisOuEmCodificacaoDesconhecidaDizPorQue
                 EXPECT_TRUE(e.Message().contains(d)) << e.Message().toStdString();
         }
         EXPECT_EQ(comp.NotasFiscais().Count(), 0);
+    }
+}
+
+// The other loaders of outside XML take the same limit: a stream of notes, a note named to
+// be wrapped with its protocol.
+TEST(NFeLeituraRecusada, CarregadoresDeXmlDeForaTemOLimite) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("fornecedor.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    QFile f(grande);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TVizeNFe comp;
+    try {
+        comp.NotasFiscais().LoadFromStream(f);
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("64 MB"))) << e.Message().toStdString();
+    }
+    TProcNFe proc;
+    proc.PathNFe = grande;
+    proc.nProt = QStringLiteral("135260000000001");
+    TProcNFeW w(proc);
+    try {
+        w.GerarXML();
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(grande) && e.Message().contains(QStringLiteral("64 MB")))
+            << e.Message().toStdString();
     }
 }
 
