@@ -3,6 +3,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/core/xml/XmlNode.h"
+#include "fiscal/nfe/EsquemaNFeDeFora.h"
 #include "fiscal/nfe/VizeNFe.h"
 
 #include <QFile>
@@ -163,7 +164,20 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
     return Count() > 0;
 }
 
+bool TNotasFiscais::LoadFromStringDeFora(const QString& AXMLString, const QString& nome) {
+    ConferirEsquemaNFeDeFora(owner_, AXMLString, nome);
+    return LoadFromString(AXMLString);
+}
+
 bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) {
+    return CarregarArquivo(CaminhoArquivo, AGerarNFe, false);
+}
+
+bool TNotasFiscais::LoadFromFileDeFora(const QString& CaminhoArquivo) {
+    return CarregarArquivo(CaminhoArquivo, false, true);
+}
+
+bool TNotasFiscais::CarregarArquivo(const QString& CaminhoArquivo, bool AGerarNFe, bool deFora) {
     if (!QFile::exists(CaminhoArquivo))
         throw EVizeNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
     QString texto;
@@ -180,6 +194,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
     const int antes = Count();
     bool ok = false;
     try {
+        if (deFora) ConferirEsquemaNFeDeFora(owner_, texto, QStringLiteral("Arquivo %1").arg(CaminhoArquivo));
         ok = LoadFromString(texto, AGerarNFe);
     } catch (const EVizeXmlException& e) { // a malformed file: named with its line and reason
         throw EVizeXmlException(QStringLiteral("Arquivo %1: %2").arg(CaminhoArquivo, e.Message()));

@@ -1,0 +1,51 @@
+#include "fiscal/nfe/EsquemaNFeDeFora.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/MensagemEsquema.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
+#include "fiscal/nfe/xml/NFeW.h"
+#include "platform/os/Os.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace qelt::fiscal::nfe {
+
+QString EsquemaNFeDaVersao(TVizeNFe& comp, const QString& versao) {
+    static const QRegularExpression forma(QStringLiteral("^\\d\\.\\d\\d$"));
+    if (!forma.match(versao).hasMatch()) return {};
+    const QString nome = QStringLiteral("nfe_v%1.xsd").arg(versao);
+    for (const QString& pasta : {comp.Configuracoes().Arquivos().PathSchemas(),
+                                 QDir(os::ProgramFolder()).filePath(QStringLiteral("Schemas/NFe"))}) {
+        if (pasta.isEmpty()) continue;
+        const QString arquivo = QDir(pasta).filePath(nome);
+        if (QFileInfo(arquivo).isFile()) return arquivo;
+    }
+    return {};
+}
+
+void ConferirEsquemaNFeDeFora(TVizeNFe& comp, const QString& texto, const QString& nome) {
+    static const QRegularExpression abre(QStringLiteral("<NFe[\\s>]"));
+    static const QRegularExpression versao(QStringLiteral("<infNFe\\b[^>]*\\bversao\\s*=\\s*[\"']([^\"']*)[\"']"));
+    static const QString fecha = QStringLiteral("</NFe>");
+    for (auto m = abre.match(texto); m.hasMatch(); m = abre.match(texto, m.capturedStart() + 1)) {
+        const qsizetype fim = texto.indexOf(fecha, m.capturedStart());
+        if (fim < 0) return; // a cut note: the well-formedness check names it
+        const QString nota = texto.mid(m.capturedStart(), fim + fecha.size() - m.capturedStart());
+        const QString esquema = EsquemaNFeDaVersao(comp, versao.match(nota).captured(1));
+        if (esquema.isEmpty()) continue;
+        QString erro;
+        const QString comNamespace = IncluirNameSpace(nota, QStringLiteral("NFe"), QLatin1String(kNameSpaceNFe));
+        if (!comp.SSL().Validar(comNamespace.toUtf8(), esquema, erro)) {
+            // the validator's text: "Erro... --> code - message"
+            const qsizetype traco = erro.indexOf(QLatin1String(" - "));
+            const QString mensagem = traco >= 0 ? erro.mid(traco + 3) : erro;
+            throw EVizeNFeException(QStringLiteral("%1 não confere com o esquema %2: %3")
+                                        .arg(nome, QFileInfo(esquema).fileName(), MensagemEsquemaEmPortugues(mensagem)));
+        }
+    }
+}
+
+} // namespace qelt::fiscal::nfe
