@@ -5,6 +5,7 @@
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/cte/CTe.h"
+#include "fiscal/cte/EsquemaCTeDeFora.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "platform/Exception.h"
 #include "platform/brasil/NumeroEstrito.h"
@@ -51,6 +52,8 @@ void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tip
     TCTeR leitor(cte);
     leitor.Leitor.Arquivo = fiscal::DecodificarXml(bytes); // by its declaration, as the component reads
     fiscal::ExigirXmlBemFormado(leitor.Leitor.Arquivo);    // a lost end tag would read as value 0
+    fiscal::cte::ConferirEsquemaCTeDeFora(leitor.Leitor.Arquivo,
+                                          QStringLiteral("O arquivo %1").arg(d.Arquivo));
     leitor.LerXml();
     const int esperado = tipo == TTipoTransporte::CTeOS ? 67 : 57;
     if (cte.ide.modelo != esperado) {

@@ -28,22 +28,25 @@ QString EsquemaNFeDaVersao(TVizeNFe& comp, const QString& versao) {
 
 void ConferirEsquemaNFeDeFora(TVizeNFe& comp, const QString& texto, const QString& nome) {
     static const QRegularExpression abre(QStringLiteral("<NFe[\\s>]"));
-    static const QRegularExpression versao(QStringLiteral("<infNFe\\b[^>]*\\bversao\\s*=\\s*[\"']([^\"']*)[\"']"));
+    static const QRegularExpression versao(
+        QStringLiteral("<infNFe\\b[^>]*\\bversao\\s*=\\s*[\"']([^\"']*)[\"']"));
     static const QString fecha = QStringLiteral("</NFe>");
-    for (auto m = abre.match(texto); m.hasMatch(); m = abre.match(texto, m.capturedStart() + 1)) {
+    qsizetype de = 0;
+    for (auto m = abre.match(texto, de); m.hasMatch(); m = abre.match(texto, de)) {
         const qsizetype fim = texto.indexOf(fecha, m.capturedStart());
         if (fim < 0) return; // a cut note: the well-formedness check names it
-        const QString nota = texto.mid(m.capturedStart(), fim + fecha.size() - m.capturedStart());
+        de = fim + fecha.size();
+        const QString nota = texto.mid(m.capturedStart(), de - m.capturedStart());
         const QString esquema = EsquemaNFeDaVersao(comp, versao.match(nota).captured(1));
         if (esquema.isEmpty()) continue;
-        QString erro;
-        const QString comNamespace = IncluirNameSpace(nota, QStringLiteral("NFe"), QLatin1String(kNameSpaceNFe));
-        if (!comp.SSL().Validar(comNamespace.toUtf8(), esquema, erro)) {
-            // the validator's text: "Erro... --> code - message"
-            const qsizetype traco = erro.indexOf(QLatin1String(" - "));
-            const QString mensagem = traco >= 0 ? erro.mid(traco + 3) : erro;
-            throw EVizeNFeException(QStringLiteral("%1 não confere com o esquema %2: %3")
-                                        .arg(nome, QFileInfo(esquema).fileName(), MensagemEsquemaEmPortugues(mensagem)));
+        try {
+            ConferirNoEsquema(comp.SSL(),
+                              IncluirNameSpace(nota, QStringLiteral("NFe"), QLatin1String(kNameSpaceNFe)),
+                              esquema, nome);
+        } catch (const EVizeNFeException&) {
+            throw;
+        } catch (const Exception& e) {
+            throw EVizeNFeException(e.Message());
         }
     }
 }

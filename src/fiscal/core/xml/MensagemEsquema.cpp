@@ -1,5 +1,9 @@
 #include "fiscal/core/xml/MensagemEsquema.h"
 
+#include "fiscal/core/certificados/DFeSSL.h"
+#include "platform/Exception.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qelt::fiscal {
@@ -23,8 +27,9 @@ QString Elementos(const QString& lista) {
 
 QString MensagemEsquemaEmPortugues(const QString& mensagem) {
     const QString m = mensagem.trimmed();
-    static const QRegularExpression elemento(QStringLiteral("^Element '([^']*)'(?:, attribute '([^']*)')?: (.*)$"),
-                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression elemento(
+        QStringLiteral("^Element '([^']*)'(?:, attribute '([^']*)')?: (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const auto e = elemento.match(m);
     if (!e.hasMatch()) return SemNamespace(m);
     QString onde = QStringLiteral("Elemento <%1>").arg(SemNamespace(e.captured(1)));
@@ -36,7 +41,8 @@ QString MensagemEsquemaEmPortugues(const QString& mensagem) {
         const char* texto; // %1.. the pattern's captures, lists as elements
         bool listas;
     } formas[] = {
-        {"^Missing child element\\(s\\)\\. Expected is (?:one of )?\\((.*)\\)\\.?$", "falta o elemento obrigatório %1", true},
+        {"^Missing child element\\(s\\)\\. Expected is (?:one of )?\\((.*)\\)\\.?$",
+         "falta o elemento obrigatório %1", true},
         {"^This element is not expected\\. Expected is (?:one of )?\\((.*)\\)\\.?$",
          "não é esperado aqui (esperado: %1)", true},
         {"^This element is not expected\\.?$", "não é esperado aqui", false},
@@ -44,10 +50,12 @@ QString MensagemEsquemaEmPortugues(const QString& mensagem) {
          "o valor \"%1\" não tem a forma do leiaute (%2)", false},
         {"^\\[facet 'enumeration'\\] The value '(.*)' is not an element of the set \\{(.*)\\}\\.?$",
          "o valor \"%1\" não é um dos códigos do leiaute (%2)", false},
-        {"^\\[facet '(?:maxLength|length)'\\] The value '(.*)' has a length of '(\\d+)'; this (?:exceeds|differs "
+        {"^\\[facet '(?:maxLength|length)'\\] The value '(.*)' has a length of '(\\d+)'; this "
+         "(?:exceeds|differs "
          "from) the allowed (?:maximum )?length of '(\\d+)'\\.?$",
          "o valor \"%1\" tem %2 caracteres, e o leiaute pede %3", false},
-        {"^\\[facet 'minLength'\\] The value '(.*)' has a length of '(\\d+)'; this underruns the allowed minimum "
+        {"^\\[facet 'minLength'\\] The value '(.*)' has a length of '(\\d+)'; this underruns the allowed "
+         "minimum "
          "length of '(\\d+)'\\.?$",
          "o valor \"%1\" tem %2 caracteres, e o leiaute pede ao menos %3", false},
         {"^'(.*)' is not a valid value of the (?:atomic|union|local atomic) type '?([^']*)'?\\.?$",
@@ -57,7 +65,8 @@ QString MensagemEsquemaEmPortugues(const QString& mensagem) {
          "não é a raiz de um documento deste esquema", false},
     };
     for (const auto& f : formas) {
-        const QRegularExpression re(QString::fromLatin1(f.padrao), QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression re(QString::fromLatin1(f.padrao),
+                                    QRegularExpression::DotMatchesEverythingOption);
         const auto c = re.match(resto);
         if (!c.hasMatch()) continue;
         QStringList v;
@@ -71,6 +80,16 @@ QString MensagemEsquemaEmPortugues(const QString& mensagem) {
         return onde + QStringLiteral(": ") + t;
     }
     return onde + QStringLiteral(": ") + SemNamespace(resto);
+}
+
+void ConferirNoEsquema(TDFeSSL& ssl, const QString& xml, const QString& esquema, const QString& nome) {
+    QString erro;
+    if (ssl.Validar(xml.toUtf8(), esquema, erro)) return;
+    // the validator's text: "Erro... --> code - message"
+    const qsizetype traco = erro.indexOf(QLatin1String(" - "));
+    throw Exception(QStringLiteral("%1 não confere com o esquema %2: %3")
+                        .arg(nome, QFileInfo(esquema).fileName(),
+                             MensagemEsquemaEmPortugues(traco >= 0 ? erro.mid(traco + 3) : erro)));
 }
 
 } // namespace qelt::fiscal

@@ -409,8 +409,8 @@ TEST(NotasFiscais, NotaDeForaConferidaNoEsquemaDaVersao) {
     QString obs;
     for (int i = 0; i < 8000; ++i)
         obs += QStringLiteral("<obsCont xCampo=\"c\"><xTexto>t</xTexto></obsCont>");
-    const QString muitas =
-        Recusa(lista, QString(nota).replace(QStringLiteral("</infAdic>"), obs + QStringLiteral("</infAdic>")));
+    const QString muitas = Recusa(
+        lista, QString(nota).replace(QStringLiteral("</infAdic>"), obs + QStringLiteral("</infAdic>")));
     EXPECT_TRUE(muitas.startsWith(prefixo + QStringLiteral("Elemento <obsCont>: não é esperado aqui")))
         << muitas.toStdString();
 
