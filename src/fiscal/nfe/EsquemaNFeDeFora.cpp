@@ -1,5 +1,6 @@
 #include "fiscal/nfe/EsquemaNFeDeFora.h"
 
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/MensagemEsquema.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -39,8 +40,12 @@ void ConferirEsquemaNFeDeFora(TVizeNFe& comp, const QString& texto, const QStrin
         const QString nota = texto.mid(m.capturedStart(), de - m.capturedStart());
         const QString esquema = EsquemaNFeDaVersao(comp, versao.match(nota).captured(1));
         if (esquema.isEmpty()) continue;
+        // a validator of its own: the component's may be set to no XML library, as where
+        // notes are only read
+        TDFeSSL ssl;
+        ssl.SetSSLXmlSignLib(xsLibXml2);
         try {
-            ConferirNoEsquema(comp.SSL(),
+            ConferirNoEsquema(ssl,
                               IncluirNameSpace(nota, QStringLiteral("NFe"), QLatin1String(kNameSpaceNFe)),
                               esquema, nome);
         } catch (const EVizeNFeException&) {

@@ -17,7 +17,8 @@ TEST(MensagemEsquema, FormasDoValidadorEmPortugues) {
          "Elemento <vOutro>: não é esperado aqui (esperado: <vPIS>, <vCOFINS>)"},
         {"Element '{ns}cUF': [facet 'enumeration'] The value '01' is not an element of the set {'11', '12'}.",
          "Elemento <cUF>: o valor \"01\" não é um dos códigos do leiaute ('11', '12')"},
-        {"Element '{ns}xNome': [facet 'maxLength'] The value 'AB' has a length of '2'; this exceeds the allowed "
+        {"Element '{ns}xNome': [facet 'maxLength'] The value 'AB' has a length of '2'; this exceeds the "
+         "allowed "
          "maximum length of '1'.",
          "Elemento <xNome>: o valor \"AB\" tem 2 caracteres, e o leiaute pede 1"},
         {"Element '{ns}infNFe': The attribute 'Id' is required but missing.",

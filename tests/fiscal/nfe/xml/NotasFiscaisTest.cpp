@@ -374,13 +374,15 @@ QString Recusa(TNotasFiscais& lista, const QString& xml) {
 // fails is refused naming the file, the schema and what it says, in Portuguese; a version with
 // no schema is read, the groups' required fields checked by the reader.
 TEST(NotasFiscais, NotaDeForaConferidaNoEsquemaDaVersao) {
-    TComponenteNFeTeste t;
-    TNotasFiscais& lista = t.comp.NotasFiscais();
+    // a component that only reads: no certificate or XML library chosen, the schema folder given
+    TVizeNFe comp;
+    comp.Configuracoes().Arquivos().SetPathSchemas(QFileInfo(qelt::test::EsquemaNFe()).path() + u'/');
+    TNotasFiscais& lista = comp.NotasFiscais();
     const QString nota = NotaDoFornecedor();
     // the check runs: the component's folder has the schema of the note's version
-    ASSERT_EQ(QFileInfo(EsquemaNFeDaVersao(t.comp, QStringLiteral("4.00"))).fileName(),
+    ASSERT_EQ(QFileInfo(EsquemaNFeDaVersao(comp, QStringLiteral("4.00"))).fileName(),
               QStringLiteral("nfe_v4.00.xsd"));
-    EXPECT_TRUE(EsquemaNFeDaVersao(t.comp, QStringLiteral("4.01")).isEmpty());
+    EXPECT_TRUE(EsquemaNFeDaVersao(comp, QStringLiteral("4.01")).isEmpty());
     ASSERT_TRUE(lista.LoadFromStringDeFora(nota, QStringLiteral("Arquivo fornecedor.xml")));
     lista.Clear();
 
