@@ -242,3 +242,31 @@ TEST(CTeRAmostras, VPrestSemCampoObrigatorioERecusado) {
         }
     }
 }
+
+// A list past the layout's most occurrences (autXML: 10) is refused at its first item too many.
+TEST(CTeRAmostras, ListaAlemDoMaximoDoLeiaute) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files"));
+    QFile f(Amostra("brazilfiscalreport/dacte_tomador_outros.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString base = QString::fromUtf8(f.readAll());
+    const qsizetype antes = base.indexOf(QLatin1String("<vPrest>"));
+    ASSERT_GT(antes, 0);
+    const auto comAutorizados = [&](int n) {
+        QString lista;
+        for (int i = 0; i < n; ++i)
+            lista += QStringLiteral("<autXML><CNPJ>112223330001%1</CNPJ></autXML>").arg(10 + i);
+        TCTe cte;
+        TCTeR r(cte);
+        r.Leitor.Arquivo = QString(base).insert(antes, lista);
+        r.LerXml();
+        return cte.autXML.Count();
+    };
+    EXPECT_EQ(comAutorizados(10), 10);
+    try {
+        comAutorizados(11);
+        ADD_FAILURE() << "11 read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Grupo <autXML> com mais de 10 ocorrências no CT-e (o máximo do leiaute)"));
+    }
+}
