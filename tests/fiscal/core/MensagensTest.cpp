@@ -404,9 +404,9 @@ TEST(MensagemDistribuicao, WholeNoteWithABadKeyIsRefused) {
     }
 }
 
-// The answer's time, a summary's and a whole note's are read as every answer's: an offset
-// written "-0300" or "+0100", or anything after it, refuses the answer or that document (the
-// layout's TDateTimeUTC: AAAA-MM-DDThh:mm:ss followed by Z or ±hh:mm); the offset is kept.
+// The answer's time, a summary's and a whole note's are read strictly: an offset written
+// "-0300" or "+0100", or anything after it, refuses the answer or that document (the layout's
+// AAAA-MM-DDThh:mm:ss followed by Z or ±hh:mm); the offset is kept.
 TEST(MensagemDistribuicao, TimesReadStrictlyWithTheirOffset) {
     const auto resumo = [](const QString& dhEmi, const QString& dhRecbto) {
         return QStringLiteral(
@@ -434,7 +434,7 @@ TEST(MensagemDistribuicao, TimesReadStrictlyWithTheirOffset) {
     const QString certo = QStringLiteral("2026-01-10T09:00:00-03:00");
     for (const char* ruim :
          {"2026-01-10T09:00:00-0300", "2026-01-10T09:00:00+0100", "2026-01-10T09:00:00junk",
-          "2026-01-10T09:00:00-03:00junk", "2026-01-10T09:00:00"}) {
+          "2026-01-10T09:00:00-03:00junk", "2026-01-10T9:00:00-03:00"}) {
         const QString t = QLatin1String(ruim);
         SCOPED_TRACE(ruim);
         TRetDistDFeInt todo(QStringLiteral("NFe"));
@@ -451,6 +451,22 @@ TEST(MensagemDistribuicao, TimesReadStrictlyWithTheirOffset) {
         for (const QString& a : std::as_const(r.Alertas))
             EXPECT_TRUE(a.contains(QStringLiteral("data e hora inválida"))) << a.toStdString();
     }
+    // no offset: the answer and a summary (UTC times of their layout) are refused; a whole
+    // note is read, as the older layouts wrote their times without one
+    const QString semFuso = QStringLiteral("2026-01-10T09:00:00");
+    TRetDistDFeInt todo(QStringLiteral("NFe"));
+    todo.Leitor.Arquivo = resposta(semFuso, {});
+    EXPECT_THROW(todo.LerXml(), qelt::Exception);
+    TRetDistDFeInt antigos(QStringLiteral("NFe"));
+    antigos.Leitor.Arquivo = resposta(certo, DocZip("1", "resNFe_v1.01.xsd", resumo(semFuso, certo)) +
+                                                 DocZip("2", "procNFe_v4.00.xsd", nota(semFuso)));
+    ASSERT_TRUE(antigos.LerXml());
+    ASSERT_EQ(antigos.docZip.Count(), 1);
+    EXPECT_EQ(antigos.docZip.Items(0).NSU, QStringLiteral("2"));
+    EXPECT_EQ(antigos.docZip.Items(0).resDFe.dhEmi.time(), QTime(9, 0));
+    ASSERT_EQ(antigos.Alertas.size(), 1);
+    EXPECT_TRUE(antigos.Alertas[0].contains(QStringLiteral("data e hora inválida")));
+
     TRetDistDFeInt r(QStringLiteral("NFe"));
     r.Leitor.Arquivo =
         resposta(QStringLiteral("2026-01-14T10:00:00+01:00"),
