@@ -81,7 +81,7 @@ void TNFeR::LimitarOcorrencias(const QString& tag, int item) {
         {QStringLiteral("pag"), 100},       {QStringLiteral("obsCont"), 10},
         {QStringLiteral("obsFisco"), 10},   {QStringLiteral("procRef"), 100},
         {QStringLiteral("forDia"), 31},     {QStringLiteral("deduc"), 10},
-        {QStringLiteral("defensivo"), 20},
+        {QStringLiteral("defensivo"), 20},  {QStringLiteral("det"), 990},
     };
     const int m = maximo.value(tag, 0);
     if (m > 0 && item > m)

@@ -54,6 +54,7 @@ void TNFeR::LerItens() {
         QString item = documento.mid(ini, fim + fecha.size() - ini);
         item.remove(QStringLiteral("\r\n"));
         const int numero = InteiroObrigatorioNFe(AtributoNItem(item));
+        LimitarOcorrencias(QStringLiteral("det"), NFe.Det.Count() + 1);
         Leitor.Arquivo = item;
         TDetCollectionItem& det = *NFe.Det.New();
         det.Prod.nItem = numero;

@@ -414,6 +414,20 @@ TEST(NFeLeituraRecusada, ListaAlemDoMaximoDoLeiaute) {
               QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
     EXPECT_EQ(Recusa(comObservacoes(11)),
               QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
+    // items: 990 at most
+    QString itens = base;
+    const qsizetype ini = itens.indexOf(QLatin1String("<det ")),
+                    fim = itens.lastIndexOf(QLatin1String("</det>"));
+    ASSERT_TRUE(ini > 0 && fim > ini);
+    const QString um = itens.mid(ini, itens.indexOf(QLatin1String("</det>"), ini) + 6 - ini);
+    QString muitos;
+    for (int i = 1; i <= 991; ++i)
+        muitos += QString(um).replace(QRegularExpression(QStringLiteral("nItem=\"\\d+\"")),
+                                      QStringLiteral("nItem=\"%1\"").arg(i));
+    itens.replace(ini, fim + 6 - ini, muitos);
+    EXPECT_EQ(Recusa(itens),
+              QStringLiteral("Grupo <det> com mais de 990 ocorrências na NF-e (o máximo do leiaute)"));
+
     TVizeNFe comp;
     ASSERT_TRUE(comp.NotasFiscais().LoadFromString(comObservacoes(10)));
     const auto& lidas = comp.NotasFiscais()[0].NFe().InfAdic.obsCont;
