@@ -52,9 +52,9 @@ QStringList ArquivosXml(const QString& pasta) {
     return r;
 }
 
-QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas) {
+QString LerArquivoLote(const QByteArray& bytes, const QString& nome, fiscal::nfe::TNotasFiscais& notas) {
     QString texto = fiscal::DecodificarXml(bytes);
-    if (!notas.LoadFromString(texto) || notas.Count() == 0)
+    if (!notas.LoadFromStringDeFora(texto, QStringLiteral("Arquivo %1").arg(nome)) || notas.Count() == 0)
         throw ECompra(QStringLiteral("Arquivo inválido!"));
     return texto;
 }
@@ -95,7 +95,7 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
                     QFile arquivo(QDir(pasta).filePath(nomes[i]));
                     if (!arquivo.open(QIODevice::ReadOnly))
                         throw ECompra(QStringLiteral("Arquivo inválido!"));
-                    xmlArquivo_ = LerArquivoLote(fiscal::LerArquivoXml(arquivo.fileName()), notas);
+                    xmlArquivo_ = LerArquivoLote(fiscal::LerArquivoXml(arquivo.fileName()), nomes[i], notas);
                     if (notas[0].NFe().Ide.modelo != Modelo()) continue;
                     bool gravou = false;
                     data::ComPontoSalvo(conn, [&] {

@@ -428,7 +428,7 @@ void TServicoXml::ImportaTexto(const QString& xml, bool aceitaDestinatario) {
     fiscal::nfe::TVizeNFe componente;
     componente.NotasFiscais().Clear();
     try {
-        componente.NotasFiscais().LoadFromString(xml);
+        componente.NotasFiscais().LoadFromStringDeFora(xml, QStringLiteral("O XML da nota"));
     } catch (const std::exception& e) {
         // the file is there: it is the text that cannot be read as a note
         throw ECompra(
