@@ -60,10 +60,18 @@ QString CfopEntrada(const TOperacaoEntrada& op) {
         resto = st ? "411" : "202";
     else
         switch (op.Destino) {
-        case TDestinoCompra::UsoConsumo: resto = st ? "407" : "556"; break;
-        case TDestinoCompra::Ativo: resto = st ? "406" : "551"; break;
-        case TDestinoCompra::Industrializacao: resto = st ? "401" : "101"; break;
-        case TDestinoCompra::Revenda: resto = st ? "403" : "102"; break;
+        case TDestinoCompra::UsoConsumo:
+            resto = st ? "407" : "556";
+            break;
+        case TDestinoCompra::Ativo:
+            resto = st ? "406" : "551";
+            break;
+        case TDestinoCompra::Industrializacao:
+            resto = st ? "401" : "101";
+            break;
+        case TDestinoCompra::Revenda:
+            resto = st ? "403" : "102";
+            break;
         }
     return QString(a) + QLatin1String(resto);
 }
@@ -77,8 +85,8 @@ bool RecebidaComSubstituicao(const QString& cstIcms, const QString& csosn, const
 }
 
 bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao) {
-    const bool semCredito = destino == TDestinoCompra::UsoConsumo ||
-                            (substituicao && destino == TDestinoCompra::Revenda);
+    const bool semCredito =
+        destino == TDestinoCompra::UsoConsumo || (substituicao && destino == TDestinoCompra::Revenda);
     if (!semCredito) return false;
     bool mudou = false;
     if (substituicao && destino == TDestinoCompra::Revenda) {
