@@ -48,10 +48,24 @@ bool devolucaoDeVenda(const QString& cfopFornecedor) {
     return c.size() == 4 && (c[0] == u'5' || c[0] == u'6') && d.contains(c.mid(1));
 }
 
+// The remittances that are no purchase (bonus, sample, display, repair, consignment, other) enter
+// under their own mirror code: 5910 is 1910, 6915 is 2915, 5949 is 1949.
+bool remessaEspelhada(const QString& cfopFornecedor) {
+    const QString c = cfopFornecedor.trimmed();
+    if (c.size() != 4 || (c[0] != u'5' && c[0] != u'6')) return false;
+    const int resto = c.mid(1).toInt();
+    return (resto >= 901 && resto <= 926) || resto == 949;
+}
+
 } // namespace
 
 QString CfopEntrada(const TOperacaoEntrada& op) {
     const QChar a = ambito(op);
+    if (remessaEspelhada(op.CfopFornecedor)) {
+        // from abroad only the "other entry" has a code of its own
+        if (a == u'3') return QStringLiteral("3949");
+        return QString(a) + op.CfopFornecedor.trimmed().mid(1);
+    }
     // ST goes with the return too when the customer's note says so (5410/5411)
     const QString fornecedor = op.CfopFornecedor.trimmed();
     const bool st = a != u'3' && (op.Substituicao || fornecedor.mid(1, 2) == QLatin1String("41"));

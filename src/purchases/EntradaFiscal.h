@@ -28,7 +28,7 @@ struct TOperacaoEntrada {
 // The entry CFOP: first digit 1 from the shop's state, 2 from another, 3 from abroad; then the
 // purpose (resale 102, production 101, use and consumption 556, fixed assets 551, a return of
 // the shop's own sale 202), with its code under ST (403, 401, 407, 406, 411). Abroad has no ST
-// codes.
+// codes. A remittance that is no purchase (x901-x926, x949) enters under its mirror code.
 QString CfopEntrada(const TOperacaoEntrada& op);
 // An entry CFOP chosen before (the link's or the operator's) stands; anything else is none.
 bool EhCfopEntrada(const QString& cfop);

@@ -44,8 +44,11 @@ TEST(CfopEntrada, ReachFromTheStatesThenPurposeAndSt) {
         {"6411", "RJ", "SP", D::Revenda, false, "2411"},
         {"7102", "EX", "SP", D::Revenda, true, "3102"},
         {"", "EX", "SP", D::UsoConsumo, false, "3556"},
-        {"6102", "", "SP", D::Revenda, false, "2102"}, // no state to compare: the supplier's code
-        {"5949", "PA", "PA", D::Revenda, false, "1102"}};
+        {"6102", "", "SP", D::Revenda, false, "2102"},  // no state to compare: the supplier's code
+        {"5910", "SP", "SP", D::Revenda, true, "1910"}, // a bonus is no purchase: its mirror code
+        {"6915", "RJ", "SP", D::UsoConsumo, false, "2915"},
+        {"5949", "PA", "PA", D::Revenda, false, "1949"},
+        {"6949", "EX", "SP", D::Revenda, false, "3949"}};
     for (const Caso& k : casos) {
         purchases::TOperacaoEntrada op{k.fornecedor, k.ufF, k.ufE, k.destino, k.st};
         EXPECT_EQ(purchases::CfopEntrada(op), k.entrada) << k.fornecedor << ' ' << k.ufF << ' ' << k.st;
