@@ -92,7 +92,7 @@ QString ItensDocumentos(bool soST, bool canceladas = false) {
 }
 
 // What the period has and records 50/54 leave out: own NF-e items with no CFOP of a kind, and
-// purchases of a model other than 55.
+// purchases of a model other than 55 or of series 920.
 const QString DeFora = QStringLiteral(
     "SELECT CAST('N' AS VARCHAR(1)) ORIGEM, CAST(N.NUMERO AS VARCHAR(20)) NUMERO, CAST(COALESCE(N.SERIE, "
     "'') AS VARCHAR(10)) SERIE, CAST(D.ITEM AS INTEGER) ITEM, CAST(D.CFOP AS VARCHAR(10)) CFOP, "
@@ -102,7 +102,7 @@ const QString DeFora = QStringLiteral(
     "UNION ALL SELECT CAST('C' AS VARCHAR(1)), CAST(C.NR_NOTA AS VARCHAR(20)), CAST(COALESCE(C.SERIE, '') "
     "AS VARCHAR(10)), CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(COALESCE(C.MODELO, '') AS "
     "VARCHAR(5)) FROM COMPRA C WHERE C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' AND C.EMPRESA = "
-    ":E AND COALESCE(C.MODELO, '') <> '55' ORDER BY 1, 2, 4");
+    ":E AND (COALESCE(C.MODELO, '') <> '55' OR COALESCE(C.SERIE, '') = '920') ORDER BY 1, 2, 4");
 
 // 1 for an item whose ICMS was charged by tax substitution (its value is record 61's "outras").
 const QString ItemComSubstituicao = QStringLiteral(
@@ -209,6 +209,22 @@ QString IeOuIsento(const QString& ie) {
     return ie.trimmed().isEmpty() ? QStringLiteral("ISENTO") : ie.trimmed();
 }
 
+// The message naming one row of DeFora.
+QString DeixadoDeFora(const QVariantMap& r) {
+    if (Txt(r, "ORIGEM") == u"N")
+        return QStringLiteral("NF-e %1 (série %2), item %3: o CFOP \"%4\" não é de entrada nem de saída; o "
+                              "item ficou fora dos registros 50 e 54.")
+            .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "ITEM"), Txt(r, "CFOP"));
+    if (Txt(r, "MODELO") == u"55")
+        return QStringLiteral("Compra da nota %1 (série 920): a série das notas ao consumidor fica fora dos "
+                              "registros 50 e 54.")
+            .arg(Txt(r, "NUMERO"));
+    return QStringLiteral(
+               "Compra da nota %1 (série %2): o modelo \"%3\" não é o 55 da NF-e; a nota ficou fora "
+               "dos registros 50 e 54.")
+        .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "MODELO"));
+}
+
 // Own NF-e situations as record 50 knows them; purchases are always normal.
 QString Situacao(const QVariantMap& r) {
     if (Txt(r, "TABELA") == u"T") return QStringLiteral("N");
@@ -291,13 +307,7 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
                               Txt(e, "CEP"), QStringLiteral("ADM"), Txt(e, "FONE")));
 
     for (const QVariantMap& r : data::ExecRows(banco, DeFora.arg(CfopComTipo), periodo))
-        res.Mensagens << (Txt(r, "ORIGEM") == u"N"
-                              ? QStringLiteral("NF-e %1 (série %2), item %3: o CFOP \"%4\" não é de entrada "
-                                               "nem de saída; o item ficou fora dos registros 50 e 54.")
-                                    .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "ITEM"), Txt(r, "CFOP"))
-                              : QStringLiteral("Compra da nota %1 (série %2): o modelo \"%3\" não é o 55 da "
-                                               "NF-e; a nota ficou fora dos registros 50 e 54.")
-                                    .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "MODELO")));
+        res.Mensagens << DeixadoDeFora(r);
 
     const QList<QVariantMap> r50 = data::ExecRows(banco, Qry50.arg(ItensDocumentos(false, true)), periodo);
     for (const QVariantMap& r : r50) {

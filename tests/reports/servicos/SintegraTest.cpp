@@ -199,7 +199,8 @@ TEST_F(SintegraServico, MesDaEmpresaIgualAoConferido) {
     // two rates of one purchase, the ST purchase, the sale and the cancelled note; series 920 and
     // company 2 left out
     EXPECT_EQ(DoTipo(linhas, "50").size(), 5);
-    EXPECT_EQ(r.Mensagens, QStringList());
+    EXPECT_EQ(r.Mensagens, QStringList("Compra da nota 300 (série 920): a série das notas ao consumidor fica "
+                                       "fora dos registros 50 e 54."));
     EXPECT_EQ(DoTipo(linhas, "53").size(), 1);
     EXPECT_EQ(DoTipo(linhas, "54").size(), 4);
     // a partner without IE: "ISENTO" in record 50
@@ -282,7 +283,8 @@ TEST(Sintegra, RecusaDeDatas) {
 }
 
 // A note whose item CFOP is missing from the register keeps its records 50 and 54 (its first digit
-// tells the kind); an item with no CFOP of a kind and a purchase of another model are named.
+// tells the kind); an item with no CFOP of a kind and purchases of another model or of the
+// consumer's series are named.
 TEST_F(SintegraServico, CfopForaDoCadastroFicaEOQueSaiENomeado) {
     NFe(20, 20, "1", "2025-03-15", "2", 8);
     NFeItem(20, 20, 3, 1, 10);
@@ -301,7 +303,9 @@ TEST_F(SintegraServico, CfopForaDoCadastroFicaEOQueSaiENomeado) {
     EXPECT_EQ(de20, QStringList({"506108", "546108"}));
     EXPECT_EQ(
         r.Mensagens,
-        QStringList({"Compra da nota 600 (série 1): o modelo \"01\" não é o 55 da NF-e; a nota ficou fora "
+        QStringList({"Compra da nota 300 (série 920): a série das notas ao consumidor fica fora dos "
+                     "registros 50 e 54.",
+                     "Compra da nota 600 (série 1): o modelo \"01\" não é o 55 da NF-e; a nota ficou fora "
                      "dos registros 50 e 54.",
                      "NF-e 21 (série 1), item 1: o CFOP \"0000\" não é de entrada nem de saída; o item "
                      "ficou fora dos registros 50 e 54."}));
