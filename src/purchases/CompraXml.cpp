@@ -190,8 +190,9 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         op.Destino = DestinoDoProduto(conn, s.I("ID_PRODUTO_LOC"));
         op.Substituicao = RecebidaComSubstituicao(s.S("CST_E"), s.S("CSOSN"), s.S("CFOP"), s.N("VL_ST"));
         const QString escolhido = cfopEscolhido(conn, xml_.Sessao().Empresa, fornecedor, s);
-        v.insert(QStringLiteral("CFOP"), escolhido.isEmpty() ? CfopEntrada(op) : escolhido);
-        semCredito = AplicaCreditoEntrada(v, op.Destino, op.Substituicao) || semCredito;
+        const QString cfop = escolhido.isEmpty() ? CfopEntrada(op) : escolhido;
+        v.insert(QStringLiteral("CFOP"), cfop);
+        semCredito = AplicaCreditoEntrada(v, op.Destino, op.Substituicao, cfop) || semCredito;
         // the unit cost is already net of the discount kept apart
         v.insert(QStringLiteral("VL_ITEM"), br::ArredondaReais(s.N("QTD_TOTAL") * s.N("PRECO_S")));
         v.insert(QStringLiteral("EH_FISCAL"), "S");

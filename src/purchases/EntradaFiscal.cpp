@@ -98,7 +98,10 @@ bool RecebidaComSubstituicao(const QString& cstIcms, const QString& csosn, const
            CfopSubstituicao(cfopFornecedor);
 }
 
-bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao) {
+bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao,
+                          const QString& cfopEntrada) {
+    static const QStringList devolucoes{"201", "202", "410", "411"};
+    if (devolucoes.contains(cfopEntrada.trimmed().mid(1))) return false;
     const bool semCredito =
         destino == TDestinoCompra::UsoConsumo || (substituicao && destino == TDestinoCompra::Revenda);
     if (!semCredito) return false;

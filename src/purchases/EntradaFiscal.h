@@ -41,7 +41,9 @@ bool RecebidaComSubstituicao(const QString& cstIcms, const QString& csosn, const
 // The item's ICMS columns (CST_ICM, BASE_ICMS, ALIQ_ICMS, VL_ICMS of COMPRA_ITENS) as the entry
 // books them: goods bought under ST for resale enter as CST 60 (origin kept) with no own ICMS, the
 // ST columns left for the files' informative fields; goods for use and consumption take no credit
-// either. Returns whether anything changed.
-bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao);
+// either. A return of the shop's own sale (entry CFOP x201, x202, x410, x411) takes back what the
+// sale paid and stays as it is. Returns whether anything changed.
+bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao,
+                          const QString& cfopEntrada);
 
 } // namespace qelt::purchases

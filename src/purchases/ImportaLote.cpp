@@ -1,7 +1,5 @@
 #include "purchases/ImportaLote.h"
 
-#include "purchases/EntradaFiscal.h"
-
 #include "dfe/ColunasImpostoItem.h"
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
@@ -403,7 +401,9 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"CFOP", CfopEntrada(op)},
                              {"SITUACAO", QStringLiteral("F")},
                              {"GERA_ES", QStringLiteral("N")}};
-        semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao) || semCredito;
+        semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao,
+                                          itens.last().value("CFOP").toString()) ||
+                     semCredito;
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
     TServicoCompra::CompletaTotaisItens(conn, id);

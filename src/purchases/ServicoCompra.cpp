@@ -270,7 +270,7 @@ int TServicoCompra::GravaItem(const TRegistro& compra, TRegistro& item) {
                          {"BASE_ICMS", item.V("BASE_ICMS")},
                          {"ALIQ_ICMS", item.V("ALIQ_ICMS")},
                          {"VL_ICMS", item.V("VL_ICMS")}};
-        if (AplicaCreditoEntrada(icms, op.Destino, op.Substituicao))
+        if (AplicaCreditoEntrada(icms, op.Destino, op.Substituicao, item.S("CFOP")))
             for (auto it = icms.cbegin(); it != icms.cend(); ++it)
                 item.Set(it.key(), it.value());
     }

@@ -92,7 +92,7 @@ TEST(CfopEntrada, NoCreditOfGoodsUnderStOrForUseAndConsumption) {
                            {"VL_ICMS", 21.60}, {"BASE_ST", 168.0},   {"VL_ST", 8.64}};
     };
     QVariantMap v = item("210");
-    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::Revenda, true));
+    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::Revenda, true, "2403"));
     EXPECT_EQ(v.value("CST_ICM").toString(), "260"); // origin 2 kept
     for (const char* c : {"BASE_ICMS", "ALIQ_ICMS", "VL_ICMS"})
         EXPECT_EQ(v.value(c).toDouble(), 0) << c;
@@ -100,12 +100,18 @@ TEST(CfopEntrada, NoCreditOfGoodsUnderStOrForUseAndConsumption) {
     EXPECT_DOUBLE_EQ(v.value("BASE_ST").toDouble(), 168.0);
 
     v = item("000");
-    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::UsoConsumo, false));
+    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::UsoConsumo, false, "1556"));
     EXPECT_EQ(v.value("CST_ICM").toString(), "000");
     EXPECT_EQ(v.value("VL_ICMS").toDouble(), 0);
 
     v = item("000");
-    EXPECT_FALSE(purchases::AplicaCreditoEntrada(v, D::Revenda, false));
+    EXPECT_FALSE(purchases::AplicaCreditoEntrada(v, D::Revenda, false, "1102"));
+    EXPECT_DOUBLE_EQ(v.value("VL_ICMS").toDouble(), 21.60);
+
+    // the customer's return of an ST sale gives back the own ICMS the sale paid
+    v = item("010");
+    EXPECT_FALSE(purchases::AplicaCreditoEntrada(v, D::Revenda, true, "1411"));
+    EXPECT_EQ(v.value("CST_ICM").toString(), "010");
     EXPECT_DOUBLE_EQ(v.value("VL_ICMS").toDouble(), 21.60);
 }
 
