@@ -3,6 +3,7 @@
 // one by the fill dialog, a complementary and an adjustment note; then purchases under ST, with
 // IPI and from another state, a sale under ST as substitute and a cancelled note), signed, then EFD
 // ICMS/IPI, EFD Contribuições and Sintegra read against each signed XML and entry field by field.
+#include "ComprasDoMes.h"
 #include "LinhasArquivo.h"
 #include "MontagemFixture.h"
 #include "NotaFornecedor.h"
@@ -411,51 +412,12 @@ TEST_F(MesNosArquivos, ACompraComFreteDizOQueANotaDoFornecedorDiz) {
 
 namespace {
 
-// A supplier's note of one item with the ICMS (and IPI) its group carries, the totals made to
-// add up, dated in the month: what the purchase services read.
-QString NotaDeCompra(test::TNotaTeste n, const QString& icms, double vBC, double vICMS, double vBCST,
-                     double vST, double vIPI = 0, const QString& ipi = {}) {
-    n.itens[0].icms = icms;
-    auto v = [](double x) { return QString::number(x, 'f', 2); };
-    const double vNF = n.vProdTotal() - n.vDescTotal() + vST + vIPI;
-    QString xml = n.Xml();
-    if (!ipi.isEmpty()) xml.replace("</ICMS><PIS>", "</ICMS>" + ipi + "<PIS>");
-    return xml
-        .replace("<vBC>0.00</vBC><vICMS>0.00</vICMS>",
-                 "<vBC>" + v(vBC) + "</vBC><vICMS>" + v(vICMS) + "</vICMS>")
-        .replace("<vBCST>0.00</vBCST><vST>0.00</vST>",
-                 "<vBCST>" + v(vBCST) + "</vBCST><vST>" + v(vST) + "</vST>")
-        .replace("<vIPI>0.00</vIPI>", "<vIPI>" + v(vIPI) + "</vIPI>")
-        .replace("<vNF>" + v(n.vProdTotal() - n.vDescTotal()) + "</vNF>", "<vNF>" + v(vNF) + "</vNF>")
-        .replace("2026-12-01T10:00:00-03:00", "2026-05-05T10:00:00-03:00");
-}
-
 class MesComComprasESubstituicao : public MesNosArquivos {
 protected:
-    // The supplier's note staged, linked to product 1 and finished into a purchase of the month.
-    void Compra(const QString& xml) {
-        purchases::TServicoXml staging(sessao);
-        staging.ImportaTexto(xml);
-        auto itens = staging.Itens();
-        ASSERT_EQ(itens.size(), 1u);
-        purchases::TServicoVinculoXml(staging).Vincula(itens[0], 1, 1, 20.00);
-        const int id = purchases::TServicoCompraXml(staging).Finaliza();
-        purchases::TServicoFinalizaCompra(sessao).Finaliza(id, false, std::nullopt);
-        Exec("UPDATE COMPRA SET DTENTRADA = '2026-05-20' WHERE ID = :I", {{"I", id}});
-    }
+    void Compra(const QString& xml) { ASSERT_NO_FATAL_FAILURE(test::CompraDoMes(sessao, xml, 1)); }
     static test::TNotaTeste Fornecedor(const char* cnpj, const char* nome, const char* uf, const char* nNF,
                                        const char* cfop, double qCom, double vUnCom) {
-        test::TNotaTeste n;
-        n.cnpj = cnpj;
-        n.xNome = nome;
-        n.uf = uf;
-        n.nNF = nNF;
-        // UF, month, issuer, model 55, series 1, number, emission 1, code and a check digit
-        n.chave = QStringLiteral("152605") + cnpj + "55001000000" + nNF + "100000" + nNF + "0";
-        n.itens[0].CFOP = cfop;
-        n.itens[0].qCom = qCom;
-        n.itens[0].vUnCom = vUnCom;
-        return n;
+        return test::FornecedorDoMes(cnpj, nome, uf, nNF, cfop, qCom, vUnCom);
     }
 };
 
@@ -476,21 +438,24 @@ protected:
 TEST_F(MesComComprasESubstituicao, ComprasSobSTVendaSubstitutaECanceladaNosArquivos) {
     Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12");
     Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (6403, 'VENDA ST', 'S', 'S')");
-    Compra(NotaDeCompra(Fornecedor("12345678000195", "ATACADO PAULISTA", "SP", "601", "6403", 12, 10),
-                        "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>120.00</vBC><pICMS>12.00</"
-                        "pICMS><vICMS>14.40</vICMS><modBCST>4</modBCST><pMVAST>40.00</pMVAST><vBCST>168.00</"
-                        "vBCST><pICMSST>17.00</pICMSST><vICMSST>14.16</vICMSST></ICMS10>",
-                        120, 14.40, 168, 14.16));
-    Compra(NotaDeCompra(Fornecedor("11444777000161", "DISTRIBUIDORA BELEM", "PA", "602", "5102", 10, 5),
-                        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>50.00</vBC><pICMS>17.00</"
-                        "pICMS><vICMS>8.50</vICMS></ICMS00>",
-                        50, 8.50, 0, 0, 5,
-                        "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>50.00</vBC><pIPI>10.00</pIPI><vIPI>"
-                        "5.00</vIPI></IPITrib></IPI>"));
-    Compra(NotaDeCompra(Fornecedor("22333444000181", "ATACADO CARIOCA", "RJ", "603", "6102", 4, 25),
-                        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</"
-                        "pICMS><vICMS>12.00</vICMS></ICMS00>",
-                        100, 12, 0, 0));
+    Compra(test::NotaDeCompra(
+        Fornecedor("12345678000195", "ATACADO PAULISTA", "SP", "601", "6403", 12, 10),
+        "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>120.00</vBC><pICMS>12.00</"
+        "pICMS><vICMS>14.40</vICMS><modBCST>4</modBCST><pMVAST>40.00</pMVAST><vBCST>168.00</"
+        "vBCST><pICMSST>17.00</pICMSST><vICMSST>14.16</vICMSST></ICMS10>",
+        120, 14.40, 168, 14.16));
+    Compra(test::NotaDeCompra(
+        Fornecedor("11444777000161", "DISTRIBUIDORA BELEM", "PA", "602", "5102", 10, 5),
+        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>50.00</vBC><pICMS>17.00</"
+        "pICMS><vICMS>8.50</vICMS></ICMS00>",
+        50, 8.50, 0, 0, 5,
+        "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>50.00</vBC><pIPI>10.00</pIPI><vIPI>"
+        "5.00</vIPI></IPITrib></IPI>"));
+    Compra(test::NotaDeCompra(
+        Fornecedor("22333444000181", "ATACADO CARIOCA", "RJ", "603", "6102", 4, 25),
+        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</"
+        "pICMS><vICMS>12.00</vICMS></ICMS00>",
+        100, 12, 0, 0));
     // the sale under ST as substitute: 6403 to the SP contributor
     const int st = Nota({{"CFOP", 6403}});
     Item(st, {{"CFOP", "6403"},
