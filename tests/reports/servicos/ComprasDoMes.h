@@ -15,16 +15,18 @@ namespace qelt::test {
 
 // A supplier's note of one item with the ICMS (and IPI) its group carries, the totals made to
 // add up, dated in the month: what the purchase services read.
-inline QString NotaDeCompra(TNotaTeste n, const QString& icms, double vBC, double vICMS, double vBCST, double vST,
-                            double vIPI = 0, const QString& ipi = {}) {
+inline QString NotaDeCompra(TNotaTeste n, const QString& icms, double vBC, double vICMS, double vBCST,
+                            double vST, double vIPI = 0, const QString& ipi = {}) {
     n.itens[0].icms = icms;
     auto v = [](double x) { return QString::number(x, 'f', 2); };
     const double vNF = n.vProdTotal() - n.vDescTotal() + vST + vIPI;
     QString xml = n.Xml();
     if (!ipi.isEmpty()) xml.replace("</ICMS><PIS>", "</ICMS>" + ipi + "<PIS>");
     return xml
-        .replace("<vBC>0.00</vBC><vICMS>0.00</vICMS>", "<vBC>" + v(vBC) + "</vBC><vICMS>" + v(vICMS) + "</vICMS>")
-        .replace("<vBCST>0.00</vBCST><vST>0.00</vST>", "<vBCST>" + v(vBCST) + "</vBCST><vST>" + v(vST) + "</vST>")
+        .replace("<vBC>0.00</vBC><vICMS>0.00</vICMS>",
+                 "<vBC>" + v(vBC) + "</vBC><vICMS>" + v(vICMS) + "</vICMS>")
+        .replace("<vBCST>0.00</vBCST><vST>0.00</vST>",
+                 "<vBCST>" + v(vBCST) + "</vBCST><vST>" + v(vST) + "</vST>")
         .replace("<vIPI>0.00</vIPI>", "<vIPI>" + v(vIPI) + "</vIPI>")
         .replace("<vNF>" + v(n.vProdTotal() - n.vDescTotal()) + "</vNF>", "<vNF>" + v(vNF) + "</vNF>")
         .replace("2026-12-01T10:00:00-03:00", "2026-05-05T10:00:00-03:00");
@@ -56,7 +58,8 @@ inline void CompraDoMes(const core::TSessao& sessao, const QString& xml, int pro
     purchases::TServicoVinculoXml(staging).Vincula(itens[0], produto, 1, 20.00);
     const int id = purchases::TServicoCompraXml(staging).Finaliza();
     purchases::TServicoFinalizaCompra(sessao).Finaliza(id, false, std::nullopt);
-    data::ExecStatement(sessao.Banco(), QStringLiteral("UPDATE COMPRA SET DTENTRADA = '2026-05-20' WHERE ID = :I"),
+    data::ExecStatement(sessao.Banco(),
+                        QStringLiteral("UPDATE COMPRA SET DTENTRADA = '2026-05-20' WHERE ID = :I"),
                         {{"I", id}});
 }
 

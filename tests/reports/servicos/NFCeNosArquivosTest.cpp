@@ -1,5 +1,6 @@
-// NFC-e issued through the issue service (cash with change, two cards, a line discount), then
-// the month's EFD ICMS/IPI and Sintegra read against their signed XML.
+// NFC-e issued through the issue service (cash with change, two cards, a line discount), and the
+// month's purchases through the purchase services, then the month's EFD ICMS/IPI and Sintegra
+// read against their signed XML and the entries.
 #include "ComprasDoMes.h"
 #include "LinhasArquivo.h"
 #include "NFCeFixture.h"
