@@ -251,3 +251,29 @@ TEST_F(CompraXml, PriceReadjustmentMarksOnlyTheUnmarkedItems) {
 }
 
 } // namespace
+
+// An entry CFOP the operator types on a staged item stands, and the supplier's link remembers it
+// for the next note of that item; the supplier's own exit code is never remembered as one.
+TEST_F(CompraXml, AnEntryCfopChosenOnTheItemStandsAndIsRemembered) {
+    Vincula();
+    auto itens = s->Itens();
+    itens[1].Set("CFOP_E", "1949");
+    s->GravaItem(itens[1]);
+    const int id = TServicoCompraXml(*s).Finaliza();
+    EXPECT_EQ(Sql("SELECT CFOP FROM COMPRA_ITENS WHERE FK_COMPRA = :C AND ITEM = 2", {{"C", id}}).toString(),
+              "1949");
+    EXPECT_EQ(Sql("SELECT CFOP FROM XMLPRODUTO WHERE ID_PRODUTO_FORN = 'B2'").toString(), "1949");
+    EXPECT_TRUE(Sql("SELECT CFOP FROM XMLPRODUTO WHERE ID_PRODUTO_FORN = 'CX12'").isNull());
+
+    // the next note of the supplier: the link's code for B2, the rule for the package
+    Exec("DELETE FROM CPAGAR");
+    Exec("DELETE FROM COMPRA_ITENS");
+    Exec("DELETE FROM COMPRA");
+    s->ImportaTexto(nota.Xml());
+    const int outra = TServicoCompraXml(*s).Finaliza();
+    const auto cfops = purchases::LeLinhas(
+        *conn, "SELECT CFOP FROM COMPRA_ITENS WHERE FK_COMPRA = :C ORDER BY ITEM", {{"C", outra}});
+    ASSERT_EQ(cfops.size(), 2u);
+    EXPECT_EQ(cfops[0].S("CFOP"), "1403");
+    EXPECT_EQ(cfops[1].S("CFOP"), "1949");
+}
