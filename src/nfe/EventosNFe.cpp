@@ -127,12 +127,18 @@ void TServicoEventosNFe::gravaCancelada(int codigo, const QString& chave, const 
             data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
                 .toInt();
     if (alvo) {
-        const QVariantMap antes =
-            data::ExecRow(banco, "SELECT SITUACAO, CFOP, XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = :C",
-                          {{"C", alvo}});
+        const QVariantMap antes = data::ExecRow(
+            banco,
+            "SELECT N.SITUACAO, N.CFOP, N.XML_CANCELAMENTO, N.FINALIDADE, F.MOV_ES FROM NFE_MASTER N "
+            "LEFT JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.CODIGO = :C",
+            {{"C", alvo}});
+        // only what the authorisation moved comes back
         const bool autorizada = antes.value("SITUACAO").toString() == QLatin1String("2") &&
                                 antes.value("XML_CANCELAMENTO").toString().isEmpty() &&
-                                !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString());
+                                !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString()) &&
+                                registers::TServicoEstoque::NFeMoveMercadoria(
+                                    antes.value("FINALIDADE").toString(), antes.value("CFOP").toString(),
+                                    antes.value("MOV_ES").toString());
         dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, xmlCancelamento);
         DevolveEstoque(alvo);
         // what the authorisation took from (or gave to) the fiscal stock, once

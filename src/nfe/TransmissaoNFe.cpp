@@ -102,13 +102,17 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
         const QVariant baixa = data::ExecScalar(
             banco, "SELECT BAIXAR_ESTOQUE_NFE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
         data::TQuery n(&banco);
-        n.SetSQL(
-            QStringLiteral("SELECT IMPORTOU, FKVENDA, MOVIMENTO, CFOP FROM NFE_MASTER WHERE CODIGO = :C"));
+        n.SetSQL(QStringLiteral(
+            "SELECT N.IMPORTOU, N.FKVENDA, N.MOVIMENTO, N.CFOP, N.FINALIDADE, F.MOV_ES FROM NFE_MASTER N "
+            "LEFT JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.CODIGO = :C"));
         n.ParamByName(QStringLiteral("C")).Value = codigo;
         n.Open();
         const bool daVenda = !n.FieldByName("FKVENDA").IsNull() && n.FieldByName("FKVENDA").AsInteger() != 0;
+        const bool mercadoria = registers::TServicoEstoque::NFeMoveMercadoria(
+            n.FieldByName("FINALIDADE").AsString(), n.FieldByName("CFOP").AsString(),
+            n.FieldByName("MOV_ES").AsString());
         // a note from a sale: its closing already moved the stock
-        if (forma_ == TFormaNFe::Principal && baixa.toString() == "S" &&
+        if (mercadoria && forma_ == TFormaNFe::Principal && baixa.toString() == "S" &&
             n.FieldByName("IMPORTOU").AsString() != "S" && !daVenda) {
             const QString movimento = n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E";
             registers::TServicoEstoque estoque(sessao_);
@@ -131,7 +135,8 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
         }
         // the fiscal stock follows the authorised document, once, whatever moved the real one;
         // a note that only accompanies an NFC-e or a receipt (CFOP x929) leaves it to that one
-        if (!jaAutorizada && !registers::TServicoEstoque::AcompanhaCupom(n.FieldByName("CFOP").AsString()))
+        if (!jaAutorizada && mercadoria &&
+            !registers::TServicoEstoque::AcompanhaCupom(n.FieldByName("CFOP").AsString()))
             registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
                 QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();

@@ -14,6 +14,7 @@
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/ImportacaoXml.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
@@ -301,8 +302,6 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     const QString ufFornecedor =
         data::ExecScalar(conn, QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"), {{"C", fornecedor}})
             .toString();
-    const QString cfop = ufFornecedor.trimmed() != empresa_.S("UF").trimmed() ? QStringLiteral("2102")
-                                                                              : QStringLiteral("1102");
     const auto& t = nfe.Total.ICMSTot;
     // the totals group carries no IPI, PIS or COFINS base: the header sums its items' bases,
     // as the single import does, so that a base never stands as the tax's value
@@ -353,6 +352,7 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     });
     const bool simples = Simples(nota);
     QList<QVariantMap> itens;
+    bool semCredito = false;
     for (int i = 0; i < nfe.Det.Count(); ++i) {
         const auto& det = nfe.Det[i];
         const auto& p = det.Prod;
@@ -362,6 +362,9 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
         if (simples || (fiscal::CSTICMSToStr(icms.CST) == QLatin1String("00") && icms.vICMS == 0))
             cst = QStringLiteral("041");
         const int produto = Produto(det);
+        TOperacaoEntrada op{
+            p.CFOP, ufFornecedor, empresa_.S("UF"), DestinoDoProduto(conn, produto),
+            RecebidaComSubstituicao(cst, fiscal::CSOSNIcmsToStr(icms.CSOSN), p.CFOP, icms.vICMSST)};
         itens << QVariantMap{{"FK_COMPRA", id},
                              {"EMPRESA", sessao_.Empresa},
                              {"ITEM", p.nItem},
@@ -395,12 +398,23 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"BASE_COF", imp.COFINS.vBC},
                              {"ALIQ_COF", imp.COFINS.pCOFINS},
                              {"VL_COF", imp.COFINS.vCOFINS},
-                             {"CFOP", cfop},
+                             {"CFOP", CfopEntrada(op)},
                              {"SITUACAO", QStringLiteral("F")},
                              {"GERA_ES", QStringLiteral("N")}};
+        semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao,
+                                          itens.last().value("CFOP").toString()) ||
+                     semCredito;
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
     TServicoCompra::CompletaTotaisItens(conn, id);
+    // the header's ICMS is what the items credit
+    if (semCredito)
+        data::ExecStatement(conn,
+                            QStringLiteral("UPDATE COMPRA SET BASE_ICM = (SELECT COALESCE(SUM(BASE_ICMS), 0) "
+                                           "FROM COMPRA_ITENS WHERE FK_COMPRA = :C), TOTAL_ICM = (SELECT "
+                                           "COALESCE(SUM(VL_ICMS), 0) FROM COMPRA_ITENS WHERE FK_COMPRA = "
+                                           ":C) WHERE ID = :C"),
+                            {{"C", id}});
     return true;
 }
 

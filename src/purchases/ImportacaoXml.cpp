@@ -7,6 +7,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/Tabelas.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ProdutoFornecedor.h"
@@ -177,9 +178,10 @@ void TServicoXml::gravaVinculo(int fornecedor, const TRegistro& item) {
     QVariantMap v{{"UN_E", item.S("UND_E")},
                   {"UN_S", item.S("UND_S")},
                   {"FK_GRUPO", item.I("FK_GRUPO")},
-                  {"CFOP", item.S("CFOP_E")},
                   {"QTD_E", 1},
                   {"QTD_S", item.N("QUANT_S")}};
+    // the link remembers an entry CFOP the operator chose, never the supplier's exit code
+    if (EhCfopEntrada(item.S("CFOP_E"))) v.insert(QStringLiteral("CFOP"), item.S("CFOP_E").trimmed());
     const QVariant existente = data::ExecScalar(
         conn,
         QStringLiteral(

@@ -292,3 +292,21 @@ TEST_F(EventosListaNFe, RecuperacaoGravaODoisSoQuandoAutorizada) {
 }
 
 } // namespace
+
+// A complementary note moved no stock when authorised: its cancellation gives none back.
+TEST_F(EventosListaNFe, ComplementarCanceladaNaoDevolveEstoqueFiscal) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 323, &chave, &digest);
+    Nota(9, 323, "2");
+    Exec("UPDATE NFE_MASTER SET FINALIDADE = '1' WHERE CODIGO = 9");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 9, 1, 1, 2, "
+         "'N')");
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 10");
+    EventosRespondem(135);
+    SituacaoResponde(101, digest);
+    EXPECT_TRUE(Servico().Cancela(xml, "Complemento emitido em dobro", 9).Ok);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "3");
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 1").toDouble(), 10);
+    EXPECT_EQ(Estoque(1), 10);
+}

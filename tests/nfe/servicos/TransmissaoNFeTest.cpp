@@ -4,6 +4,7 @@
 
 #include "fiscal/nfe/ws/NFeConsulta.h"
 #include "fiscal/nfe/ws/WebServices.h"
+#include "nfe/ServicoNFe.h"
 #include "nfe/TransmissaoNFe.h"
 #include "platform/os/Relogio.h"
 #include "support/AutoridadeFiscalTeste.h"
@@ -387,4 +388,28 @@ TEST_F(TransmissaoNFeTest, AutorizadaOuDenegadaComAPastaImpossivelFicaNoBancoEAv
         EXPECT_TRUE(r.FalhaArquivo.join(u'|').contains(pasta.filePath("bloqueio/notas/")))
             << r.FalhaArquivo.join(u'|').toStdString();
     }
+}
+
+// A complementary or adjustment note carries values, not goods, and a CFOP the register marks as
+// moving no stock moves none either: neither stock changes when they are authorised.
+TEST_F(TransmissaoNFeTest, NotaSemMercadoriaNaoMoveEstoque) {
+    Roteiro({100, 0});
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (5949, 'OUTRA SAIDA', 'S', 'N')");
+    const QVariantMap casos[] = {{{"FINALIDADE", "1"}}, {{"FINALIDADE", "2"}}, {{"CFOP", 5949}}};
+    for (const QVariantMap& c : casos) {
+        Exec("UPDATE PRODUTO SET QTD_ATUAL = 50, QTD_FISCAL = 50");
+        const int cod = NotaAberta(c);
+        if (c.contains("FINALIDADE"))
+            nfe::TServicoNFe(sessao).InsereReferencia(cod, "15260511222333000181550010000001231000001234");
+        const auto r = Transmite(cod);
+        SCOPED_TRACE(c.firstKey().toStdString());
+        ASSERT_EQ(r.Situacao, "2") << r.Mensagem.toStdString();
+        EXPECT_DOUBLE_EQ(Estoque(1), 50);
+        EXPECT_DOUBLE_EQ(Fiscal(1), 50);
+    }
+    // the same register's CFOP moving stock takes the goods out of both
+    Exec("UPDATE CFOP SET MOV_ES = 'S' WHERE CODIGO = 5949");
+    EXPECT_EQ(Transmite(NotaAberta({{"CFOP", 5949}})).Situacao, "2");
+    EXPECT_DOUBLE_EQ(Estoque(1), 48);
+    EXPECT_DOUBLE_EQ(Fiscal(1), 48);
 }

@@ -120,7 +120,9 @@ TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
             "C.CHAVE = :K",
             {{"K", chave}});
     };
-    EXPECT_EQ(cfops(kSp), "1102");
+    // the SP supplier's bonus (5910) with ST retained (CST 70) enters as the bonus it is, 1910,
+    // and as CST 060 without credit; the others are purchases for resale from other states
+    EXPECT_EQ(cfops(kSp), "1910");
     EXPECT_EQ(cfops(kPe), "2102");
     EXPECT_EQ(cfops(kPr), "2102");
     const auto cst = [&](const QString& chave, int item) {
@@ -129,7 +131,8 @@ TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
             "I.ITEM = :I",
             {{"K", chave}, {"I", item}});
     };
-    EXPECT_EQ(cst(kSp, 1), "070");
+    EXPECT_EQ(cst(kSp, 1), "060");
+    EXPECT_EQ(Sql("SELECT TOTAL_ICM FROM COMPRA WHERE CHAVE = :K", {{"K", kSp}}).toDouble(), 0);
     EXPECT_EQ(cst(kPr, 1), "041");   // simple regime
     EXPECT_EQ(cst(kZero, 1), "041"); // CST 00 without ICMS
     EXPECT_EQ(cst(kZero, 2), cst(kSp, 2));
