@@ -3,6 +3,7 @@
 // reader that walks each list once keeps the time per element flat: the ratio of the
 // largest note's to the smallest's stays near 1 (exit 1 above 3).
 //   bench_ler_listas_nfe
+#include "Mediana.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
@@ -60,18 +61,6 @@ void PreencherNota(TNFe& nota, int volumes) {
     }
     nota.Total.ICMSTot.vProd = nota.Total.ICMSTot.vNF = 21;
     nota.pag.New()->vPag = 21;
-}
-
-template <typename F> double Mediana(int vezes, F&& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 } // namespace

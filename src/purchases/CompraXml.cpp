@@ -211,14 +211,7 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         registers::PreencheTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
     }
     TServicoCompra::CompletaTotaisItens(conn, id, true);
-    // the header's ICMS is what the items credit (C100 and C190 agree); the note's total stays
-    if (semCredito)
-        data::ExecStatement(conn,
-                            QStringLiteral("UPDATE COMPRA SET BASE_ICM = (SELECT COALESCE(SUM(BASE_ICMS), 0) "
-                                           "FROM COMPRA_ITENS WHERE FK_COMPRA = :C), TOTAL_ICM = (SELECT "
-                                           "COALESCE(SUM(VL_ICMS), 0) FROM COMPRA_ITENS WHERE FK_COMPRA = "
-                                           ":C) WHERE ID = :C"),
-                            {{"C", id}});
+    if (semCredito) IcmsDoCabecalhoPelosItens(conn, id);
 }
 
 void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vector<TRegistro>& duplicatas) {

@@ -121,4 +121,14 @@ bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substi
     return mudou;
 }
 
+void IcmsDoCabecalhoPelosItens(data::TConnection& conn, int compra) {
+    data::ExecStatement(
+        conn,
+        QStringLiteral("UPDATE COMPRA SET BASE_ICM = (SELECT COALESCE(SUM(BASE_ICMS), 0) FROM "
+                       "COMPRA_ITENS WHERE FK_COMPRA = :C), TOTAL_ICM = (SELECT "
+                       "COALESCE(SUM(VL_ICMS), 0) FROM COMPRA_ITENS WHERE FK_COMPRA = :C) WHERE "
+                       "ID = :C"),
+        {{"C", compra}});
+}
+
 } // namespace qelt::purchases

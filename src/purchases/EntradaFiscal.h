@@ -45,5 +45,8 @@ bool RecebidaComSubstituicao(const QString& cstIcms, const QString& csosn, const
 // sale paid and stays as it is. Returns whether anything changed.
 bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao,
                           const QString& cfopEntrada);
+// The purchase header's ICMS base and value made what its items credit, so that C100, C190 and
+// E110 agree; the note's total stays.
+void IcmsDoCabecalhoPelosItens(data::TConnection& conn, int compra);
 
 } // namespace qelt::purchases

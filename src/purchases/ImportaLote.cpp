@@ -407,14 +407,7 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
     TServicoCompra::CompletaTotaisItens(conn, id);
-    // the header's ICMS is what the items credit
-    if (semCredito)
-        data::ExecStatement(conn,
-                            QStringLiteral("UPDATE COMPRA SET BASE_ICM = (SELECT COALESCE(SUM(BASE_ICMS), 0) "
-                                           "FROM COMPRA_ITENS WHERE FK_COMPRA = :C), TOTAL_ICM = (SELECT "
-                                           "COALESCE(SUM(VL_ICMS), 0) FROM COMPRA_ITENS WHERE FK_COMPRA = "
-                                           ":C) WHERE ID = :C"),
-                            {{"C", id}});
+    if (semCredito) IcmsDoCabecalhoPelosItens(conn, id);
     return true;
 }
 
