@@ -63,7 +63,7 @@ QString Mensagem(const std::exception& e) {
 } // namespace
 
 TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& nossoNumero, double valor,
-                                 const QString& banco, int timeOutMs) {
+                                 const QString& banco, int timeOutMs, bool consulta) {
     TRegistroTitulo v;
     auto falha = [&](TDesfechoRegistro d, const QString& motivo, bool incerto = false) {
         v.desfecho = d;
@@ -80,8 +80,9 @@ TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& n
                      true);
     }
     if (EhPagina(r))
-        return falha(TDesfechoRegistro::NaoConfere,
-                     u"o banco respondeu com uma página, não com um registro (HTTP %1)"_s.arg(r.HTTPResultCode));
+        return falha(
+            TDesfechoRegistro::NaoConfere,
+            u"o banco respondeu com uma página, não com um registro (HTTP %1)"_s.arg(r.HTTPResultCode));
     if (r.ListaRejeicao().Count() > 0) {
         QStringList textos;
         for (qsizetype i = 0; i < r.ListaRejeicao().Count(); ++i) {
@@ -108,7 +109,10 @@ TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& n
     const auto& t = r.DadosRet.TituloRet;
     const QString barras = Digitos(Primeiro(id.CodBarras, t.CodBarras));
     const QString linha = Digitos(Primeiro(id.LinhaDig, t.LinhaDig));
-    if (barras.isEmpty() && linha.isEmpty() && id.IDBoleto.trimmed().isEmpty())
+    // A query's answer may hold only the title's number and value: that it names this title
+    // is what tells it was found.
+    const QString achado = consulta ? t.NossoNumero.trimmed() : QString();
+    if (barras.isEmpty() && linha.isEmpty() && id.IDBoleto.trimmed().isEmpty() && achado.isEmpty())
         return falha(TDesfechoRegistro::NaoConfere,
                      u"%1 respondeu sem o registro do título (nem código de barras, nem linha digitável, nem "
                      u"identificação): %2"_s.arg(banco, Resumo(Primeiro(r.Resposta, r.JSON))));
@@ -120,20 +124,24 @@ TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& n
             lido = barras.mid(9, 10).toLongLong();
         else if (linha.size() == 47)
             lido = linha.right(10).toLongLong();
+        else if (consulta && t.ValorDocumento > 0.004)
+            lido = std::llround(t.ValorDocumento * 100.0);
         if (lido > 0 && lido != centavos)
-            return falha(TDesfechoRegistro::NaoConfere,
-                         u"%1 respondeu com o registro de outro título (valor %2,%3, o título tem %4,%5)"_s
-                             .arg(banco)
-                             .arg(lido / 100)
-                             .arg(lido % 100, 2, 10, QChar(u'0'))
-                             .arg(centavos / 100)
-                             .arg(centavos % 100, 2, 10, QChar(u'0')));
+            return falha(
+                TDesfechoRegistro::NaoConfere,
+                u"%1 respondeu com o registro de outro título (valor %2,%3, o título tem %4,%5)"_s.arg(banco)
+                    .arg(lido / 100)
+                    .arg(lido % 100, 2, 10, QChar(u'0'))
+                    .arg(centavos / 100)
+                    .arg(centavos % 100, 2, 10, QChar(u'0')));
     }
     const QString deles = SemZerosAEsquerda(Digitos(Primeiro(id.NossoNum, t.NossoNumero)));
     const QString nosso = SemZerosAEsquerda(Digitos(nossoNumero));
-    // A bank may answer the full number (agreement and sequence) for the sequence sent, and
+    // A bank may answer the full number (agreement and sequence) for the sequence sent, or
     // gives the sequence itself when the title's is zeros: then only the fixed part is known.
-    bool confere = deles.isEmpty() || nosso.isEmpty() || deles.endsWith(nosso) || nosso.endsWith(deles);
+    // Some answer it followed by its check digit.
+    bool confere = deles.isEmpty() || nosso.isEmpty() || deles.endsWith(nosso) || nosso.endsWith(deles) ||
+                   (deles.startsWith(nosso) && deles.size() == nosso.size() + 1);
     if (!confere && nosso.endsWith(u"00000"_s)) {
         QString fixo = nosso;
         while (fixo.endsWith(u'0'))
@@ -182,7 +190,8 @@ QList<TRegistroTitulo> RegistrarTitulos(TVizeBoleto& boleto) {
                 v.incerto = true;
                 r.append(v);
             } else {
-                r.append(ConferirRegistro(ret, pedidos[i].nossoNumero, pedidos[i].valor, banco, ws.TimeOut));
+                r.append(ConferirRegistro(ret, pedidos[i].nossoNumero, pedidos[i].valor, banco, ws.TimeOut,
+                                          operacao == tpConsultaDetalhe));
             }
         }
         return r;
@@ -222,7 +231,8 @@ QList<TRegistroTitulo> RegistrarTitulos(TVizeBoleto& boleto) {
             v.incerto = false;
         } else {
             // Neither answer settles it: the registration's words, then the query's.
-            v.motivo = primeiras[k].motivo + u"; a consulta do título não o confirmou: "_s + consultas[k].motivo;
+            v.motivo =
+                primeiras[k].motivo + u"; a consulta do título não o confirmou: "_s + consultas[k].motivo;
         }
     }
     return veredictos;

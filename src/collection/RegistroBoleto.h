@@ -27,9 +27,10 @@ struct TRegistroTitulo {
 
 // The verdict on one answer to a registration or to the query of one title: it must be an
 // answer of the bank (not a page), carry what a registration carries (bar code, typeable
-// line or the bank's request id) and be of this title (its nosso número and value).
+// line or the bank's request id; a query's, the title's number) and be of this title (its
+// nosso número and value).
 TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& nossoNumero, double valor,
-                                 const QString& banco, int timeOutMs);
+                                 const QString& banco, int timeOutMs, bool consulta = false);
 
 // Sends the listed titles for registration and settles each one. A title whose answer was
 // lost, or that the bank says it already holds, is looked up with the bank's query before

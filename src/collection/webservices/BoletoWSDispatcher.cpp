@@ -147,7 +147,8 @@ bool TBoletoWS::Enviar() {
         } catch (const std::exception& e) {
             const auto* q = dynamic_cast<const qelt::Exception*>(&e);
             t->RetornoWeb().FalhaLeitura = q ? q->Message() : QString::fromUtf8(e.what());
-            if (t->RetornoWeb().HTTPResultCode == 0) t->RetornoWeb().HTTPResultCode = fRetornoBanco->FHTTPResultCode;
+            if (t->RetornoWeb().HTTPResultCode == 0)
+                t->RetornoWeb().HTTPResultCode = fRetornoBanco->FHTTPResultCode;
         }
     };
     try {

@@ -204,17 +204,19 @@ TEST_F(BoletoDados, BancoRecusaOuFalha) {
         "Mensagem=Pagador sem endereço\r\nOcorrencia=pagador.endereco\r\nValor=\r\nHEADER\r\n"));
     EXPECT_FALSE(retorno.contains("TITULO_RETORNO"));
 
-    EXPECT_TRUE(retorno.endsWith("\r\n[Registro]\r\nSituacao=não registrado\r\nMotivo=Banco do Brasil recusou o "
-                                 "título: 4874915 - Pagador sem endereço\r\n"));
+    EXPECT_TRUE(
+        retorno.endsWith("\r\n[Registro]\r\nSituacao=não registrado\r\nMotivo=Banco do Brasil recusou o "
+                         "título: 4874915 - Pagador sem endereço\r\n"));
 
     banco.modo = TBancoLoopback::TModo::Falha;
     EXPECT_FALSE(dados->RegistraBoleto(*forte));
     ASSERT_EQ(messages.script.shown.size(), 2u);
     EXPECT_EQ(messages.script.shown[1].caption, u"Boleto");
-    EXPECT_EQ(messages.script.shown[1].text.toStdString(),
-              u"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo 000000123: Banco do Brasil: Erro: 503\r\nServiço "
-              u"indisponível; a consulta do título não o confirmou: Banco do Brasil: Erro: 503\r\nServiço "
-              u"indisponível"_s.toStdString());
+    EXPECT_EQ(
+        messages.script.shown[1].text.toStdString(),
+        u"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo 000000123: Banco do Brasil: Erro: 503\r\nServiço "
+        u"indisponível; a consulta do título não o confirmou: Banco do Brasil: Erro: 503\r\nServiço "
+        u"indisponível"_s.toStdString());
     // The send failed before a verdict, so the title was looked up before anything was said.
     EXPECT_EQ(banco.Pedidos().size(), 3); // the refused one, the failed one and its query
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM BOLETO_GERENCIADOR").toInt(), 0);

@@ -198,7 +198,8 @@ private:
             while (responde && segurar_ && !parar_)
                 responde = AguardaComCliente(c, 50, parar_);
             if (responde && atraso > 0) responde = AguardaComCliente(c, atraso, parar_);
-            if (responde)
+            // a negative status: the request was taken and the connection cut unanswered
+            if (responde && codigo >= 0)
                 escrever(
                     "HTTP/1.1 " + QByteArray::number(codigo) +
                     " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\nContent-Length: " +
