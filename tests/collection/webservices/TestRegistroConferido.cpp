@@ -238,6 +238,53 @@ TEST(RegistroConferido, EachBankEachAnswer) {
     }
 }
 
+// The bank's SOAP service answers a page, or nothing: no registration, and the reason names
+// the bank (the shared transport's texts once named only the tax authority).
+TEST(RegistroConferido, SoapServiceAnsweringAPageOrNothing) {
+    struct TCaso {
+        const char* nome;
+        int status;
+        QByteArray corpo;
+        TDesfechoRegistro desfecho;
+    };
+    const TCaso casos[] = {
+        {"an HTML page", 200, "<html><body><h1>Servi&ccedil;o indispon&iacute;vel</h1></body></html>",
+         TDesfechoRegistro::NaoConfere},
+        {"a cut", -1, {}, TDesfechoRegistro::SemResposta},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TServicoSoapFalso f(cobSantander);
+        AcrescentarHosts(f, u"[SantanderWS]\nHostCobranca=%1\nHostTicket=%1\n"_s.arg(f.api.Url(QString())));
+        f.boleto.Cedente().CedenteWS().ClientID = u"ESTACAO01"_s;
+        f.api.DefinirResponder([&](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {
+            // the ticket first, then the registration the case answers
+            if (r.Cabecalho("SOAPAction") == "\"GERA_TICKET\"") {
+                s = 200;
+                corpo = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                        "<soapenv:Body><dlws:createResponse xmlns:dlws=\"http://impl.webservice.dl.app.bsbr.altec.com/\">"
+                        "<TicketResponse><retCode>0</retCode><ticket>dGlja2V0</ticket></TicketResponse>"
+                        "</dlws:createResponse></soapenv:Body></soapenv:Envelope>";
+                return;
+            }
+            s = c.status;
+            corpo = c.corpo;
+        });
+        f.Titulo(u"123"_s);
+        const QList<TRegistroTitulo> v = RegistrarTitulos(f.boleto);
+        ASSERT_EQ(v.size(), 1);
+        EXPECT_EQ(v[0].desfecho, c.desfecho) << v[0].motivo.toStdString();
+        EXPECT_FALSE(v[0].Registrado());
+        EXPECT_FALSE(v[0].motivo.contains(u"SEFAZ"_s)) << v[0].motivo.toStdString();
+        if (c.status < 0)
+            EXPECT_TRUE(v[0].motivo.contains(u"servidor do banco "_s + f.boleto.Banco().Nome()))
+                << v[0].motivo.toStdString();
+        else
+            EXPECT_TRUE(v[0].motivo.startsWith(u"o banco respondeu com uma página, não com um registro"_s))
+                << v[0].motivo.toStdString();
+    }
+}
+
 // The verdict itself on answers no bank fake above gives: another title's registration, a
 // time-out, a refusal with no words.
 TEST(RegistroConferido, AnswersOfAnotherTitleOrNone) {
