@@ -54,12 +54,17 @@ bool TServicoEventosNFe::JustificativaAceita(const QString& texto) {
 }
 
 QString TServicoEventosNFe::motivoEvento() const {
+    // the reason of a failure: a registered event's words ("Evento registrado...") are none
+    const auto motivo = [](const fiscal::nfe::TRetInfEvento& r) {
+        const bool registrado = r.cStat == 135 || r.cStat == 136 || r.cStat == 155;
+        return registrado ? QString() : r.xMotivo;
+    };
     const fiscal::nfe::TEventoNFe& lote = comp_.EventoNFe();
     for (int i = 0; i < lote.Evento.Count(); ++i)
-        if (!lote.Evento[i].RetInfEvento.xMotivo.isEmpty()) return lote.Evento[i].RetInfEvento.xMotivo;
+        if (const QString m = motivo(lote.Evento[i].RetInfEvento); !m.isEmpty()) return m;
     const fiscal::nfe::TRetEventoNFe& ret = comp_.WebServices().EnvEvento().EventoRetorno();
     for (int i = 0; i < ret.retEvento.Count(); ++i)
-        if (!ret.retEvento[i].RetInfEvento.xMotivo.isEmpty()) return ret.retEvento[i].RetInfEvento.xMotivo;
+        if (const QString m = motivo(ret.retEvento[i].RetInfEvento); !m.isEmpty()) return m;
     return ret.xMotivo.isEmpty() ? comp_.WebServices().EnvEvento().xMotivo() : ret.xMotivo;
 }
 
