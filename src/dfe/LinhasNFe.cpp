@@ -119,14 +119,15 @@ void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int 
 
 void GravaSituacaoCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, const QString& situacao,
                            const QString& protocolo, const QString& xml) {
-    data::ExecStatement(banco,
-                        "UPDATE NFE_CARTA SET SITUACAO = :SIT, PROTOCOLO = :P, XML = :X WHERE FK_NFE = :N AND "
-                        "SEQUENCIA = :S",
-                        {{"SIT", situacao},
-                         {"P", protocolo.isEmpty() ? QVariant() : QVariant(protocolo)},
-                         {"X", xml.isEmpty() ? QVariant() : QVariant(xml)},
-                         {"N", codigoNFe},
-                         {"S", sequencia}});
+    data::ExecStatement(
+        banco,
+        "UPDATE NFE_CARTA SET SITUACAO = :SIT, PROTOCOLO = :P, XML = :X WHERE FK_NFE = :N AND "
+        "SEQUENCIA = :S",
+        {{"SIT", situacao},
+         {"P", protocolo.isEmpty() ? QVariant() : QVariant(protocolo)},
+         {"X", xml.isEmpty() ? QVariant() : QVariant(xml)},
+         {"N", codigoNFe},
+         {"S", sequencia}});
 }
 
 } // namespace qelt::dfe

@@ -197,7 +197,8 @@ int TServicoEventosNFe::GravaCarta(int codigoNFe, const QString& correcao, const
     return sequencia;
 }
 
-TCartaRegistrada TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia, const QString& correcao) {
+TCartaRegistrada TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia,
+                                                const QString& correcao) {
     data::TConnection& banco = sessao_.Banco();
     QString cnpj = digitosDocumentoEvento(
         data::ExecScalar(banco, "SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
@@ -225,11 +226,12 @@ TCartaRegistrada TServicoEventosNFe::EnviaCarta(const QString& chave, int sequen
         if (r.cStat == 573) return cartaDaConsulta(chave, sequencia);
         if (r.cStat != 135 && r.cStat != 136) throw ECartaRecusada(motivoEvento());
         if ((!r.chNFe.isEmpty() && r.chNFe != chave) || (r.nSeqEvento && r.nSeqEvento != sequencia))
-            throw Exception(QStringLiteral("A SEFAZ respondeu por outro evento (nota %1, sequência %2), não pela "
-                                           "carta de correção %3 desta nota.")
-                                .arg(r.chNFe)
-                                .arg(r.nSeqEvento)
-                                .arg(sequencia));
+            throw Exception(
+                QStringLiteral("A SEFAZ respondeu por outro evento (nota %1, sequência %2), não pela "
+                               "carta de correção %3 desta nota.")
+                    .arg(r.chNFe)
+                    .arg(r.nSeqEvento)
+                    .arg(sequencia));
         return {r.nProt, QString::fromUtf8(r.XML), false};
     }
     throw Exception(QStringLiteral("A SEFAZ não respondeu pela carta de correção %1.").arg(sequencia));
@@ -246,7 +248,8 @@ TCartaRegistrada TServicoEventosNFe::cartaDaConsulta(const QString& chave, int s
             const fiscal::nfe::TRetInfEvento& r = proc.retEvento[j].RetInfEvento;
             if (r.tpEvento == fiscal::teCCe && r.nSeqEvento == sequencia && r.chNFe == chave &&
                 (r.cStat == 135 || r.cStat == 136))
-                return {r.nProt, proc.XmlRetorno.isEmpty() ? QString::fromUtf8(proc.XML) : proc.XmlRetorno, true};
+                return {r.nProt, proc.XmlRetorno.isEmpty() ? QString::fromUtf8(proc.XML) : proc.XmlRetorno,
+                        true};
         }
     }
     throw Exception(QStringLiteral("A carta de correção %1 já consta na SEFAZ (evento em duplicidade), mas a "
@@ -254,7 +257,8 @@ TCartaRegistrada TServicoEventosNFe::cartaDaConsulta(const QString& chave, int s
                         .arg(sequencia));
 }
 
-int TServicoEventosNFe::CorrigeNFe(int codigoNFe, const QString& chave, const QString& correcao, const QDate& dia) {
+int TServicoEventosNFe::CorrigeNFe(int codigoNFe, const QString& chave, const QString& correcao,
+                                   const QDate& dia) {
     data::TConnection& banco = sessao_.Banco();
     // a letter sent before without a known answer goes again under its own sequence, so the
     // authority's duplicate tells it was registered
@@ -265,7 +269,8 @@ int TServicoEventosNFe::CorrigeNFe(int codigoNFe, const QString& chave, const QS
     q.ParamByName(QStringLiteral("N")).Value = codigoNFe;
     q.Open();
     for (; !q.Eof(); q.Next())
-        if (q.FieldByName("CORRECAO").AsString() == correcao) sequencia = q.FieldByName("SEQUENCIA").AsInteger();
+        if (q.FieldByName("CORRECAO").AsString() == correcao)
+            sequencia = q.FieldByName("SEQUENCIA").AsInteger();
     q.Close();
     if (!sequencia) sequencia = GravaCarta(codigoNFe, correcao, dia);
     TCartaRegistrada carta;

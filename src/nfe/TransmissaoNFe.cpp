@@ -194,7 +194,8 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
     // a denied number is spent at the authority: sending it again can only be refused
     if (r.Situacao == QLatin1String("6")) {
-        r.Mensagem = QStringLiteral("Esta NF-e teve o uso denegado pela SEFAZ e não pode ser enviada de novo.");
+        r.Mensagem =
+            QStringLiteral("Esta NF-e teve o uso denegado pela SEFAZ e não pode ser enviada de novo.");
         return r;
     }
 

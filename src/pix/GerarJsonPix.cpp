@@ -231,7 +231,8 @@ void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamen
     const QString daResposta = id ? textoDe(*id).trimmed() : QString();
     if (daResposta != idPagamento.trimmed()) {
         erro = daResposta.isEmpty()
-                   ? QStringLiteral("A resposta do gateway não diz de que pagamento é (pedido o %1).").arg(idPagamento)
+                   ? QStringLiteral("A resposta do gateway não diz de que pagamento é (pedido o %1).")
+                         .arg(idPagamento)
                    : QStringLiteral("A resposta do gateway é do pagamento %1, não do %2 pedido.")
                          .arg(daResposta, idPagamento);
         return;
@@ -243,11 +244,14 @@ void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamen
                           idCollector);
         bool ok = false;
         const double pago = valorPago.toDouble(&ok);
-        if (!ok) throw EVizePixException(QStringLiteral("Valor pago do PIX %1 ilegível: %2").arg(idPagamento, valorPago));
+        if (!ok)
+            throw EVizePixException(
+                QStringLiteral("Valor pago do PIX %1 ilegível: %2").arg(idPagamento, valorPago));
         // less than charged does not settle the charge; more does, and the caller shows the difference
         if (pago + 0.005 < valorCobrado) {
             status = QStringLiteral("VALOR MENOR");
-            erro = QStringLiteral("O PIX %1 foi pago com R$ %2, menos que os R$ %3 cobrados: a cobrança não está paga.")
+            erro = QStringLiteral(
+                       "O PIX %1 foi pago com R$ %2, menos que os R$ %3 cobrados: a cobrança não está paga.")
                        .arg(idPagamento, QString::number(pago, 'f', 2).replace(u'.', u','),
                             QString::number(valorCobrado, 'f', 2).replace(u'.', u','));
             return;

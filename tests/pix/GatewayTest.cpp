@@ -134,7 +134,8 @@ TEST_F(GatewayTest, StatusQueryMapsTheGatewayWords) {
     };
     for (const auto& [gateway, palavra] : casos) {
         roteiro = [&](const TRequisicaoRecebida&) {
-            return TRespostaTeste{200, {}, R"({"id":1324567890,"status":")" + gateway + R"(","status_detail":"d1"})"};
+            return TRespostaTeste{
+                200, {}, R"({"id":1324567890,"status":")" + gateway + R"(","status_detail":"d1"})"};
         };
         const TConsulta c = Consultar();
         EXPECT_EQ(c.status, palavra);
@@ -195,7 +196,11 @@ TEST_F(GatewayTest, AStatusOfAnotherPaymentOrAShortAmountDoesNotPay) {
     const TCaso casos[] = {
         {"its own, the amount", "777001", "12.5", "PAGO", {}},
         {"its own, more", "777001", "13.0", "PAGO", {}},
-        {"another payment", "555999", "12.5", {}, "A resposta do gateway é do pagamento 555999, não do 777001 pedido."},
+        {"another payment",
+         "555999",
+         "12.5",
+         {},
+         "A resposta do gateway é do pagamento 555999, não do 777001 pedido."},
         {"no id", {}, "12.5", {}, "A resposta do gateway não diz de que pagamento é (pedido o 777001)."},
         {"a cent", "777001", "0.01", "VALOR MENOR",
          "O PIX 777001 foi pago com R$ 0,01, menos que os R$ 12,50 cobrados: a cobrança não está paga."},
@@ -204,12 +209,13 @@ TEST_F(GatewayTest, AStatusOfAnotherPaymentOrAShortAmountDoesNotPay) {
         SCOPED_TRACE(c.nome);
         roteiro = [&](const TRequisicaoRecebida&) {
             const QByteArray id = c.id.isEmpty() ? QByteArray() : "\"id\":" + c.id + ",";
-            return TRespostaTeste{200,
-                                  {},
-                                  "{" + id +
-                                      R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
-                                      R"("collector_id":987654,"transaction_amount":)" +
-                                      c.valor + "}"};
+            return TRespostaTeste{
+                200,
+                {},
+                "{" + id +
+                    R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
+                    R"("collector_id":987654,"transaction_amount":)" +
+                    c.valor + "}"};
         };
         const TConsulta r = Consultar(QStringLiteral("777001"), 12.5);
         EXPECT_EQ(r.status, c.status);

@@ -5,8 +5,8 @@
 #include "pos/fiscal/ServicoCFeSat.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qelt;
@@ -269,8 +269,8 @@ TEST_F(CFeSat, EmitidoComRespostaPerdidaEConsultadoEGravadoUmaVez) {
         // the session asked is the one the sale went out with (ConsultarNumeroSessao|s|code|asked)
         const qsizetype i = todas.indexOf("EnviarDadosVenda|");
         const QString sessaoEnviada = todas.mid(i + 17, todas.indexOf('|', i + 17) - i - 17);
-        EXPECT_TRUE(todas.contains(QRegularExpression("ConsultarNumeroSessao\\|\\d+\\|[^|]*\\|" +
-                                                      sessaoEnviada + "\n")))
+        EXPECT_TRUE(todas.contains(
+            QRegularExpression("ConsultarNumeroSessao\\|\\d+\\|[^|]*\\|" + sessaoEnviada + "\n")))
             << todas.toStdString();
         EXPECT_EQ(Sql("SELECT CHAVE || SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(),
                   "35240161478004000174599000040190001234829100T");
@@ -281,7 +281,8 @@ TEST_F(CFeSat, EmitidoComRespostaPerdidaEConsultadoEGravadoUmaVez) {
 // The device says nothing of the session either: the sale stays open with the session kept, and
 // the next try asks for it first; the CF-e it made is recorded without a new send.
 TEST_F(CFeSat, SessaoSemRespostaEConsultadaAntesDeUmNovoEnvio) {
-    const QString consultado = fiscal::sat::teste::Resposta6000(cfeAssinado()).replace("{sessao}", "{consultada}");
+    const QString consultado =
+        fiscal::sat::teste::Resposta6000(cfeAssinado()).replace("{sessao}", "{consultada}");
     Roteiro({"ConsultarSAT\t" + kEmOperacao, "EnviarDadosVenda\t", "ConsultarNumeroSessao\t"});
     const QString m = Falha([&] { TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao()); });
     EXPECT_TRUE(m.startsWith("O SAT não deu resposta que diga se emitiu o CF-e (sessão ")) << m.toStdString();

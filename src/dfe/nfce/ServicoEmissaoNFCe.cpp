@@ -167,8 +167,8 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                                             {}});
         } else if (situacao == "X") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-            GravaNFCeDenegadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt,
-                                           nota.XMLOriginal(), agora});
+            GravaNFCeDenegadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                           nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
         } else {
             GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }

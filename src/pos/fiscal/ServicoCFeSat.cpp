@@ -63,7 +63,8 @@ enum class TSessaoSat { Emitiu, NaoEmitiu, Incerta };
 
 TSessaoSat LeSessao(const fiscal::sat::TVizeSAT& sat, int sessao) {
     const int codigo = sat.Resposta.codigoDeRetorno();
-    if (sat.Resposta.numeroSessao() != sessao) return codigo == 11003 ? TSessaoSat::NaoEmitiu : TSessaoSat::Incerta;
+    if (sat.Resposta.numeroSessao() != sessao)
+        return codigo == 11003 ? TSessaoSat::NaoEmitiu : TSessaoSat::Incerta;
     if (codigo == 6000) return TSessaoSat::Emitiu;
     if ((codigo > 6000 && codigo < 7000) || codigo == 11003) return TSessaoSat::NaoEmitiu;
     return TSessaoSat::Incerta;
@@ -100,10 +101,11 @@ void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeS
             break;
         }
         case TSessaoSat::Incerta:
-            throw ECFeSat(QStringLiteral("O SAT ainda não disse o que fez do envio anterior desta venda (sessão "
-                                         "%1): a venda não será enviada de novo antes disso.\r\nVerifique o SAT "
-                                         "e tente outra vez.")
-                              .arg(pendente));
+            throw ECFeSat(
+                QStringLiteral("O SAT ainda não disse o que fez do envio anterior desta venda (sessão "
+                               "%1): a venda não será enviada de novo antes disso.\r\nVerifique o SAT "
+                               "e tente outra vez.")
+                    .arg(pendente));
         }
     }
     PreencheCFeSAT(sat, e.Venda, e.IdCaixa);

@@ -226,9 +226,10 @@ public:
         const QString log = Log();
         ASSERT_FALSE(log.isEmpty());
         // payers' names and documents: the owner's alone (0600)
-        const QFileInfo info(QDir(boleto.Configuracoes().Arquivos().PathGravarRegistro).filePath(u"ArqBoletoWS.log"_s));
-        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                        QFileDevice::WriteOther),
+        const QFileInfo info(
+            QDir(boleto.Configuracoes().Arquivos().PathGravarRegistro).filePath(u"ArqBoletoWS.log"_s));
+        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther),
                   QFileDevice::Permissions());
         EXPECT_TRUE(info.permissions() & QFileDevice::ReadOwner);
         for (const QString& segredo :

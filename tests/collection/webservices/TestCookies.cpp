@@ -35,18 +35,20 @@ TEST(CookiesBoletoWS, AreSentBackWithinTheCallAndMaskedInTheLog) {
 TEST(CookiesBoletoWS, APlainHttpAddressIsRefused) {
     TBancoFalso f(cobBancoDoBrasilAPI);
     const QString hosts = f.pasta.filePath(u"plano.ini"_s);
-    Gravar(hosts, u"[BancoBrasilAPI]\nHomologacao=http://127.0.0.1:%1\nTokenHomologacao=%2\n"_s
-                      .arg(f.api.Porta())
-                      .arg(f.token.Url(QString()))
-                      .toLatin1());
+    Gravar(hosts,
+           u"[BancoBrasilAPI]\nHomologacao=http://127.0.0.1:%1\nTokenHomologacao=%2\n"_s.arg(f.api.Porta())
+               .arg(f.token.Url(QString()))
+               .toLatin1());
     f.boleto.Configuracoes().WebService().IniServicos = hosts;
     f.Titulo(u"123"_s);
     try {
         f.Enviar();
         ADD_FAILURE() << "sent";
     } catch (const qelt::Exception& e) {
-        EXPECT_TRUE(e.Message().contains(u"O endereço Homologacao de BancoBrasilAPI no arquivo %1 não é https://: "
-                                         u"http://127.0.0.1:%2"_s.arg(hosts).arg(f.api.Porta())))
+        EXPECT_TRUE(
+            e.Message().contains(u"O endereço Homologacao de BancoBrasilAPI no arquivo %1 não é https://: "
+                                 u"http://127.0.0.1:%2"_s.arg(hosts)
+                                     .arg(f.api.Porta())))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(f.api.Requisicoes().isEmpty());

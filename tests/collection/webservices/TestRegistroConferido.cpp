@@ -14,7 +14,7 @@ struct TBancoDaTabela {
     std::function<std::unique_ptr<TBancoFalso>()> criar;
     QString carteira, nossoNumero;
     // The bank's answers, from its published layouts: a registration of the title and its query.
-    std::function<QByteArray(const QString& barras, const QString& linha)> registro, consulta;
+    std::function<QByteArray(const QString&barras, const QString&linha)> registro, consulta;
     int statusRegistro;
     int statusDuplicado;
     QByteArray duplicado;
@@ -32,23 +32,21 @@ void Responder(const TBancoDaTabela& banco, TBancoFalso& f, TServidorTesteHttp::
 
 const QList<TBancoDaTabela>& Bancos() {
     static const QList<TBancoDaTabela> bancos = {
-        {"Banco do Brasil",
-         [] { return std::make_unique<TBancoFalso>(cobBancoDoBrasilAPI); },
-         u"17"_s,
+        {"Banco do Brasil", [] { return std::make_unique<TBancoFalso>(cobBancoDoBrasilAPI); }, u"17"_s,
          u"123"_s,
          [](const QString& b, const QString& l) {
              return uR"({"numero":"00031285570000000123","numeroCarteira":"17","codigoBarraNumerico":"%1",)"
                     uR"("linhaDigitavel":"%2"})"_s.arg(b, l)
-                 .toUtf8();
+                        .toUtf8();
          },
          [](const QString& b, const QString& l) {
              return uR"({"id":"00031285570000000123","textoCodigoBarrasTituloCobranca":"%1",)"
                     uR"("codigoLinhaDigitavel":"%2","valorOriginalTituloCobranca":150.75,)"
-                    uR"("dataVencimentoTituloCobranca":"10.04.2025","codigoEstadoTituloCobranca":1})"_s.arg(b, l)
-                 .toUtf8();
+                    uR"("dataVencimentoTituloCobranca":"10.04.2025","codigoEstadoTituloCobranca":1})"_s
+                        .arg(b, l)
+                        .toUtf8();
          },
-         201,
-         400,
+         201, 400,
          R"({"erros":[{"codigo":"4678420","versao":"1","mensagem":"Nosso Numero ja incluido anteriormente",)"
          R"("ocorrencia":"numeroTituloCliente"}]})"},
         {"Sicoob",
@@ -60,23 +58,21 @@ const QList<TBancoDaTabela>& Bancos() {
              f->boleto.Cedente().Modalidade = u"01"_s;
              return f;
          },
-         u"1"_s,
-         u"4711"_s,
+         u"1"_s, u"4711"_s,
          // the bank answers the nosso número followed by its check digit
          [](const QString& b, const QString& l) {
              return uR"({"resultado":{"numeroCliente":25546454,"codigoModalidade":1,"nossoNumero":"47111",)"
                     uR"("codigoBarras":"%1","linhaDigitavel":"%2","dataVencimento":"2025-04-10","valor":150.75}})"_s
-                 .arg(b, l)
-                 .toUtf8();
+                        .arg(b, l)
+                        .toUtf8();
          },
          [](const QString& b, const QString& l) {
              return uR"({"resultado":{"numeroCliente":25546454,"codigoModalidade":1,"nossoNumero":"47111",)"
                     uR"("codigoBarras":"%1","linhaDigitavel":"%2","dataVencimento":"2025-04-10","valor":150.75,)"
                     uR"("situacaoBoleto":"Em Aberto"}})"_s.arg(b, l)
-                 .toUtf8();
+                        .toUtf8();
          },
-         200,
-         400,
+         200, 400,
          R"({"mensagens":[{"mensagem":"Nosso número já cadastrado para o beneficiário","codigo":"4010"}]})"},
         {"Inter",
          [] {
@@ -86,8 +82,7 @@ const QList<TBancoDaTabela>& Bancos() {
              f->boleto.Cedente().CedenteWS().IndicadorPix = false;
              return std::unique_ptr<TBancoFalso>(std::move(f));
          },
-         u"112"_s,
-         u"123"_s,
+         u"112"_s, u"123"_s,
          [](const QString& b, const QString& l) {
              return uR"({"seuNumero":"nf-12/3","nossoNumero":"00000000123","codigoBarras":"%1","linhaDigitavel":"%2"})"_s
                  .arg(b, l)
@@ -95,11 +90,11 @@ const QList<TBancoDaTabela>& Bancos() {
          },
          [](const QString&, const QString&) {
              // the bank's detail carries no bar code: the title's number and value tell it
-             return QByteArray(R"({"nossoNumero":"00000000123","seuNumero":"nf-12/3","dataVencimento":"2025-04-10",)"
-                               R"("valorNominal":150.75,"situacao":"EMABERTO","dataEmissao":"2025-03-10"})");
+             return QByteArray(
+                 R"({"nossoNumero":"00000000123","seuNumero":"nf-12/3","dataVencimento":"2025-04-10",)"
+                 R"("valorNominal":150.75,"situacao":"EMABERTO","dataEmissao":"2025-03-10"})");
          },
-         200,
-         400,
+         200, 400,
          R"({"title":"Requisição inválida","detail":"Já existe um boleto com este seuNumero.",)"
          R"("timestamp":"2025-04-10T10:00:00"})",
          true},
@@ -111,23 +106,21 @@ const QList<TBancoDaTabela>& Bancos() {
              f->boleto.Cedente().SetConta(u"12345"_s);
              return f;
          },
-         u"109"_s,
-         u"12345678"_s,
+         u"109"_s, u"12345678"_s,
          [](const QString& b, const QString& l) {
              return uR"({"data":{"dado_boleto":{"valor_total_titulo":"00000000000015075","dados_individuais_boleto":)"
                     uR"([{"id_boleto_individual":"b1c2d3","numero_nosso_numero":"12345678","codigo_barras":"%1",)"
                     uR"("numero_linha_digitavel":"%2","data_vencimento":"2025-04-10"}]}}})"_s.arg(b, l)
-                 .toUtf8();
+                        .toUtf8();
          },
          [](const QString& b, const QString& l) {
              return uR"({"data":[{"id_boleto":"ab-1","dado_boleto":{"data_emissao":"2025-03-10",)"
                     uR"("dados_individuais_boleto":[{"situacao_geral_boleto":"Em Aberto","numero_nosso_numero":)"
                     uR"("12345678","codigo_barras":"%1","numero_linha_digitavel":"%2",)"
                     uR"("data_vencimento":"2025-04-10","valor_titulo":150.75}]}}]})"_s.arg(b, l)
-                 .toUtf8();
+                        .toUtf8();
          },
-         200,
-         422,
+         200, 422,
          R"({"codigo":422,"mensagem":"Erro de negócio","campos":[{"codigo":"nosso_numero",)"
          R"("mensagem":"Boleto já registrado com este nosso número"}]})"},
     };
@@ -156,10 +149,14 @@ TEST(RegistroConferido, EachBankEachAnswer) {
         {"an HTML page",
          [](const TBancoDaTabela&, const QString&, const QString&, int& s, QByteArray& c) {
              s = 200;
-             c = "<!DOCTYPE html>\n<html><head><title>Portal</title></head><body>Manuten&ccedil;&atilde;o</body></html>";
+             c = "<!DOCTYPE "
+                 "html>\n<html><head><title>Portal</title></head><body>Manuten&ccedil;&atilde;o</body></"
+                 "html>";
          },
          0, TDesfechoRegistro::NaoConfere, false,
-         [](const QString&) { return u"o banco respondeu com uma página, não com um registro (HTTP 200)"_s; }},
+         [](const QString&) {
+             return u"o banco respondeu com uma página, não com um registro (HTTP 200)"_s;
+         }},
         {"an unrelated JSON",
          [](const TBancoDaTabela&, const QString&, const QString&, int& s, QByteArray& c) {
              s = 200;
@@ -167,8 +164,9 @@ TEST(RegistroConferido, EachBankEachAnswer) {
          },
          0, TDesfechoRegistro::NaoConfere, false,
          [](const QString& banco) {
-             return banco + u" respondeu sem o registro do título (nem código de barras, nem linha digitável, nem "
-                            u"identificação): {\"ok\": true}"_s;
+             return banco +
+                    u" respondeu sem o registro do título (nem código de barras, nem linha digitável, nem "
+                    u"identificação): {\"ok\": true}"_s;
          }},
         {"a cut after registering",
          [](const TBancoDaTabela&, const QString&, const QString&, int& s, QByteArray&) { s = -1; }, 0,
@@ -211,7 +209,8 @@ TEST(RegistroConferido, EachBankEachAnswer) {
             if (resposta.motivo) EXPECT_EQ(v[0].motivo, resposta.motivo(nomeBanco));
             int posts = 0, gets = 0;
             for (const TRequisicaoRecebida& r : f->api.Requisicoes()) {
-                posts += r.linha.startsWith("POST ") && !r.linha.contains("token") && !r.linha.contains("jwt");
+                posts +=
+                    r.linha.startsWith("POST ") && !r.linha.contains("token") && !r.linha.contains("jwt");
                 gets += r.linha.startsWith("GET ");
             }
             EXPECT_EQ(posts, 1); // never sent twice
@@ -232,7 +231,8 @@ TEST(RegistroConferido, EachBankEachAnswer) {
             }
             if (resposta.desfecho == TDesfechoRegistro::Recuperado && banco.nome != std::string("Inter")) {
                 const auto& ret = std::as_const(t).RetornoWeb().DadosRet;
-                EXPECT_EQ(collection::OnlyNumber(ret.IDBoleto.CodBarras + ret.TituloRet.CodBarras).left(44), barras);
+                EXPECT_EQ(collection::OnlyNumber(ret.IDBoleto.CodBarras + ret.TituloRet.CodBarras).left(44),
+                          barras);
             }
         }
     }
@@ -262,7 +262,8 @@ TEST(RegistroConferido, SoapServiceAnsweringAPageOrNothing) {
             if (r.Cabecalho("SOAPAction") == "\"GERA_TICKET\"") {
                 s = 200;
                 corpo = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                        "<soapenv:Body><dlws:createResponse xmlns:dlws=\"http://impl.webservice.dl.app.bsbr.altec.com/\">"
+                        "<soapenv:Body><dlws:createResponse "
+                        "xmlns:dlws=\"http://impl.webservice.dl.app.bsbr.altec.com/\">"
                         "<TicketResponse><retCode>0</retCode><ticket>dGlja2V0</ticket></TicketResponse>"
                         "</dlws:createResponse></soapenv:Body></soapenv:Envelope>";
                 return;
@@ -299,21 +300,21 @@ TEST(RegistroConferido, AnswersOfAnotherTitleOrNone) {
         bool incerto;
     };
     const QList<TCaso> casos = {
-        {"this title", [&](TVizeBoletoRetornoWS& r) { r.DadosRet.IDBoleto.CodBarras = barras; }, 150.75,
-         TDesfechoRegistro::Registrado, {}, false},
-        {"another value",
+        {"this title",
          [&](TVizeBoletoRetornoWS& r) { r.DadosRet.IDBoleto.CodBarras = barras; },
-         99.90,
-         TDesfechoRegistro::NaoConfere,
-         u"Banco X respondeu com o registro de outro título (valor 150,75, o título tem 99,90)"_s,
+         150.75,
+         TDesfechoRegistro::Registrado,
+         {},
          false},
+        {"another value", [&](TVizeBoletoRetornoWS& r) { r.DadosRet.IDBoleto.CodBarras = barras; }, 99.90,
+         TDesfechoRegistro::NaoConfere,
+         u"Banco X respondeu com o registro de outro título (valor 150,75, o título tem 99,90)"_s, false},
         {"another nosso número",
          [&](TVizeBoletoRetornoWS& r) {
              r.DadosRet.IDBoleto.CodBarras = barras;
              r.DadosRet.IDBoleto.NossoNum = u"00031285570000000999"_s;
          },
-         150.75,
-         TDesfechoRegistro::NaoConfere,
+         150.75, TDesfechoRegistro::NaoConfere,
          u"Banco X respondeu com o registro de outro título (nosso número 31285570000000999, o título tem 123)"_s,
          false},
         {"time-out",
@@ -322,12 +323,8 @@ TEST(RegistroConferido, AnswersOfAnotherTitleOrNone) {
              r.TempoEsgotado = true;
          },
          150.75, TDesfechoRegistro::SemResposta, u"sem resposta de Banco X em 30 s"_s, true},
-        {"a 500 with no words",
-         [](TVizeBoletoRetornoWS& r) { r.HTTPResultCode = 500; },
-         150.75,
-         TDesfechoRegistro::Rejeitado,
-         u"Banco X recusou o título (HTTP 500)"_s,
-         false},
+        {"a 500 with no words", [](TVizeBoletoRetornoWS& r) { r.HTTPResultCode = 500; }, 150.75,
+         TDesfechoRegistro::Rejeitado, u"Banco X recusou o título (HTTP 500)"_s, false},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -255,7 +255,8 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
             // the denial is the authority's record: its protocol and the denied note
             EXPECT_EQ(Sql("SELECT PROTOCOLO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
                       "135260000000042");
-            const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+            const QString xml =
+                Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
             EXPECT_TRUE(xml.contains("<nfeProc")) << xml.left(200).toStdString();
             EXPECT_TRUE(xml.contains(QStringLiteral("<cStat>%1</cStat>").arg(c.autorizacao)));
             EXPECT_TRUE(xml.contains("<Signature"));

@@ -277,8 +277,8 @@ TEST_F(EventosListaNFe, LetterCutAfterRegisteringIsRecordedOnTheRetry) {
             "</procEventoNFe>";
         TRespostaSoap r;
         r.corpo = fiscal::nfe::teste::RetornoSituacao(
-            100, chave, fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")),
-            carta);
+            100, chave,
+            fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")), carta);
         return r;
     });
     auto s = Servico();
@@ -288,7 +288,8 @@ TEST_F(EventosListaNFe, LetterCutAfterRegisteringIsRecordedOnTheRetry) {
     EXPECT_EQ(s.CorrigeNFe(5, chave, texto, QDate(2026, 3, 10)), 1);
     EXPECT_EQ(envios, 2);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_CARTA WHERE FK_NFE = 5").toInt(), 1);
-    EXPECT_EQ(Sql("SELECT SITUACAO || PROTOCOLO FROM NFE_CARTA WHERE FK_NFE = 5").toString(), "R135260000000902");
+    EXPECT_EQ(Sql("SELECT SITUACAO || PROTOCOLO FROM NFE_CARTA WHERE FK_NFE = 5").toString(),
+              "R135260000000902");
     EXPECT_TRUE(Sql("SELECT XML FROM NFE_CARTA WHERE FK_NFE = 5").toString().contains("135260000000902"));
 
     // a refusal is final: the letter is marked so and the next one takes a new sequence

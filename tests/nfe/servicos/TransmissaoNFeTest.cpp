@@ -262,7 +262,8 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
             const qsizetype pedidos = aut.Pedidos().size();
             const auto de_novo = Transmite(cod);
             EXPECT_EQ(de_novo.Situacao, "6");
-            EXPECT_TRUE(de_novo.Mensagem.contains(QStringLiteral("uso denegado"))) << de_novo.Mensagem.toStdString();
+            EXPECT_TRUE(de_novo.Mensagem.contains(QStringLiteral("uso denegado")))
+                << de_novo.Mensagem.toStdString();
             EXPECT_EQ(aut.Pedidos().size(), pedidos);
             EXPECT_EQ(Coluna(cod, "XML").toString(), xml);
         }

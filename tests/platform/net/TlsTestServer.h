@@ -206,11 +206,10 @@ private:
             if (responde && atraso > 0) responde = AguardaComCliente(c, atraso, parar_);
             // a negative status: the request was taken and the connection cut unanswered
             if (responde && codigo >= 0)
-                escrever(
-                    "HTTP/1.1 " + QByteArray::number(codigo) +
-                    " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\n" + extras +
-                    "Content-Length: " +
-                    QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+                escrever("HTTP/1.1 " + QByteArray::number(codigo) +
+                         " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\n" + extras +
+                         "Content-Length: " + QByteArray::number(corpo.size()) +
+                         "\r\nConnection: close\r\n\r\n" + corpo);
         }
         if (ssl) {
             SSL_shutdown(ssl);

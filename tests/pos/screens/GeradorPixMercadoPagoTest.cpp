@@ -69,8 +69,9 @@ protected:
         return {
             200,
             {},
-            comId + R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
-            R"("collector_id":987654,"transaction_amount":)" +
+            comId +
+                R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
+                R"("collector_id":987654,"transaction_amount":)" +
                 valorPago.toUtf8() +
                 R"(,"transaction_details":{"bank_transfer_id":5551,"transaction_id":"TX-)" + id +
                 R"("},"point_of_interaction":{"transaction_data":{"bank_info":{"payer":{"long_name":"MARIA DA SILVA"}}}}})"};

@@ -307,7 +307,8 @@ void TfrmGeradorPixMercadoPago::tmrStatusTimer() {
         consultando_ = true;
         try {
             pix::ConsultarPagamento(Configuracao.Gateway(), sIDPix, Token(), detalhe, erro, data, nome, valor,
-                                    transferencia, transacao, collector, status, LeValorPix(edtValorPix->text()));
+                                    transferencia, transacao, collector, status,
+                                    LeValorPix(edtValorPix->text()));
         } catch (const std::exception& e) {
             consultando_ = false;
             RegistraLogPIX(QString::fromUtf8(e.what()));
