@@ -334,6 +334,7 @@ QStringList LinhasRetornoRegistro(const TVizeBoletoRetornoWS& r) {
 }
 
 bool TServicoBoleto::RegistraBoleto(TVizeBoleto& boleto) {
+    if (boleto.ListadeBoletos().Count() == 0) throw ECobranca(u"Nenhum título a registrar."_s);
     const QList<collection::TRegistroTitulo> veredictos = collection::RegistrarTitulos(boleto);
     TListadeBoletos& titulos = boleto.ListadeBoletos();
     QStringList linhas, motivos;
