@@ -37,6 +37,7 @@ void TVizeBoletoRetornoWS::Assign(const TVizeBoletoRetornoWS& source) {
     proximoIndice = source.proximoIndice;
     SemResposta = source.SemResposta;
     TempoEsgotado = source.TempoEsgotado;
+    NaoEnviado = source.NaoEnviado;
     FalhaTransporte = source.FalhaTransporte;
     TipoConteudo = source.TipoConteudo;
     Resposta = source.Resposta;

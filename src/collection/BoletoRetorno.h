@@ -150,6 +150,7 @@ public:
     // parser could not read it.
     bool SemResposta = false;
     bool TempoEsgotado = false;
+    bool NaoEnviado = false; // the request was refused here, before anything left
     QString FalhaTransporte, TipoConteudo, Resposta, FalhaLeitura;
 
     const TVizeBoletoListaRejeicao& ListaRejeicao() const { return fListaRejeicao; }

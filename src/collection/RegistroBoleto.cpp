@@ -185,9 +185,12 @@ QList<TRegistroTitulo> RegistrarTitulos(TVizeBoleto& boleto) {
         for (int i : quais) {
             const TVizeBoletoRetornoWS& ret = std::as_const(*titulos[i]).RetornoWeb();
             if (!falhaEnvio.isEmpty() && ret.HTTPResultCode == 0 && !ret.SemResposta) {
+                // refused here before it left: the bank holds nothing of it
                 TRegistroTitulo v;
-                v.motivo = u"%1: %2"_s.arg(banco, falhaEnvio);
-                v.incerto = true;
+                v.desfecho = ret.NaoEnviado ? TDesfechoRegistro::Rejeitado : TDesfechoRegistro::SemResposta;
+                v.motivo = ret.NaoEnviado ? u"o pedido a %1 não foi enviado: %2"_s.arg(banco, falhaEnvio)
+                                          : u"%1: %2"_s.arg(banco, falhaEnvio);
+                v.incerto = !ret.NaoEnviado;
                 r.append(v);
             } else {
                 r.append(ConferirRegistro(ret, pedidos[i].nossoNumero, pedidos[i].valor, banco, ws.TimeOut,

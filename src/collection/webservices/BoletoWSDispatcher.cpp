@@ -119,7 +119,8 @@ bool TBoletoWS::Enviar() {
         r.SemResposta = h.ResultCode() == 0 && h.ErrorCode() != 0;
         r.TempoEsgotado = r.SemResposta && h.TempoEsgotado();
         r.FalhaTransporte = h.ErrorText();
-        r.Resposta = builder.FRetornoWS.isEmpty() ? QString::fromUtf8(h.ResponseBody()) : builder.FRetornoWS;
+        // the bank's own text: a builder may wrap what it hands its parser
+        r.Resposta = h.ResponseBody().isEmpty() ? builder.FRetornoWS : QString::fromUtf8(h.ResponseBody());
         r.TipoConteudo.clear();
         for (const QString& l : h.ResponseHeaders())
             if (l.startsWith(u"content-type:"_s, Qt::CaseInsensitive)) r.TipoConteudo = l.mid(13).trimmed();
@@ -136,7 +137,7 @@ bool TBoletoWS::Enviar() {
             return;
         }
         const QString tipo = t->RetornoWeb().TipoConteudo;
-        const QString inicio = fRetornoBanco->FRetWS.left(200).toLower();
+        const QString inicio = t->RetornoWeb().Resposta.trimmed().left(200).toLower();
         if (tipo.contains(u"html"_s, Qt::CaseInsensitive) || inicio.startsWith(u"<!doctype html"_s) ||
             inicio.startsWith(u"<html"_s)) {
             t->RetornoWeb().HTTPResultCode = fRetornoBanco->FHTTPResultCode;
@@ -165,7 +166,13 @@ bool TBoletoWS::Enviar() {
         const int total = titulos.Count();
         for (int i = 0; i < total; ++i) {
             builder.FTitulo = titulos[i];
-            const QString remessa = builder.GerarRemessa();
+            QString remessa;
+            try {
+                remessa = builder.GerarRemessa();
+            } catch (...) {
+                if (conferida) titulos[i]->RetornoWeb().NaoEnviado = true;
+                throw;
+            }
             try {
                 result = builder.Enviar();
             } catch (...) {

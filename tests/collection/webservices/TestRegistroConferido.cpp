@@ -98,6 +98,33 @@ const QList<TBancoDaTabela>& Bancos() {
          R"({"title":"Requisição inválida","detail":"Já existe um boleto com este seuNumero.",)"
          R"("timestamp":"2025-04-10T10:00:00"})",
          true},
+        {"Santander",
+         [] {
+             auto f = std::make_unique<TApiComTokenFalsa>(cobSantander, "/auth/oauth/v2/token");
+             AcrescentarHosts(*f, u"[SantanderAPI]\nProducao=%1\nSandbox=%1\n"_s.arg(f->api.Url(QString())));
+             f->boleto.Configuracoes().WebService().VersaoDF = u"V1"_s;
+             f->boleto.Cedente().CedenteWS().KeyUser = u"ws-teste-01"_s;
+             return std::unique_ptr<TBancoFalso>(std::move(f));
+         },
+         u"101"_s, u"123"_s,
+         [](const QString& b, const QString& l) {
+             return uR"({"environment":"TESTE","nsuCode":"000000000123","covenantCode":"3128557",)"
+                    uR"("bankNumber":"000000000123","clientNumber":"nf-12/3","dueDate":"2025-04-10",)"
+                    uR"("issueDate":"2025-03-10","nominalValue":"150.75","entryDate":"2025-03-10",)"
+                    uR"("barcode":"%1","digitableLine":"%2"})"_s.arg(b, l)
+                        .toUtf8();
+         },
+         [](const QString& b, const QString& l) {
+             return uR"({"bankNumber":"000000000123","clientNumber":"nf-12/3","dueDate":"2025-04-10",)"
+                    uR"("issueDate":"2025-03-10","nominalValue":"150.75","status":"ATIVO",)"
+                    uR"("bankSlipData":{"entryDate":"2025-03-10","digitableLine":"%2","barCode":"%1"}})"_s
+                        .arg(b, l)
+                        .toUtf8();
+         },
+         201, 400,
+         R"({"_errorCode":400,"_message":"Bad Request","_details":"Erro de validacao","_errors":[)"
+         R"({"_code":"010","_field":"bankNumber","_message":"Titulo ja existe para o convenio"}]})",
+         true},
         {"Itaú",
          [] {
              auto f = std::make_unique<TBancoFalso>(cobItau);
@@ -187,6 +214,7 @@ TEST(RegistroConferido, EachBankEachAnswer) {
             std::unique_ptr<TBancoFalso> f = banco.criar();
             TVizeTitulo& t = f->Titulo(banco.nossoNumero);
             t.SetCarteira(banco.carteira);
+            t.CodigoMoraJuros = cjIsento; // one every bank takes
             // The bar code and line the bank's layout makes for this title (R$ 150,75).
             const QString barras = f->boleto.Banco().MontarCodigoBarras(&t);
             const QString linha = f->boleto.Banco().MontarLinhaDigitavel(barras, &t);
@@ -214,7 +242,11 @@ TEST(RegistroConferido, EachBankEachAnswer) {
                 gets += r.linha.startsWith("GET ");
             }
             EXPECT_EQ(posts, 1); // never sent twice
-            EXPECT_EQ(gets, resposta.consulta ? 1 : 0);
+            // a query may take more than one request (Santander's detail does)
+            if (resposta.consulta)
+                EXPECT_GE(gets, 1);
+            else
+                EXPECT_EQ(gets, 0);
             if (v[0].Registrado()) {
                 EXPECT_TRUE(v[0].motivo.isEmpty());
             } else {
