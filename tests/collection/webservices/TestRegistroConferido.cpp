@@ -270,6 +270,40 @@ TEST(RegistroConferido, EachBankEachAnswer) {
     }
 }
 
+// The registration gets no answer within the time-out: the bank's query settles it; when the
+// query gets none either the reason says how long the bank was waited for.
+TEST(RegistroConferido, NoAnswerInTimeIsLookedUp) {
+    for (const bool consultaResponde : {true, false}) {
+        SCOPED_TRACE(consultaResponde);
+        const TBancoDaTabela& bb = Bancos()[0];
+        std::unique_ptr<TBancoFalso> f = bb.criar();
+        f->boleto.Configuracoes().WebService().TimeOut = 2000;
+        TVizeTitulo& t = f->Titulo(bb.nossoNumero);
+        t.SetCarteira(bb.carteira);
+        const QString barras = f->boleto.Banco().MontarCodigoBarras(&t);
+        const QString linha = f->boleto.Banco().MontarLinhaDigitavel(barras, &t);
+        f->api.DefinirResponder([&](const TRequisicaoRecebida& r, int& s, QByteArray& c, int& atraso) {
+            s = 200;
+            if (r.linha.startsWith("POST ") || !consultaResponde) {
+                atraso = kSemResposta; // held until the client gives up
+                return;
+            }
+            c = bb.consulta(barras, linha);
+        });
+        const QList<TRegistroTitulo> v = RegistrarTitulos(f->boleto);
+        ASSERT_EQ(v.size(), 1);
+        if (consultaResponde) {
+            EXPECT_EQ(v[0].desfecho, TDesfechoRegistro::Recuperado) << v[0].motivo.toStdString();
+        } else {
+            EXPECT_EQ(v[0].desfecho, TDesfechoRegistro::SemResposta);
+            // 2000 ms of the settings, in whole seconds
+            EXPECT_EQ(v[0].motivo,
+                      u"sem resposta de Banco do Brasil em 2 s; a consulta do título não o confirmou: "
+                      u"sem resposta de Banco do Brasil em 2 s"_s);
+        }
+    }
+}
+
 // The bank's SOAP service answers a page, or nothing: no registration, and the reason names
 // the bank (the shared transport's texts once named only the tax authority).
 TEST(RegistroConferido, SoapServiceAnsweringAPageOrNothing) {
