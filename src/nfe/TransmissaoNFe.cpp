@@ -22,6 +22,11 @@ QString motivoRetorno(fn::TVizeNFe& comp) {
     return m.isEmpty() ? comp.WebServices().Enviar().xMotivo() : m;
 }
 
+int denegacao(fn::TVizeNFe& comp) {
+    const int envio = comp.WebServices().Enviar().cStat();
+    return fn::TVizeNFe::CstatDenegado(envio) ? envio : comp.WebServices().Retorno().cStat();
+}
+
 } // namespace
 
 void TServicoTransmissaoNFe::gravaChave(int codigo, const QString& chave, const QString& xml,
@@ -48,16 +53,13 @@ TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVi
     case 101:
         consultaAutorizada(comp);
         return TDesfecho::Cancelada;
-    case 110:
-    case 302:
-    case 303:
-        return TDesfecho::Denegada;
     case 204:
     case 539:
         return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
     case 563:
         return TDesfecho::Inutilizada;
     default:
+        if (fn::TVizeNFe::CstatDenegado(envio)) return TDesfecho::Denegada;
         break;
     }
     const int retorno = comp.WebServices().Retorno().cStat();
@@ -67,14 +69,11 @@ TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVi
     case 204:
     case 539:
         return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
-    // a denial answered in the processed batch is as final as one answered at once
-    case 110:
-    case 302:
-    case 303:
-        return TDesfecho::Denegada;
     case 563:
         return TDesfecho::Inutilizada;
     default:
+        // a denial answered in the processed batch is as final as one answered at once
+        if (fn::TVizeNFe::CstatDenegado(retorno)) return TDesfecho::Denegada;
         break;
     }
     // no answer at all (time-out, refused connection): the note may have got through, so its
@@ -198,6 +197,12 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     r.Mensagem = ConfiguraMontagemNFe(comp, d);
     if (!r.Mensagem.isEmpty()) return r;
     const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
+    // a denied number is spent at the authority: sending it again can only be refused
+    if (r.Situacao == QLatin1String("6")) {
+        r.Mensagem =
+            QStringLiteral("Esta NF-e teve o uso denegado pela SEFAZ e não pode ser enviada de novo.");
+        return r;
+    }
 
     const QString chave = nfe::MontaNFe(comp, d, op);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -268,7 +273,13 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         static const char* const situacoes[] = {"2", "3", "6", "4", "5", "1"};
         r.Situacao = QLatin1String(situacoes[int(desfecho)]);
         r.FechaFormulario = true;
-        if (desfecho != TDesfecho::Denegada) r.Mensagem = motivoRetorno(comp);
+        if (desfecho == TDesfecho::Denegada)
+            r.Mensagem = QStringLiteral("Uso denegado: %1 - %2\r\nA NF-e foi gravada como denegada, com o "
+                                        "protocolo da SEFAZ; o número não pode ser usado de novo.")
+                             .arg(denegacao(comp))
+                             .arg(motivoRetorno(comp));
+        else
+            r.Mensagem = motivoRetorno(comp);
     }
     return r;
 }

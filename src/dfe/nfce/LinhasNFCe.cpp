@@ -50,6 +50,21 @@ void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f)
         {{"K", f.Chave}, {"P", f.Protocolo}, {"X", f.XML}, {"V", f.Venda}, {"C", f.Codigo}});
 }
 
+void GravaNFCeDenegadaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+        "SITUACAO = 'X', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
+        "FK_VENDA = :V WHERE CODIGO = :C",
+        {{"K", f.Chave},
+         {"P", f.Protocolo},
+         {"X", f.XML},
+         {"D", f.Emissao.date()},
+         {"H", f.Emissao.time()},
+         {"V", f.Venda},
+         {"C", f.Codigo}});
+}
+
 void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao) {
     data::ExecStatement(
         banco,

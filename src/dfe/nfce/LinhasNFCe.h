@@ -28,6 +28,8 @@ struct TFechamentoNFCe {
 void GravaNFCeAutorizadaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao);
+// a denied note keeps the authority's protocol and the denied document: its number is spent
+void GravaNFCeDenegadaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 
 // A stored note sent again (its sale, f.Venda, is not touched): the buyer's document goes with it.
 void GravaProtocoloNFCe(data::TConnection& banco, int codigo, const QString& protocolo, const QString& xml,

@@ -82,9 +82,6 @@ TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const Q
         case 100:
             if (doEnvio) return TDesfechoNFCe::Autorizada;
             break;
-        case 110:
-            if (doEnvio) return TDesfechoNFCe::Denegada;
-            break;
         case 101:
             return TDesfechoNFCe::Cancelada;
         case 204:
@@ -94,6 +91,8 @@ TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const Q
         case 563:
             return TDesfechoNFCe::Duplicada;
         default:
+            // a denial, at once or in the processed batch, spends the number for good
+            if (fn::TVizeNFe::CstatDenegado(cStat)) return TDesfechoNFCe::Denegada;
             break;
         }
         return std::nullopt;
@@ -167,6 +166,10 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                                             nota.NFe().procNFe.nProt,
                                             nota.XMLOriginal(),
                                             {}});
+        } else if (situacao == "X") {
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            GravaNFCeDenegadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                           nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
         } else {
             GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
@@ -175,8 +178,17 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
     });
     r.Situacao = situacao;
     r.Finalizou = true;
-    r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
-                       QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
+    const auto& ws = comp.WebServices();
+    if (situacao == "X") {
+        const bool doEnvio = fn::TVizeNFe::CstatDenegado(ws.Enviar().cStat());
+        r.Mensagens << QStringLiteral("Uso denegado: %1 - %2\r\nA NFC-e foi gravada como denegada, com o "
+                                      "protocolo da SEFAZ; o número não pode ser usado de novo.")
+                           .arg(doEnvio ? ws.Enviar().cStat() : ws.Retorno().cStat())
+                           .arg(doEnvio ? ws.Enviar().xMotivo() : ws.Retorno().xMotivo());
+        return;
+    }
+    r.Mensagens << QStringLiteral("Retorno:") + QString::number(ws.Enviar().cStat()) + QStringLiteral(" - ") +
+                       ws.Enviar().xMotivo();
 }
 
 // The signed note is kept before anything leaves, so an unanswered send can be settled later; a

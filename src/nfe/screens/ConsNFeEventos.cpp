@@ -166,9 +166,10 @@ void TfrmConsNFe::btnCorrecaoClick() {
     const QString texto = memCorrecao->toPlainText();
     TServicoEventosNFe servico(contexto_.Sessao(), VIZeNFe);
     try {
-        // Stored before it goes out: a letter that fails keeps its number.
-        const int sequencia = servico.GravaCarta(codigo.toInt(), texto, QDate::currentDate());
-        servico.EnviaCarta(campoAtual(QStringLiteral("CHAVE")).toString(), sequencia, texto);
+        // Stored before it goes out: a letter that fails keeps its number, and one whose answer
+        // was lost goes again under it.
+        servico.CorrigeNFe(codigo.toInt(), campoAtual(QStringLiteral("CHAVE")).toString(), texto,
+                           QDate::currentDate());
         VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);
         VIZeNFe.ImprimirEvento();
         PagUtilidade->hide();

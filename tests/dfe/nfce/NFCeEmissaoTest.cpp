@@ -218,6 +218,9 @@ TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {
 }
 
 TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
+    const QString kDenegada = QStringLiteral(
+        "Uso denegado: %1 - Rejeicao %1\r\nA NFC-e foi gravada como denegada, com o protocolo da SEFAZ; o "
+        "número não pode ser usado de novo.");
     struct Caso {
         int autorizacao, consulta;
         const char* situacao;
@@ -226,7 +229,9 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
     };
     const Caso casos[] = {
         {100, 0, "T", "FS", {}},
-        {110, 0, "X", "FS", "Retorno:110 - Rejeicao 110"},
+        {110, 0, "X", "FS", kDenegada.arg(110)},
+        {301, 0, "X", "FS", kDenegada.arg(301)},
+        {302, 0, "X", "FS", kDenegada.arg(302)},
         {206, 0, "D", "FS", "Retorno:206 - Rejeicao 206"},
         {539, 100, "T", "FS", {}},
         {539, 217, "D", "FS", "Retorno:539 - Rejeicao 539"},
@@ -246,6 +251,16 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
         EXPECT_EQ(r.Mensagens.value(0), c.mensagem) << c.autorizacao;
         EXPECT_FALSE(r.Offline);
         ConfereNota(venda, u'1');
+        if (QString(c.situacao) == "X") {
+            // the denial is the authority's record: its protocol and the denied note
+            EXPECT_EQ(Sql("SELECT PROTOCOLO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
+                      "135260000000042");
+            const QString xml =
+                Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+            EXPECT_TRUE(xml.contains("<nfeProc")) << xml.left(200).toStdString();
+            EXPECT_TRUE(xml.contains(QStringLiteral("<cStat>%1</cStat>").arg(c.autorizacao)));
+            EXPECT_TRUE(xml.contains("<Signature"));
+        }
         // whatever the answer, the row's date is the one the XML was signed with
         if (QString(c.situacao) != "O")
             EXPECT_EQ(

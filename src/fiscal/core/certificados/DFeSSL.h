@@ -56,6 +56,8 @@ public:
     // The clock of the wait for a worker thread (the system clock unless a test gives one).
     os::TRelogio* Relogio = &os::RelogioSistema();
     QString NameSpaceURI;
+    // Who the transport talks to, as its failures name it ("da SEFAZ" until set).
+    QString Servico = QStringLiteral("da SEFAZ");
     TDFeSSLAntesDeAssinar AntesDeAssinar;
     // Extra CA certificates (PEM) trusted besides the system's when checking servers.
     QString ArquivoCA;
