@@ -559,3 +559,53 @@ TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
     EXPECT_EQ(UpgradeLog().size(), depois.size()) << UpgradeLog().mid(depois.size()).toStdString();
     ComparaComBancoNovo();
 }
+
+// Databases made by earlier landings' schemas, after their files had been edited in place: the
+// upgrade brings each to the catalogue of a new one, keeps their rows, and a second start
+// writes nothing.
+class UpgradeVersaoTest : public UpgradeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        db.UsaVersao(QString::fromLatin1(GetParam()));
+        WriteDefaultBancoIni();
+    }
+};
+
+TEST_P(UpgradeVersaoTest, UpgradedCatalogueEqualsANewOneAndRowsStay) {
+    // the IBGE table every landing seeded: 5,570 municipalities
+    ASSERT_EQ(Sql("SELECT COUNT(*) FROM CIDADE").toInt(), 5570);
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    ComparaComBancoNovo();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CIDADE").toInt(), 5570);
+    const QByteArray log = UpgradeLog();
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, UpgradeVersaoTest, ::testing::Values("573c7373", "73611b3e", "97cea641"));
+
+// The repairs move values, never lose them: the unit value keeps its cents in the wider column,
+// and a first-shape inventory row goes aside before its table takes the new shape.
+TEST_F(UpgradeTest, RepairsOfTheFirstShapesKeepTheirRows) {
+    db.UsaVersao("573c7373");
+    Exec("INSERT INTO SPED_H010 (CODIGO, VL_UNIT) VALUES (1, 12.34)");
+    Exec("INSERT INTO INVENTARIO (CODIGO, DATA, FK_PRODUTO, DESCRICAO, QUANTIDADE, VALOR) VALUES "
+         "(7, DATE '2026-12-01', 5, 'CANETA', 2.5, 3.25)");
+    conn->Close(); // an attachment that used the table holds it: the table's drop would wait on it
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT CAST(VL_UNIT AS VARCHAR(30)) FROM SPED_H010 WHERE CODIGO = 1").toString(),
+              "12.340000");
+    Exec("UPDATE SPED_H010 SET VL_UNIT = 1.123456 WHERE CODIGO = 1");
+    EXPECT_EQ(Sql("SELECT CAST(VL_UNIT AS VARCHAR(30)) FROM SPED_H010 WHERE CODIGO = 1").toString(),
+              "1.123456");
+    EXPECT_EQ(
+        Sql("SELECT CODIGO || '|' || FK_PRODUTO || '|' || DESCRICAO || '|' || QUANTIDADE || '|' || VALOR "
+            "FROM INVENTARIO_ANTERIOR")
+            .toString(),
+        "7|5|CANETA|2.500|3.2500");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM INVENTARIO").toInt(), 0);
+    Exec("INSERT INTO INVENTARIO (ID, EMPRESA, FK_PRODUTO, CODIGO, QTD) VALUES (1, 1, 5, 0, 2)");
+}
