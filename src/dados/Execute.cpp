@@ -1,6 +1,7 @@
 #include "dados/Execute.h"
 
 #include "core/Segredos.h"
+#include "core/ServicoConfiguracoes.h"
 #include "core/manutencao/Backup.h"
 #include "dados/Dados.h"
 #include "dados/DialogosDados.h"
@@ -335,6 +336,7 @@ void TfrmExecute::listaDePassos() {
         buscaPorTrigramas();
         buscaNoCaixa();
         arquivosDoEsquema();
+        pastasRelativas();
         const QString versaoDepois = conferencia_ ? conferencia_->versao : versaoConfig();
         if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
@@ -919,12 +921,30 @@ void TfrmExecute::copiaAntes() {
         DialogosDados().ProgressoFecha();
 }
 
+void TfrmExecute::pastasRelativas() {
+    // folders an older version kept absolute under its own folder follow the program
+    bool mudou = false;
+    PastasFora =
+        TServicoConfiguracoes::TornaPastasRelativas(dados_.Conexao, os::ProgramFolder(), [this, &mudou] {
+            copiaAntes();
+            transacaoPropria();
+            escreveu_ = true;
+            conferencia_.reset();
+            mudou = true;
+        });
+    if (mudou) Feito << QStringLiteral("pastas relativas à pasta do programa");
+}
+
 void TfrmExecute::avisaFim() {
     if (BackupAntes.isEmpty()) return; // nothing was changed
     QString texto = QStringLiteral("Banco de dados atualizado (versão %1): %2 comandos")
                         .arg(VerificaVersaoDB)
                         .arg(comandos_);
     if (!Feito.isEmpty()) texto += QStringLiteral("; arquivos do esquema aplicados: ") + Feito.join(", ");
+    if (!PastasFora.isEmpty())
+        texto += QStringLiteral(".\r\nPastas fora da pasta do programa, mantidas como estão (confira em "
+                                "Configurações): ") +
+                 PastasFora.join(QStringLiteral("; "));
     texto += QStringLiteral(".\r\nO que rodou está em %1.\r\nO backup de antes da atualização está em %2.")
                  .arg(QDir::toNativeSeparators(pastaLog()), QDir::toNativeSeparators(BackupAntes));
     ui::ShowMessage(texto);

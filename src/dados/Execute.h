@@ -34,6 +34,8 @@ public:
     QString BackupAntes;
     // What the upgrade did, as the person is told at its end.
     QStringList Feito;
+    // The folder settings left absolute, outside the program folder ("COLUNA: valor").
+    QStringList PastasFora;
     QString vMSG1, vMSG2;
     int vQTDE = 1;
 
@@ -53,6 +55,7 @@ private:
     void legado();
     void copiaAntes(); // the backup, once, before the first write
     void avisaFim();
+    void pastasRelativas();
     static QString pastaLog();
     void executaScript(const QStringList& pendentes);
     static QStringList tabelasDosPassos(const QString& versao);

@@ -706,3 +706,35 @@ TEST_F(UpgradeTest, AFailedBackupLeavesTheDatabaseAsItWasAndSaysSo) {
               0);
     EXPECT_TRUE(UpgradeLog().isEmpty());
 }
+
+// An older version kept its folders absolute under the folder it ran from: the upgrade makes
+// them relative, so this program folder (and each terminal's) reads them as its own; a folder
+// outside stays as set and the person is told.
+TEST_F(UpgradeTest, FoldersUnderTheOldProgramFolderBecomeRelative) {
+    db.UsaVersao("73611b3e");
+    const QString antiga = "/opt/qelt-antigo/build/bin";
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, PATHSALVAR, PATHSALVARNFE, PATHPDF, PATHCAN, PATHNFE, "
+         "PATHEVENTO) VALUES (1, :A, :B, :C, :D, :E, :F)",
+         {{"A", antiga + "/NFCe/xml"},
+          {"B", antiga + "/NFE/Xml"},
+          {"C", antiga + "/Notas/PDF"},     // not a default, but under the old folder
+          {"D", "/srv/rede/cancelamentos"}, // outside: kept
+          {"E", db.Folder() + "/NFCe/enviadas"},
+          {"F", ""}});
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto pasta = [this](const char* coluna) {
+        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").arg(coluna))
+            .toString();
+    };
+    EXPECT_EQ(pasta("PATHSALVAR"), "NFCe/xml");
+    EXPECT_EQ(pasta("PATHSALVARNFE"), "NFE/Xml");
+    EXPECT_EQ(pasta("PATHPDF"), "Notas/PDF");
+    EXPECT_EQ(pasta("PATHCAN"), "/srv/rede/cancelamentos");
+    EXPECT_EQ(pasta("PATHNFE"), "NFCe/enviadas");
+    EXPECT_EQ(pasta("PATHEVENTO"), "");
+    EXPECT_EQ(os::NaPastaDoPrograma(pasta("PATHSALVAR")), db.Folder() + "/NFCe/xml");
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.shown.back().text.contains("PATHCAN: /srv/rede/cancelamentos"))
+        << messages.script.shown.back().text.toStdString();
+}
