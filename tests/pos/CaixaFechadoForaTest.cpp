@@ -16,7 +16,8 @@ class CaixaFechadoFora : public VendaFixture {};
 // Terminal 1's next item and its payment are refused naming the till, nothing is written and the
 // sale stays open; with a till opened again the same sale goes on in it.
 TEST_F(CaixaFechadoFora, ATillClosedOnAnotherTerminalRefusesTheSaleUntilOneIsOpened) {
-    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO, SITUACAO) VALUES (1, 'CAIXA 01', 'S', 'S', 'F')");
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO, SITUACAO) VALUES (1, 'CAIXA 01', 'S', 'S', "
+         "'F')");
     const pos::TAberturaCaixa aberto = pos::TServicoCaixaPDV(sessao).AbreCaixa(1, "0");
     sessao.Caixa = aberto.Caixa;
     sessao.Lote = aberto.Lote;
