@@ -9,6 +9,7 @@
 #include "dados/ExecuteCatalogo.h"
 #include "dados/ExecuteSteps.h"
 #include "dados/ScriptBanco.h"
+#include "finance/cobranca/PastasCobranca.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -924,14 +925,15 @@ void TfrmExecute::copiaAntes() {
 void TfrmExecute::pastasRelativas() {
     // folders an older version kept absolute under its own folder follow the program
     bool mudou = false;
-    PastasFora =
-        TServicoConfiguracoes::TornaPastasRelativas(dados_.Conexao, os::ProgramFolder(), [this, &mudou] {
-            copiaAntes();
-            transacaoPropria();
-            escreveu_ = true;
-            conferencia_.reset();
-            mudou = true;
-        });
+    const auto antes = [this, &mudou] {
+        copiaAntes();
+        transacaoPropria();
+        escreveu_ = true;
+        conferencia_.reset();
+        mudou = true;
+    };
+    PastasFora = TServicoConfiguracoes::TornaPastasRelativas(dados_.Conexao, os::ProgramFolder(), antes);
+    PastasFora << finance::TornaPastasCobrancaRelativas(dados_.Conexao, os::ProgramFolder(), antes);
     if (mudou) Feito << QStringLiteral("pastas relativas à pasta do programa");
 }
 

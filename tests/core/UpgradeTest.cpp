@@ -721,6 +721,10 @@ TEST_F(UpgradeTest, FoldersUnderTheOldProgramFolderBecomeRelative) {
           {"D", "/srv/rede/cancelamentos"}, // outside: kept
           {"E", db.Folder() + "/NFCe/enviadas"},
           {"F", ""}});
+    Exec("INSERT INTO CBR_CONFIG (ID_EMPRESA, DIRENVIA, DIRRECEBE, DIRRECEBEBKP) VALUES (1, :A, :B, :C)",
+         {{"A", antiga + "/Boleto/Remessa"},
+          {"B", antiga + "/Boleto/Retorno"},
+          {"C", "/mnt/pendrive/retornos"}});
     Start();
     ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
     const auto pasta = [this](const char* coluna) {
@@ -734,7 +738,10 @@ TEST_F(UpgradeTest, FoldersUnderTheOldProgramFolderBecomeRelative) {
     EXPECT_EQ(pasta("PATHNFE"), "NFCe/enviadas");
     EXPECT_EQ(pasta("PATHEVENTO"), "");
     EXPECT_EQ(os::NaPastaDoPrograma(pasta("PATHSALVAR")), db.Folder() + "/NFCe/xml");
+    EXPECT_EQ(Sql("SELECT DIRENVIA || '|' || DIRRECEBE || '|' || DIRRECEBEBKP FROM CBR_CONFIG").toString(),
+              "Boleto/Remessa|Boleto/Retorno|/mnt/pendrive/retornos");
     ASSERT_FALSE(messages.script.shown.empty());
-    EXPECT_TRUE(messages.script.shown.back().text.contains("PATHCAN: /srv/rede/cancelamentos"))
-        << messages.script.shown.back().text.toStdString();
+    for (const char* fora : {"PATHCAN: /srv/rede/cancelamentos", "DIRRECEBEBKP: /mnt/pendrive/retornos"})
+        EXPECT_TRUE(messages.script.shown.back().text.contains(fora))
+            << messages.script.shown.back().text.toStdString();
 }
