@@ -37,8 +37,9 @@ QStringList TornaPastasCobrancaRelativas(data::TConnection& c, const QString& pa
     for (const TLinha& l : mudam)
         for (auto it = l.novos.cbegin(); it != l.novos.cend(); ++it)
             // the column is one of the three names above, never typed input
-            data::ExecStatement(c, QStringLiteral("UPDATE CBR_CONFIG SET %1 = :V WHERE ID_EMPRESA = :E").arg(it.key()),
-                                {{"V", it.value()}, {"E", l.empresa}});
+            data::ExecStatement(
+                c, QStringLiteral("UPDATE CBR_CONFIG SET %1 = :V WHERE ID_EMPRESA = :E").arg(it.key()),
+                {{"V", it.value()}, {"E", l.empresa}});
     return fora;
 }
 
