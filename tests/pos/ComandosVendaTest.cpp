@@ -395,6 +395,10 @@ TEST_F(ComandosVenda, PaymentRefusalsAndWhatItWritesBeforeTheClosing) {
     EXPECT_EQ(N("SELECT SUM(VALOR) FROM VENDAS_FPG"), 12.0); // nothing written by a refusal
     p.Delivery = false;
     EXPECT_EQ(recusa(p), "");
+    // the batch the closing writes is an open till's
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO, SITUACAO, LOTE) VALUES (1, 'CAIXA 01', 'S', "
+         "'S', "
+         "'A', 9)");
     c.PreparaFechamento(venda, 9, true);
     EXPECT_EQ(Sql(QStringLiteral("SELECT NOME || '|' || LOTE || '|' || FK_VENDEDOR FROM VENDAS_MASTER WHERE "
                                  "CODIGO = %1")

@@ -134,6 +134,9 @@ TBackup::TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBa
     ExigeDireito(sessao, QStringLiteral("Backup.Executa"));
 }
 
+TBackup::TBackup(TAntesDaAtualizacao, data::TConnectionParams banco, TConfigBackup config)
+    : banco_(std::move(banco)), config_(std::move(config)) {}
+
 TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) {
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);
     QFile::setPermissions(pasta, kSoDono | QFileDevice::ExeOwner);

@@ -11,6 +11,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
+#include "platform/os/Os.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -108,7 +109,7 @@ QString TServicoRetorno::SqlItens() {
 }
 
 QString TServicoRetorno::PastaRetorno() const {
-    const QString pasta = dtm_.qryCBR_CONFIG().Texto("DIRRECEBE").trimmed();
+    const QString pasta = os::NaPastaDoPrograma(dtm_.qryCBR_CONFIG().Texto("DIRRECEBE"));
     const QString comBarra = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
         throw ECobranca(QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, "

@@ -68,6 +68,7 @@ enum class TRecusaItem {
     Promocao,
     DescontoMaximo,
     VendaEncerrada, // the sale is no longer open (finished elsewhere)
+    CaixaFechado,   // the till the screen sells in was closed elsewhere; the sale stays open
 };
 struct TChecagemItem {
     TRecusaItem Recusa = TRecusaItem::Nenhuma;

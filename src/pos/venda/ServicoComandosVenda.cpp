@@ -311,6 +311,8 @@ void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAbe
     data::TTransactionGuard guarda(banco);
     // another terminal may have finished it: its paid lines are not emptied
     TravaVendaAberta(banco, venda);
+    // nor is it paid into a till another terminal closed
+    if (lote > 0) ExigeCaixaAberto(banco, sessao_.Lote == lote ? sessao_.Caixa : 0, lote);
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE, 0) = 0",
                         {{"LOTE", lote}, {"CODIGO", venda}});

@@ -92,6 +92,7 @@ public:
     void PreparaPagamento(const TPagamentoVenda& p);
     // Before a closing screen opens: the till batch on a sale without one, payment lines
     // not paid through TEF back to 0, and seller 1 on a sale without one (open till only).
+    // A batch closed on another terminal raises ECaixaFechado with nothing written.
     void PreparaFechamento(int venda, int lote, bool caixaAberto);
 
     // The till closed after the summary's finalization: the open sale's money records

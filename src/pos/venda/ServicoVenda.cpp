@@ -1,5 +1,7 @@
 #include "pos/venda/ServicoVenda.h"
 
+#include "pos/venda/VendaAberta.h"
+
 #include "core/BuscaPorParte.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
@@ -460,6 +462,14 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
         l->finish();
     }
     recusaNfce(inicio.Nfce);
+    // the till may have been closed on another terminal since this screen opened it
+    if (sessao_.Lote > 0) {
+        try {
+            ExigeCaixaAberto(banco, sessao_.Caixa, sessao_.Lote);
+        } catch (const ECaixaFechado& e) {
+            throw EItemRecusado(TRecusaItem::CaixaFechado, e.Message());
+        }
+    }
     // Read in the item's own unit of work: a sale another program finished (or froze, or
     // cancelled) meanwhile takes no more items.
     if (inicio.TemVenda && inicio.Situacao != QLatin1String("X"))

@@ -14,13 +14,16 @@
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace qelt;
 using test::TAutoridadeFiscalTeste;
@@ -345,4 +348,42 @@ TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
     EXPECT_TRUE(f.vFinalizou);
     EXPECT_EQ(Venda_(pedido), "FN");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
+}
+
+// The authority goes silent mid-note: the window says it waits for the server, and stopping ends
+// the wait as a time-out would, long before the component's minute.
+TEST_F(EmissaoNFCeTela, F4SemRespostaMostraAEsperaEPodeParar) {
+    aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap&) {
+        TRespostaSoap s;
+        s.atrasoMs = test::kSemResposta;
+        return s;
+    });
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QString espera;
+    QTimer procura;
+    procura.setInterval(100);
+    QObject::connect(&procura, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* parar = w->findChild<QPushButton*>("btnPararEspera");
+            if (!parar || !w->isVisible()) continue;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                espera += l->text();
+            procura.stop();
+            parar->click();
+        }
+    });
+    procura.start();
+    QTest::keyClick(&f, Qt::Key_F4);
+    procura.stop();
+    EXPECT_TRUE(espera.startsWith("Aguardando a resposta do servidor da SEFAZ há ")) << espera.toStdString();
+    // nothing lost: a sale the screen finished holds its note in contingency, else it stays open
+    if (f.vFinalizou)
+        EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "O");
+    else
+        EXPECT_EQ(Venda_(venda).left(1), "X");
+    // the time-out's own path: the note goes on in contingency
+    EXPECT_TRUE(messages.script.Texts().join("|").contains("Falha na conexão com o servidor SEFAZ!"))
+        << messages.script.Texts().join("|").toStdString();
 }

@@ -411,6 +411,17 @@ void TFrmPDV::CaixaFoiAberto() {
     Pagina().Produto->setFocus();
 }
 
+void TFrmPDV::caixaFechadoFora(const QString& mensagem) {
+    // the open sale stays as it is: the next opening takes it over (CaixaFoiAberto)
+    CaixaAberto = false;
+    btnAbrir->setText(QStringLiteral("ABRIR CAIXA\r\nF2"));
+    btnCaixaTag = 1;
+    habilitacampos(false);
+    lbl_StatusCaixa->setText(QStringLiteral("CAIXA FECHADO"));
+    MostraCaixa();
+    ui::ShowError(mensagem);
+}
+
 void TFrmPDV::AlertaSangria(bool visivel) {
     // the cash above the company's level marks the one withdrawal button, never a second one
     cxButton23->setProperty("alerta", visivel);

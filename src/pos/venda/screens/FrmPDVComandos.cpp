@@ -541,6 +541,9 @@ void TFrmPDV::Pagar() {
     }
     try {
         c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const ECaixaFechado& e) {
+        caixaFechadoFora(e.Message());
+        return;
     } catch (const EVendaEncerrada& e) {
         // finished or cancelled in another terminal: this screen goes on with a new sale
         ui::ShowError(e.Message());

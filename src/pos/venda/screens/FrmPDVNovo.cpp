@@ -643,6 +643,11 @@ void TFrmPDV_Novo::Pagar() {
     }
     try {
         c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const ECaixaFechado& e) {
+        // closed on another terminal: the sale stays open for the till opened next
+        ui::ShowError(e.Message());
+        focaProduto();
+        return;
     } catch (const EVendaEncerrada& e) {
         // finished or cancelled in another terminal: this screen goes on with a new sale
         ui::ShowError(e.Message());
