@@ -79,7 +79,9 @@ TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
 }
 
 QString TServicoMontaNFe::MontaNFe(fiscal::nfe::TVizeNFe& comp, int codigo, const TOpcoesMontagem& op) {
-    return nfe::MontaNFe(comp, LeNota(codigo), op);
+    TOpcoesMontagem comRelogio = op;
+    if (!comRelogio.Agora.isValid()) comRelogio.Agora = sessao_.Agora();
+    return nfe::MontaNFe(comp, LeNota(codigo), comRelogio);
 }
 
 } // namespace qelt::nfe

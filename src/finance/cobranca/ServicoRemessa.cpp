@@ -238,7 +238,7 @@ QString TServicoRemessa::GerarRemessa(qint64 idRemessa) {
                                                           instrucao1, instrucao2, conteudo)
                                                .trimmed());
         try {
-            const QDateTime agora = QDateTime::currentDateTime();
+            const QDateTime agora = sessao_.AgoraLocal();
             data::ExecStatement(
                 conn,
                 QStringLiteral("UPDATE CBR_REMESSA SET DATA_GERACAO = :D, LOCAL_ARQUIVO = :L, "
@@ -303,7 +303,7 @@ void TServicoRemessa::MarcarProcessada(qint64 idRemessa) {
         conn,
         QStringLiteral("UPDATE CBR_REMESSA SET DATA_PROC_BANCO = :D WHERE ID_EMPRESA = :E AND "
                        "ID_CBR_REMESSA = :R"),
-        {{"D", QDateTime::currentDateTime()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
+        {{"D", sessao_.AgoraLocal()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
     guarda.Commit();
 }
 

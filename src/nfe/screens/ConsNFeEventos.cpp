@@ -167,7 +167,7 @@ void TfrmConsNFe::btnCorrecaoClick() {
     TServicoEventosNFe servico(contexto_.Sessao(), VIZeNFe);
     try {
         // Stored before it goes out: a letter that fails keeps its number.
-        const int sequencia = servico.GravaCarta(codigo.toInt(), texto, QDate::currentDate());
+        const int sequencia = servico.GravaCarta(codigo.toInt(), texto, contexto_.Relogio().Hoje());
         servico.EnviaCarta(campoAtual(QStringLiteral("CHAVE")).toString(), sequencia, texto);
         VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);
         VIZeNFe.ImprimirEvento();
@@ -186,7 +186,7 @@ void TfrmConsNFe::btnSairCorrecaoClick() {
 void TfrmConsNFe::cxInutilizaClick() {
     mostraPainel(TabInutilizar);
     ConfiguraComponente();
-    edtAno->setText(QString::number(QDate::currentDate().year()));
+    edtAno->setText(QString::number(contexto_.Relogio().Hoje().year()));
     edtModelo->setText(QStringLiteral("55"));
     // The series of the notes being voided: the settings' NF-e series.
     edtSerie->setText(campoConfigListaNFe("SERIE_NFE").trimmed());
@@ -217,7 +217,7 @@ void TfrmConsNFe::btnInutilizarClick() {
                                     ->text() +
                                 QStringLiteral("' não é um número inteiro válido"));
             const TResultadoEventoNFe r =
-                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, QDate::currentDate());
+                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, contexto_.Relogio().Hoje());
             ui::ShowMessage(r.Mensagem);
         } catch (const std::exception& e) {
             qWarning("Inutilização de NF-e: %s", e.what());

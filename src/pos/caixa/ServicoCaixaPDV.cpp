@@ -114,7 +114,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
             const int abertos = finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario);
             if (abertos == 0) throw ECaixaRecusado(QStringLiteral("Caixa já está aberto!"));
             r.Movimento = proximoCodigo(banco, "CONTAS_MOVIMENTO");
-            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, QTime::currentTime(), valor, r.Lote,
+            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, sessao_.Hora(), valor, r.Lote,
                                              sessao_.Usuario);
             if (valor > 0)
                 finance::InsereCaixaAberturaTerminal(banco,
@@ -122,7 +122,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                                       {"E", sessao_.Empresa},
                                                       {"SAIDA", valor},
                                                       {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
-                                                      {"HORA", QTime::currentTime()},
+                                                      {"HORA", sessao_.Hora()},
                                                       {"U", sessao_.Usuario},
                                                       {"PLANO", plano.toInt()},
                                                       {"CONTA", caixaGeral},
@@ -260,8 +260,8 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
                                             {{"E", sessao_.Empresa}})
                                .toInt();
     TMovimentoGravado r;
-    r.Data = QDate::currentDate();
-    r.Hora = QTime::currentTime();
+    r.Data = sessao_.Hoje();
+    r.Hora = sessao_.Hora();
     data::TTransactionGuard guarda(banco);
     r.Codigo = proximoCodigo(banco, "CONTAS_MOVIMENTO");
     const double entrada = sangria ? 0 : m.Valor, saida = sangria ? m.Valor : 0;
@@ -284,7 +284,7 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
                                            {"SAI", saida},
                                            {"HIST", m.Historico.left(50)},
                                            {"PLANO", plano},
-                                           {"HORA", QTime::currentTime()},
+                                           {"HORA", sessao_.Hora()},
                                            {"U", sessao_.Usuario},
                                            {"CONTA", caixaGeral},
                                            {"FPG", FormaDinheiro()}});

@@ -49,7 +49,7 @@ TDevolucaoVenda::TDevolucaoVenda(core::TSessao sessao) : sessao_(std::move(sessa
 void TDevolucaoVenda::Nova() {
     cab_ = TCabecalhoDevolucao{};
     cab_.Codigo = proximoCodigoDevolucao(sessao_.Banco(), "DEVOLUCAO_MASTER");
-    cab_.Data = QDate::currentDate();
+    cab_.Data = sessao_.Hoje();
     armazenada_ = false;
 }
 
@@ -457,8 +457,8 @@ void TDevolucaoVenda::devolveDinheiro() {
     const QVariant nulo(QMetaType::fromType<int>());
     finance::InsereCaixaDevolucao(
         banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
-                {"EM", QDate::currentDate()},
-                {"H", QTime::currentTime()},
+                {"EM", sessao_.Hoje()},
+                {"H", sessao_.Hora()},
                 {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
                 {"DOC", QString::number(cab_.Venda)},
                 {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
@@ -479,8 +479,8 @@ void TDevolucaoVenda::devolveDinheiro() {
                 .Caixa = t.value(0).toInt(),
                 .Usuario = sessao_.Usuario,
                 .Lote = t.value(1).toInt(),
-                .Data = QDate::currentDate(),
-                .Hora = QTime::currentTime(),
+                .Data = sessao_.Hoje(),
+                .Hora = sessao_.Hora(),
                 .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),
                 .Entrada = 0,
                 .Saida = cab_.Total});

@@ -117,7 +117,7 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
     vm.ParamByName("V").SetAsInteger(venda);
     vm.Open();
     if (!vm.IsEmpty() && vm.FieldByName("SITUACAO").AsString() == QLatin1String("F")) {
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = sessao_.AgoraLocal();
         finance::GravaMovimentoVenda(banco,
                                      {.Caixa = sessao_.Caixa,
                                       .Usuario = sessao_.Usuario,

@@ -2,6 +2,7 @@
 
 #include "core/DireitosServicos.h"
 #include "core/ServicoUsuarios.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "finance/ContasCaixa.h"
 #include "finance/Titulos.h"
 #include "pos/venda/EstoqueItensVenda.h"
@@ -26,8 +27,8 @@ QSqlQuery consultaComando(data::TConnection& banco, const QString& sql, const QV
     return data::ExecQuery(banco, sql, params);
 }
 
-QString horaComando() {
-    return QTime::currentTime().toString("hh:mm:ss");
+QString horaComando(const core::TSessao& sessao) {
+    return sessao.Hora().toString("hh:mm:ss");
 }
 
 } // namespace
@@ -36,9 +37,9 @@ TServicoComandosVenda::TServicoComandosVenda(core::TSessao sessao) : sessao_(std
 
 QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
     if (venda <= 0) return {};
-    QSqlQuery q =
-        consultaComando(sessao_.Banco(), "select NUMERO, SITUACAO from nfce_master where fk_venda=:venda",
-                        {{"venda", venda}});
+    QSqlQuery q = consultaComando(sessao_.Banco(),
+                                  "select NUMERO, SITUACAO, CHAVE from nfce_master where fk_venda=:venda",
+                                  {{"venda", venda}});
     if (!data::ProximaLinha(q)) return {};
     const QVariant situacao = q.value(1);
     const QString s = situacao.toString();
@@ -46,7 +47,10 @@ QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
         modo == TModoAvisoNfce::CancelaVenda ? !situacao.isNull() && s != "C" : s != "C" && s != "O";
     if (!avisa) return {};
     // authorised, issued offline, duplicate or denied: the number is taken by a real document
-    const bool emitida = s == "T" || s == "O" || s == "D" || s == "X";
+    // an "O" row keyed for the online road is a refused attempt, not a document handed over
+    const QString chave = q.value(2).toString().trimmed();
+    const bool offline = s == "O" && (chave.size() != 44 || chave.at(34) == u'9');
+    const bool emitida = s == "T" || offline || s == "D" || s == "X";
     if (!emitida)
         return "Existe NFC-e desta venda que não foi emitida: a tentativa falhou e nada foi autorizado nem "
                "emitido em contingência.\r\nNúmero NFCe...:" +
@@ -71,7 +75,7 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     // The log row names a removal that happened: it is stored with it, not before it.
     data::TTransactionGuard guarda(banco);
     core::RegistraLog(banco, {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), usuario,
-                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando()});
+                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando(sessao_)});
     TServicoVenda venda_(sessao_);
     venda_.RemoveItem(r.Item);
     const double soma =
@@ -148,7 +152,15 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
     MoveEstoqueItensVenda(sessao_, venda, tipo, false);
 }
 
-void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
+QString TServicoComandosVenda::MensagemNumeroAInutilizar(int numero) {
+    return QStringLiteral("A NFC-e nº %1 desta venda não foi autorizada: o número fica para inutilizar em "
+                          "NFC-e › "
+                          "Lista de NFC-e, aba Gravados, F3 Inutilizar.")
+        .arg(numero);
+}
+
+int TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
+    int aInutilizar = 0;
     data::TConnection& banco = sessao_.Banco();
     if (destino == TDestinoVenda::Cancelada) {
         // another user's open sale is his to cancel, or a supervisor's
@@ -167,17 +179,20 @@ void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const
             const char* situacao = destino == TDestinoVenda::Cancelada   ? "C"
                                    : destino == TDestinoVenda::Orcamento ? "O"
                                                                          : "A";
-            data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
-                                {{"S", QString::fromLatin1(situacao)}, {"H", horaComando()}, {"V", venda}});
+            data::ExecStatement(
+                banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
+                {{"S", QString::fromLatin1(situacao)}, {"H", horaComando(sessao_)}, {"V", venda}});
             if (destino == TDestinoVenda::Cancelada && troca == "S")
                 data::ExecStatement(banco, "delete from TROCA_PDV where FK_VENDA=:id", {{"id", venda}});
             moveEstoque(venda, "E");
+            if (destino == TDestinoVenda::Cancelada) aInutilizar = dfe::DeixaNFCeParaInutilizar(banco, venda);
         }
         if (!mesa.isNull() && mesa.toInt() > 0)
             data::ExecStatement(banco, "UPDATE MESAS SET SITUACAO = 'L' WHERE CODIGO = :M",
                                 {{"M", mesa.toInt()}});
         guarda.Commit();
     }
+    return aInutilizar;
 }
 
 void TServicoComandosVenda::RetomaVenda(int venda) {
@@ -186,7 +201,7 @@ void TServicoComandosVenda::RetomaVenda(int venda) {
     moveEstoque(venda, "S");
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET DATA_EMISSAO = :D, DATA_SAIDA = :D2 WHERE CODIGO = :V",
-                        {{"D", QDate::currentDate()}, {"D2", QDate::currentDate()}, {"V", venda}});
+                        {{"D", sessao_.Hoje()}, {"D2", sessao_.Hoje()}, {"V", venda}});
     guarda.Commit();
 }
 
@@ -199,8 +214,8 @@ int TServicoComandosVenda::NovaTroca(int venda, int lote, int operador) {
         "INSERT INTO TROCA_PDV (CODIGO, DATE_TROCA, HORA_TROCA, FK_VENDA, LOTE_PDV, OPERADOR) VALUES "
         "(:C, :D, :H, :V, :L, :O)",
         {{"C", codigo},
-         {"D", QDate::currentDate()},
-         {"H", horaComando()},
+         {"D", sessao_.Hoje()},
+         {"H", horaComando(sessao_)},
          {"V", venda},
          {"L", lote},
          {"O", operador}});

@@ -62,8 +62,11 @@ public:
     bool DescontoItem(int item, double percentual, double valor);
 
     // Cancel, freeze, pre-sale and simple quote. `mesa` is the table or room freed (null: none).
-    // Items of service orders ("OS" = "S") keep their stock.
-    void EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa = {});
+    // Items of service orders ("OS" = "S") keep their stock. A cancelled sale's NFC-e that the
+    // authority never took leaves its number to void: returns that number (0 when none).
+    int EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa = {});
+    // What the operator is told of that number.
+    static QString MensagemNumeroAInutilizar(int numero);
     // A frozen sale brought back: its stock taken again and the sale dated today.
     void RetomaVenda(int venda);
 

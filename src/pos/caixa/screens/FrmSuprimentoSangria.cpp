@@ -161,13 +161,13 @@ void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString
     if (d.Colunas <= 0) d.Colunas = 48;
     d.Sangria = saida > 0;
     d.Data = data;
-    d.Hora = QTime::currentTime().toString("hh:mm:ss");
+    d.Hora = contexto_.Relogio().Hora().toString("hh:mm:ss");
     d.Usuario = Dados->vUsuario;
     d.Conta = Dados->vConta;
     d.Historico = historico;
     d.Entrada = entrada;
     d.Saida = saida;
-    d.EmitidoEm = QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss");
+    d.EmitidoEm = contexto_.Relogio().AgoraLocal().toString("dd/MM/yyyy hh:mm:ss");
     const QStringList linhas = ComprovanteSuprimento(d);
     QFile arquivo(os::ProgramFolder() + "/Suprimento.txt");
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
