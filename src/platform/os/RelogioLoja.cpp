@@ -10,15 +10,15 @@ namespace {
 
 const QHash<QString, QByteArray>& zonasUF() {
     static const QHash<QString, QByteArray> zonas = {
-        {"AC", "America/Rio_Branco"}, {"AL", "America/Maceio"},     {"AP", "America/Belem"},
-        {"AM", "America/Manaus"},     {"BA", "America/Bahia"},      {"CE", "America/Fortaleza"},
-        {"DF", "America/Sao_Paulo"},  {"ES", "America/Sao_Paulo"},  {"GO", "America/Sao_Paulo"},
-        {"MA", "America/Fortaleza"},  {"MT", "America/Cuiaba"},     {"MS", "America/Campo_Grande"},
-        {"MG", "America/Sao_Paulo"},  {"PA", "America/Belem"},      {"PB", "America/Fortaleza"},
-        {"PR", "America/Sao_Paulo"},  {"PE", "America/Recife"},     {"PI", "America/Fortaleza"},
-        {"RJ", "America/Sao_Paulo"},  {"RN", "America/Fortaleza"},  {"RS", "America/Sao_Paulo"},
+        {"AC", "America/Rio_Branco"},  {"AL", "America/Maceio"},    {"AP", "America/Belem"},
+        {"AM", "America/Manaus"},      {"BA", "America/Bahia"},     {"CE", "America/Fortaleza"},
+        {"DF", "America/Sao_Paulo"},   {"ES", "America/Sao_Paulo"}, {"GO", "America/Sao_Paulo"},
+        {"MA", "America/Fortaleza"},   {"MT", "America/Cuiaba"},    {"MS", "America/Campo_Grande"},
+        {"MG", "America/Sao_Paulo"},   {"PA", "America/Belem"},     {"PB", "America/Fortaleza"},
+        {"PR", "America/Sao_Paulo"},   {"PE", "America/Recife"},    {"PI", "America/Fortaleza"},
+        {"RJ", "America/Sao_Paulo"},   {"RN", "America/Fortaleza"}, {"RS", "America/Sao_Paulo"},
         {"RO", "America/Porto_Velho"}, {"RR", "America/Boa_Vista"}, {"SC", "America/Sao_Paulo"},
-        {"SP", "America/Sao_Paulo"},  {"SE", "America/Maceio"},     {"TO", "America/Araguaina"},
+        {"SP", "America/Sao_Paulo"},   {"SE", "America/Maceio"},    {"TO", "America/Araguaina"},
     };
     return zonas;
 }

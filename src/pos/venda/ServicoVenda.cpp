@@ -479,12 +479,21 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
     TProdutoChecado chk;
     chk.Precos = pr.Precos;
     chk.QtdAtual = pr.QtdAtual;
+    chk.QtdFiscal = pr.QtdFiscal;
     chk.Desconto = pr.Desconto;
     chk.Servico = pr.Servico == "S";
     chk.Grade = pr.Grade == "S";
     TRegrasEmpresa regras;
     regras.BloquearEstoqueNegativo = config_.BloquearEstoqueNegativo == "S";
     regras.DescontoProdPromo = config_.DescontoProdPromo == "S";
+    regras.ExigeEstoqueFiscal = config_.ExibeEstoqueFiscal == "S";
+    if (regras.ExigeEstoqueFiscal && !chk.Servico)
+        chk.QtdFiscalNaVenda =
+            data::ExecScalar(banco,
+                             "SELECT COALESCE(SUM(QTD), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
+                             "ID_PRODUTO = :P AND COALESCE(SITUACAO, '') <> 'C'",
+                             {{"V", item.Venda}, {"P", pr.Codigo}})
+                .toDouble();
     const double qtdGrade = chk.Grade && regras.BloquearEstoqueNegativo ? QtdGrade(item.FkGrade) : 0;
     const TChecagemItem c = ChecaItem(chk, p, q, pr.VirtualPreco, regras, item.TelaAtual == "PDV", qtdGrade,
                                       hojeSePromocao(sessao_, pr.Precos));
