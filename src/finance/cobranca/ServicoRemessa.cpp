@@ -79,9 +79,23 @@ void TServicoRemessa::ExcluirTitulo(int codigo) {
     guarda.Commit();
 }
 
+QString TServicoRemessa::ArquivoGerado(const QString& uuid) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT LOCAL_ARQUIVO FROM CBR_REMESSA WHERE ID_CBR_REMESSA_UUID = :U"),
+               {{"U", uuid}})
+        .toString()
+        .trimmed();
+}
+
 int TServicoRemessa::LimparTitulos(const QString& uuid) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
+    // the bank registered them from the file: released, the next remittance would send them again
+    const QString arquivo = ArquivoGerado(uuid);
+    if (!arquivo.isEmpty())
+        throw ECobranca(QStringLiteral("Arquivo de Remessa já foi gerado! ") + arquivo +
+                        QStringLiteral(": os títulos desta remessa não são liberados."));
     const int n = data::ExecStatement(conn,
                                       QStringLiteral("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL, "
                                                      "REMESSA_REENVIAR = 'S', REMESSA = 'N' "
