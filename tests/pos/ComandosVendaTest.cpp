@@ -434,6 +434,15 @@ TEST_F(ComandosVenda, PaymentRefusalsAndWhatItWritesBeforeTheClosing) {
     p.Delivery = true;
     EXPECT_EQ(recusa(p), "Informe o Cliente!");
     EXPECT_EQ(N("SELECT SUM(VALOR) FROM VENDAS_FPG"), 12.0); // nothing written by a refusal
+    // a delivery of her own customer still needs who carries it
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (41, 'ANA', '', 'R', '1', "
+         "'B')");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET ID_CLIENTE = 41 WHERE CODIGO = %1").arg(venda));
+    EXPECT_EQ(recusa(p), TServicoComandosVenda::MensagemSemEntregador());
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (1, 'JOAO')");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET FK_ENTREGADOR = 1 WHERE CODIGO = %1").arg(venda));
+    EXPECT_EQ(recusa(p), "");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET ID_CLIENTE = 1, NOME = NULL WHERE CODIGO = %1").arg(venda));
     p.Delivery = false;
     EXPECT_EQ(recusa(p), "");
     c.PreparaFechamento(venda, 9, true);

@@ -152,6 +152,11 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
     MoveEstoqueItensVenda(sessao_, venda, tipo, false);
 }
 
+QString TServicoComandosVenda::MensagemSemEntregador() {
+    return QStringLiteral("Informe o entregador do pedido no quadro \"Entregador\" da tela de delivery "
+                          "(botão \"...\"). Os entregadores são cadastrados em Cadastros › Entregador.");
+}
+
 QString TServicoComandosVenda::MensagemNumeroAInutilizar(int numero) {
     return QStringLiteral("A NFC-e nº %1 desta venda não foi autorizada: o número fica para inutilizar em "
                           "NFC-e › "
@@ -271,7 +276,8 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
             QStringLiteral("Vá é em configurações e informe o código do cliente Consumidor Final!"));
     QSqlQuery v =
         consultaComando(banco,
-                        "SELECT vm.FEZ_TROCA, vm.VALOR_TROCA, vm.TOTAL, vm.ID_CLIENTE, vm.NOME, p.RAZAO "
+                        "SELECT vm.FEZ_TROCA, vm.VALOR_TROCA, vm.TOTAL, vm.ID_CLIENTE, vm.NOME, p.RAZAO, "
+                        "vm.FK_ENTREGADOR "
                         "FROM VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = "
                         "vm.ID_CLIENTE WHERE vm.CODIGO = :V",
                         {{"V", p.Venda}});
@@ -282,6 +288,8 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
             "Para realizar a troca, o valor da venda precisa ser maior que os itens devolvidos!"));
     if (p.Delivery && v.value(3).toInt() == padrao.toInt())
         throw EPagamentoRecusado(QStringLiteral("Informe o Cliente!"));
+    // the home delivery's note names who carries it: said before the payment, not by the refusal
+    if (p.Delivery && v.value(6).toInt() <= 0) throw EPagamentoRecusado(MensagemSemEntregador());
     if (v.value(4).toString().isEmpty()) {
         data::TTransactionGuard guarda(banco);
         data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET NOME = :N WHERE CODIGO = :V",
