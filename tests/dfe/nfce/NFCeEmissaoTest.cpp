@@ -116,6 +116,28 @@ TEST_F(NFCeEmissaoTest, TheShopsClockDatesTheNoteWhateverTheProcessZone) {
     }
 }
 
+// A home delivery (indPres 4) needs its recipient with the address and a carrier (rejections
+// 787 and 786): the customer found by phone with her address, and the shop carrying it itself
+// (modFrete 3, "transporte próprio por conta do remetente").
+TEST_F(NFCeEmissaoTest, AHomeDeliveryNamesItsCustomerWithTheAddressAndTheShopAsCarrier) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CEP, CODMUN, MUNICIPIO, UF) "
+         "VALUES (41, 'MARIA DA SILVA', '529.982.247-25', '', 'RUA DAS PALMEIRAS', '45', 'CENTRO', "
+         "'01310100', 3550308, 'SAO PAULO', 'SP')");
+    const int venda = VendaSimples();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = 41, TELA = 'DELIVERY' WHERE CODIGO = :V", {{"V", venda}});
+    auto e = Emissao();
+    const auto r = e.EmiteNFCeOffline(comp, venda);
+    ASSERT_TRUE(r.Finalizou) << r.Mensagens.join(" ").toStdString();
+    ConfereNota(venda, u'9');
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    EXPECT_EQ(Tag(xml, "indPres"), "4");
+    EXPECT_EQ(Tags(xml, "CPF"), QStringList{"52998224725"});
+    EXPECT_TRUE(xml.contains("<xLgr>RUA DAS PALMEIRAS</xLgr><nro>45</nro>")) << xml.toStdString();
+    EXPECT_EQ(Tag(xml, "modFrete"), "3");
+    EXPECT_TRUE(xml.contains("<transporta><CNPJ>11222333000181</CNPJ><xNome>LOJA LTDA</xNome>"))
+        << xml.toStdString();
+}
+
 TEST_F(NFCeEmissaoTest, AnItemDiscountIsTheNotesDiscountNotALowerPrice) {
     // 5 % on 3 x 17,90 as the sale keeps it: the line at price times quantity, 2,69 off it
     const int venda = Venda({{20, 3, 17.90, 2.69}}, {{1, 51.01}});
