@@ -153,8 +153,12 @@ TEST_F(ComandosVenda, RemovalLogsItsRowAndResetsTheDiscountOfAPlainSale) {
         "PDV|CANCELAMENTO|2|CARLOS - CANCELAMENTO|11");
     EXPECT_EQ(N("SELECT VALOR FROM LOG_MASTER"), 1.0);
     EXPECT_EQ(N(QStringLiteral("SELECT DESCONTO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 0.0);
+    const double estoqueArroz = Estoque(10);
     c.RemoveItem({arroz, "CARLOS"});
+    EXPECT_EQ(Estoque(10), estoqueArroz + 2);
+    // the service order's line never took stock: its removal gives nothing back
     c.RemoveItem({os, "CARLOS"});
+    EXPECT_EQ(Estoque(10), estoqueArroz + 2);
     EXPECT_EQ(Linhas("LOG_MASTER"), 3);
     EXPECT_EQ(N(QStringLiteral("SELECT SUBTOTAL + TOTAL + DESCONTO FROM VENDAS_MASTER WHERE CODIGO = %1")
                     .arg(venda)),
