@@ -1,5 +1,6 @@
 #include "pos/caixa/screens/FrmSuprimentoSangria.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -120,8 +121,10 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes) {
         try {
             imprime(sangria ? 0 : m.Valor, sangria ? m.Valor : 0, m.Historico, g.Data);
-        } catch (...) {
-            // The movement is stored; a printer fault does not undo it.
+        } catch (const Exception& e) {
+            // the movement is stored: a printer fault does not undo it, and is told
+            ui::ShowError(QStringLiteral("Movimento gravado; o comprovante não foi impresso.\r\n") +
+                          core::MensagemImpressora(e.Message()));
         }
     }
     accept();
