@@ -421,10 +421,12 @@ void TfrmProdutos::EtiquetaGondola() {
     bool ok = false;
     const int copias = texto.trimmed().toInt(&ok);
     if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    // no copies asked, none printed
+    if (copias <= 0) throw Exception(QStringLiteral("Quantidade de etiquetas deve ser maior que zero."));
     report::TRelatorio relatorio;
     data::TQuery produto;
     if (PreparaEtiqueta(relatorio, QStringLiteral("EtiquetaG.fr3"), produto))
-        ImprimeNaImpressora(relatorio, campoTerminal("CAMINHO_COZINHA"), std::max(copias, 1));
+        ImprimeNaImpressora(relatorio, campoTerminal("CAMINHO_COZINHA"), copias);
 }
 
 void TfrmProdutos::EtiquetaGondolaTermica() {
