@@ -644,6 +644,10 @@ void TfrmPedidoVenda::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F6:
         btnImpClick();
         return;
+    case Qt::Key_F8:
+        // the key does what its button does, where the rights show the button
+        if (!btnCReceber->isHidden() && btnCReceber->isEnabled()) btnCReceberClick();
+        return;
     case Qt::Key_F9:
         btnEmailClick();
         return;

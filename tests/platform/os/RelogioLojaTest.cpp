@@ -18,9 +18,10 @@ TEST(RelogioLoja, OneInstantReadInTheStatesZoneWhateverTheProcessZone) {
         QTime hora;
         int offset;
     };
-    const Caso casos[] = {{"SP", {2026, 12, 31}, {22, 35}, -3 * 3600}, {"pa", {2026, 12, 31}, {22, 35}, -3 * 3600},
-                          {"AM", {2026, 12, 31}, {21, 35}, -4 * 3600}, {"AC", {2026, 12, 31}, {20, 35}, -5 * 3600},
-                          {"", {2026, 12, 31}, {22, 35}, -3 * 3600},   {"XX", {2026, 12, 31}, {22, 35}, -3 * 3600}};
+    const Caso casos[] = {
+        {"SP", {2026, 12, 31}, {22, 35}, -3 * 3600}, {"pa", {2026, 12, 31}, {22, 35}, -3 * 3600},
+        {"AM", {2026, 12, 31}, {21, 35}, -4 * 3600}, {"AC", {2026, 12, 31}, {20, 35}, -5 * 3600},
+        {"", {2026, 12, 31}, {22, 35}, -3 * 3600},   {"XX", {2026, 12, 31}, {22, 35}, -3 * 3600}};
     for (const char* zona : {"UTC", "Asia/Tokyo"}) {
         const test::FusoDoProcesso fuso(zona);
         for (const Caso& c : casos) {
