@@ -227,6 +227,14 @@ TEST_F(ListaProdutos, LabelQueueAndTheThreeLabels) {
         messages.script.inputs = {quantidade};
         EXPECT_THROW(t->EtiquetaGondola(), Exception);
     }
+    // a template missing from the program's folder is said
+    messages.script.shown.clear();
+    report::TRelatorio semModelo;
+    data::TQuery produto;
+    EXPECT_FALSE(t->PreparaEtiqueta(semModelo, QStringLiteral("NaoExiste.fr3"), produto));
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    EXPECT_TRUE(messages.script.Texts().front().contains("NaoExiste.fr3"))
+        << messages.script.Texts().front().toStdString();
 }
 
 TEST_F(ListaProdutos, StockCardListsAndTotals) {

@@ -381,7 +381,13 @@ void TfrmProdutos::EnviarFila() {
 bool TfrmProdutos::PreparaEtiqueta(report::TRelatorio& relatorio, const QString& modelo,
                                    data::TQuery& produto) {
     TConsultasProduto::AbreEtiqueta(produto, Dados->Conexao, Lista().FieldByName("CODIGO").AsInteger());
-    if (!relatorio.LoadFromFile(modelo)) return false;
+    if (!relatorio.LoadFromFile(modelo)) {
+        // a missing template is said, not a command that does nothing
+        ui::ShowError(
+            QStringLiteral("Modelo de etiqueta \"%1\" não encontrado na pasta Relatorio do programa.")
+                .arg(modelo));
+        return false;
+    }
     relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), produto);
     relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
     return true;
