@@ -154,13 +154,12 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
 
 QString TServicoComandosVenda::MensagemSemEntregador() {
     return QStringLiteral("Informe o entregador do pedido no quadro \"Entregador\" da tela de delivery "
-                          "(botão \"...\"). Os entregadores são cadastrados em Cadastros › Entregador.");
+                          "(botão \"...\"). Os entregadores são cadastrados em Pessoas › Entregador.");
 }
 
 QString TServicoComandosVenda::MensagemNumeroAInutilizar(int numero) {
     return QStringLiteral("A NFC-e nº %1 desta venda não foi autorizada: o número fica para inutilizar em "
-                          "NFC-e › "
-                          "Lista de NFC-e, aba Gravados, F3 Inutilizar.")
+                          "Fiscal › Listar NFC-e, aba Gravados, F3 Inutilizar.")
         .arg(numero);
 }
 
