@@ -58,7 +58,7 @@ bool guardaResumo(const core::TSessao& sessao, const fiscal::TdocZipCollectionIt
     m.NSU = d.NSU;
     m.Valor = d.resDFe.vNF;
     m.Emissao = d.resDFe.dhRecbto.date();
-    m.Entrada = QDate::currentDate();
+    m.Entrada = sessao.Hoje();
     m.Empresa = sessao.Empresa;
     m.Usuario = sessao.Usuario;
     dfe::InsereManifestoNFe(sessao.Banco(), m);

@@ -120,8 +120,8 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
     n.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(n.I("NUMERO"), 8)));
     n.Set("SITUACAO", "1");
     n.Set("MODELO", "55");
-    n.Set("DATA_EMISSAO", QDate::currentDate());
-    n.Set("DATA_SAIDA", QDate::currentDate());
+    n.Set("DATA_EMISSAO", sessao_.Hoje());
+    n.Set("DATA_SAIDA", sessao_.Hoje());
     for (const char* c : kZeradosNovaNota)
         n.Set(QLatin1String(c), 0.0);
     for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})

@@ -90,7 +90,7 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const bool consultada = consulta.cStat() == 100 && consulta.NFeChave() == nota.NumID();
     if (comp.WebServices().Retorno().cStat() != 100 && !consultada) return;
     data::TConnection& banco = sessao_.Banco();
-    const QTime agora = QTime::currentTime();
+    const QTime agora = sessao_.Hora();
     {
         data::TTransactionGuard g(banco);
         const bool jaAutorizada =
@@ -179,9 +179,9 @@ void TServicoTransmissaoNFe::gravaSituacao(fn::TVizeNFe& comp, int codigo, const
     if (comProtocolo) {
         fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
         dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
-                              nota.NFe().procNFe.nProt, situacao, QTime::currentTime());
+                              nota.NFe().procNFe.nProt, situacao, sessao_.Hora());
     } else if (situacao == "4") {
-        dfe::GravaSituacaoHoraNFe(banco, codigo, situacao, QTime::currentTime());
+        dfe::GravaSituacaoHoraNFe(banco, codigo, situacao, sessao_.Hora());
     } else {
         dfe::GravaSituacaoNFe(banco, codigo, situacao);
     }

@@ -163,7 +163,7 @@ int TImportaLote::produtoNoBanco(const fiscal::nfe::TDetCollectionItem& det, con
                   {"GRUPO", 1},
                   {"EMPRESA", sessao_.Empresa},
                   {"TIPO", QStringLiteral("00-MERCADORIA PARA REVENDA")},
-                  {"DT_CADASTRO", QDate::currentDate()},
+                  {"DT_CADASTRO", sessao_.Hoje()},
                   {"ATIVO", QStringLiteral("S")},
                   {"EFISCAL", QStringLiteral("S")},
                   {"APLICACAO", QString()},

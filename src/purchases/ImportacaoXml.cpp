@@ -469,7 +469,7 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas, bool aceitaDe
     cab.Set("EMITENTE_RAZAO", nfe.Emit.xNome.left(100));
     cab.Set("EMITENTE_CNPJ", FormataDocumento(nfe.Emit.CNPJCPF).Texto);
     cab.Set("EMITENTE_UF", nfe.Emit.EnderEmit.UF.left(2));
-    cab.Set("DATA_ENTRADA", QDate::currentDate());
+    cab.Set("DATA_ENTRADA", sessao_.Hoje());
     cab.Set("DATA_EMISSAO_NF", nfe.Ide.dEmi.date());
     cab.Set("NOTA_FISCAL", QString::number(nfe.Ide.nNF));
     cab.Set("MODELO", QString::number(nfe.Ide.modelo));

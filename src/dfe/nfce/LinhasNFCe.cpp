@@ -120,6 +120,20 @@ void GravaNFCeInutilizada(data::TConnection& banco, int codigo) {
     data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
 }
 
+int DeixaNFCeParaInutilizar(data::TConnection& banco, int venda) {
+    const QVariantMap m = data::ExecRow(
+        banco, "SELECT CODIGO, NUMERO, SITUACAO, CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}});
+    if (m.isEmpty()) return 0;
+    const QString situacao = m.value("SITUACAO").toString().trimmed();
+    const QString chave = m.value("CHAVE").toString().trimmed();
+    if (QStringList{"T", "C", "X", "D", "I"}.contains(situacao)) return 0;
+    // tpEmis 9: a document handed over offline, which the contingency road sends and cancels
+    if (situacao == "O" && chave.size() == 44 && chave.at(34) == u'9') return 0;
+    data::ExecStatement(banco, "UPDATE NFCE_MASTER SET SITUACAO = 'G', XML = NULL WHERE CODIGO = :C",
+                        {{"C", m.value("CODIGO")}});
+    return m.value("NUMERO").toInt();
+}
+
 void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                            const QDate& dia) {
     const int codigo = data::ProximaChave(banco, "GEN_NFCE_MASTER_ID", "NFCE_MASTER");

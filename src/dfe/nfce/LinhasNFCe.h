@@ -41,6 +41,11 @@ void GravaRespostaNFCe(data::TConnection& banco, const TFechamentoNFCe& f, const
 
 // Numbers given up: a stored row that never went out loses its items; a missing number gets a row.
 void GravaNFCeInutilizada(data::TConnection& banco, int codigo);
+// A cancelled sale's note the authority never took (refused, or built and never sent): the
+// document is dropped and its number waits for voiding ("G"), so it is neither reprinted nor
+// sent as a note. A note authorised, cancelled, denied, duplicate, voided or issued offline
+// stays as it is. Returns the number left to void, 0 when none.
+int DeixaNFCeParaInutilizar(data::TConnection& banco, int venda);
 void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                            const QDate& dia);
 

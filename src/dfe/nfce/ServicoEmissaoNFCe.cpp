@@ -44,7 +44,7 @@ bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
 QDateTime instanteDaNota(fn::TVizeNFe& comp, const QDateTime& agora) {
     if (comp.NotasFiscais().Count() > 0 && comp.NotasFiscais().Items(0).NFe().Ide.dEmi.isValid())
         return comp.NotasFiscais().Items(0).NFe().Ide.dEmi;
-    return agora.isValid() ? agora : QDateTime::currentDateTime();
+    return agora;
 }
 
 QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
@@ -155,7 +155,7 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
 void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
                                 TResultadoEmissaoNFCe& r) {
     data::TConnection& banco = sessao_.Banco();
-    const QDateTime agora = instanteDaNota(comp, Agora);
+    const QDateTime agora = instanteDaNota(comp, instante());
     data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
@@ -329,9 +329,11 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         try {
             if (chave.size() == 44 && chave.at(34) == u'9')
                 preenche(nfce, comp, linhas, QStringLiteral("OFF"),
-                         QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime()));
+                         // the row's date and time are the shop's wall clock, not the machine's
+                         QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime(),
+                                   sessao_.Agora().timeZone()));
             else {
-                preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
+                preenche(nfce, comp, linhas, QStringLiteral("ON"), instante());
                 ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
             }
             guardaAssinada(comp, master);
@@ -361,7 +363,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     progresso(50);
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
-    preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
+    preenche(nfce, comp, linhas, QStringLiteral("OFF"), instante());
     ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     comp.NotasFiscais().Assinar();
     progresso(75);
@@ -424,7 +426,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
         g.Commit();
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
-    nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), Agora);
+    nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), instante());
     ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {

@@ -222,7 +222,7 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
         t.NumeroDocumento = NumDocumento;
         t.EspecieDoc = p.EspecieDocto;
         t.Aceite = p.Aceite == u"SIM" ? collection::atSim : collection::atNao;
-        t.DataProcessamento = QDateTime::currentDateTime();
+        t.DataProcessamento = sessao_.AgoraLocal();
         t.SetCarteira(p.Carteira);
         t.SetValorDocumento(rValor);
         t.Sacado.NomeSacado = pessoa.FieldByName(u"RAZAO"_s).AsString();
@@ -361,7 +361,7 @@ QString TServicoBoleto::GerarBoleto(TVizeBoleto& boleto, bool bImprimir) {
     TVizeTitulo& t = PrimeiroTituloBoleto(boleto);
     collection::TVizeBoletoFCClass* printout = boleto.VIZeBoletoFC();
     if (!printout) throw collection::EVizeBoleto(u"Nenhum componente \"VIZeBoletoFC\" associado"_s);
-    const QString pasta = QDir(PastaBoleto()).filePath(QDate::currentDate().toString(u"MMyyyy"_s));
+    const QString pasta = QDir(PastaBoleto()).filePath(sessao_.Hoje().toString(u"MMyyyy"_s));
     if (!QDir().mkpath(pasta)) throw Exception(u"Não foi possível criar a pasta %1."_s.arg(pasta));
     const QString arquivo = u"Boleto_"_s + NomeArquivoSeguroBoleto(t.NumeroDocumento) + u'_' +
                             t.Vencimento().toString(u"ddMMyyyy"_s) + u'_' +

@@ -233,7 +233,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                     ":Q, 0)"),
                 {{"E", sessao_.Empresa},
                  {"R", id},
-                 {"D", QDateTime::currentDateTime()},
+                 {"D", sessao_.AgoraLocal()},
                  {"A", QString::fromLatin1(bytes)},
                  {"N", nome},
                  {"AD", b.DataArquivo.isValid() ? QVariant(b.DataArquivo.startOfDay()) : QVariant()},
@@ -348,7 +348,7 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         bx.NomePessoa = item.Razao;
         // the day the payer paid, as the bank tells it; the money is in the account from the
         // credit day where the layout gives one
-        bx.Data = t.DataOcorrencia.isValid() ? t.DataOcorrencia : QDate::currentDate();
+        bx.Data = t.DataOcorrencia.isValid() ? t.DataOcorrencia : sessao_.Hoje();
         bx.DataCredito = t.DataCredito;
         bx.Plano = destino.Plano;
         bx.Conta = destino.Conta;

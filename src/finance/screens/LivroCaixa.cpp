@@ -150,7 +150,7 @@ TfrmCaixa::TfrmCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
     InstalaTeclas(this, this);
 
     // opening: this month up to today, every account, the user's rights
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     contexto_.UsaMenu(QStringLiteral("MnLivroCaixa"));

@@ -169,7 +169,7 @@ void TfrmConsNFe::btnCorrecaoClick() {
         // Stored before it goes out: a letter that fails keeps its number, and one whose answer
         // was lost goes again under it.
         servico.CorrigeNFe(codigo.toInt(), campoAtual(QStringLiteral("CHAVE")).toString(), texto,
-                           QDate::currentDate());
+                           contexto_.Relogio().Hoje());
         VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);
         VIZeNFe.ImprimirEvento();
         PagUtilidade->hide();
@@ -187,7 +187,7 @@ void TfrmConsNFe::btnSairCorrecaoClick() {
 void TfrmConsNFe::cxInutilizaClick() {
     mostraPainel(TabInutilizar);
     ConfiguraComponente();
-    edtAno->setText(QString::number(QDate::currentDate().year()));
+    edtAno->setText(QString::number(contexto_.Relogio().Hoje().year()));
     edtModelo->setText(QStringLiteral("55"));
     // The series of the notes being voided: the settings' NF-e series.
     edtSerie->setText(campoConfigListaNFe("SERIE_NFE").trimmed());
@@ -218,7 +218,7 @@ void TfrmConsNFe::btnInutilizarClick() {
                                     ->text() +
                                 QStringLiteral("' não é um número inteiro válido"));
             const TResultadoEventoNFe r =
-                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, QDate::currentDate());
+                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, contexto_.Relogio().Hoje());
             ui::ShowMessage(r.Mensagem);
         } catch (const std::exception& e) {
             qWarning("Inutilização de NF-e: %s", e.what());

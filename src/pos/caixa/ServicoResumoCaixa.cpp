@@ -104,7 +104,7 @@ void TServicoResumoCaixa::RefazResumo(int caixa) {
              {"L", lote_},
              {"U", usuario_},
              {"CX", caixa},
-             {"DH", QDateTime::currentDateTime()},
+             {"DH", sessao_.AgoraLocal()},
              {"T", l.Tipo.left(1)},
              {"H", l.Historico.left(100)},
              {"E", sessao_.Empresa},
@@ -301,7 +301,7 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
          {"F", fpg.toInt()},
          {"U", usuario_},
          {"CX", caixa},
-         {"DH", QDateTime::currentDateTime()},
+         {"DH", sessao_.AgoraLocal()},
          {"E", sessao_.Empresa},
          {"S", br::ArredondaReais(dinheiroContado)}});
     guarda.Commit();
@@ -333,7 +333,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
                            {{"E", sessao_.Empresa}});
         const bool temEmpresa = data::ProximaLinha(emp);
         const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = sessao_.AgoraLocal();
         finance::InsereCaixaFechamento(
             banco,
             {{"C", codigo},

@@ -332,7 +332,7 @@ void TServicoEstoque::registraAcerto(int aProduto, const QString& aSituacao, dou
                         "FK_FABRICA) VALUES (:CODIGO, :PRODUTO, :DATA, :ES, :QF, :QA, :TRANSACAO, :FABRICA)",
                         {{"CODIGO", codigo},
                          {"PRODUTO", aProduto},
-                         {"DATA", QDate::currentDate()},
+                         {"DATA", sessao_.Hoje()},
                          {"ES", aSituacao},
                          {"QF", aQtd_F},
                          {"QA", aQtd_A},

@@ -133,7 +133,7 @@ void TfrmSintegra::FormShow() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
     MaskEdit1->setText(inicioMes.addMonths(-1).toString(kFormato));
     MaskEdit2->setText(inicioMes.addDays(-1).toString(kFormato));
@@ -146,7 +146,7 @@ void TfrmSintegra::Button1Click() {
     p.Inicio = Data(MaskEdit1);
     p.Fim = Data(MaskEdit2);
     int campo = 0;
-    const QString erroDatas = ConfereDatasSintegra(p.Inicio, p.Fim, QDate::currentDate(), &campo);
+    const QString erroDatas = ConfereDatasSintegra(p.Inicio, p.Fim, sessao_.Hoje(), &campo);
     if (!erroDatas.isEmpty()) {
         ui::MessageBox(erroDatas, QStringLiteral("Erro"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
         (campo == 1 ? MaskEdit1 : MaskEdit2)->setFocus();

@@ -366,9 +366,9 @@ void TfrmResumoCaixa::Imprime(bool previa) {
         rel.Variavel("CAIXA", Dados->vConta);
         rel.Variavel("LOGIN", aberto.Existe ? aberto.Login : Dados->vUsuario);
         rel.Variavel("ABERTURA", aberto.Existe ? aberto.Abertura.toString("dd/MM/yyyy") : QString());
-        rel.Variavel("FECHAMENTO", QDate::currentDate().toString("dd/MM/yyyy"));
+        rel.Variavel("FECHAMENTO", contexto_.Relogio().Hoje().toString("dd/MM/yyyy"));
     }
-    rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
+    rel.Variavel("PARAMETROS", "DATA: " + contexto_.Relogio().Hoje().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();

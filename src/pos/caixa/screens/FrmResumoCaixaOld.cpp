@@ -185,7 +185,7 @@ void TfrmResumoCaixaOld::Imprime() {
     rel.Variavel("ENTRADAT", br::FormataReais(et));
     rel.Variavel("SAIDAT", br::FormataReais(st));
     rel.Variavel("TOTALT", br::FormataReais(et - st));
-    rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
+    rel.Variavel("PARAMETROS", "DATA: " + contexto_.Relogio().Hoje().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
