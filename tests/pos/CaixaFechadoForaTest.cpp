@@ -63,7 +63,7 @@ TEST_F(CaixaFechadoFora, ATillClosedOnAnotherTerminalRefusesTheSaleUntilOneIsOpe
     const pos::TAberturaCaixa outro = pos::TServicoCaixaPDV(sessao).AbreCaixa(1, "0");
     ASSERT_NE(outro.Lote, aberto.Lote);
     terminal1.UsaCaixa(outro.Caixa, outro.Lote);
-    pos::RetomaVenda(*conn, venda, outro.Caixa, outro.Lote);
+    pos::RetomaVenda(*conn, venda, outro.Caixa, outro.Lote, sessao.Hoje());
     Adiciona(terminal1, venda, "7891000000118");
     sessao.Lote = outro.Lote;
     EXPECT_NO_THROW(pos::TServicoComandosVenda(sessao).PreparaFechamento(venda, outro.Lote, true));
