@@ -230,7 +230,13 @@ TEST_F(ComandosVenda, ACancelledSalesRefusedNfceLeavesItsNumberToVoidNeverToRepr
         Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, SITUACAO, CHAVE, XML, DATA_EMISSAO) "
              "VALUES (1, :V, 5, '1', :S, :K, '<NFe/>', :D)",
              {{"V", venda}, {"S", c.Situacao}, {"K", ChaveNFCe(c.TpEmis)}, {"D", hoje}});
-        const int n = TServicoComandosVenda(sessao).EncerraVenda(venda, TDestinoVenda::Cancelada);
+        // an issued note (offline or authorised) holds the sale: only its fiscal cancellation undoes it
+        int n = 0;
+        if (c.AInutilizar)
+            n = TServicoComandosVenda(sessao).EncerraVenda(venda, TDestinoVenda::Cancelada);
+        else
+            EXPECT_THROW(TServicoComandosVenda(sessao).EncerraVenda(venda, TDestinoVenda::Cancelada),
+                         pos::EVendaComNfce);
         EXPECT_EQ(n, c.AInutilizar);
         const QString situacao = Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 1").toString();
         bool oferecida = false;
