@@ -23,18 +23,21 @@ QSqlQuery consultaResumo(data::TConnection& banco, const QString& sql, const QVa
     return data::ExecQuery(banco, sql, params);
 }
 
-// The five parts of a shift: opening, supplies, withdrawals, receipts and sales.
+// The five parts of a shift: opening, supplies, withdrawals, receipts and sales. Each starts from
+// the session's own rows (movements, receipts and sales by their session's index), the outer
+// joins keeping that order whatever the tables' statistics say; "FKVENDA + 0" keeps the index of
+// every sale's movements, whose 0 matches each opening of the shop's years, out of the plan.
 const char* const kLinhasResumo =
     "SELECT HISTORICO, TIPO, ENTRADA, SAIDA FROM ("
     " SELECT CAST('ABERTURA DE CAIXA' AS VARCHAR(100)) HISTORICO, CAST('D' AS VARCHAR(1)) TIPO,"
     "  COALESCE(SUM(ENTRADA), 0) ENTRADA, CAST(0 AS NUMERIC(18,2)) SAIDA FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U1 AND LOTE = :L1 AND FKVENDA = 0 AND HISTORICO = 'ABERTURA DE CAIXA'"
+    "  WHERE ID_USUARIO = :U1 AND LOTE = :L1 AND FKVENDA + 0 = 0 AND HISTORICO = 'ABERTURA DE CAIXA'"
     " UNION ALL"
     " SELECT 'SUPRIMENTO DE CAIXA', 'D', COALESCE(SUM(ENTRADA), 0), 0 FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U2 AND LOTE = :L2 AND FKVENDA = 0 AND HISTORICO <> 'ABERTURA DE CAIXA'"
+    "  WHERE ID_USUARIO = :U2 AND LOTE = :L2 AND FKVENDA + 0 = 0 AND HISTORICO <> 'ABERTURA DE CAIXA'"
     " UNION ALL"
     " SELECT HISTORICO, 'D', 0, SUM(SAIDA) FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U3 AND LOTE = :L3 AND FKVENDA = 0 GROUP BY HISTORICO"
+    "  WHERE ID_USUARIO = :U3 AND LOTE = :L3 AND FKVENDA + 0 = 0 GROUP BY HISTORICO"
     " UNION ALL"
     " SELECT LEFT('REC.' || COALESCE(p.RAZAO, ''), 100), fp.TIPO, SUM(r.VALOR_RECEBIDO), 0"
     "  FROM CRRECEBIMENTO r LEFT JOIN CRECEBER c ON c.CODIGO = r.FKRECEBER"
@@ -42,11 +45,11 @@ const char* const kLinhasResumo =
     "r.FK_FORMA_PGTO"
     "  WHERE r.FKUSUARIO = :U4 AND r.ID_SUBCAIXA = :L4 GROUP BY p.RAZAO, fp.TIPO"
     " UNION ALL"
-    " SELECT fp.DESCRICAO, fp.TIPO, SUM(vf.TOTAL), 0 FROM VENDAS_FPG vf"
-    "  JOIN VENDAS_MASTER vm ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = "
-    "vf.ID_FORMA"
-    "  WHERE vm.FK_USUARIO = :U5 AND vm.LOTE = :L5 AND vf.VALOR > 0 AND vf.SITUACAO = 'F' AND vf.ID_FORMA <> "
-    "9"
+    " SELECT fp.DESCRICAO, fp.TIPO, SUM(vf.TOTAL), 0 FROM VENDAS_MASTER vm"
+    "  LEFT JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO"
+    "  LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA"
+    "  WHERE vm.LOTE = :L5 AND vm.FK_USUARIO = :U5 AND fp.CODIGO IS NOT NULL AND vf.VALOR > 0"
+    "  AND vf.SITUACAO = 'F' AND vf.ID_FORMA <> 9"
     "  GROUP BY fp.DESCRICAO, fp.TIPO"
     ") WHERE ENTRADA > 0 OR SAIDA > 0";
 
@@ -124,10 +127,11 @@ TEntradaResumo TServicoResumoCaixa::Entrada() const {
     }
     e.Crediario =
         data::ExecScalar(sessao_.Banco(),
-                         "SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM VENDAS_FPG vf "
-                         "WHERE vf.TIPO = 'F' AND vf.VALOR > 0 AND vf.SITUACAO = 'F' AND vf.FK_USUARIO = :U "
-                         "AND vf.VENDAS_MASTER IN (SELECT FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND "
-                         "FKVENDA > 0)",
+                         // the sales the session's movements name, each once, then their lines
+                         "SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM (SELECT DISTINCT "
+                         "FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA > 0) s LEFT JOIN "
+                         "VENDAS_FPG vf ON vf.VENDAS_MASTER = s.FKVENDA WHERE vf.TIPO = 'F' AND vf.VALOR > 0 "
+                         "AND vf.SITUACAO = 'F' AND vf.FK_USUARIO = :U",
                          {{"U", usuario_}, {"L", lote_}})
             .toDouble();
     return e;
@@ -171,11 +175,10 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     data::TConnection& banco = sessao_.Banco();
     QSqlQuery f = consultaResumo(
         banco,
-        "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_FPG vf JOIN VENDAS_MASTER vm "
-        "ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
-        ":L "
-        "AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 GROUP BY fp.DESCRICAO "
-        "ORDER BY 1",
+        "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_MASTER vm LEFT JOIN VENDAS_FPG vf ON "
+        "vf.VENDAS_MASTER = vm.CODIGO LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
+        ":L AND fp.CODIGO IS NOT NULL AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 "
+        "GROUP BY fp.DESCRICAO ORDER BY 1",
         {{"L", lote_}});
     while (data::ProximaLinha(f)) {
         r.Formas << TValorResumo{f.value(0).toString(), f.value(1).toDouble()};
@@ -185,7 +188,8 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     QMap<QString, double> suprimentos;
     QSqlQuery m = consultaResumo(
         banco,
-        "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO",
+        // "+ 0": the session's rows sorted once found, not the years walked in key order
+        "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO + 0",
         {{"L", lote_}});
     while (data::ProximaLinha(m)) {
         const QString historico = m.value(0).toString();
@@ -202,7 +206,8 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         r.Suprimentos << TValorResumo{it.key(), it.value()};
     QSqlQuery l = consultaResumo(
         banco,
-        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO",
+        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO "
+        "+ 0",
         {{"L", lote_}, {"U", usuario_}});
     while (data::ProximaLinha(l)) {
         const QString historico = l.value(0).toString();
@@ -353,7 +358,7 @@ TFechamentoGravado TServicoResumoCaixa::FechamentoGravado() const {
         sessao_.Banco(),
         "SELECT FIRST 1 VALOR_FECHAMENTO, VALORCC_FECHAMENTO, VALORCD_FECHAMENTO, VALORP_FECHAMENTO, "
         "VALORC_FECHAMENTO, RVALOR_FECHAMENTO, RVALORCC_FECHAMENTO, RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, "
-        "RVALORC_FECHAMENTO FROM CAIXA WHERE RLOTE = :L AND ID_USUARIO = :U ORDER BY CODIGO",
+        "RVALORC_FECHAMENTO FROM CAIXA WHERE RLOTE = :L AND ID_USUARIO = :U ORDER BY CODIGO + 0",
         {{"L", lote_}, {"U", usuario_}});
     if (!data::ProximaLinha(q)) return f;
     const auto v = [&q](int i) { return q.value(i).toDouble() > 0 ? q.value(i).toDouble() : 0.0; };
