@@ -6,6 +6,7 @@
 #include "dados/ExecuteCatalogo.h"
 #include "dados/ExecuteSteps.h"
 #include "dados/ScriptBanco.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -323,6 +324,9 @@ void TfrmExecute::listaDePassos() {
         if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
         conn.Commit();
+        // an upgrade that wrote made indexes (and may follow a restore): planned from here on
+        // with what the tables hold; the upgrade is whole without them
+        if (escreveu_) data::AtualizaEstatisticasDepois(conn);
         dados_.EsquemaConferido = versaoDepois;
         FimAtualizaTela();
     } catch (const std::exception& e) {

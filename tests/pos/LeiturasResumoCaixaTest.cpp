@@ -9,8 +9,9 @@ using pos::TServicoResumoCaixa;
 
 namespace {
 
-const char* const kCrescemNoResumo[] = {"VENDAS_MASTER", "VENDAS_FPG", "CAIXA",        "CAIXA_SALDO",   "CONTAS_MOVIMENTO",
-                                "CRECEBER",      "PESSOA",     "RESUMO_CAIXA", "CRRECEBIMENTO", "PESSOA_CONTA"};
+const char* const kCrescemNoResumo[] = {"VENDAS_MASTER",    "VENDAS_FPG",  "CAIXA",  "CAIXA_SALDO",
+                                        "CONTAS_MOVIMENTO", "CRECEBER",    "PESSOA", "RESUMO_CAIXA",
+                                        "CRRECEBIMENTO",    "PESSOA_CONTA"};
 
 // Session 7 of user 1 on till 3: an opening of 100,00, a cash sale of 17,90, a store-credit sale
 // of 25,00 (named by two of the session's movements) and a cash receipt of 12,00. Sessions 100 to
@@ -27,17 +28,21 @@ protected:
              "INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO) VALUES (:I, 1, :I, 'F'); "
              "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, SITUACAO, FK_USUARIO) "
              "VALUES (:I, :I, 6, 'F', 10, 'F', 1); "
-             "INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, DATA, ENTRADA, SAIDA, LOTE, ID_USUARIO, HISTORICO, "
+             "INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, DATA, ENTRADA, SAIDA, LOTE, ID_USUARIO, "
+             "HISTORICO, "
              "HORA) VALUES (:I, 0, CURRENT_DATE - 30, 100, 5, :I, 1, 'ABERTURA DE CAIXA', '08:00'); "
              "INSERT INTO CRECEBER (CODIGO, FKEMPRESA, FKCLIENTE, VALOR, VL_RESTANTE, SITUACAO) "
              "VALUES (:I, 1, 1, 10, 0, 'T'); "
              "INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, VALOR_RECEBIDO, FK_FORMA_PGTO, FKUSUARIO, "
              "ID_SUBCAIXA) VALUES (:I, :I, 10, 5, 1, :I); "
-             "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, FKCONTA, ENTRADA, TRANSFERENCIA, RLOTE, ID_USUARIO, "
+             "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, FKCONTA, ENTRADA, TRANSFERENCIA, RLOTE, "
+             "ID_USUARIO, "
              "RVALOR_FECHAMENTO) VALUES (:I, 1, CURRENT_DATE - 30, 1, 10, 0, :I, 1, 10); "
              "I = I + 1; END END");
-        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, DATA, ENTRADA, SAIDA, LOTE, ID_USUARIO, HISTORICO, "
-             "HORA, ID_CONTA_CAIXA) VALUES (1, 0, CURRENT_DATE, 100, 0, 7, 1, 'ABERTURA DE CAIXA', '08:05', 3)");
+        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, DATA, ENTRADA, SAIDA, LOTE, ID_USUARIO, "
+             "HISTORICO, "
+             "HORA, ID_CONTA_CAIXA) VALUES (1, 0, CURRENT_DATE, 100, 0, 7, 1, 'ABERTURA DE CAIXA', '08:05', "
+             "3)");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO) VALUES (1, 1, 7, 'F')");
         Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, SITUACAO, FK_USUARIO) "
              "VALUES (1, 1, 5, 'D', 17.90, 'F', 1)");
@@ -48,7 +53,8 @@ protected:
             Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, DATA, ENTRADA, LOTE, ID_USUARIO, HORA, "
                  "ID_CONTA_CAIXA) VALUES (:C, 2, CURRENT_DATE, 0, 7, 1, '09:00', 3)",
                  {{"C", c}});
-        Exec("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, FKCLIENTE, VALOR, VL_RESTANTE, SITUACAO) VALUES (1, 1, 1, "
+        Exec("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, FKCLIENTE, VALOR, VL_RESTANTE, SITUACAO) VALUES (1, "
+             "1, 1, "
              "12, 0, 'T')");
         Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, VALOR_RECEBIDO, FK_FORMA_PGTO, FKUSUARIO, "
              "ID_SUBCAIXA) VALUES (1, 1, 12, 5, 1, 7)");

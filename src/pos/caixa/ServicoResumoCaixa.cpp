@@ -176,8 +176,10 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     QSqlQuery f = consultaResumo(
         banco,
         "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_MASTER vm LEFT JOIN VENDAS_FPG vf ON "
-        "vf.VENDAS_MASTER = vm.CODIGO LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
-        ":L AND fp.CODIGO IS NOT NULL AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 "
+        "vf.VENDAS_MASTER = vm.CODIGO LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE "
+        "= "
+        ":L AND fp.CODIGO IS NOT NULL AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > "
+        "0 "
         "GROUP BY fp.DESCRICAO ORDER BY 1",
         {{"L", lote_}});
     while (data::ProximaLinha(f)) {
