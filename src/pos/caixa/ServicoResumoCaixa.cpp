@@ -4,6 +4,7 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
@@ -385,6 +386,113 @@ QList<TTurnoCaixa> TServicoResumoCaixa::Turnos(const core::TSessao& sessao, int 
                          q.value(2).toTime().toString("hh:mm") + " - " +
                              q.value(3).toTime().toString("hh:mm")};
     return r;
+}
+
+bool TServicoResumoCaixa::Aberto() const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT COUNT(*) FROM CONTAS WHERE LOTE = :L AND SITUACAO = 'A' AND ID_USUARIO = :U",
+               {{"L", lote_}, {"U", usuario_}})
+               .toInt() > 0;
+}
+
+TRelatorioResumo TServicoResumoCaixa::Relatorio() const {
+    TRelatorioResumo r;
+    r.Aberto = Aberto();
+    if (r.Aberto) {
+        r.Linhas = Linhas();
+    } else {
+        QSqlQuery q = consultaResumo(sessao_.Banco(),
+                                     "SELECT HISTORICO, TIPO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = "
+                                     ":L AND USUARIO = :U ORDER BY FLAG, HISTORICO",
+                                     {{"L", lote_}, {"U", usuario_}});
+        while (data::ProximaLinha(q))
+            r.Linhas << TLinhaResumo{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
+                                     q.value(3).toDouble()};
+    }
+    for (const TLinhaResumo& l : r.Linhas) {
+        r.Entrada += l.Entrada;
+        r.Saida += l.Saida;
+        if (r.Aberto && l.Tipo == QLatin1String("D")) r.Dinheiro += l.Entrada - l.Saida;
+    }
+    r.Entrada = br::ArredondaReais(r.Entrada);
+    r.Saida = br::ArredondaReais(r.Saida);
+    // closed: the stored cash lines, the closing's counted cash left out
+    r.Dinheiro = br::ArredondaReais(r.Aberto ? r.Dinheiro : Dinheiro());
+    return r;
+}
+
+QList<TCaixaEmAberto> TServicoResumoCaixa::CaixasAbertos(const core::TSessao& sessao, const QDate& de,
+                                                         const QDate& ate) {
+    QSqlQuery q =
+        consultaResumo(sessao.Banco(),
+                       "SELECT c.LOTE, c.ID_USUARIO, c.CODIGO, c.DESCRICAO, u.LOGIN, c.DATA_ABERTURA "
+                       "FROM CONTAS c LEFT JOIN USUARIOS u ON u.CODIGO = c.ID_USUARIO WHERE "
+                       "c.SITUACAO = 'A' AND c.LOTE > 0 AND c.DATA_ABERTURA BETWEEN :DE AND :ATE "
+                       "ORDER BY c.DATA_ABERTURA, c.LOTE",
+                       {{"DE", de}, {"ATE", ate}});
+    QList<TCaixaEmAberto> r;
+    while (data::ProximaLinha(q)) {
+        TCaixaEmAberto c{q.value(0).toInt(),
+                         q.value(1).toInt(),
+                         q.value(2).toInt(),
+                         q.value(3).toString(),
+                         q.value(4).toString(),
+                         q.value(5).toDate(),
+                         0};
+        c.Dinheiro = TServicoResumoCaixa(sessao, c.Lote, c.Usuario).Relatorio().Dinheiro;
+        r << c;
+    }
+    return r;
+}
+
+QString TServicoResumoCaixa::HistoricoAberto(const TCaixaEmAberto& c) {
+    return QStringLiteral("CAIXA ABERTO: %1-%2 (até agora)").arg(c.Descricao, c.Login).left(50);
+}
+
+double TServicoResumoCaixa::LivroComCaixasAbertos(const core::TSessao& sessao, data::TDataSet& livro,
+                                                  data::TMemDataSet& destino, const QDate& de,
+                                                  const QDate& ate, int conta) {
+    destino.RedefineCampos();
+    for (int i = 0; i < livro.FieldCount(); ++i)
+        destino.AddField(livro.Fields(i).FieldName(), livro.Fields(i).DataType());
+    destino.CreateDataSet();
+    for (livro.First(); !livro.Eof(); livro.Next()) {
+        destino.Append();
+        for (int i = 0; i < livro.FieldCount(); ++i)
+            destino.Fields(i).SetValue(livro.Fields(i).Value());
+        destino.Post();
+    }
+    livro.First();
+    QSqlQuery e = consultaResumo(sessao.Banco(),
+                                 "SELECT e.ID_CAIXA_GERAL, c.DESCRICAO FROM EMPRESA e LEFT JOIN CONTAS c ON "
+                                 "c.CODIGO = e.ID_CAIXA_GERAL WHERE e.CODIGO = :E",
+                                 {{"E", sessao.Empresa}});
+    const bool temEmpresa = data::ProximaLinha(e);
+    const int geral = temEmpresa ? e.value(0).toInt() : 0;
+    if (conta < 0 || (conta > 0 && conta != geral)) {
+        destino.First();
+        return 0;
+    }
+    const QString nomeGeral = temEmpresa ? e.value(1).toString() : QString();
+    double total = 0;
+    const auto poe = [&destino](const char* campo, const QVariant& v) {
+        if (data::TField* f = destino.FindField(QLatin1String(campo))) f->SetValue(v);
+    };
+    for (const TCaixaEmAberto& c : CaixasAbertos(sessao, de, ate)) {
+        destino.Append();
+        poe("EMISSAO", c.Abertura);
+        poe("HISTORICO", HistoricoAberto(c));
+        poe("ENTRADA", c.Dinheiro);
+        poe("SAIDA", 0.0);
+        poe("FKCONTA", geral);
+        poe("VIRTUAL_CONTA", nomeGeral);
+        poe("RLOTE", c.Lote);
+        destino.Post();
+        total += c.Dinheiro;
+    }
+    destino.First();
+    return br::ArredondaReais(total);
 }
 
 } // namespace qelt::pos
