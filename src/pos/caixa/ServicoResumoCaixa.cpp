@@ -128,9 +128,10 @@ TEntradaResumo TServicoResumoCaixa::Entrada() const {
     }
     e.Crediario =
         data::ExecScalar(sessao_.Banco(),
-                         // the sales the session's movements name, each once, then their lines
+                         // the sales the session's movements name, each once, then their lines ("+ 0": by the
+                         // session's index alone, not every sale's movements)
                          "SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM (SELECT DISTINCT "
-                         "FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA > 0) s LEFT JOIN "
+                         "FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA + 0 > 0) s LEFT JOIN "
                          "VENDAS_FPG vf ON vf.VENDAS_MASTER = s.FKVENDA WHERE vf.TIPO = 'F' AND vf.VALOR > 0 "
                          "AND vf.SITUACAO = 'F' AND vf.FK_USUARIO = :U",
                          {{"U", usuario_}, {"L", lote_}})
@@ -146,7 +147,11 @@ double TServicoResumoCaixa::Sangrias() const {
 }
 
 TValoresFechamento TServicoResumoCaixa::Esperado() const {
-    return Somas({}, Entrada(), Sangrias()).Esperado;
+    // one transaction for the reads: a commit each costs a flush of the disk
+    data::TTransactionGuard leitura(sessao_.Banco());
+    const TValoresFechamento e = Somas({}, Entrada(), Sangrias()).Esperado;
+    leitura.Commit();
+    return e;
 }
 
 TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, const TEntradaResumo& e,
@@ -174,6 +179,7 @@ TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, c
 TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     TImpressaoResumo r;
     data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard leitura(banco); // the reads in one transaction, one commit
     QSqlQuery f = consultaResumo(
         banco,
         "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_MASTER vm LEFT JOIN VENDAS_FPG vf ON "
@@ -238,6 +244,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         if (it.value() > 0) r.RecebimentosPorTipo << TValorResumo{it.key(), it.value()};
     r.Entrada = Entrada();
     r.Abertura = Abertura();
+    leitura.Commit();
     return r;
 }
 
