@@ -33,8 +33,9 @@ protected:
         Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1");
         QDir().mkpath(db.Folder() + "/Relatorio");
         for (const char* modelo : {"RelEstoqueMinimo", "EtiquetaArgox70x50"})
-            ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QELT_SOURCE_DIR") + "/Relatorio/" + modelo + ".qrel",
-                                    db.Folder() + "/Relatorio/" + modelo + ".qrel"));
+            ASSERT_TRUE(
+                QFile::copy(qEnvironmentVariable("QELT_SOURCE_DIR") + "/Relatorio/" + modelo + ".qrel",
+                            db.Folder() + "/Relatorio/" + modelo + ".qrel"));
         ui::SetModalHandler([this](QDialog& d) {
             abertas << QString::fromLatin1(d.metaObject()->className());
             if (auto* designer = qobject_cast<TfrmDesignerRelatorio*>(&d)) aoAbrir(*designer);
@@ -47,7 +48,8 @@ protected:
         PrincipalFixture::TearDown();
     }
     QAction* Botao() const {
-        return principal->dxRibbon2->Botao(QString::fromUtf8("Configurações"), QString::fromUtf8("Editor de relátorios"));
+        return principal->dxRibbon2->Botao(QString::fromUtf8("Configurações"),
+                                           QString::fromUtf8("Editor de relátorios"));
     }
     QStringList abertas;
     std::function<void(TfrmDesignerRelatorio&)> aoAbrir = [](TfrmDesignerRelatorio&) {};
@@ -92,9 +94,16 @@ TEST_F(EditorRelatorios, TheRibbonOpensTheLastPrintedTemplateWithItsData) {
     EXPECT_TRUE(campos.contains("frxDBEstoqueMinimo.DESCRICAO")) << campos.join(",").toStdString();
     EXPECT_TRUE(campos.contains("frxDBEmpresa.FANTASIA"));
     EXPECT_EQ(Ler(arquivo + ".bak"), antes);
-    const double alturaAntes =
-        QJsonDocument::fromJson(antes).object().value("bandas").toArray().at(0).toObject().value("altura").toDouble(5);
-    EXPECT_DOUBLE_EQ(designer::TDocumentoModelo::Abrir(arquivo).Banda(0).value("altura").toDouble(), alturaAntes + 1);
+    const double alturaAntes = QJsonDocument::fromJson(antes)
+                                   .object()
+                                   .value("bandas")
+                                   .toArray()
+                                   .at(0)
+                                   .toObject()
+                                   .value("altura")
+                                   .toDouble(5);
+    EXPECT_DOUBLE_EQ(designer::TDocumentoModelo::Abrir(arquivo).Banda(0).value("altura").toDouble(),
+                     alturaAntes + 1);
 }
 
 // The right is read again when saving: one taken away while the designer is open stops the save.

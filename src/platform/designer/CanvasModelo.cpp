@@ -15,12 +15,12 @@ namespace qelt::designer {
 
 namespace {
 
-constexpr double kRegua = 22;  // px
-constexpr double kFaixa = 16;  // px, the strip naming a band
-constexpr double kVao = 6;     // px between bands
-constexpr double kMargem = 8;  // px between the rulers and the page
-constexpr double kAlca = 6;    // px, the resize handle
-constexpr double kMinimo = 3;  // px, the least an item takes to be clicked (a flat line)
+constexpr double kRegua = 22; // px
+constexpr double kFaixa = 16; // px, the strip naming a band
+constexpr double kVao = 6;    // px between bands
+constexpr double kMargem = 8; // px between the rulers and the page
+constexpr double kAlca = 6;   // px, the resize handle
+constexpr double kMinimo = 3; // px, the least an item takes to be clicked (a flat line)
 
 // What an item shows in the designer: its own text, the field or expression it prints in
 // brackets, its file's picture.
@@ -36,7 +36,8 @@ report::TConteudoItem conteudoDesenho(const report::TItemRelatorio& it) {
         break;
     case report::TTipoItem::tiImagem:
         if (!it.Arquivo.isEmpty())
-            c.Imagem.load(QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo : os::ProgramFolder() + "/" + it.Arquivo);
+            c.Imagem.load(QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo
+                                                           : os::ProgramFolder() + "/" + it.Arquivo);
         break;
     case report::TTipoItem::tiBarras:
         c.Barras = it.Texto;
@@ -56,14 +57,17 @@ QString rotuloBanda(const QJsonObject& b) {
 
 } // namespace
 
-TCanvasModelo::TCanvasModelo(TDocumentoModelo& documento, QWidget* parent) : QWidget(parent), doc_(documento) {
+TCanvasModelo::TCanvasModelo(TDocumentoModelo& documento, QWidget* parent)
+    : QWidget(parent), doc_(documento) {
     setObjectName(QStringLiteral("Canvas"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     Atualiza();
 }
 
-double TCanvasModelo::PixelsPorMm() const { return zoom_ * logicalDpiX() / 25.4; }
+double TCanvasModelo::PixelsPorMm() const {
+    return zoom_ * logicalDpiX() / 25.4;
+}
 
 void TCanvasModelo::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.25, 8.0);
@@ -209,11 +213,13 @@ void TCanvasModelo::paintEvent(QPaintEvent*) {
         p.restore();
         if (b != banda_) continue;
         for (int i : itens_) {
-            const QRectF r = RetanguloItem(b, i).adjusted(0, 0, 0, std::max(0.0, kMinimo - RetanguloItem(b, i).height()));
+            const QRectF r =
+                RetanguloItem(b, i).adjusted(0, 0, 0, std::max(0.0, kMinimo - RetanguloItem(b, i).height()));
             p.setPen(QPen(QColor(0x1e, 0x64, 0xc8), 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
             p.drawRect(r);
-            p.fillRect(QRectF(r.right() - kAlca / 2, r.bottom() - kAlca / 2, kAlca, kAlca), QColor(0x1e, 0x64, 0xc8));
+            p.fillRect(QRectF(r.right() - kAlca / 2, r.bottom() - kAlca / 2, kAlca, kAlca),
+                       QColor(0x1e, 0x64, 0xc8));
         }
     }
 }

@@ -18,9 +18,13 @@ constexpr auto kItens = u"itens";
 constexpr auto kPaginas = u"paginas";
 
 // Positions keep a tenth of a millimetre: a dragged item does not collect float noise.
-double mm(double v) { return std::round(v * 10) / 10; }
+double mm(double v) {
+    return std::round(v * 10) / 10;
+}
 
-QString nomeArquivo(const QString& arquivo) { return QFileInfo(arquivo).fileName(); }
+QString nomeArquivo(const QString& arquivo) {
+    return QFileInfo(arquivo).fileName();
+}
 
 QJsonObject itemPadrao(const QString& tipo, double x, double y) {
     QJsonObject o{{"tipo", tipo}, {"x", mm(x)}, {"y", mm(y)}, {"largura", 30.0}, {"altura", 5.0}};
@@ -76,17 +80,21 @@ TDocumentoModelo TDocumentoModelo::DeJson(const QByteArray& json, const QString&
 }
 
 TDocumentoModelo TDocumentoModelo::Novo(const QString& arquivo) {
-    return TDocumentoModelo(QJsonObject{{"titulo", QString()},
-                                        {"pagina", QJsonObject{{"tamanho", "A4"}}},
-                                        {"bandas", QJsonArray{QJsonObject{{"tipo", "Detalhe"},
-                                                                          {"altura", 5.0},
-                                                                          {"itens", QJsonArray()}}}}},
-                            arquivo);
+    return TDocumentoModelo(
+        QJsonObject{{"titulo", QString()},
+                    {"pagina", QJsonObject{{"tamanho", "A4"}}},
+                    {"bandas",
+                     QJsonArray{QJsonObject{{"tipo", "Detalhe"}, {"altura", 5.0}, {"itens", QJsonArray()}}}}},
+        arquivo);
 }
 
-QByteArray TDocumentoModelo::Json() const { return QJsonDocument(raiz_).toJson(QJsonDocument::Indented); }
+QByteArray TDocumentoModelo::Json() const {
+    return QJsonDocument(raiz_).toJson(QJsonDocument::Indented);
+}
 
-int TDocumentoModelo::Paginas() const { return raiz_.value(kPaginas).toArray().size(); }
+int TDocumentoModelo::Paginas() const {
+    return raiz_.value(kPaginas).toArray().size();
+}
 
 QString TDocumentoModelo::NomePagina(int pagina) const {
     if (pagina < 0) return QString::fromUtf8("Página principal");
@@ -143,7 +151,9 @@ void TDocumentoModelo::confere(const QJsonObject& raiz, const QString& nome) {
         if (!paginas.at(i).toObject().value(u"dados").toBool()) ler(raiz, i, nome);
 }
 
-report::TModeloRelatorio TDocumentoModelo::Modelo() const { return ler(raiz_, pagina_, nomeArquivo(arquivo_)); }
+report::TModeloRelatorio TDocumentoModelo::Modelo() const {
+    return ler(raiz_, pagina_, nomeArquivo(arquivo_));
+}
 
 template <typename F> void TDocumentoModelo::altera(F&& mudanca) {
     QJsonObject novo = raiz_;
@@ -371,12 +381,13 @@ void TDocumentoModelo::Refazer() {
 }
 
 void TDocumentoModelo::Salvar() {
-    if (arquivo_.isEmpty()) throw Exception(QString::fromUtf8("Modelo sem arquivo: informe o nome para salvar"));
+    if (arquivo_.isEmpty())
+        throw Exception(QString::fromUtf8("Modelo sem arquivo: informe o nome para salvar"));
     QFile atual(arquivo_);
     if (atual.exists()) {
         if (!atual.open(QIODevice::ReadOnly))
-            throw Exception("Não foi possível ler o modelo " + arquivo_ + " para guardar a cópia: " +
-                            atual.errorString());
+            throw Exception("Não foi possível ler o modelo " + arquivo_ +
+                            " para guardar a cópia: " + atual.errorString());
         os::GravarArquivo(arquivo_ + ".bak", atual.readAll());
     }
     os::GravarArquivo(arquivo_, Json(), os::TGravacaoArquivo::CriaPasta);

@@ -43,7 +43,8 @@ QPushButton* botao(const QString& nome, const QString& texto, QWidget* dono) {
 
 TfrmDesignerRelatorio::TfrmDesignerRelatorio(TDocumentoModelo documento, TDataSets datasets,
                                              QMap<QString, QVariant> variaveis, QWidget* parent)
-    : QDialog(parent), doc_(std::move(documento)), datasets_(std::move(datasets)), variaveis_(std::move(variaveis)) {
+    : QDialog(parent), doc_(std::move(documento)), datasets_(std::move(datasets)),
+      variaveis_(std::move(variaveis)) {
     setObjectName(u"frmDesignerRelatorio"_s);
     montaTela();
     atualizaTudo();
@@ -121,11 +122,12 @@ void TfrmDesignerRelatorio::montaTela() {
     auto* alinhar = new QGroupBox(u"Alinhar os itens escolhidos"_s, esquerda);
     auto* la = new QGridLayout(alinhar);
     const std::pair<const char*, TA> alinhamentos[] = {
-        {"Esquerda", TA::Esquerda}, {"Direita", TA::Direita}, {"Topo", TA::Topo},
+        {"Esquerda", TA::Esquerda}, {"Direita", TA::Direita},           {"Topo", TA::Topo},
         {"Base", TA::Base},         {"Centro H", TA::CentroHorizontal}, {"Centro V", TA::CentroVertical}};
     int n = 0;
     for (const auto& [texto, a] : alinhamentos) {
-        QPushButton* b = botao("btnAlinha" + QString::fromLatin1(texto).remove(' '), QString::fromLatin1(texto), alinhar);
+        QPushButton* b =
+            botao("btnAlinha" + QString::fromLatin1(texto).remove(' '), QString::fromLatin1(texto), alinhar);
         connect(b, &QPushButton::clicked, this, [this, a = a] { Alinha(a); });
         la->addWidget(b, n / 2, n % 2);
         ++n;
@@ -291,8 +293,8 @@ void TfrmDesignerRelatorio::atualizaPropriedades() {
         const int i = itens.first();
         const QJsonObject item = doc_.Item(b, i);
         const QString tipo = item.value(u"tipo").toString();
-        pnlPropriedades->Mostra(u"Item: "_s + tipo, TPainelPropriedades::DoItem(tipo, CamposOferecidos()), item,
-                                [this, b, i](const QString& chave, const QJsonValue& v) {
+        pnlPropriedades->Mostra(u"Item: "_s + tipo, TPainelPropriedades::DoItem(tipo, CamposOferecidos()),
+                                item, [this, b, i](const QString& chave, const QJsonValue& v) {
                                     altera([&] { doc_.DefineItem(b, i, chave, v); });
                                 });
         return;
@@ -317,17 +319,18 @@ void TfrmDesignerRelatorio::atualizaPagina() {
     const QJsonObject pagina = doc_.Configuracao(u"pagina"_s).toObject();
     const QJsonObject fonte = doc_.Configuracao(u"fonte"_s).toObject();
     const bool propria = pagina.contains(u"largura") || pagina.contains(u"altura");
-    const QJsonObject valores{{"titulo", doc_.Configuracao(u"titulo"_s)},
-                              {"tamanho", propria ? u"personalizado"_s : m.TamanhoPagina},
-                              {"largura", m.LarguraPersonalizada > 0 ? m.LarguraPersonalizada : m.LarguraPapel()},
-                              {"altura", m.AlturaPersonalizada > 0 ? m.AlturaPersonalizada : m.AlturaPapel()},
-                              {"orientacao", m.Paisagem ? u"paisagem"_s : u"retrato"_s},
-                              {"margemEsquerda", m.MargemEsquerda},
-                              {"margemSuperior", m.MargemSuperior},
-                              {"margemDireita", m.MargemDireita},
-                              {"margemInferior", m.MargemInferior},
-                              {"familia", m.Familia},
-                              {"tamanhoFonte", m.Tamanho}};
+    const QJsonObject valores{
+        {"titulo", doc_.Configuracao(u"titulo"_s)},
+        {"tamanho", propria ? u"personalizado"_s : m.TamanhoPagina},
+        {"largura", m.LarguraPersonalizada > 0 ? m.LarguraPersonalizada : m.LarguraPapel()},
+        {"altura", m.AlturaPersonalizada > 0 ? m.AlturaPersonalizada : m.AlturaPapel()},
+        {"orientacao", m.Paisagem ? u"paisagem"_s : u"retrato"_s},
+        {"margemEsquerda", m.MargemEsquerda},
+        {"margemSuperior", m.MargemSuperior},
+        {"margemDireita", m.MargemDireita},
+        {"margemInferior", m.MargemInferior},
+        {"familia", m.Familia},
+        {"tamanhoFonte", m.Tamanho}};
     const std::vector<TPropriedade> props{
         {T::Texto, "titulo", u"Título"_s},
         {T::Escolha, "tamanho", u"Papel"_s, {"A4", "80mm", "58mm", "personalizado"}},
@@ -371,7 +374,8 @@ void TfrmDesignerRelatorio::atualizaPagina() {
                 pagina.insert(chave, v);
             } else {
                 QJsonArray margens{m.MargemEsquerda, m.MargemSuperior, m.MargemDireita, m.MargemInferior};
-                const QStringList ordem{"margemEsquerda", "margemSuperior", "margemDireita", "margemInferior"};
+                const QStringList ordem{"margemEsquerda", "margemSuperior", "margemDireita",
+                                        "margemInferior"};
                 margens.replace(int(ordem.indexOf(chave)), v);
                 pagina.insert(u"margens"_s, margens);
             }
@@ -396,12 +400,16 @@ void TfrmDesignerRelatorio::usaCampo(const QString& campo) {
             return;
         }
         if (tipo == u"texto" || tipo == u"barras") {
-            altera([&] { doc_.DefineItem(b, i, u"texto"_s, item.value(u"texto").toString() + "[" + campo + "]"); });
+            altera([&] {
+                doc_.DefineItem(b, i, u"texto"_s, item.value(u"texto").toString() + "[" + campo + "]");
+            });
             return;
         }
         if (tipo == u"expressao") {
             const QString atual = item.value(u"expressao").toString();
-            altera([&] { doc_.DefineItem(b, i, u"expressao"_s, atual.isEmpty() ? campo : atual + " + " + campo); });
+            altera([&] {
+                doc_.DefineItem(b, i, u"expressao"_s, atual.isEmpty() ? campo : atual + " + " + campo);
+            });
             return;
         }
     }
@@ -453,8 +461,12 @@ void TfrmDesignerRelatorio::Alinha(TA a) {
     altera([&] { doc_.AlinhaItens(b, canvas_->ItensEscolhidos(), a); });
 }
 
-void TfrmDesignerRelatorio::Desfazer() { altera([this] { doc_.Desfazer(); }); }
-void TfrmDesignerRelatorio::Refazer() { altera([this] { doc_.Refazer(); }); }
+void TfrmDesignerRelatorio::Desfazer() {
+    altera([this] { doc_.Desfazer(); });
+}
+void TfrmDesignerRelatorio::Refazer() {
+    altera([this] { doc_.Refazer(); });
+}
 
 bool TfrmDesignerRelatorio::Salvar() {
     try {
@@ -492,7 +504,8 @@ bool TfrmDesignerRelatorio::podeFechar() {
     if (!doc_.Alterado()) return true;
     switch (ui::MessageBox(QString::fromUtf8("O modelo %1 foi alterado. Salvar as alterações?")
                                .arg(QFileInfo(doc_.Arquivo()).fileName()),
-                           u"Editor de relatórios"_s, ui::TMsgButtons::mbYesNoCancel, ui::TMsgIcon::mtConfirmation)) {
+                           u"Editor de relatórios"_s, ui::TMsgButtons::mbYesNoCancel,
+                           ui::TMsgIcon::mtConfirmation)) {
     case ui::TModalResult::mrYes:
         return Salvar();
     case ui::TModalResult::mrNo:
@@ -520,7 +533,8 @@ void TfrmDesignerRelatorio::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmDesignerRelatorio::Editar(report::TRelatorio& relatorio, const QString& arquivoPadrao,
-                                   const QByteArray& jsonPadrao, QWidget* parent, std::function<void()> confereSalvar) {
+                                   const QByteArray& jsonPadrao, QWidget* parent,
+                                   std::function<void()> confereSalvar) {
     const QString arquivo = QFileInfo::exists(relatorio.Arquivo) ? relatorio.Arquivo : arquivoPadrao;
     TDocumentoModelo doc = QFileInfo::exists(arquivo) ? TDocumentoModelo::Abrir(arquivo)
                            : jsonPadrao.isEmpty()     ? TDocumentoModelo::Novo(arquivo)

@@ -41,8 +41,9 @@ public:
     // Opens the designer on what a report component holds: its file, or `arquivoPadrao` with
     // its layout when no file was loaded; afterwards the component holds what was saved.
     // `confereSalvar` raises when the user may not save templates.
-    static void Editar(report::TRelatorio& relatorio, const QString& arquivoPadrao, const QByteArray& jsonPadrao,
-                       QWidget* parent, std::function<void()> confereSalvar = {});
+    static void Editar(report::TRelatorio& relatorio, const QString& arquivoPadrao,
+                       const QByteArray& jsonPadrao, QWidget* parent,
+                       std::function<void()> confereSalvar = {});
 
     TDocumentoModelo& Documento() { return doc_; }
     TCanvasModelo* Canvas() const { return canvas_; }

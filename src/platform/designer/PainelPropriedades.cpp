@@ -117,7 +117,8 @@ std::vector<TPropriedade> TPainelPropriedades::DoItem(const QString& tipo, const
     if (tipo == u"expressao") r.push_back({T::Texto, "expressao", QString::fromUtf8("Expressão")});
     if (textual) {
         r.push_back({T::Texto, "formato", "Formato", {}, false, true});
-        r.push_back({T::Escolha, "alinhamento", "Alinhamento", {"esquerda", "centro", "direita"}, false, true});
+        r.push_back(
+            {T::Escolha, "alinhamento", "Alinhamento", {"esquerda", "centro", "direita"}, false, true});
         r.push_back({T::Texto, "fonte", "Fonte", {}, false, true});
         r.push_back({T::Numero, "tamanho", "Tamanho (pt)"});
         r.push_back({T::Booleano, "negrito", "Negrito"});

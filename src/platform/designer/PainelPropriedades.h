@@ -15,8 +15,8 @@ struct TPropriedade {
     enum class TTipo { Numero, Inteiro, Texto, Booleano, Escolha, Cor };
     TPropriedade(TTipo tipo, QString chave, QString rotulo, QStringList opcoes = {}, bool livre = false,
                  bool opcional = false, QJsonValue padrao = {})
-        : Tipo(tipo), Chave(std::move(chave)), Rotulo(std::move(rotulo)), Opcoes(std::move(opcoes)), Livre(livre),
-          Opcional(opcional), Padrao(std::move(padrao)) {}
+        : Tipo(tipo), Chave(std::move(chave)), Rotulo(std::move(rotulo)), Opcoes(std::move(opcoes)),
+          Livre(livre), Opcional(opcional), Padrao(std::move(padrao)) {}
     TTipo Tipo;
     QString Chave;
     QString Rotulo;
@@ -34,8 +34,8 @@ class TPainelPropriedades : public QWidget {
 public:
     using TDefine = std::function<void(const QString& chave, const QJsonValue& valor)>;
     explicit TPainelPropriedades(QWidget* parent = nullptr);
-    void Mostra(const QString& titulo, const std::vector<TPropriedade>& propriedades, const QJsonObject& valores,
-                TDefine define);
+    void Mostra(const QString& titulo, const std::vector<TPropriedade>& propriedades,
+                const QJsonObject& valores, TDefine define);
     void Limpa(const QString& titulo = {});
 
     // What each kind of object shows.

@@ -26,7 +26,8 @@ void PintarItem(QPainter& p, const TItemRelatorio& it, const QRectF& r, double p
         f.setUnderline(it.Sublinhado);
         p.setFont(f);
         const QRectF dentro = r.adjusted(0.5 * ppm, 0, -0.5 * ppm, 0);
-        p.drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0), c.Texto);
+        p.drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0),
+                   c.Texto);
         break;
     }
     case TTipoItem::tiLinha:

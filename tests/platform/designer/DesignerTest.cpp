@@ -1,9 +1,9 @@
+#include "platform/Exception.h"
+#include "platform/data/DataSet.h"
 #include "platform/designer/CanvasModelo.h"
 #include "platform/designer/DocumentoModelo.h"
 #include "platform/designer/FrmDesignerRelatorio.h"
 #include "platform/designer/PainelPropriedades.h"
-#include "platform/Exception.h"
-#include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -38,7 +38,9 @@ void Gravar(const QString& caminho, const QByteArray& dados) {
     f.write(dados);
 }
 
-QJsonObject Json(const QByteArray& b) { return QJsonDocument::fromJson(b).object(); }
+QJsonObject Json(const QByteArray& b) {
+    return QJsonDocument::fromJson(b).object();
+}
 
 // A list of groups: a page header with a title, a rule and a line to be removed; the rows of
 // the groups; a summary to be removed. Keys of nobody's (comentario) stand at three levels.
@@ -215,7 +217,8 @@ TEST_F(Designer, DamagedTemplatesAreRefusedAndLeftAsTheyWere) {
     const Caso casos[] = {
         {"Falta.qrel", nullptr, "não encontrado"},
         {"Quebrado.qrel", "{\"bandas\": [", "não é um JSON válido (lista sem fechamento)"},
-        {"Banda.qrel", R"({"bandas": [{"tipo": "Rodape", "itens": []}]})", "tipo de banda desconhecido \"Rodape\""},
+        {"Banda.qrel", R"({"bandas": [{"tipo": "Rodape", "itens": []}]})",
+         "tipo de banda desconhecido \"Rodape\""},
         {"Item.qrel", R"({"bandas": [{"tipo": "Detalhe", "itens": [{"tipo": "circulo"}]}]})",
          "tipo de item desconhecido \"circulo\""},
     };
@@ -229,7 +232,8 @@ TEST_F(Designer, DamagedTemplatesAreRefusedAndLeftAsTheyWere) {
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.nome))) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.motivo))) << e.Message().toStdString();
         }
-        EXPECT_EQ(c.conteudo ? Ler(caminho) : QByteArray(), c.conteudo ? QByteArray(c.conteudo) : QByteArray());
+        EXPECT_EQ(c.conteudo ? Ler(caminho) : QByteArray(),
+                  c.conteudo ? QByteArray(c.conteudo) : QByteArray());
         EXPECT_FALSE(QFile::exists(caminho + ".bak"));
     }
     TDocumentoModelo doc = TDocumentoModelo::Abrir(arquivo);
