@@ -1,6 +1,7 @@
 // The till's closing report reads its session's rows by index only: a table read in full here is
 // read in full at every closing, its summary and its print, and costs what the shop's years hold.
 #include "VendaFixture.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/caixa/ServicoResumoCaixa.h"
 #include "support/GravacoesServidor.h"
 
@@ -22,6 +23,7 @@ protected:
         VendaFixture::SetUp();
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, LOTE, ID_USUARIO) VALUES (3, 'CAIXA 3', 'A', "
              "7, 1)");
+        Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO) VALUES (4, 'CAIXA 4', 'F')");
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (5, 'DINHEIRO', 'D')");
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (6, 'CREDIARIO', 'F')");
         Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 140) DO BEGIN "
@@ -63,7 +65,8 @@ protected:
     }
 };
 
-// Everything the closing screen, its print and the finalization run for one session, by the
+// Everything the closing screen, its print, the finalization and the next opening run for one
+// session, by the
 // server's count of the rows each table gave in full; the figures are the fixture's by hand.
 TEST_F(LeiturasResumoCaixa, TheClosingReportReadsItsSessionByIndexOnly) {
     const QMap<QString, qint64> antes = test::LeiturasCompletas(conn->Database());
@@ -77,6 +80,8 @@ TEST_F(LeiturasResumoCaixa, TheClosingReportReadsItsSessionByIndexOnly) {
     // cash 100,00 + 17,90 + 12,00 = 129,90; store credit 25,00 (two movements, one sale)
     r.Finaliza({129.90, 0, 0, 0, 25}, 3, "CAIXA 3", "ANA");
     const pos::TFechamentoGravado gravado = r.FechamentoGravado();
+    // the next day's opening takes the session past the largest
+    const pos::TAberturaCaixa proxima = pos::TServicoCaixaPDV(sessao).AbreCaixa(4, QString());
 
     const QMap<QString, qint64> depois = test::LeiturasCompletas(conn->Database());
     QStringList lidas;
@@ -97,6 +102,7 @@ TEST_F(LeiturasResumoCaixa, TheClosingReportReadsItsSessionByIndexOnly) {
     EXPECT_EQ(turnos[0].Periodo, "08:05 - 09:00");
     EXPECT_TRUE(gravado.Existe);
     EXPECT_DOUBLE_EQ(gravado.Esperado.Dinheiro, 129.90);
+    EXPECT_EQ(proxima.Lote, 140); // sessions 100 to 139 are the largest
 }
 
 } // namespace
