@@ -66,8 +66,8 @@ protected:
 };
 
 // Everything the closing screen, its print, the finalization and the next opening run for one
-// session, by the
-// server's count of the rows each table gave in full; the figures are the fixture's by hand.
+// session, by the server's count of the rows each table gave in full; the figures are the
+// fixture's by hand.
 TEST_F(LeiturasResumoCaixa, TheClosingReportReadsItsSessionByIndexOnly) {
     const QMap<QString, qint64> antes = test::LeiturasCompletas(conn->Database());
 
