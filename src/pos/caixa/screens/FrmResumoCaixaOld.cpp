@@ -139,10 +139,12 @@ void TfrmResumoCaixaOld::Imprime() {
     abre(abertas, vendas.arg("A"));
     abre(canceladas, vendas.arg("C"));
     abre(crediario,
-         "SELECT fp.DESCRICAO, SUM(vf.VALOR - COALESCE(vf.TROCO, 0)) AS TOTAL FROM VENDAS_FPG vf JOIN "
-         "FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE fp.TIPO = 'F' AND vf.VALOR > 0 AND "
-         "vf.SITUACAO = 'F' AND vf.VENDAS_MASTER IN (SELECT FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L "
-         "AND FKVENDA > 0) GROUP BY fp.DESCRICAO");
+         // from the session's sales, each once, as the closing's own figure: not every payment line
+         "SELECT fp.DESCRICAO, SUM(vf.VALOR - COALESCE(vf.TROCO, 0)) AS TOTAL FROM (SELECT DISTINCT FKVENDA "
+         "FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA + 0 > 0) s LEFT JOIN VENDAS_FPG vf ON "
+         "vf.VENDAS_MASTER = s.FKVENDA LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE fp.TIPO "
+         "= "
+         "'F' AND vf.VALOR > 0 AND vf.SITUACAO = 'F' GROUP BY fp.DESCRICAO");
     abre(somas,
          "SELECT COALESCE(SUM(CASE WHEN TIPO = 'D' THEN ENTRADA END), 0) ED, COALESCE(SUM(CASE WHEN TIPO = "
          "'D' THEN SAIDA END), 0) SD, COALESCE(SUM(CASE WHEN TIPO <> 'D' THEN ENTRADA END), 0) ET, "
