@@ -10,6 +10,7 @@
 #include "dados/ExecuteSteps.h"
 #include "dados/ScriptBanco.h"
 #include "finance/cobranca/PastasCobranca.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -342,6 +343,9 @@ void TfrmExecute::listaDePassos() {
         if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
         conn.Commit();
+        // an upgrade that wrote made indexes (and may follow a restore): planned from here on
+        // with what the tables hold; the upgrade is whole without them
+        if (escreveu_) data::AtualizaEstatisticasDepois(conn);
         dados_.EsquemaConferido = versaoDepois;
         FimAtualizaTela();
         avisaFim();

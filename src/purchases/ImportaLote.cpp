@@ -12,6 +12,7 @@
 #include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
 #include "purchases/EntradaFiscal.h"
@@ -122,6 +123,8 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
             return !passo || passo(feitos, total);
         });
     importados_ = r.Contados;
+    // a batch of notes changes what the indexes of notes, products and people select
+    if (importados_ > 0) data::AtualizaEstatisticasDepois(conn);
     return erros;
 }
 

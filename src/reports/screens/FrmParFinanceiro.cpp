@@ -77,7 +77,7 @@ QString TfrmParCaixa::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"CONTA", Chave(cbConta)}, {"PLANO", Chave(cbPlano)}, {"EMPRESA", Chave(cbEmpresa)}};
     const TServicoFinanceiro servico(contexto_.Sessao());
-    vSaldo = servico.AbreCaixa(f, qryCaixa, qrySaldo);
+    vSaldo = servico.AbreCaixa(f, linhasCaixa, qrySaldo);
     resumo.EmptyDataSet();
     for (const TResumoForma& r : servico.ResumoCaixas(f)) {
         resumo.Append();
@@ -87,7 +87,7 @@ QString TfrmParCaixa::Imprime() {
         resumo.Post();
     }
     resumo.First();
-    Registra("frxDBCaixa", qryCaixa);
+    Registra("frxDBCaixa", linhasCaixa);
     Registra("frxDBSaldo", qrySaldo);
     Registra("frxDBResumo", resumo);
     return "RelCaixa";
