@@ -107,7 +107,7 @@ TfrmBuscaTribNCM::TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* 
         modeloTrib_->SetTitulo(i, titulos.at(i));
     DBGrid1->setModel(modeloTrib_);
     modeloProdutos_ = new TModeloLista(qryProdutos, {"EMPRESA", "CODIGO", "CODBARRA", "DESCRICAO"}, this);
-    const QStringList titulosP{"EMPRESA", "CODIGO", "COD.BARRAS", "DESCRICAO"};
+    const QStringList titulosP{"EMPRESA", "CÓDIGO", "CÓD. BARRAS", "DESCRIÇÃO"};
     for (int i = 0; i < titulosP.size(); ++i)
         modeloProdutos_->SetTitulo(i, titulosP.at(i));
     DBGridProdutos->setModel(modeloProdutos_);
