@@ -42,7 +42,7 @@ TfrmBuscaTribNCM::TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* 
       qryProdutos(contexto_.Sessao().Conexao), qryImpressao(contexto_.Sessao().Conexao),
       servico_(std::make_unique<TServicoTribNcm>(contexto_.Sessao())) {
     setObjectName(QStringLiteral("frmBuscaTribNCM"));
-    setWindowTitle(QStringLiteral("Tributação Por NCM - Descontinuado"));
+    setWindowTitle(QStringLiteral("Tributação Por NCM"));
     auto edit = [this](const char* nome, int max) {
         auto* e = new core::TZormEdit(this);
         e->setObjectName(QLatin1String(nome));
