@@ -119,8 +119,10 @@ TEST_F(RelatoriosVendas, SalesPerSalespersonPrintsTheTotals) {
             f->DBLookupComboboxEh1->setCurrentIndex(1);
             f->MaskInicio->setDate({2026, 3, 1});
             f->MaskFim->setDate({2026, 3, 31});
+            // F4 in the salesperson's combo prints: the combo would take it to open its list
             QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-            QCoreApplication::sendEvent(f, &f4);
+            QCoreApplication::sendEvent(f->DBLookupComboboxEh1, &f4);
+            EXPECT_TRUE(f4.isAccepted());
             const QString pdf = db.Folder() + "/vendedor.pdf";
             f->frxReport.ExportarPDF(pdf);
             texto = TextoPdf(pdf);

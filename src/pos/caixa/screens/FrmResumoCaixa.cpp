@@ -200,6 +200,9 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         const TServicoResumoCaixa s = servico();
         s.ConfereContagem(Contado());
         if (!ConfirmaDiferenca()) return;
+        // the printout after the closing still names the day the till was opened
+        const TCaixaAbertoResumo aberto = servico().CaixaAberto(Dados->idUsuario);
+        if (aberto.Existe) aberturaFechada_ = aberto.Abertura;
         servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario, VendaAberta);
     } catch (const EFechamentoRecusado& e) {
         ui::ShowError(e.Message());
@@ -365,7 +368,7 @@ void TfrmResumoCaixa::Imprime(bool previa) {
         const TCaixaAbertoResumo aberto = s.CaixaAberto(Dados->idUsuario);
         rel.Variavel("CAIXA", Dados->vConta);
         rel.Variavel("LOGIN", aberto.Existe ? aberto.Login : Dados->vUsuario);
-        rel.Variavel("ABERTURA", aberto.Existe ? aberto.Abertura.toString("dd/MM/yyyy") : QString());
+        rel.Variavel("ABERTURA", (aberto.Existe ? aberto.Abertura : aberturaFechada_).toString("dd/MM/yyyy"));
         rel.Variavel("FECHAMENTO", QDate::currentDate().toString("dd/MM/yyyy"));
     }
     rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
