@@ -27,19 +27,30 @@ void GravaNFCeCancelada(data::TConnection& banco, int codigo, const QString& cha
         {{"K", chave}, {"P", protocolo}, {"X", xml}, {"C", codigo}});
 }
 
-void GravaNFCeAutorizadaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
+namespace {
+
+// What the authority answered with its protocol, authorised ("T") or denied ("X"), stored with
+// the moment the note carries.
+void gravaComProtocolo(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao) {
     data::ExecStatement(
         banco,
         "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-        "SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
+        "SITUACAO = :S, DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
         "FK_VENDA = :V WHERE CODIGO = :C",
         {{"K", f.Chave},
          {"P", f.Protocolo},
          {"X", f.XML},
+         {"S", situacao},
          {"D", f.Emissao.date()},
          {"H", f.Emissao.time()},
          {"V", f.Venda},
          {"C", f.Codigo}});
+}
+
+} // namespace
+
+void GravaNFCeAutorizadaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
+    gravaComProtocolo(banco, f, QStringLiteral("T"));
 }
 
 void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
@@ -51,18 +62,7 @@ void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f)
 }
 
 void GravaNFCeDenegadaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-        "SITUACAO = 'X', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
-        "FK_VENDA = :V WHERE CODIGO = :C",
-        {{"K", f.Chave},
-         {"P", f.Protocolo},
-         {"X", f.XML},
-         {"D", f.Emissao.date()},
-         {"H", f.Emissao.time()},
-         {"V", f.Venda},
-         {"C", f.Codigo}});
+    gravaComProtocolo(banco, f, QStringLiteral("X"));
 }
 
 void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao) {
