@@ -13,7 +13,8 @@ using qelt::test::ReadFile;
 using qelt::test::SourceDir;
 
 QString Fonte(const char* caminho) {
-    return QString::fromUtf8(ReadFile(SourceDir() + QStringLiteral("/src/fiscal/nfe/") + QLatin1String(caminho)));
+    return QString::fromUtf8(
+        ReadFile(SourceDir() + QStringLiteral("/src/fiscal/nfe/") + QLatin1String(caminho)));
 }
 
 // The text from `de` to the first `ate` after it; empty when `de` is not there.
@@ -52,12 +53,12 @@ TEST(ReferenciaCamposNFe, CadaTabelaDaPaginaListaOQueOCodigoDeclara) {
         {"TCampoNFe",
          Nomes(Trecho(campo, QStringLiteral("struct TCampoNFe {"), QStringLiteral("QString Tag()")),
                "^\\s+(?:const\\s+)?[\\w:<>]+\\*?\\s+(\\w+)\\s*(?:=[^;]*)?;")},
-        {"TUsoCampoNFe",
-         Nomes(Trecho(campo, QStringLiteral("enum TUsoCampoNFe"), QStringLiteral("};")), "^\\s+(uc\\w+)\\s*=")},
+        {"TUsoCampoNFe", Nomes(Trecho(campo, QStringLiteral("enum TUsoCampoNFe"), QStringLiteral("};")),
+                               "^\\s+(uc\\w+)\\s*=")},
         {"TVersoesNFe", Nomes(campo, "^inline constexpr TVersoesNFe (\\w+)\\(")},
-        {"TBlocoICMS", Nomes(Trecho(Fonte("campos/CamposICMS.h"), QStringLiteral("enum TBlocoICMS"),
-                                    QStringLiteral("};")),
-                             "^\\s+(bi\\w+)")},
+        {"TBlocoICMS",
+         Nomes(Trecho(Fonte("campos/CamposICMS.h"), QStringLiteral("enum TBlocoICMS"), QStringLiteral("};")),
+               "^\\s+(bi\\w+)")},
         {"TCampoIni", Nomes(Fonte("ini/CamposIni.h"), "^\\s+TCampoIni& (\\w+)\\(")},
     };
     for (const auto& c : casos) {
