@@ -27,11 +27,17 @@ TColunaNota<T> Total(const char* c, double T::*m) {
     return {c, [m](const T& t) { return QVariant::fromValue(t.*m); }};
 }
 
+template <class M> TColunaNota<M> Sped(TColunaNota<M> c, const char* sped, int casas = -1) {
+    c.sped = sped;
+    c.casasSped = casas;
+    return c;
+}
+
 // The shared tax rows, taken from the item's taxes.
 TColunasNota<D> DoItem(const TColunasNota<I>& t) {
     TColunasNota<D> r;
     for (const TColunaNota<I>& c : t)
-        r.push_back({c.coluna, [v = c.valor](const D& d) { return v(d.Imposto); }});
+        r.push_back({c.coluna, [v = c.valor](const D& d) { return v(d.Imposto); }, c.sped, c.casasSped});
     return r;
 }
 
@@ -39,17 +45,17 @@ TColunasNota<D> DoItem(const TColunasNota<I>& t) {
 
 const TColunasNota<I>& ColunasImposto() {
     static const TColunasNota<I> t{
-        Imposto("BASE_ICMS", &I::ICMS, &fn::TICMS::vBC),
-        Imposto("ALIQ_ICMS", &I::ICMS, &fn::TICMS::pICMS),
-        Imposto("VALOR_ICMS", &I::ICMS, &fn::TICMS::vICMS),
+        Sped(Imposto("BASE_ICMS", &I::ICMS, &fn::TICMS::vBC), "VL_BC_ICMS"),
+        Sped(Imposto("ALIQ_ICMS", &I::ICMS, &fn::TICMS::pICMS), "ALIQ_ICM"),
+        Sped(Imposto("VALOR_ICMS", &I::ICMS, &fn::TICMS::vICMS), "VL_ICMS"),
         {"CST_PIS", [](const I& i) { return QVariant(fiscal::CSTPISToStr(i.PIS.CST)); }},
-        Imposto("BASE_PIS_ICMS", &I::PIS, &fn::TPIS::vBC),
-        Imposto("ALIQ_PIS_ICMS", &I::PIS, &fn::TPIS::pPIS),
-        Imposto("VALOR_PIS_ICMS", &I::PIS, &fn::TPIS::vPIS),
+        Sped(Imposto("BASE_PIS_ICMS", &I::PIS, &fn::TPIS::vBC), "VL_BC_PIS"),
+        Sped(Imposto("ALIQ_PIS_ICMS", &I::PIS, &fn::TPIS::pPIS), "ALIQ_PIS_PERC", 4),
+        Sped(Imposto("VALOR_PIS_ICMS", &I::PIS, &fn::TPIS::vPIS), "VL_PIS"),
         {"CST_COFINS", [](const I& i) { return QVariant(fiscal::CSTCOFINSToStr(i.COFINS.CST)); }},
-        Imposto("BASE_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vBC),
-        Imposto("ALIQ_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::pCOFINS),
-        Imposto("VALOR_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vCOFINS),
+        Sped(Imposto("BASE_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vBC), "VL_BC_COFINS"),
+        Sped(Imposto("ALIQ_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::pCOFINS), "ALIQ_COFINS_PERC", 4),
+        Sped(Imposto("VALOR_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vCOFINS), "VL_COFINS"),
     };
     return t;
 }
@@ -57,25 +63,25 @@ const TColunasNota<I>& ColunasImposto() {
 const TColunasNota<D>& ColunasItemNFe() {
     static const TColunasNota<D> t = [] {
         TColunasNota<D> r{
-            Prod("CFOP", &fn::TProd::CFOP),
-            Prod("TOTAL", &fn::TProd::vProd),
+            Sped(Prod("CFOP", &fn::TProd::CFOP), "CFOP"),
+            Sped(Prod("TOTAL", &fn::TProd::vProd), "VL_ITEM"),
             Prod("FRETE", &fn::TProd::vFrete),
             Prod("SEGURO", &fn::TProd::vSeg),
             Prod("OUTROS", &fn::TProd::vOutro),
-            Prod("DESCONTO", &fn::TProd::vDesc),
+            Sped(Prod("DESCONTO", &fn::TProd::vDesc), "VL_DESC"),
             Item("REDBC", &I::ICMS, &fn::TICMS::pRedBC),
             Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson),
-            Item("BASE_ICMS_ST", &I::ICMS, &fn::TICMS::vBCST),
-            Item("ALIQ_ICMS_ST", &I::ICMS, &fn::TICMS::pICMSST),
-            Item("VALOR_ICMS_ST", &I::ICMS, &fn::TICMS::vICMSST),
+            Sped(Item("BASE_ICMS_ST", &I::ICMS, &fn::TICMS::vBCST), "VL_BC_ICMS_ST"),
+            Sped(Item("ALIQ_ICMS_ST", &I::ICMS, &fn::TICMS::pICMSST), "ALIQ_ST"),
+            Sped(Item("VALOR_ICMS_ST", &I::ICMS, &fn::TICMS::vICMSST), "VL_ICMS_ST"),
             Item("PMVAST", &I::ICMS, &fn::TICMS::pMVAST),
             Item("PREDBCST", &I::ICMS, &fn::TICMS::pRedBCST),
             Item("VALOR_FCP_ST", &I::ICMS, &fn::TICMS::vFCPST),
             Item("VBCSTRET", &I::ICMS, &fn::TICMS::vBCSTRet),
             Item("VICMSSTRET", &I::ICMS, &fn::TICMS::vICMSSTRet),
-            Item("BASE_IPI", &I::IPI, &fn::TIPI::vBC),
-            Item("ALIQ_IPI", &I::IPI, &fn::TIPI::pIPI),
-            Item("VALOR_IPI", &I::IPI, &fn::TIPI::vIPI),
+            Sped(Item("BASE_IPI", &I::IPI, &fn::TIPI::vBC), "VL_BC_IPI"),
+            Sped(Item("ALIQ_IPI", &I::IPI, &fn::TIPI::pIPI), "ALIQ_IPI"),
+            Sped(Item("VALOR_IPI", &I::IPI, &fn::TIPI::vIPI), "VL_IPI"),
             Item("VBCUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vBCUFDest),
             // the row's VFCP is the destination state's FCP rate, as the builder reads it
             Item("VFCP", &I::ICMSUFDest, &fn::TICMSUFDest::pFCPUFDest),

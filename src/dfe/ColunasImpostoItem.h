@@ -8,12 +8,15 @@
 
 // The stored columns of a note's rows, each with the member of the model it holds: one table per
 // row kind, which the signed note's write-back (ValoresAssinadosNFe) and the imported note's
-// rows walk. A column's parameter in the statements is its own name.
+// rows walk, and the SPED staging takes the item's columns it names. A column's parameter in the
+// statements is its own name.
 namespace qelt::dfe {
 
 template <class M> struct TColunaNota {
     const char* coluna;
     std::function<QVariant(const M&)> valor;
+    const char* sped = nullptr; // the SPED staging's column it becomes
+    int casasSped = -1;         // the decimals it is staged with, as stored when -1
 };
 template <class M> using TColunasNota = std::vector<TColunaNota<M>>;
 

@@ -22,7 +22,8 @@ TEST_F(NFCeFixture, CadaColunaDasTabelasDaNFCeGuardaSeuMembro) {
         SCOPED_TRACE(k);
         test::ConfereColunasNota(
             dfe::ColunasItemNFCe(),
-            data::ExecRow(*conn, QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C AND ITEM = :I"),
+            data::ExecRow(*conn,
+                          QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C AND ITEM = :I"),
                           {{"C", m.value("CODIGO")}, {"I", x.Det[k].Prod.nItem}}),
             x.Det[k]);
     }
