@@ -83,8 +83,7 @@ const TColunasNota<D>& ColunasItemNFe() {
             Sped(Item("ALIQ_IPI", &I::IPI, &fn::TIPI::pIPI), "ALIQ_IPI"),
             Sped(Item("VALOR_IPI", &I::IPI, &fn::TIPI::vIPI), "VL_IPI"),
             Item("VBCUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vBCUFDest),
-            // the row's VFCP is the destination state's FCP rate, as the builder reads it
-            Item("VFCP", &I::ICMSUFDest, &fn::TICMSUFDest::pFCPUFDest),
+            Item("PFCPUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pFCPUFDest),
             Item("PICMSUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSUFDest),
             Item("PICMSINTER", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInter),
             Item("PICMSINTERPART", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInterPart),

@@ -161,7 +161,7 @@ void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNF
 void partilhaNFe(fn::TICMSUFDest& u, const TLinhaDFe& item) {
     if (item.N("VBCUFDEST") <= 0) return;
     u.vBCUFDest = u.vBCFCPUFDest = br::ArredondaQuatroCasas(item.N("VBCUFDEST"));
-    u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("VFCP"));
+    u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("PFCPUFDEST"));
     u.pICMSUFDest = br::ArredondaQuatroCasas(item.N("PICMSUFDEST"));
     u.pICMSInter = br::ArredondaQuatroCasas(item.N("PICMSINTER"));
     u.pICMSInterPart = br::ArredondaQuatroCasas(item.N("PICMSINTERPART"));

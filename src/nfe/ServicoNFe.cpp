@@ -622,7 +622,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
                        " não tem UF cadastrada: informe a UF no cadastro do cliente.");
         }
         item.Set("VBCUFDEST", p.VBCUFDest);
-        item.Set("VFCP", p.VFCP);
+        item.Set("PFCPUFDEST", p.PFCPUFDest);
         item.Set("PICMSUFDEST", p.PICMSUFDest);
         item.Set("PICMSINTER", p.PICMSInter);
         item.Set("PICMSINTERPART", p.PICMSInterPart);

@@ -49,11 +49,11 @@ TParticao CalculaDifal(const TEntradaDifal& e,
     const QString sit = e.Cst.mid(1, 2);
     auto aplica = [&](double base, double aliqDestino) {
         p.VBCUFDest = base;
-        p.VFCP = e.FcpProduto;
+        p.PFCPUFDest = e.FcpProduto;
         p.PICMSUFDest = aliqDestino;
         p.PICMSInter = dfe::AliquotaInterestadualNFe(e.Origem, buscaIcms(e.UFEmpresa, e.UFCliente));
         p.PICMSInterPart = e.DifalDestino;
-        p.VFCPUFDest = br::ArredondaReais(p.VFCP / 100.0 * p.VBCUFDest);
+        p.VFCPUFDest = br::ArredondaReais(p.PFCPUFDest / 100.0 * p.VBCUFDest);
         const double d = br::ArredondaReais((p.PICMSUFDest - p.PICMSInter) / 100.0 * p.VBCUFDest);
         p.VICMSUFDest = br::ArredondaReais(e.DifalDestino / 100.0 * d);
         p.VICMSUFRemet = br::ArredondaReais(e.DifalOrigem / 100.0 * d);
