@@ -72,14 +72,19 @@ def verificar(tarefa):
 
 
 def alterados(raiz, ref):
-    """Paths changed since the first of the refs that exists (working tree included); None when
-    none exists, as in a clone without history."""
+    """Paths changed since the first of the refs that exists and HEAD has gone past (working
+    tree included): on the branch itself the next ref (HEAD~1) gives its last commit. None when
+    none serves, as in a clone without history."""
+    def git(*args):
+        return subprocess.run(["git", *args], cwd=raiz, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    cabeca = git("rev-parse", "HEAD").stdout.strip()
     for r in ref.split(","):
-        if subprocess.run(["git", "rev-parse", "--verify", "-q", r + "^{commit}"], cwd=raiz,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if git("rev-parse", "--verify", "-q", r + "^{commit}").returncode != 0:
             continue
-        base = subprocess.run(["git", "merge-base", r, "HEAD"], cwd=raiz, stdout=subprocess.PIPE,
-                              text=True).stdout.strip() or r
+        base = git("merge-base", r, "HEAD").stdout.strip() or r
+        if base == cabeca:
+            continue
         saida = subprocess.run(["git", "diff", "--name-only", base], cwd=raiz,
                                stdout=subprocess.PIPE, text=True, check=True).stdout
         return {os.path.join(raiz, l) for l in saida.splitlines() if l}
