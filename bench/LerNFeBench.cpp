@@ -2,6 +2,7 @@
 // libxml2 parse (xmlReadMemory, no validation) of the same bytes. Prints both medians and
 // their ratio; the reader should stay within ten times the bare parse (exit 1 above it).
 //   bench_ler_nfe
+#include "Mediana.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
@@ -79,18 +80,6 @@ void PreencherNota990(TNFe& nota) {
     }
     nota.Total.ICMSTot.vProd = nota.Total.ICMSTot.vNF = 990 * 21;
     nota.pag.New()->vPag = 990 * 21;
-}
-
-template <typename F> double Mediana(int vezes, F&& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 } // namespace

@@ -64,6 +64,11 @@ struct Fixture : TBaseBench {
             q.exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, ID_CIDADE) VALUES (1, 'LOJA', "
                    "'LOJA', '11222333000181', 'SP', 3550308)");
             q.exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
+            // register 0100 names the company's accountant
+            q.exec(
+                "INSERT INTO CONTADOR (CODIGO, NOME, CPF, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, "
+                "EMAIL, FK_EMPRESA) VALUES (1, 'CONTABILIDADE EXEMPLO', '52998224725', '11444777000161', "
+                "'SP123456', '01001000', 'PRACA DA SE', '1', 'SE', 3550308, 'contador@example.com', 1)");
             q.exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, CODMUN) VALUES (1, 1, 'FORNECEDOR', "
                    "'00000000000191', 3550308)");
             Prepara(q,
@@ -305,7 +310,7 @@ QVariantMap PeriodoTipo(const char* tipo) {
     return p;
 }
 QVariantMap ValoresLeitura(int sped) {
-    return {{"S", sped}, {"E", 1}, {"C", 0}};
+    return {{"S", sped}, {"E", 1}, {"C", 1}};
 }
 // each of the file's reads binds only the names it holds
 QVariantMap ValoresDe(const char* sql, const QVariantMap& todos) {
@@ -376,7 +381,7 @@ public:
             QSqlQuery q(db_);
             Prepara(q, kSped);
             const QVariantMap v{{"S", sped}, {"T", "C"}, {"D1", kInicio}, {"D2", kFim}, {"R", "O"},
-                                {"M", "F"},  {"C", 0},   {"E", 1},        {"U", 0},     {"REC", QVariant()}};
+                                {"M", "F"},  {"C", 1},   {"E", 1},        {"U", 0},     {"REC", QVariant()}};
             for (auto it = v.cbegin(); it != v.cend(); ++it)
                 q.bindValue(QLatin1Char(':') + it.key(), it.value());
             Roda(q);
@@ -769,6 +774,7 @@ int main(int argc, char** argv) {
     pedido.Inicio = kInicio;
     pedido.Fim = kFim;
     pedido.PastaPrograma = f.dir.path();
+    pedido.Contador = 1;
     const auto programa = [&] {
         const auto r = reports::TServicoSped(sessao).Gera(pedido, {});
         if (!r.Gerado) std::exit(7);

@@ -56,4 +56,18 @@ add_custom_command(OUTPUT ${QELT_DEMO_DB}
   COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_DEMO_DB} --demo
   DEPENDS ${QELT_DB_SCHEMA} ${QELT_DB_DEMO} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
   COMMENT "Creating the demo database")
-add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB} ${QELT_ANTERIOR_DB} ${QELT_DEMO_DB})
+# The databases earlier landings made (their schemas kept under tests/core/esquemas/), which the
+# tests upgrade and compare with the template.
+file(GLOB QELT_ESQUEMAS_ANTIGOS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/core/esquemas/*.sql.gz)
+set(QELT_VERSOES_DB)
+foreach(esquema ${QELT_ESQUEMAS_ANTIGOS})
+  get_filename_component(nome ${esquema} NAME)
+  string(REPLACE ".sql.gz" "" nome ${nome})
+  set(alvo ${PROJECT_BINARY_DIR}/testdata/versoes/${nome}.fdb)
+  add_custom_command(OUTPUT ${alvo}
+    COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${alvo} --de ${esquema}
+    DEPENDS ${esquema} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
+    COMMENT "Creating the database of landing ${nome}")
+  list(APPEND QELT_VERSOES_DB ${alvo})
+endforeach()
+add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB} ${QELT_ANTERIOR_DB} ${QELT_DEMO_DB} ${QELT_VERSOES_DB})

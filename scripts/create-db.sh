@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Creates a Firebird database file from db/: the schema, and with --demo the demo data.
-# Usage: create-db.sh <target.fdb> [--demo | --anterior]
+# Usage: create-db.sh <target.fdb> [--demo | --anterior | --de <schema.sql.gz>]
 # --anterior leaves out what the program's upgrade adds (db/schema/*_atualizacao.sql): the
 # database of an installation made before that upgrade, which the tests upgrade and compare.
+# --de makes the database from an earlier landing's whole schema instead (tests/core/esquemas/).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 target="$1"
@@ -12,6 +13,19 @@ tmp="$(dirname "$target")/.$(basename "$target").tmp"
 rm -f "$tmp"
 script="$(mktemp)"
 trap 'rm -f "$script" "$tmp"' EXIT
+if [ "$demo" = "--de" ]; then
+  {
+    echo "SET SQL DIALECT 3;"
+    echo "SET NAMES UTF8;"
+    echo "CREATE DATABASE '$tmp' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;"
+    gzip -dc "$3"
+    echo "COMMIT;"
+  } > "$script"
+  isql-fb -q -b -i "$script" > /dev/null
+  chmod 600 "$tmp"
+  mv -f "$tmp" "$target"
+  exit 0
+fi
 {
   echo "SET SQL DIALECT 3;"
   echo "SET NAMES UTF8;"
@@ -34,7 +48,8 @@ trap 'rm -f "$script" "$tmp"' EXIT
   fi
   echo "COMMIT;"
 } > "$script"
-isql-fb -q -b -i "$script"
+# what a procedure a file runs returns is no line of ours (errors still reach stderr)
+isql-fb -q -b -i "$script" > /dev/null
 # the shop's records and sealed secrets: readable by the program's (and its server's) user alone
 chmod 600 "$tmp"
 mv -f "$tmp" "$target"

@@ -4,10 +4,12 @@
 # (made from db/ like the embedded one) in one folder, listening on 127.0.0.1 only. No system
 # service is used or needed.
 #
-#   servidor-firebird.sh iniciar <pasta> [porta] [--demo]
+#   servidor-firebird.sh iniciar <pasta> [porta] [--demo] [--banco <DADOS.FDB|backup.fbk>] [--chave <Instalacao.chave>]
 #       Creates <pasta> (it must not hold a running server), picks a free port when none is
 #       given, starts the server and prints the lines of a Banco.ini that reaches it as they
-#       stand. The SYSDBA password is drawn at random and kept only in <pasta>/senha (mode
+#       stand. --banco takes the shop's own database (a copy of its file, with every program
+#       closed, or a backup that is restored) and --chave its installation key, in place of a new
+#       empty database and a new key; a <pasta> that holds a database already keeps it. The SYSDBA password is drawn at random and kept only in <pasta>/senha (mode
 #       600), which the printed ARQUIVO_SENHA line names instead of printing the secret.
 #   servidor-firebird.sh parar <pasta>
 #       Stops the server started in <pasta> by its process id and waits for it to end.
@@ -26,7 +28,7 @@ FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
 SERVIDOR=/usr/sbin/firebird
 
 uso() {
-  echo "Uso: $0 iniciar <pasta> [porta] [--demo] | parar <pasta> | regravar <pasta>" >&2
+  echo "Uso: $0 iniciar <pasta> [porta] [--demo] [--banco <DADOS.FDB|backup.fbk>] [--chave <Instalacao.chave>] | parar <pasta> | regravar <pasta>" >&2
   exit 2
 }
 
@@ -43,7 +45,7 @@ sys.exit(0 if s.connect_ex(("127.0.0.1", int(sys.argv[1]))) == 0 else 1)' "$1"
 vivo() { [ -f "$1/pid" ] && kill -0 "$(cat "$1/pid")" 2>/dev/null; }
 
 iniciar() {
-  local pasta="$1" porta="${2:-}" demo="${3:-}"
+  local pasta="$1" porta="${2:-}" demo="${3:-}" banco="${4:-}" chave="${5:-}"
   [ -x "$SERVIDOR" ] || { echo "Servidor Firebird não instalado ($SERVIDOR): instale firebird3.0-server." >&2; exit 3; }
   mkdir -p "$pasta"
   pasta="$(cd "$pasta" && pwd)"
@@ -51,6 +53,18 @@ iniciar() {
   if vivo "$pasta"; then echo "Já há um servidor nesta pasta (processo $(cat "$pasta/pid"))." >&2; exit 1; fi
   [ -n "$porta" ] || porta="$(porta_livre)"
   [[ "$porta" =~ ^[0-9]+$ ]] || { echo "Porta inválida: $porta" >&2; exit 2; }
+  # the shop's own files are checked before anything is made
+  if [ -n "$banco" ]; then
+    [ -f "$banco" ] || { echo "Banco de dados não encontrado: $banco" >&2; exit 2; }
+    [ -f "$pasta/DADOS.FDB" ] && { echo "Já há um banco de dados em $pasta/DADOS.FDB: não será substituído." >&2; exit 1; }
+  fi
+  if [ -n "$chave" ]; then
+    [ -f "$chave" ] || { echo "Chave da instalação não encontrada: $chave" >&2; exit 2; }
+    [ "$(stat -c %s "$chave")" = 32 ] || { echo "Chave da instalação inválida (deve ter 32 bytes): $chave" >&2; exit 2; }
+    if [ -f "$pasta/Instalacao.chave" ] && ! cmp -s "$chave" "$pasta/Instalacao.chave"; then
+      echo "Já há outra chave da instalação em $pasta/Instalacao.chave: não será substituída." >&2; exit 1
+    fi
+  fi
 
   # the server's root: the package's message file, character sets and plugins, our own settings
   for f in firebird.msg intl plugins plugins.conf lib UDF; do
@@ -94,7 +108,20 @@ COMMIT;
 EOF
     umask 022
   fi
+  if [ -n "$banco" ]; then
+    # written whole under another name first: a failed copy or restore leaves no DADOS.FDB
+    rm -f "$pasta/DADOS.FDB.novo"
+    case "$banco" in
+      *.fbk | *.FBK) (umask 077 && gbak -c -user SYSDBA "$banco" "$pasta/DADOS.FDB.novo" > /dev/null) ;;
+      *) (umask 077 && cp "$banco" "$pasta/DADOS.FDB.novo") ;;
+    esac
+    chmod 600 "$pasta/DADOS.FDB.novo"
+    mv "$pasta/DADOS.FDB.novo" "$pasta/DADOS.FDB"
+  fi
   [ -f "$pasta/DADOS.FDB" ] || "$ROOT/scripts/create-db.sh" "$pasta/DADOS.FDB" $demo
+  if [ -n "$chave" ] && [ ! -f "$pasta/Instalacao.chave" ]; then
+    (umask 077 && cp "$chave" "$pasta/Instalacao.chave.tmp" && mv "$pasta/Instalacao.chave.tmp" "$pasta/Instalacao.chave")
+  fi
   # the installation's one key, beside the database: every terminal seals and opens with it
   if [ ! -f "$pasta/Instalacao.chave" ]; then
     (umask 077 && head -c 32 /dev/urandom > "$pasta/Instalacao.chave.tmp" && mv "$pasta/Instalacao.chave.tmp" "$pasta/Instalacao.chave")
@@ -123,8 +150,9 @@ USER=SYSDBA
 ARQUIVO_SENHA=$pasta/senha
 (ARQUIVO_SENHA aponta o arquivo da senha do SYSDBA, modo 600, lido pelo programa a cada
 início: numa outra estação, copie-o com o mesmo modo e aponte a cópia)
-Chave da instalação: $pasta/Instalacao.chave (modo 600). Cada estação usa este mesmo arquivo
-(copiado com o mesmo modo, ou numa pasta compartilhada) e acrescenta ao seu Instalacao.ini:
+Chave da instalação: $pasta/Instalacao.chave (modo 600). Cada estação, inclusive a deste
+computador, usa este mesmo arquivo (copiado com o mesmo modo, ou numa pasta compartilhada) e
+acrescenta ao seu Instalacao.ini:
 [INSTALACAO]
 ARQUIVO_CHAVE=$pasta/Instalacao.chave
 EOF
@@ -176,10 +204,19 @@ regravar() {
 [ $# -ge 2 ] || uso
 case "$1" in
   iniciar)
-    demo=""
+    demo="" banco="" chave=""
     args=()
-    for a in "${@:3}"; do [ "$a" = "--demo" ] && demo="--demo" || args+=("$a"); done
-    iniciar "$2" "${args[0]:-}" "$demo"
+    resto=("${@:3}")
+    for ((i = 0; i < ${#resto[@]}; i++)); do
+      case "${resto[i]}" in
+        --demo) demo="--demo" ;;
+        --banco) i=$((i + 1)); banco="${resto[i]:-}"; [ -n "$banco" ] || uso ;;
+        --chave) i=$((i + 1)); chave="${resto[i]:-}"; [ -n "$chave" ] || uso ;;
+        *) args+=("${resto[i]}") ;;
+      esac
+    done
+    [ -n "$banco" ] && [ -n "$demo" ] && { echo "--banco e --demo não se combinam." >&2; exit 2; }
+    iniciar "$2" "${args[0]:-}" "$demo" "$banco" "$chave"
     ;;
   parar) parar "$2" ;;
   regravar) regravar "$2" ;;

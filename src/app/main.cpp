@@ -5,6 +5,7 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Idioma.h"
 
@@ -25,7 +26,11 @@ int main(int argc, char** argv) {
         qelt::app::TModulos modulos(qelt::app::TModulos::TCriacao::DadosPrimeiro);
         if (modulos.Encerrar()) return 0;
         qelt::mainwindow::TfrmPrincipal principal;
-        principal.AntesDosComponentes = [&modulos] { modulos.CriaDemais(); };
+        principal.AntesDosComponentes = [&modulos] {
+            // the company is known once signed in: its zone becomes the process's
+            qelt::os::AlinhaZonaDoProcesso(modulos.Dados().Contexto().Relogio().Zona());
+            modulos.CriaDemais();
+        };
         principal.showMaximized();
         // The sign-in runs while the window shows; it may already have ended the run.
         if (modulos.Encerrar()) return 0;

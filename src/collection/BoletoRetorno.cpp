@@ -35,6 +35,13 @@ void TVizeBoletoRetornoWS::Assign(const TVizeBoletoRetornoWS& source) {
     DadosRet.Assign(source.DadosRet);
     indicadorContinuidade = source.indicadorContinuidade;
     proximoIndice = source.proximoIndice;
+    SemResposta = source.SemResposta;
+    TempoEsgotado = source.TempoEsgotado;
+    NaoEnviado = source.NaoEnviado;
+    FalhaTransporte = source.FalhaTransporte;
+    TipoConteudo = source.TipoConteudo;
+    Resposta = source.Resposta;
+    FalhaLeitura = source.FalhaLeitura;
     const int count = source.fListaRejeicao.Count(); // fixed first: the source may be this answer
     for (int i = 0; i < count; ++i) {
         const TVizeBoletoRejeicao copia = *source.fListaRejeicao[i];

@@ -145,6 +145,13 @@ public:
     TVizeBoletoDadosRet DadosRet;
     bool indicadorContinuidade = false;
     int proximoIndice = 0;
+    // What the transport saw, apart from what the bank's parser read from it: no answer at
+    // all (with the transport's words), the answer's content type and text, and why the
+    // parser could not read it.
+    bool SemResposta = false;
+    bool TempoEsgotado = false;
+    bool NaoEnviado = false; // the request was refused here, before anything left
+    QString FalhaTransporte, TipoConteudo, Resposta, FalhaLeitura;
 
     const TVizeBoletoListaRejeicao& ListaRejeicao() const { return fListaRejeicao; }
     TVizeBoletoListaRejeicao& ListaRejeicao() { return fListaRejeicao; }

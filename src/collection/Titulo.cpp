@@ -77,6 +77,10 @@ TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() {
     return *fRetornoWeb;
 }
 
+void TVizeTitulo::LimparRetornoWeb() {
+    fRetornoWeb.reset();
+}
+
 const TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() const {
     static const TVizeBoletoRetornoWS kVazio;
     return fRetornoWeb ? *fRetornoWeb : kVazio;

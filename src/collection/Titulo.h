@@ -173,6 +173,8 @@ public:
     // const one is an empty answer.
     TVizeBoletoRetornoWS& RetornoWeb();
     const TVizeBoletoRetornoWS& RetornoWeb() const;
+    // Forgets the answer, so the next request's is read alone.
+    void LimparRetornoWeb();
 
     TVizeDadosNFe* CriarNFeNaLista();
     // Print or export this one title through the component's printout.

@@ -4,6 +4,7 @@
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/VizeSAT.h"
 #include "pix/PixCD.h"
+#include "platform/data/Query.h"
 
 #include <optional>
 #include <utility>
@@ -101,11 +102,38 @@ TSessao TContextoAplicacao::Sessao() const {
     s.Caixa = estado_.Caixa;
     s.Lote = estado_.Lote;
     s.Supervisor = estado_.Supervisor;
+    acertaZona(s.Empresa);
+    s.Relogio = &relogio_;
     if (leitores_.Permite)
         s.Permite = leitores_.Permite;
     else
         s.Permite = [](const QString&) { return false; };
     return s;
+}
+
+const os::TRelogioLoja& TContextoAplicacao::Relogio() const {
+    acertaZona(leitores_.Empresa ? leitores_.Empresa() : estado_.Empresa);
+    return relogio_;
+}
+
+void TContextoAplicacao::DefineFonteRelogio(os::TRelogio* fonte) {
+    relogio_.DefineFonte(fonte);
+}
+
+void TContextoAplicacao::acertaZona(int empresa) const {
+    if (zonaDaEmpresa_ == empresa || !conexao_ || !conexao_->Connected()) return;
+    QString uf;
+    if (empresa > 0) {
+        try {
+            uf = data::ExecScalar(*conexao_, QStringLiteral("SELECT UF FROM EMPRESA WHERE CODIGO = :E"),
+                                  {{"E", empresa}})
+                     .toString();
+        } catch (const data::EDatabaseError&) {
+            return; // read again on the next session; São Paulo's zone meanwhile
+        }
+    }
+    relogio_.DefineZona(os::ZonaUF(uf));
+    zonaDaEmpresa_ = empresa;
 }
 
 void TContextoAplicacao::Entra(const TEntrada& entrada) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qelt::fiscal::nfe {
 class TVizeNFe;
@@ -154,6 +155,12 @@ public:
     // The run is ending (or, false, goes on after a closing that was called off).
     void Fecha(bool fechando = true);
 
+    // The one clock of the run, in the zone of the session's company (by its state). Every
+    // session the context gives carries it.
+    const os::TRelogioLoja& Relogio() const;
+    // Tests stop the clock at a fixed instant; null goes back to the system's.
+    void DefineFonteRelogio(os::TRelogio* fonte);
+
 private:
     friend class TDados; // its run-state members are names for estado_
     data::TConnection* conexao_;
@@ -162,6 +169,9 @@ private:
     TInstalacao instalacao_;
     struct TComponentes;
     std::unique_ptr<TComponentes> componentes_;
+    mutable os::TRelogioLoja relogio_;
+    mutable std::optional<int> zonaDaEmpresa_; // the company whose state set the zone
+    void acertaZona(int empresa) const;
 };
 
 } // namespace qelt::core

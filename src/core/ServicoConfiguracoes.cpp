@@ -6,10 +6,12 @@
 #include "platform/Exception.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/PastasRelativas.h"
 
 #include <QDir>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace qelt::core {
 
@@ -467,6 +469,51 @@ bool TServicoConfiguracoes::CompletaParametrosVenda(data::TConnection& c) {
                                QStringLiteral("UPDATE VENDAS_PARAMETROS SET %1 WHERE %2")
                                    .arg(atribuicoes.join(", "), vazios.join(" OR ")),
                                p) > 0;
+}
+
+QStringList TServicoConfiguracoes::TornaPastasRelativas(data::TConnection& c, const QString& pastaPrograma,
+                                                        const std::function<void()>& antesDeGravar) {
+    QHash<QString, QString> padroes;
+    for (const auto& [coluna, valor] : PadroesParametrosVenda())
+        if (coluna.startsWith(QLatin1String("PATH"))) padroes.insert(coluna, valor.toString());
+    for (const auto& [coluna, valor] : PastasTransporte())
+        padroes.insert(coluna, valor.toString());
+    const QStringList colunas = padroes.keys(); // names of the lists above, never typed input
+    struct TLinha {
+        int empresa;
+        QHash<QString, QString> novos;
+    };
+    std::vector<TLinha> mudam;
+    QStringList fora;
+    {
+        data::TQuery q(&c);
+        q.SetSQL(QStringLiteral("SELECT EMPRESA, %1 FROM VENDAS_PARAMETROS").arg(colunas.join(", ")));
+        for (q.Open(); !q.Eof(); q.Next()) {
+            QHash<QString, QString> valores;
+            for (int i = 0; i < colunas.size(); ++i)
+                valores.insert(colunas[i], q.Fields(i + 1).AsString());
+            QStringList foraDaLinha;
+            auto novos = os::PastasRelativas(valores, padroes, pastaPrograma, &foraDaLinha);
+            foraDaLinha.sort();
+            fora << foraDaLinha;
+            if (!novos.isEmpty()) mudam.push_back({q.Fields(0).AsInteger(), std::move(novos)});
+        }
+    }
+    if (!mudam.empty() && antesDeGravar) antesDeGravar();
+    for (const TLinha& l : mudam) {
+        QStringList atribuicoes;
+        QVariantMap p{{QStringLiteral("E"), l.empresa}};
+        int i = 0;
+        for (auto it = l.novos.cbegin(); it != l.novos.cend(); ++it, ++i) {
+            atribuicoes << QStringLiteral("%1 = :P%2").arg(it.key()).arg(i);
+            p[QStringLiteral("P%1").arg(i)] = it.value();
+        }
+        data::ExecStatement(
+            c,
+            QStringLiteral("UPDATE VENDAS_PARAMETROS SET %1 WHERE EMPRESA = :E").arg(atribuicoes.join(", ")),
+            p);
+    }
+    return fora;
 }
 
 void TServicoConfiguracoes::PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,

@@ -125,6 +125,12 @@ public:
     static QList<QPair<QString, QVariant>> PastasTransporte();
     // Writes those values where a company's row has none yet (every company); true when one changed.
     static bool CompletaParametrosVenda(data::TConnection& c);
+    // The folders of every company's row that an older version kept absolute under the folder it
+    // ran from (or under pastaPrograma) made relative, as a new row's (os::PastasRelativas);
+    // antesDeGravar runs once before the first change. Gives the absolute folders kept, as
+    // "COLUNA: valor".
+    static QStringList TornaPastasRelativas(data::TConnection& c, const QString& pastaPrograma,
+                                            const std::function<void()>& antesDeGravar = {});
 
     // --- the installer's settings ---
     // A wrong CNPJ raises its message; otherwise the first required value left empty.

@@ -101,8 +101,8 @@ void InsereMensagemZap(const TSessao& sessao, int codigo, const TMensagemZap& m)
             "CAMINHO_ANEXO, FONE, STATUS, NOME, EMPRESA) VALUES (:CODIGO, :DATA, :HORA, :ORIGEM, "
             ":MENSAGEM, :PADRAO, :ANEXO, :CAMINHO, :FONE, 'PENDENTES', :NOME, :EMPRESA)"),
         {{QStringLiteral("CODIGO"), codigo},
-         {QStringLiteral("DATA"), QDate::currentDate()},
-         {QStringLiteral("HORA"), QTime::currentTime()},
+         {QStringLiteral("DATA"), sessao.Hoje()},
+         {QStringLiteral("HORA"), sessao.Hora()},
          {QStringLiteral("ORIGEM"), m.Origem},
          {QStringLiteral("MENSAGEM"), m.Mensagem},
          {QStringLiteral("PADRAO"), m.MensagemPadrao},

@@ -7,4 +7,19 @@ data::TConnection& TSessao::Banco() const {
     return *Conexao;
 }
 
+namespace {
+const os::TRelogioLoja& relogioPadrao() {
+    static const os::TRelogioLoja relogio;
+    return relogio;
+}
+} // namespace
+
+QDateTime TSessao::Agora() const {
+    return (Relogio ? *Relogio : relogioPadrao()).Agora();
+}
+
+QDateTime TSessao::AgoraLocal() const {
+    return (Relogio ? *Relogio : relogioPadrao()).AgoraLocal();
+}
+
 } // namespace qelt::core

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Connection.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QString>
 #include <functional>
@@ -23,7 +24,16 @@ struct TSessao {
     // A right of the screen in use ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR").
     std::function<bool(const QString&)> Permite;
 
+    // The shop's clock, the context's; a session built without one reads the system's
+    // instant in São Paulo's zone, never the machine's.
+    const os::TRelogioLoja* Relogio = nullptr;
+
     data::TConnection& Banco() const;
+    QDateTime Agora() const;
+    QDate Hoje() const { return Agora().date(); }
+    QTime Hora() const { return Agora().time(); }
+    // Date and time as the shop's wall clock reads them, for DATE/TIME columns.
+    QDateTime AgoraLocal() const;
 };
 
 // A required field left empty: its column and the message the screen shows.

@@ -179,7 +179,11 @@ void TDados::DataModuleCreate() {
                            ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
         else
             ui::MessageBox("Versão : " + VersaoBanco + " Banco de dados atualizado com sucesso! " + "\r\n" +
-                               "\r\n",
+                               "\r\n" +
+                               (upgrade->BackupAntes.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("O backup de antes da atualização está em %1.")
+                                          .arg(QDir::toNativeSeparators(upgrade->BackupAntes))),
                            "Atualização", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtInformation);
         vFechaPrograma = true;
         FechaSistema();

@@ -1,17 +1,24 @@
 #include "dados/Execute.h"
 
+#include "core/Segredos.h"
+#include "core/ServicoConfiguracoes.h"
+#include "core/manutencao/Backup.h"
 #include "dados/Dados.h"
 #include "dados/DialogosDados.h"
 #include "dados/EsquemaArquivos.h"
 #include "dados/ExecuteCatalogo.h"
 #include "dados/ExecuteSteps.h"
 #include "dados/ScriptBanco.h"
+#include "finance/cobranca/PastasCobranca.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 #include <utility>
 
@@ -220,6 +227,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
             std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
+            copiaAntes();
             escreveu_ = true;
             encerraLeituras();
             executaScript(pendentes);
@@ -228,6 +236,11 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
         }
     } catch (...) {
         conn.Rollback();
+        if (!falhaCopia_.isEmpty()) {
+            Terminate_sistema = true;
+            Terminate_Erro = falhaCopia_;
+            return;
+        }
         throw;
     }
     bool aberta = true; // this creation's transaction, until the steps or the legacy path take over
@@ -242,7 +255,12 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
             legado();
         }
     } catch (const std::exception&) {
-        // the creation never raises to its creator: the results stay as they are
+        // the creation never raises to its creator: the results stay as they are, but a
+        // database left unchanged for want of its backup is not opened as if upgraded
+        if (!falhaCopia_.isEmpty()) {
+            Terminate_sistema = true;
+            Terminate_Erro = falhaCopia_;
+        }
     }
     if (aberta) conn.Rollback();
 }
@@ -273,6 +291,7 @@ void TfrmExecute::executaScript(const QStringList& pendentes) {
 }
 
 void TfrmExecute::legado() {
+    copiaAntes();
     ExecuteScript();
     data::ExecStatement(dados_.Conexao, "UPDATE CONFIG SET DATA_ATUALIZACAO=:DATA",
                         {{"DATA", QDateTime::currentDateTime()}});
@@ -319,12 +338,17 @@ void TfrmExecute::listaDePassos() {
         buscaPorTrigramas();
         buscaNoCaixa();
         arquivosDoEsquema();
+        pastasRelativas();
         const QString versaoDepois = conferencia_ ? conferencia_->versao : versaoConfig();
         if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
         conn.Commit();
+        // an upgrade that wrote made indexes (and may follow a restore): planned from here on
+        // with what the tables hold; the upgrade is whole without them
+        if (escreveu_) data::AtualizaEstatisticasDepois(conn);
         dados_.EsquemaConferido = versaoDepois;
         FimAtualizaTela();
+        avisaFim();
     } catch (const std::exception& e) {
         // the step list's own transaction; the creator's, holding reads only, is its own
         if (criador_)
@@ -334,6 +358,12 @@ void TfrmExecute::listaDePassos() {
                 conn.Rollback();
         Terminate_sistema = true;
         Terminate_Erro = QString::fromUtf8(e.what());
+        if (!BackupAntes.isEmpty())
+            Terminate_Erro +=
+                QStringLiteral("\r\n\r\nO comando que falhou foi desfeito; o que veio antes dele fica e a "
+                               "atualização continua de onde parou no próximo início. O backup "
+                               "de antes da atualização está em %1.")
+                    .arg(QDir::toNativeSeparators(BackupAntes));
         ui::ShowError(Terminate_Erro);
     }
 }
@@ -392,11 +422,13 @@ void TfrmExecute::passo501() {
         config.Close();
         config.ParamByName("EMPRESA").SetAsInteger(empresa.FieldByName("CODIGO").AsInteger());
         config.Open();
-        if (!config.IsEmpty() && config.FieldByName("LOGOMARCA").AsString().isEmpty())
+        if (!config.IsEmpty() && config.FieldByName("LOGOMARCA").AsString().isEmpty()) {
+            copiaAntes();
             data::ExecStatement(dados_.Conexao,
                                 "UPDATE VENDAS_PARAMETROS SET LOGOMARCA = :L WHERE EMPRESA = :E",
                                 {{"L", QStringLiteral("C:\\Sistema\\Img\\logo.bmp")},
                                  {"E", empresa.FieldByName("CODIGO").AsInteger()}});
+        }
     }
     GravaVersao("501");
 }
@@ -699,6 +731,7 @@ void TfrmExecute::arquivosDoEsquema() {
     for (const QString& nome : QDir(QStringLiteral(":/esquema")).entryList(QDir::Files, QDir::Name))
         if (nome != kAjuda && nome != kFim && !aplicados.contains(nome)) pendentes << nome;
     if (pendentes.isEmpty()) return;
+    copiaAntes();
     transacaoPropria();
     if (!temLista) {
         pendentes.removeOne(kLista);
@@ -711,6 +744,7 @@ void TfrmExecute::arquivosDoEsquema() {
     for (const QString& nome : pendentes)
         if (arquivoDoEsquema(nome, criadas)) {
             data::ExecStatement(conn, "INSERT INTO ESQUEMA_APLICADO (ARQUIVO) VALUES (:A)", {{"A", nome}});
+            Feito << nome;
             commitERecomeca();
         }
     arquivoDoEsquema(kFim, criadas);
@@ -802,6 +836,8 @@ void TfrmExecute::guardaConferencia(const QString& versao) {
 }
 
 void TfrmExecute::executaPasso(const QString& sql) {
+    copiaAntes();
+    ++comandos_;
     escreveu_ = true;
     conferencia_.reset();
     transacaoPropria();
@@ -810,6 +846,7 @@ void TfrmExecute::executaPasso(const QString& sql) {
 }
 
 void TfrmExecute::grava(const QString& sql) {
+    copiaAntes();
     data::ExecStatement(dados_.Conexao, sql);
 }
 
@@ -849,8 +886,82 @@ void TfrmExecute::GravaVersao(const QString& versao) {
     dados_.Conexao.StartTransaction();
 }
 
+void TfrmExecute::copiaAntes() {
+    // the program's own backup, before anything of the shop's file changes: a failed backup
+    // stops the upgrade with the database as it was
+    if (std::exchange(copiado_, true)) return;
+    const QString pastaPrograma = os::ProgramFolder();
+    const QString pasta = PastaBackup(pastaPrograma, QString());
+    const QDateTime agora = QDateTime::currentDateTime();
+    // to the second: a later start's backup never takes the place of this one
+    QString nome = QStringLiteral("Backup antes da atualização - %1 - %2")
+                       .arg(QFileInfo(dados_.Conexao.Params().Database).completeBaseName(),
+                            agora.toString(QStringLiteral("dd.MM.yyyy hh mm ss")));
+    nome.replace('/', '-').replace('\\', '-');
+    DialogosDados().ProgressoAbre(
+        QStringLiteral("Backup antes da atualização do banco de dados"),
+        QStringLiteral("Copiando o banco de dados para %1...").arg(QDir::toNativeSeparators(pasta)), 1);
+    try {
+        TConfigBackup config =
+            TConfigBackup::Le(QDir(pastaPrograma).filePath(QStringLiteral("Instalacao.ini")),
+                              [this](const QString& s) { return dados_.Crypt("D", s); });
+        config.FtpServidor.clear(); // the sign-in does not wait on the cloud
+        config.ArquivoChave = ArquivoChaveInstalacao(pastaPrograma);
+        TBackup backup(TBackup::TAntesDaAtualizacao{}, dados_.Conexao.Params(), std::move(config));
+        backup.Log = [](const QString& linha) { DialogosDados().ProgressoTexto(linha); };
+        BackupAntes = backup.Executa(pasta, nome).Zip;
+    } catch (const std::exception& e) {
+        falhaCopia_ = QStringLiteral("O backup antes da atualização do banco de dados falhou:\r\n%1\r\n\r\n"
+                                     "A atualização não foi feita e o banco de dados ficou como estava. "
+                                     "Corrija a causa (espaço em disco, a pasta %2) e abra o programa de "
+                                     "novo.")
+                          .arg(QString::fromUtf8(e.what()), QDir::toNativeSeparators(pasta));
+        DialogosDados().ProgressoFecha();
+        progresso_ = false;
+        throw Exception(falhaCopia_);
+    }
+    if (progresso_)
+        DialogosDados().ProgressoAbre(vMSG1, vMSG2, vQTDE);
+    else
+        DialogosDados().ProgressoFecha();
+}
+
+void TfrmExecute::pastasRelativas() {
+    // folders an older version kept absolute under its own folder follow the program
+    bool mudou = false;
+    const auto antes = [this, &mudou] {
+        copiaAntes();
+        transacaoPropria();
+        escreveu_ = true;
+        conferencia_.reset();
+        mudou = true;
+    };
+    PastasFora = TServicoConfiguracoes::TornaPastasRelativas(dados_.Conexao, os::ProgramFolder(), antes);
+    PastasFora << finance::TornaPastasCobrancaRelativas(dados_.Conexao, os::ProgramFolder(), antes);
+    if (mudou) Feito << QStringLiteral("pastas relativas à pasta do programa");
+}
+
+void TfrmExecute::avisaFim() {
+    if (BackupAntes.isEmpty()) return; // nothing was changed
+    QString texto = QStringLiteral("Banco de dados atualizado (versão %1): %2 comandos")
+                        .arg(VerificaVersaoDB)
+                        .arg(comandos_);
+    if (!Feito.isEmpty()) texto += QStringLiteral("; arquivos do esquema aplicados: ") + Feito.join(", ");
+    if (!PastasFora.isEmpty())
+        texto += QStringLiteral(".\r\nPastas fora da pasta do programa, mantidas como estão (confira em "
+                                "Configurações): ") +
+                 PastasFora.join(QStringLiteral("; "));
+    texto += QStringLiteral(".\r\nO que rodou está em %1.\r\nO backup de antes da atualização está em %2.")
+                 .arg(QDir::toNativeSeparators(pastaLog()), QDir::toNativeSeparators(BackupAntes));
+    ui::ShowMessage(texto);
+}
+
+QString TfrmExecute::pastaLog() {
+    return os::ProgramFolder() + "/LogUpgradeDB.txt";
+}
+
 void TfrmExecute::log(const QString& sql) {
-    QFile f(os::ProgramFolder() + "/LogUpgradeDB.txt");
+    QFile f(pastaLog());
     if (!f.open(QIODevice::Append)) return;
     f.write(("VersaoDB " + VerificaVersaoDB + " SQL " + sql + "\r\n" + "\r\n").toUtf8());
 }

@@ -30,6 +30,12 @@ public:
     QString Versao_Atualizacao;
     // This run's full pass had already left the database at the version read: nothing was done.
     bool JaConferido = false;
+    // The program's backup taken before the first change (empty: nothing was changed).
+    QString BackupAntes;
+    // What the upgrade did, as the person is told at its end.
+    QStringList Feito;
+    // The folder settings left absolute, outside the program folder ("COLUNA: valor").
+    QStringList PastasFora;
     QString vMSG1, vMSG2;
     int vQTDE = 1;
 
@@ -47,6 +53,10 @@ public:
 
 private:
     void legado();
+    void copiaAntes(); // the backup, once, before the first write
+    void avisaFim();
+    void pastasRelativas();
+    static QString pastaLog();
     void executaScript(const QStringList& pendentes);
     static QStringList tabelasDosPassos(const QString& versao);
     void listaDePassos();
@@ -95,6 +105,9 @@ private:
     TCatalogo& catalogo();
     std::unique_ptr<TCatalogo> catalogo_;
     bool progresso_ = false; // the progress window is open
+    bool copiado_ = false;
+    QString falhaCopia_; // why the backup failed: the upgrade did not start
+    int comandos_ = 0;
 };
 
 } // namespace qelt::core

@@ -112,9 +112,22 @@ void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int 
     const int codigo = data::ProximaChave(banco, "GEN_NFE_CARTA_ID", "NFE_CARTA");
     data::ExecStatement(
         banco,
-        "INSERT INTO NFE_CARTA (CODIGO, FK_NFE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "
-        "(:C, :N, :S, :E, :D, :T)",
+        "INSERT INTO NFE_CARTA (CODIGO, FK_NFE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO, SITUACAO) VALUES "
+        "(:C, :N, :S, :E, :D, :T, 'P')",
         {{"C", codigo}, {"N", codigoNFe}, {"S", sequencia}, {"E", empresa}, {"D", dia}, {"T", correcao}});
+}
+
+void GravaSituacaoCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, const QString& situacao,
+                           const QString& protocolo, const QString& xml) {
+    data::ExecStatement(
+        banco,
+        "UPDATE NFE_CARTA SET SITUACAO = :SIT, PROTOCOLO = :P, XML = :X WHERE FK_NFE = :N AND "
+        "SEQUENCIA = :S",
+        {{"SIT", situacao},
+         {"P", protocolo.isEmpty() ? QVariant() : QVariant(protocolo)},
+         {"X", xml.isEmpty() ? QVariant() : QVariant(xml)},
+         {"N", codigoNFe},
+         {"S", sequencia}});
 }
 
 } // namespace qelt::dfe

@@ -41,8 +41,11 @@ void InsereNFeInutilizada(data::TConnection& banco, int empresa, int numero, con
 // a note that never reached the authority's approval, dropped with the sale that made it
 void ExcluiNFeNaoAutorizada(data::TConnection& banco, int codigo);
 
-// a correction letter, numbered by the caller within its note
+// a correction letter, numbered by the caller within its note; it starts sent and unanswered ('P')
 void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int empresa, const QDate& dia,
                     const QString& correcao);
+// what the authority said of the letter: 'R' registered (its protocol and event), 'X' refused
+void GravaSituacaoCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, const QString& situacao,
+                           const QString& protocolo, const QString& xml);
 
 } // namespace qelt::dfe

@@ -332,7 +332,7 @@ bool SubstituicaoItemNFe(const TLinhaDFe& item, int crt) {
 }
 
 QDateTime HoraDoEstadoNFe(const QDateTime& instante, const QString& uf) {
-    const QDateTime t = instante.isValid() ? instante : QDateTime::currentDateTime();
+    const QDateTime t = instante.isValid() ? instante : QDateTime::currentDateTimeUtc();
     return t.toTimeZone(QTimeZone(fiscal::OffsetUF(uf, t)));
 }
 

@@ -81,7 +81,8 @@ double TServicoBaixas::JurosDia(int empresa) {
         .toDouble();
 }
 
-TBaixa TServicoBaixas::Prepara(TLado lado, int titulo, const QDate& hoje) {
+TBaixa TServicoBaixas::Prepara(TLado lado, int titulo, QDate hoje) {
+    if (!hoje.isValid()) hoje = sessao_.Hoje();
     data::TConnection& conn = sessao_.Banco();
     const bool r = lado == TLado::Receber;
     data::TQuery q(&conn);
@@ -277,7 +278,7 @@ TResultadoBaixa TServicoBaixas::Baixa(const TBaixa& b) {
             } else {
                 TMovimentoCaixa m;
                 m.Emissao = b.Data;
-                m.Hora = QTime::currentTime();
+                m.Hora = sessao_.Hora();
                 m.Doc = QStringLiteral("PAG.%1/%2").arg(b.Titulo).arg(res.Recebimento);
                 m.Historico = b.NomePessoa;
                 m.Saida = b.Recebido;
@@ -314,7 +315,7 @@ int TServicoBaixas::Renegocia(const TBaixa& b) {
                         {{"V", br::Reais(s.Recebido - s.Juros + s.Desconto)},
                          {"OBS", NotaCompensacao(anterior)},
                          {"C", b.Titulo}});
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QDate venc = !b.Vencimento.isValid() || hoje >= b.Vencimento ? hoje : b.Vencimento;
     const int compensacao = TServicoLancamentos(sessao_).GravaCompensacao(
         b.Pessoa, b.Saldo() - b.Recebido, venc,
@@ -323,7 +324,8 @@ int TServicoBaixas::Renegocia(const TBaixa& b) {
     return compensacao;
 }
 
-TBaixaLote TServicoBaixas::PreparaLote(TLado lado, int pessoa, const QDate& hoje) {
+TBaixaLote TServicoBaixas::PreparaLote(TLado lado, int pessoa, QDate hoje) {
+    if (!hoje.isValid()) hoje = sessao_.Hoje();
     data::TConnection& conn = sessao_.Banco();
     const bool r = lado == TLado::Receber;
     TBaixaLote l;
@@ -456,8 +458,8 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
             const int pagamento = InsereLiquidacao(b, lote);
             titulos.RecalculaTitulo(TLado::Pagar, t.Codigo);
             TMovimentoCaixa m;
-            m.Emissao = QDate::currentDate();
-            m.Hora = QTime::currentTime();
+            m.Emissao = sessao_.Hoje();
+            m.Hora = sessao_.Hora();
             m.Doc = QStringLiteral("PAG.%1/%2").arg(t.Codigo).arg(pagamento);
             m.TipoMovimento = QStringLiteral("PA");
             m.Conta = l.Conta;
@@ -514,7 +516,7 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
                  {"C", t->Codigo}});
         }
         const TTituloMarcado* primeiro = abertos.first();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = sessao_.Hoje();
         const QDate venc =
             !primeiro->Vencimento.isValid() || hoje >= primeiro->Vencimento ? hoje : primeiro->Vencimento;
         TServicoLancamentos(sessao_).GravaCompensacao(
@@ -572,7 +574,7 @@ void TServicoBaixas::RefazCaixaLote(int titulo) {
         b.Pessoa = rec.FieldByName("FKCLIENTE").AsInteger();
         b.NomePessoa = NomePessoa(b.Pessoa);
         b.Data = rec.FieldByName("DATA").AsDate();
-        if (!b.Data.isValid()) b.Data = QDate::currentDate();
+        if (!b.Data.isValid()) b.Data = sessao_.Hoje();
         b.Plano = rec.FieldByName("FKPLANO").AsInteger();
         b.Conta = rec.FieldByName("FKCONTA").AsInteger();
         b.Forma = rec.FieldByName("FK_FORMA_PGTO").AsInteger();

@@ -92,7 +92,7 @@ public:
 
     // A new settlement of the title as the form opens it: balance, today's date, the
     // company's general cash account and, for an overdue receivable, its interest.
-    TBaixa Prepara(TLado lado, int titulo, const QDate& hoje = QDate::currentDate());
+    TBaixa Prepara(TLado lado, int titulo, QDate hoje = {});
     // The first failing check with its message (the column names the field).
     static std::optional<core::TCampoFaltando> Valida(const TBaixa& b);
     TResultadoBaixa Baixa(const TBaixa& b);
@@ -102,7 +102,7 @@ public:
 
     // The person's marked titles by due date, then code, with the header filled as the
     // opener fills it.
-    TBaixaLote PreparaLote(TLado lado, int pessoa, const QDate& hoje = QDate::currentDate());
+    TBaixaLote PreparaLote(TLado lado, int pessoa, QDate hoje = {});
     static std::optional<core::TCampoFaltando> ValidaLote(const TBaixaLote& l);
     // Writes the whole batch and clears the person's marks; returns the header's code.
     int BaixaLote(const TBaixaLote& l);

@@ -87,7 +87,7 @@ qint64 TServicoFicha::SaldoAnterior(const TFiltroFicha& f) {
 
 TLancamentoFicha TServicoFicha::Novo() {
     TLancamentoFicha l;
-    l.Emissao = QDate::currentDate();
+    l.Emissao = sessao_.Hoje();
     l.Empresa = sessao_.Empresa;
     l.Plano = data::ExecScalar(sessao_.Banco(),
                                QStringLiteral("SELECT ID_PLA_CONTA_FICHA_CLI FROM EMPRESA WHERE CODIGO = :E"),
@@ -169,7 +169,7 @@ int TServicoFicha::Grava(const TLancamentoFicha& entrada, bool credito) {
     if (!l.Empresa) l.Empresa = sessao_.Empresa;
     const QVariantMap p{{"C", l.Codigo},
                         {"P", l.Pessoa},
-                        {"D", l.Emissao.isValid() ? l.Emissao : QDate::currentDate()},
+                        {"D", l.Emissao.isValid() ? l.Emissao : sessao_.Hoje()},
                         {"H", l.Historico.toUpper().left(50)},
                         {"DOC", l.Documento.left(10)},
                         {"E", br::Reais(l.Entrada)},
@@ -200,8 +200,8 @@ int TServicoFicha::Grava(const TLancamentoFicha& entrada, bool credito) {
                              {{"C", l.Pessoa}})
                 .toString();
         TMovimentoCaixa m;
-        m.Emissao = QDate::currentDate();
-        m.Hora = QTime::currentTime();
+        m.Emissao = sessao_.Hoje();
+        m.Hora = sessao_.Hora();
         m.Doc = QStringLiteral("NT.") + QString::number(l.Codigo);
         m.Historico = QStringLiteral("NOTA Nº") + QString::number(l.Codigo) + " " + nome;
         m.Conta = l.Conta;

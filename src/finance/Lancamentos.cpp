@@ -75,7 +75,7 @@ int TServicoLancamentos::Grava(TLado lado, const TTitulo& titulo, int parcelas) 
 int TServicoLancamentos::GravaCompensacao(int cliente, qint64 valor, const QDate& vencimento,
                                           const QString& obs) {
     TTitulo t;
-    t.Data = QDate::currentDate();
+    t.Data = sessao_.Hoje();
     t.Vencimento = vencimento;
     t.Pessoa = cliente;
     t.Tipo = QStringLiteral("C");
@@ -99,7 +99,7 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
         v.insert(QStringLiteral("USUARIO"), sessao_.Usuario);
         return v;
     };
-    if (!t.Data.isValid()) t.Data = QDate::currentDate();
+    if (!t.Data.isValid()) t.Data = sessao_.Hoje();
     if (!t.Empresa) t.Empresa = sessao_.Empresa;
     const QString tabela = r ? QStringLiteral("CRECEBER") : QStringLiteral("CPAGAR");
     const bool novo =
@@ -177,7 +177,7 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
     const QString tipo = t.Tipo;
     for (int n = 1; novo && n < parcelas; ++n) {
         QVariantMap c{{"CODIGO", ProximoCodigo(conn, tabela)},
-                      {"DATA", QDate::currentDate()},
+                      {"DATA", sessao_.Hoje()},
                       {"PESSOA", t.Pessoa},
                       {"DOC", t.Doc.toUpper()},
                       {"VENC", VencimentoMensal(t.Vencimento, n)},

@@ -192,7 +192,7 @@ std::optional<TPedidoPlano> TServicoPlanoParcelas::PlanoDoTitulo(int titulo) con
     p.Valor = Total(p.Venda, p.Opcao);
     p.Parcelas = Quantidade(p.Venda, p.Opcao);
     p.Intervalo = 30;
-    p.Base = QDate::currentDate();
+    p.Base = sessao_.Hoje();
     return p;
 }
 
@@ -242,8 +242,8 @@ int TServicoPlanoParcelas::GravaDeposito(int venda, int forma, int conta, qint64
         sessao_.Banco(), QStringLiteral("SELECT ID_PLANO_VENDA FROM EMPRESA WHERE CODIGO = :E"),
         {{"E", sessao_.Empresa}});
     TMovimentoCaixa m;
-    m.Emissao = QDate::currentDate();
-    m.Hora = QTime::currentTime();
+    m.Emissao = sessao_.Hoje();
+    m.Hora = sessao_.Hora();
     m.Doc = QString::number(venda);
     m.Historico = QString::fromUtf8("VENDA Nº") + QString::number(venda) + " DINHEIRO";
     m.Entrada = valor;

@@ -41,7 +41,7 @@ void TServicoCaixa::DepoisDeGravar(const data::TDataSet& ds) {
         q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
         // the mirror belongs to the source row's company: the column refuses nulls
         q.ParamByName(QStringLiteral("EMPRESA")).Value = ds.FieldByName(QStringLiteral("EMPRESA")).Value();
-        q.ParamByName(QStringLiteral("EMISSAO")).SetAsDate(QDate::currentDate());
+        q.ParamByName(QStringLiteral("EMISSAO")).SetAsDate(sessao_.Hoje());
         q.ParamByName(QStringLiteral("DOC"))
             .SetAsString("TRF." + ds.FieldByName(QStringLiteral("CODIGO")).AsString());
         q.ParamByName(QStringLiteral("FKPLANO")).Value = plano;
@@ -83,9 +83,9 @@ void TServicoCaixa::InsereCaixa(int codigo, int Empresa, int IDCR, int FKPLANO, 
                 "ECARTAO) VALUES (:CODIGO, :HOJE, :HORA, :CADASTRO, :ENTRADA, 0, :IDCR, :EMPRESA, :FKPLANO, "
                 ":FKCONTA, :USUARIO, :TIPO, :FPG, :DOC, :HISTORICO, :TRANSF, :ECARTAO)"),
             {{QStringLiteral("CODIGO"), codigo},
-             {QStringLiteral("HOJE"), QDate::currentDate()},
-             {QStringLiteral("HORA"), QTime::currentTime()},
-             {QStringLiteral("CADASTRO"), QDate::currentDate()},
+             {QStringLiteral("HOJE"), sessao_.Hoje()},
+             {QStringLiteral("HORA"), sessao_.Hora()},
+             {QStringLiteral("CADASTRO"), sessao_.Hoje()},
              {QStringLiteral("ENTRADA"), ENTRADA},
              {QStringLiteral("IDCR"), IDCR},
              {QStringLiteral("EMPRESA"), Empresa},
@@ -121,7 +121,7 @@ TCaixaCarregado TServicoCaixa::CarregaCaixa(int PIdCaixa) const {
     q.Open();
     TCaixaCarregado c;
     if (q.IsEmpty()) {
-        c.vDataCaixa = QDate::currentDate();
+        c.vDataCaixa = sessao_.Hoje();
         return c;
     }
     c.idCaixa = q.FieldByName(QStringLiteral("CODIGO")).AsInteger();
@@ -132,7 +132,7 @@ TCaixaCarregado TServicoCaixa::CarregaCaixa(int PIdCaixa) const {
     c.vTipoCaixa = q.FieldByName(QStringLiteral("TIPO")).AsString();
     c.Lote = c.idCaixa;
     if (c.vTipoCaixa == QLatin1String("C")) { // a till that is always open
-        c.vDataCaixa = QDate::currentDate();
+        c.vDataCaixa = sessao_.Hoje();
         c.vSitCaixa = QStringLiteral("A");
     }
     return c;

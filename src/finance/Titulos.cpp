@@ -112,7 +112,7 @@ QString SqlInsereCaixa() {
 
 QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao) {
     const auto link = [](int v) { return v ? QVariant(v) : QVariant(); };
-    return {{"EMISSAO", m.Emissao.isValid() ? m.Emissao : QDate::currentDate()},
+    return {{"EMISSAO", m.Emissao.isValid() ? m.Emissao : sessao.Hoje()},
             {"HORA", m.Hora ? *m.Hora : QTime()},
             {"DOC", m.Doc},
             {"HISTORICO", m.Historico.left(50)},
@@ -232,7 +232,7 @@ int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
                 "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA, FK_USUARIO) VALUES (:C, :D, :F, "
                 ":DOC, :V, :H, 0, 0, 0, :VAL, :VAL, 'A', :E, :CO, :U)",
                 {{"C", codigo},
-                 {"D", QDate::currentDate()},
+                 {"D", sessao_.Hoje()},
                  {"F", p.Fornecedor},
                  {"DOC", p.Doc.left(15)},
                  {"V", p.Vencimento},

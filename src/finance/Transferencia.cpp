@@ -96,7 +96,7 @@ int TServicoTransferencia::Transfere(const TPedidoTransferencia& p, int planoDeb
             q.ParamByName("ENTRADA").SetAsFloat(saida ? 0.0 : br::Reais(valor));
             q.ParamByName("SAIDA").SetAsFloat(saida ? br::Reais(valor) : 0.0);
             q.ParamByName("TIPO").SetAsString(saida ? QStringLiteral("TS") : QStringLiteral("TE"));
-            q.ParamByName("HORA").SetAsTime(QTime::currentTime());
+            q.ParamByName("HORA").SetAsTime(sessao_.Hora());
             q.ParamByName("USUARIO").SetAsInteger(sessao_.Usuario);
             const int plano = saida ? planoDebito : planoCredito;
             q.ParamByName("PLANO").SetAsInteger(plano);

@@ -107,11 +107,19 @@ void TfrmCorrigePreco::btnExecutarClick() {
         return !cancelado_;
     });
     lblProgresso->setText(QStringLiteral("%1 produto(s) com o preço alterado.").arg(alterados));
+    // the adjustment only raises prices: "0 alterados" is not a failure, and is said why
+    const int mantidos = ProgressBar1->maximum() - alterados;
+    const QString inalterados =
+        !cancelado_ && mantidos > 0
+            ? QStringLiteral("\r\nO ajuste só aumenta preços: %1 produto(s) já tinham preço igual ou acima "
+                             "do calculado e ficaram como estavam.")
+                  .arg(mantidos)
+            : QString();
     ui::ShowMessage((cancelado_
                          ? QStringLiteral("Atualização interrompida.\r\nQuantidade de produtos alterados: ")
                          : QStringLiteral("Atualização concluída com sucesso!\r\nQuantidade de produtos "
                                           "alterados: ")) +
-                    QString::number(alterados));
+                    QString::number(alterados) + inalterados);
 }
 
 void TfrmCorrigePreco::reject() {

@@ -3,6 +3,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -208,7 +209,12 @@ void TfrmParProdLiq::btnImpClick() {
                                                         MaskInicio->date(), MaskFim->date()));
     if (core::Dados) frxReport.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
     frxReport.RegistrarDataSet(QStringLiteral("frxDBFPG"), frxDBFPG);
-    if (!frxReport.LoadFromFile(QStringLiteral("\\Relatorio\\RelVendasFpgT.fr3"))) return;
+    if (!frxReport.LoadFromFile(QStringLiteral("\\Relatorio\\RelVendasFpgT.fr3"))) {
+        ui::ShowError(
+            QStringLiteral("Modelo de relatório \"RelVendasFpgT.fr3\" não encontrado na pasta Relatorio do "
+                           "programa."));
+        return;
+    }
     frxReport.ShowReport();
 }
 

@@ -330,7 +330,7 @@ void TfrmPrincipal::CertificadoDigital() {
     ssl.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(inteiro("HTTPLIB", fiscal::httpOpenSSL)));
     ssl.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(inteiro("XMLSIGN", fiscal::xsLibXml2)));
     ssl.CarregarCertificado();
-    AvisoCertificado(ssl.CertDataVenc(), QDateTime::currentDateTime());
+    AvisoCertificado(ssl.CertDataVenc(), contexto_.Relogio().Agora());
 }
 
 void TfrmPrincipal::AvisoCertificado(const QDateTime& validade, const QDateTime& agora) {

@@ -138,7 +138,7 @@ int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
 
     data::TTransactionGuard g(banco);
     int numero = dfe::ProximoNumeroNFCe(banco, sessao_.Empresa, terminal.value("SERIE"), inicial);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     for (int tentativa = 0;; ++tentativa) {
         const int codigo = dfe::ProximaChaveNFCe(banco);
         try {

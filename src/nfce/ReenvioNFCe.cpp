@@ -48,14 +48,25 @@ QString retornoReenvioNFCe(fn::TVizeNFe& comp) {
 
 void MontaNFCe(core::TSessao sessao, fn::TVizeNFe& comp, int codigo) {
     const QVariantMap m = linhaReenvioNFCe(sessao.Banco(), codigo);
+    // a cancelled sale's note the authority never took is a number to void, not a note to send
+    if (m.value(QStringLiteral("SITUACAO")).toString().trimmed() == QLatin1String("G") &&
+        data::ExecScalar(sessao.Banco(),
+                         QStringLiteral("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V"),
+                         {{QStringLiteral("V"), m.value(QStringLiteral("FK_VENDA"))}})
+                .toString()
+                .trimmed() == QLatin1String("C"))
+        throw Exception(QStringLiteral("A venda da NFC-e nº %1 foi cancelada: a nota não é enviada. "
+                                       "Inutilize o número (F3 Inutilizar).")
+                            .arg(m.value(QStringLiteral("NUMERO")).toInt()));
     const QString chave = m.value(QStringLiteral("CHAVE")).toString().trimmed();
     dfe::TServicoNFCe nfce(sessao);
     if (chave.size() >= 35 && chave.at(34) == u'9') {
+        // the row's date and time are the shop's wall clock, not the machine's
         const QDateTime emissao(m.value(QStringLiteral("DATA_EMISSAO")).toDate(),
-                                m.value(QStringLiteral("HORA_EMISSAO")).toTime());
+                                m.value(QStringLiteral("HORA_EMISSAO")).toTime(), sessao.Agora().timeZone());
         nfce.PreencheNFCe(comp, codigo, QStringLiteral("OFF"), emissao);
     } else {
-        nfce.PreencheNFCe(comp, codigo, QStringLiteral("ON"), QDateTime::currentDateTime());
+        nfce.PreencheNFCe(comp, codigo, QStringLiteral("ON"), sessao.Agora());
     }
 }
 

@@ -54,12 +54,17 @@ bool TServicoEventosNFe::JustificativaAceita(const QString& texto) {
 }
 
 QString TServicoEventosNFe::motivoEvento() const {
+    // the reason of a failure: a registered event's words ("Evento registrado...") are none
+    const auto motivo = [](const fiscal::nfe::TRetInfEvento& r) {
+        const bool registrado = r.cStat == 135 || r.cStat == 136 || r.cStat == 155;
+        return registrado ? QString() : r.xMotivo;
+    };
     const fiscal::nfe::TEventoNFe& lote = comp_.EventoNFe();
     for (int i = 0; i < lote.Evento.Count(); ++i)
-        if (!lote.Evento[i].RetInfEvento.xMotivo.isEmpty()) return lote.Evento[i].RetInfEvento.xMotivo;
+        if (const QString m = motivo(lote.Evento[i].RetInfEvento); !m.isEmpty()) return m;
     const fiscal::nfe::TRetEventoNFe& ret = comp_.WebServices().EnvEvento().EventoRetorno();
     for (int i = 0; i < ret.retEvento.Count(); ++i)
-        if (!ret.retEvento[i].RetInfEvento.xMotivo.isEmpty()) return ret.retEvento[i].RetInfEvento.xMotivo;
+        if (const QString m = motivo(ret.retEvento[i].RetInfEvento); !m.isEmpty()) return m;
     return ret.xMotivo.isEmpty() ? comp_.WebServices().EnvEvento().xMotivo() : ret.xMotivo;
 }
 
@@ -127,12 +132,18 @@ void TServicoEventosNFe::gravaCancelada(int codigo, const QString& chave, const 
             data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
                 .toInt();
     if (alvo) {
-        const QVariantMap antes =
-            data::ExecRow(banco, "SELECT SITUACAO, CFOP, XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = :C",
-                          {{"C", alvo}});
+        const QVariantMap antes = data::ExecRow(
+            banco,
+            "SELECT N.SITUACAO, N.CFOP, N.XML_CANCELAMENTO, N.FINALIDADE, F.MOV_ES FROM NFE_MASTER N "
+            "LEFT JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.CODIGO = :C",
+            {{"C", alvo}});
+        // only what the authorisation moved comes back
         const bool autorizada = antes.value("SITUACAO").toString() == QLatin1String("2") &&
                                 antes.value("XML_CANCELAMENTO").toString().isEmpty() &&
-                                !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString());
+                                !registers::TServicoEstoque::AcompanhaCupom(antes.value("CFOP").toString()) &&
+                                registers::TServicoEstoque::NFeMoveMercadoria(
+                                    antes.value("FINALIDADE").toString(), antes.value("CFOP").toString(),
+                                    antes.value("MOV_ES").toString());
         dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, xmlCancelamento);
         DevolveEstoque(alvo);
         // what the authorisation took from (or gave to) the fiscal stock, once
@@ -192,7 +203,8 @@ int TServicoEventosNFe::GravaCarta(int codigoNFe, const QString& correcao, const
     return sequencia;
 }
 
-void TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia, const QString& correcao) {
+TCartaRegistrada TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia,
+                                                const QString& correcao) {
     data::TConnection& banco = sessao_.Banco();
     QString cnpj = digitosDocumentoEvento(
         data::ExecScalar(banco, "SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
@@ -212,12 +224,74 @@ void TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia, const Q
     ev.nSeqEvento = sequencia;
     ev.detEvento.xCorrecao = correcao;
     ev.detEvento.SetxCondUso({});
-    if (!comp_.EnviarEvento(1)) throw Exception(motivoEvento());
+    if (!comp_.EnviarEvento(1)) throw ECartaRecusada(motivoEvento());
     const fiscal::nfe::TEventoNFe& lote = comp_.EventoNFe();
+    // the answer must be about this letter: its note, type and sequence
     for (int i = 0; i < lote.Evento.Count(); ++i) {
-        const int cStat = lote.Evento[i].RetInfEvento.cStat;
-        if (cStat != 135 && cStat != 136) throw Exception(motivoEvento());
+        const fiscal::nfe::TRetInfEvento& r = lote.Evento[i].RetInfEvento;
+        if (r.cStat == 573) return cartaDaConsulta(chave, sequencia);
+        if (r.cStat != 135 && r.cStat != 136) throw ECartaRecusada(motivoEvento());
+        if ((!r.chNFe.isEmpty() && r.chNFe != chave) || (r.nSeqEvento && r.nSeqEvento != sequencia))
+            throw Exception(
+                QStringLiteral("A SEFAZ respondeu por outro evento (nota %1, sequência %2), não pela "
+                               "carta de correção %3 desta nota.")
+                    .arg(r.chNFe)
+                    .arg(r.nSeqEvento)
+                    .arg(sequencia));
+        return {r.nProt, QString::fromUtf8(r.XML), false};
     }
+    throw Exception(QStringLiteral("A SEFAZ não respondeu pela carta de correção %1.").arg(sequencia));
+}
+
+// A duplicate (573) is a letter an earlier try registered and whose answer was lost: the
+// note's events at the authority hold it.
+TCartaRegistrada TServicoEventosNFe::cartaDaConsulta(const QString& chave, int sequencia) {
+    comp_.Consultar(chave, false);
+    const auto& eventos = comp_.WebServices().Consulta().procEventoNFe();
+    for (int i = 0; i < eventos.Count(); ++i) {
+        const fiscal::nfe::TRetEventoNFe& proc = eventos[i].RetEventoNFe;
+        for (int j = 0; j < proc.retEvento.Count(); ++j) {
+            const fiscal::nfe::TRetInfEvento& r = proc.retEvento[j].RetInfEvento;
+            if (r.tpEvento == fiscal::teCCe && r.nSeqEvento == sequencia && r.chNFe == chave &&
+                (r.cStat == 135 || r.cStat == 136))
+                return {r.nProt, proc.XmlRetorno.isEmpty() ? QString::fromUtf8(proc.XML) : proc.XmlRetorno,
+                        true};
+        }
+    }
+    throw Exception(QStringLiteral("A carta de correção %1 já consta na SEFAZ (evento em duplicidade), mas a "
+                                   "consulta da nota não a trouxe.\r\nTente novamente em alguns minutos.")
+                        .arg(sequencia));
+}
+
+int TServicoEventosNFe::CorrigeNFe(int codigoNFe, const QString& chave, const QString& correcao,
+                                   const QDate& dia) {
+    data::TConnection& banco = sessao_.Banco();
+    // a letter sent before without a known answer goes again under its own sequence, so the
+    // authority's duplicate tells it was registered
+    int sequencia = 0;
+    data::TQuery q(&banco);
+    q.SetSQL(QStringLiteral("SELECT SEQUENCIA, CORRECAO FROM NFE_CARTA WHERE FK_NFE = :N AND SITUACAO = 'P' "
+                            "ORDER BY SEQUENCIA"));
+    q.ParamByName(QStringLiteral("N")).Value = codigoNFe;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        if (q.FieldByName("CORRECAO").AsString() == correcao)
+            sequencia = q.FieldByName("SEQUENCIA").AsInteger();
+    q.Close();
+    if (!sequencia) sequencia = GravaCarta(codigoNFe, correcao, dia);
+    TCartaRegistrada carta;
+    try {
+        carta = EnviaCarta(chave, sequencia, correcao);
+    } catch (const ECartaRecusada&) {
+        data::TTransactionGuard t(banco);
+        dfe::GravaSituacaoCartaNFe(banco, codigoNFe, sequencia, QStringLiteral("X"), {}, {});
+        t.Commit();
+        throw;
+    }
+    data::TTransactionGuard t(banco);
+    dfe::GravaSituacaoCartaNFe(banco, codigoNFe, sequencia, QStringLiteral("R"), carta.Protocolo, carta.XML);
+    t.Commit();
+    return sequencia;
 }
 
 void TServicoEventosNFe::exigeSemOffline(int numero, const QString& serie) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "platform/Exception.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,19 @@ namespace qelt::nfe {
 struct TResultadoEventoNFe {
     bool Ok = false;
     QString Mensagem; // with Ok, a warning (a copy on disk that failed)
+};
+
+// A correction letter the authority registered.
+struct TCartaRegistrada {
+    QString Protocolo;
+    QString XML;
+    bool Recuperada = false; // found by the note's query after a duplicate
+};
+
+// The authority refused the letter: final, a new letter takes a new sequence.
+class ECartaRecusada : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // A voiding as the panel gives it.
@@ -47,8 +61,13 @@ public:
 
     // Stores a new letter of the note under the next sequence and returns that sequence.
     int GravaCarta(int codigoNFe, const QString& correcao, const QDate& dia);
-    // Sends a stored letter; a refusal raises with the authority's reason.
-    void EnviaCarta(const QString& chave, int sequencia, const QString& correcao);
+    // Sends a stored letter and returns its registration; the authority's refusal raises
+    // ECartaRecusada with its reason. A duplicate is an earlier try's letter: the note's events
+    // at the authority give its registration, or it raises.
+    TCartaRegistrada EnviaCarta(const QString& chave, int sequencia, const QString& correcao);
+    // Stores (or takes again, when an earlier try's answer was lost) and sends a letter of the
+    // NF-e, recording what the authority said of it; returns its sequence.
+    int CorrigeNFe(int codigoNFe, const QString& chave, const QString& correcao, const QDate& dia);
 
     // Voids the range and records it; a 563 answer records it too and then raises.
     TResultadoEventoNFe Inutiliza(const TPedidoInutilizacaoNFe& p, const QDate& dia);
@@ -69,6 +88,7 @@ private:
     void gravaCancelada(int codigo, const QString& chave, const QString& protocolo,
                         const QString& xmlCancelamento);
     QString motivoEvento() const;
+    TCartaRegistrada cartaDaConsulta(const QString& chave, int sequencia);
     core::TSessao sessao_;
     fiscal::nfe::TVizeNFe& comp_;
 };

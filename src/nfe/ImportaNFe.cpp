@@ -1,4 +1,5 @@
 #include "nfe/ImportaNFe.h"
+#include "nfe/ServicoMontaNFe.h"
 
 #include "core/MarcasImportacao.h"
 
@@ -199,11 +200,14 @@ void TServicoImportaNFe::insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std
         ufCliente = c.empty() ? QString() : c.front().S("UF");
     }
     for (const auto& fi : itens) {
-        const auto p =
-            consulta("SELECT CODIGO, DESCRICAO, CODBARRA, UNIDADE, CFOP, CFOP_EXTERNO, NCM, QTD_ATUAL "
-                     "FROM PRODUTO WHERE CODIGO = :P",
-                     {{"P", fi.Produto}});
+        const auto p = consulta(
+            "SELECT CODIGO, DESCRICAO, CODBARRA, UNIDADE, CFOP, CFOP_EXTERNO, NCM, QTD_ATUAL, SERVICO "
+            "FROM PRODUTO WHERE CODIGO = :P",
+            {{"P", fi.Produto}});
         const TLinhaNFe produto = p.empty() ? TLinhaNFe() : p.front();
+        // refused inside the import's transaction: the note keeps what it had
+        if (produto.S("SERVICO") == QLatin1String("S"))
+            throw ENFe(MensagemServicoNFe(fi.Produto, produto.S("DESCRICAO")));
         TLinhaNFe item = NovoItem(nota);
         item.Set("ID_PRODUTO", fi.Produto);
         servico_.ProdutoDoItem(nota, item);

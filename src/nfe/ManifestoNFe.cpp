@@ -2,6 +2,7 @@
 
 #include "core/ServicoEmpresa.h"
 #include "dfe/ManifestoNFe.h"
+#include "fiscal/nfe/EsquemaNFeDeFora.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ws/WebServices.h"
@@ -57,7 +58,7 @@ bool guardaResumo(const core::TSessao& sessao, const fiscal::TdocZipCollectionIt
     m.NSU = d.NSU;
     m.Valor = d.resDFe.vNF;
     m.Emissao = d.resDFe.dhRecbto.date();
-    m.Entrada = QDate::currentDate();
+    m.Entrada = sessao.Hoje();
     m.Empresa = sessao.Empresa;
     m.Usuario = sessao.Usuario;
     dfe::InsereManifestoNFe(sessao.Banco(), m);
@@ -245,6 +246,8 @@ QString TServicoManifestoNFe::BaixaXml(int codigo) {
         if (ret.cStat == 137) throw Exception(ret.xMotivo);
         for (int i = 0; i < ret.docZip.Count(); ++i)
             if (!ret.docZip.Items(i).XML.isEmpty()) xml = ret.docZip.Items(i).XML;
+        // a whole note is stored only as its schema has it
+        fiscal::nfe::ConferirEsquemaNFeDeFora(comp_, xml, QStringLiteral("A NF-e baixada"));
     } catch (const std::exception& x) {
         throw Exception(mensagemDe(x) + kDicasDownload);
     }

@@ -65,8 +65,8 @@ void TServicoParcelasNFe::verificaParcelaAberta(int codigo) {
     if (s.toString() != "1") throw ENFe(kNotaFechada);
 }
 
-bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade,
-                               const QDate& hoje) {
+bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade, QDate hoje) {
+    if (!hoje.isValid()) hoje = sessao_.Hoje();
     if (nota.I("INDPAG") == 0) return false;
     // the count is checked before anything is touched: a bad one keeps the old instalments
     const int n = LeQuantidade(quantidade);

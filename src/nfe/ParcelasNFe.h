@@ -28,8 +28,7 @@ public:
     // the items; then the old instalments are replaced in one transaction by `quantidade`
     // instalments due 30, 60, ... days after `hoje`, numbered "001", "002", ..., splitting
     // the note's total with the remainder on the first. A count of 0 or less leaves none.
-    bool Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade,
-              const QDate& hoje = QDate::currentDate());
+    bool Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade, QDate hoje = {});
 
     // The grid's edits, on a note still open. Returns the new instalment's CODIGO.
     int InsereParcela(const TLinhaNFe& nota, const QString& numero, const QDate& vencimento, double valor);

@@ -40,6 +40,26 @@ QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOp
     }
 }
 
+QString MensagemServicoNFe(int produto, const QString& descricao) {
+    return QStringLiteral("O produto %1 - %2 é um serviço: esta NF-e não o leva como mercadoria. Um serviço "
+                          "na NF-e pede o CFOP 5933/6933 e o grupo do ISSQN com as configurações municipais "
+                          "da empresa, que este sistema não guarda; fature o serviço pela nota de serviço do "
+                          "município e deixe na NF-e só os produtos.")
+        .arg(produto)
+        .arg(descricao.trimmed());
+}
+
+void RecusaServicoNFe(data::TConnection& banco, int nota) {
+    const QVariantMap p =
+        data::ExecRow(banco,
+                      "SELECT FIRST 1 P.CODIGO, P.DESCRICAO FROM NFE_DETALHE D JOIN PRODUTO P "
+                      "ON P.CODIGO = D.ID_PRODUTO WHERE D.FKNFE = :N AND P.SERVICO = 'S' "
+                      "ORDER BY D.ITEM",
+                      {{"N", nota}});
+    if (!p.isEmpty())
+        throw ENFe(MensagemServicoNFe(p.value("CODIGO").toInt(), p.value("DESCRICAO").toString()));
+}
+
 TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
     data::TConnection& c = sessao_.Banco();
     TDadosMontagem d;
@@ -80,7 +100,10 @@ TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
 }
 
 QString TServicoMontaNFe::MontaNFe(fiscal::nfe::TVizeNFe& comp, int codigo, const TOpcoesMontagem& op) {
-    return nfe::MontaNFe(comp, LeNota(codigo), op);
+    RecusaServicoNFe(sessao_.Banco(), codigo);
+    TOpcoesMontagem comRelogio = op;
+    if (!comRelogio.Agora.isValid()) comRelogio.Agora = sessao_.Agora();
+    return nfe::MontaNFe(comp, LeNota(codigo), comRelogio);
 }
 
 } // namespace qelt::nfe

@@ -16,6 +16,11 @@ QString ConfiguraMontagemNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& 
 // The fiscal-document builder's NF-e, its refusals raised as ENFe.
 QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op);
 
+// A product registered as a service ("SERVICO" = "S") never goes out on the NF-e as goods: its
+// note is refused naming the product, before anything is signed or sent.
+QString MensagemServicoNFe(int produto, const QString& descricao);
+void RecusaServicoNFe(data::TConnection& banco, int nota);
+
 // The one NF-e builder every caller goes through: reads a stored note with its items,
 // references, instalments, authorised parties, company, settings, recipient, carrier and
 // technical responsible, and turns it into the only note of the given component.

@@ -121,8 +121,8 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
     n.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(n.I("NUMERO"), 8)));
     n.Set("SITUACAO", "1");
     n.Set("MODELO", "55");
-    n.Set("DATA_EMISSAO", QDate::currentDate());
-    n.Set("DATA_SAIDA", QDate::currentDate());
+    n.Set("DATA_EMISSAO", sessao_.Hoje());
+    n.Set("DATA_SAIDA", sessao_.Hoje());
     for (const char* c : kZeradosNovaNota)
         n.Set(QLatin1String(c), 0.0);
     for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})
@@ -345,7 +345,9 @@ int TServicoNFe::insereItem(TLinhaNFe& nota, TLinhaNFe item) {
         if (!item.Tem("TOTAL")) item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
         CalculaImpostosItem(item, contextoPostagem(nota, item));
         if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", "N");
-        if (geraEstoque(item)) {
+        // a complementary or adjustment note, or a CFOP of no goods, carries values only
+        if (geraEstoque(item) &&
+            registers::TServicoEstoque::NFeMoveMercadoria(nota.S("FINALIDADE"), item.S("CFOP"), {})) {
             item.Set("GERA_ES", "S");
             if (nota.S("MOVIMENTO") == "S") moveEstoque(nota, item.I("ID_PRODUTO"), -item.N("QTD"));
             if (nota.S("MOVIMENTO") == "E") moveEstoque(nota, item.I("ID_PRODUTO"), item.N("QTD"));
@@ -372,7 +374,9 @@ void TServicoNFe::AlteraItem(TLinhaNFe& nota, TLinhaNFe item) {
         data::TTransactionGuard guarda(sessao_.Banco());
         CalculaImpostosItem(item, contextoPostagem(nota, item));
         if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", anterior.S("GERA_ES") == "S" ? "S" : "N");
-        if (geraEstoque(item)) {
+        if (geraEstoque(item) &&
+            (anterior.S("GERA_ES") == "S" ||
+             registers::TServicoEstoque::NFeMoveMercadoria(nota.S("FINALIDADE"), item.S("CFOP"), {}))) {
             const double sinal = nota.S("MOVIMENTO") == "S" ? -1.0 : nota.S("MOVIMENTO") == "E" ? 1.0 : 0.0;
             if (anterior.I("ID_PRODUTO") != item.I("ID_PRODUTO")) {
                 // the former product gets back what it gave; the new one moves the whole quantity

@@ -22,6 +22,11 @@ QString motivoRetorno(fn::TVizeNFe& comp) {
     return m.isEmpty() ? comp.WebServices().Enviar().xMotivo() : m;
 }
 
+int denegacao(fn::TVizeNFe& comp) {
+    const int envio = comp.WebServices().Enviar().cStat();
+    return fn::TVizeNFe::CstatDenegado(envio) ? envio : comp.WebServices().Retorno().cStat();
+}
+
 } // namespace
 
 void TServicoTransmissaoNFe::gravaChave(int codigo, const QString& chave, const QString& xml,
@@ -48,16 +53,13 @@ TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVi
     case 101:
         consultaAutorizada(comp);
         return TDesfecho::Cancelada;
-    case 110:
-    case 302:
-    case 303:
-        return TDesfecho::Denegada;
     case 204:
     case 539:
         return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
     case 563:
         return TDesfecho::Inutilizada;
     default:
+        if (fn::TVizeNFe::CstatDenegado(envio)) return TDesfecho::Denegada;
         break;
     }
     const int retorno = comp.WebServices().Retorno().cStat();
@@ -67,14 +69,11 @@ TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVi
     case 204:
     case 539:
         return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
-    // a denial answered in the processed batch is as final as one answered at once
-    case 110:
-    case 302:
-    case 303:
-        return TDesfecho::Denegada;
     case 563:
         return TDesfecho::Inutilizada;
     default:
+        // a denial answered in the processed batch is as final as one answered at once
+        if (fn::TVizeNFe::CstatDenegado(retorno)) return TDesfecho::Denegada;
         break;
     }
     // no answer at all (time-out, refused connection): the note may have got through, so its
@@ -91,7 +90,7 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const bool consultada = consulta.cStat() == 100 && consulta.NFeChave() == nota.NumID();
     if (comp.WebServices().Retorno().cStat() != 100 && !consultada) return;
     data::TConnection& banco = sessao_.Banco();
-    const QTime agora = QTime::currentTime();
+    const QTime agora = sessao_.Hora();
     {
         data::TTransactionGuard g(banco);
         const bool jaAutorizada =
@@ -102,13 +101,17 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
         const QVariant baixa = data::ExecScalar(
             banco, "SELECT BAIXAR_ESTOQUE_NFE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
         data::TQuery n(&banco);
-        n.SetSQL(
-            QStringLiteral("SELECT IMPORTOU, FKVENDA, MOVIMENTO, CFOP FROM NFE_MASTER WHERE CODIGO = :C"));
+        n.SetSQL(QStringLiteral(
+            "SELECT N.IMPORTOU, N.FKVENDA, N.MOVIMENTO, N.CFOP, N.FINALIDADE, F.MOV_ES FROM NFE_MASTER N "
+            "LEFT JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.CODIGO = :C"));
         n.ParamByName(QStringLiteral("C")).Value = codigo;
         n.Open();
         const bool daVenda = !n.FieldByName("FKVENDA").IsNull() && n.FieldByName("FKVENDA").AsInteger() != 0;
+        const bool mercadoria = registers::TServicoEstoque::NFeMoveMercadoria(
+            n.FieldByName("FINALIDADE").AsString(), n.FieldByName("CFOP").AsString(),
+            n.FieldByName("MOV_ES").AsString());
         // a note from a sale: its closing already moved the stock
-        if (forma_ == TFormaNFe::Principal && baixa.toString() == "S" &&
+        if (mercadoria && forma_ == TFormaNFe::Principal && baixa.toString() == "S" &&
             n.FieldByName("IMPORTOU").AsString() != "S" && !daVenda) {
             const QString movimento = n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E";
             registers::TServicoEstoque estoque(sessao_);
@@ -131,7 +134,8 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
         }
         // the fiscal stock follows the authorised document, once, whatever moved the real one;
         // a note that only accompanies an NFC-e or a receipt (CFOP x929) leaves it to that one
-        if (!jaAutorizada && !registers::TServicoEstoque::AcompanhaCupom(n.FieldByName("CFOP").AsString()))
+        if (!jaAutorizada && mercadoria &&
+            !registers::TServicoEstoque::AcompanhaCupom(n.FieldByName("CFOP").AsString()))
             registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(
                 QStringLiteral("NFE"), codigo, n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E");
         g.Commit();
@@ -175,9 +179,9 @@ void TServicoTransmissaoNFe::gravaSituacao(fn::TVizeNFe& comp, int codigo, const
     if (comProtocolo) {
         fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
         dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
-                              nota.NFe().procNFe.nProt, situacao, QTime::currentTime());
+                              nota.NFe().procNFe.nProt, situacao, sessao_.Hora());
     } else if (situacao == "4") {
-        dfe::GravaSituacaoHoraNFe(banco, codigo, situacao, QTime::currentTime());
+        dfe::GravaSituacaoHoraNFe(banco, codigo, situacao, sessao_.Hora());
     } else {
         dfe::GravaSituacaoNFe(banco, codigo, situacao);
     }
@@ -193,6 +197,12 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     r.Mensagem = ConfiguraMontagemNFe(comp, d);
     if (!r.Mensagem.isEmpty()) return r;
     const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
+    // a denied number is spent at the authority: sending it again can only be refused
+    if (r.Situacao == QLatin1String("6")) {
+        r.Mensagem =
+            QStringLiteral("Esta NF-e teve o uso denegado pela SEFAZ e não pode ser enviada de novo.");
+        return r;
+    }
 
     const QString chave = nfe::MontaNFe(comp, d, op);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -263,7 +273,13 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         static const char* const situacoes[] = {"2", "3", "6", "4", "5", "1"};
         r.Situacao = QLatin1String(situacoes[int(desfecho)]);
         r.FechaFormulario = true;
-        if (desfecho != TDesfecho::Denegada) r.Mensagem = motivoRetorno(comp);
+        if (desfecho == TDesfecho::Denegada)
+            r.Mensagem = QStringLiteral("Uso denegado: %1 - %2\r\nA NF-e foi gravada como denegada, com o "
+                                        "protocolo da SEFAZ; o número não pode ser usado de novo.")
+                             .arg(denegacao(comp))
+                             .arg(motivoRetorno(comp));
+        else
+            r.Mensagem = motivoRetorno(comp);
     }
     return r;
 }

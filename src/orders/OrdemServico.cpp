@@ -40,13 +40,13 @@ TLinhaOS TServicoOrdemServico::NovaOrdem() const {
     TLinhaOS o;
     o["CODIGO"] = ProximoCodigo(sessao_.Banco(), QStringLiteral("OS_MASTER"));
     o[kNova] = true;
-    o["DATA_EMISSAO"] = QDate::currentDate();
+    o["DATA_EMISSAO"] = sessao_.Hoje();
     o["SITUACAO"] = QStringLiteral("A");
     for (const char* z : kZeradosOrdem)
         o[QLatin1String(z)] = 0.0;
     o["FK_ATENDENDE"] = 0;
-    o["DATA_INICIO"] = QDate::currentDate();
-    o["HORA_INICIO"] = QTime::currentTime();
+    o["DATA_INICIO"] = sessao_.Hoje();
+    o["HORA_INICIO"] = sessao_.Hora();
     o["FK_EMPRESA"] = sessao_.Empresa;
     o["FK_USUARIO"] = sessao_.Usuario;
     return o;
@@ -291,16 +291,13 @@ QString TServicoOrdemServico::AvancaServico(int codigo) {
     TLinhaOS muda;
     QString relato;
     if (sit.isEmpty()) {
-        muda = {
-            {"SITUACAO", "A"}, {"DATA_INICIO", QDate::currentDate()}, {"HORA_INICIO", QTime::currentTime()}};
+        muda = {{"SITUACAO", "A"}, {"DATA_INICIO", sessao_.Hoje()}, {"HORA_INICIO", sessao_.Hora()}};
         relato = QStringLiteral("Serviço Iniciado com Sucesso!");
     } else if (sit == QLatin1String("F")) {
         muda = {{"SITUACAO", "A"}};
         relato = QStringLiteral("Serviço Reiniciado com Sucesso!");
     } else {
-        muda = {{"SITUACAO", "F"},
-                {"DATA_TERMINO", QDate::currentDate()},
-                {"HORA_TERMINO", QTime::currentTime()}};
+        muda = {{"SITUACAO", "F"}, {"DATA_TERMINO", sessao_.Hoje()}, {"HORA_TERMINO", sessao_.Hora()}};
         relato = QStringLiteral("Serviço Finalizado com Sucesso!");
     }
     data::TTransactionGuard guarda(banco);
@@ -373,9 +370,8 @@ void TServicoOrdemServico::Finaliza(int ordem) {
             .toInt() == 0)
         throw EOrdemServico(QStringLiteral("Informe os Itens da OS!"));
     data::TTransactionGuard guarda(banco);
-    AtualizaOS(
-        banco, QStringLiteral("OS_MASTER"), ordem,
-        {{"DATA_TERMINO", QDate::currentDate()}, {"HORA_TERMINO", QTime::currentTime()}, {"SITUACAO", "F"}});
+    AtualizaOS(banco, QStringLiteral("OS_MASTER"), ordem,
+               {{"DATA_TERMINO", sessao_.Hoje()}, {"HORA_TERMINO", sessao_.Hora()}, {"SITUACAO", "F"}});
     // a finished order's grade quantities left once already
     if (S(o, "SITUACAO") != QLatin1String("F"))
         registers::TServicoEstoque(sessao_).EstoqueGradeOS(ordem, QStringLiteral("S"));

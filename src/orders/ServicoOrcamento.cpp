@@ -63,7 +63,7 @@ TLinhaOrc TServicoOrcamento::Novo() const {
     o["CODIGO"] = ProximoCodigo(sessao_.Banco(), kOrc);
     o[kNovo] = true;
     o["SITUACAO"] = QStringLiteral("A");
-    o["DATA"] = QDate::currentDate();
+    o["DATA"] = sessao_.Hoje();
     o["FKEMPRESA"] = sessao_.Empresa;
     const int vendedor = Config().VendedorPadrao;
     o["FKVENDEDOR"] = vendedor > 0 ? QVariant(vendedor) : QVariant();
@@ -168,7 +168,8 @@ std::vector<TLinhaOrc> TServicoOrcamento::Itens(int orcamento) const {
     return {l.begin(), l.end()};
 }
 
-double TServicoOrcamento::PrecoProduto(int produto, int grade, double qtd, const QDate& hoje) const {
+double TServicoOrcamento::PrecoProduto(int produto, int grade, double qtd, QDate hoje) const {
+    if (!hoje.isValid()) hoje = sessao_.Hoje();
     data::TConnection& banco = sessao_.Banco();
     if (grade >= 1)
         return data::ExecScalar(banco, QStringLiteral("SELECT PRECO FROM PRODUTO_GRADE WHERE CODIGO = :C"),

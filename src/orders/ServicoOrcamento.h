@@ -68,7 +68,7 @@ public:
     // and the net value (VIRTUAL_*), in ITEM order.
     std::vector<TLinhaOrc> Itens(int orcamento) const;
     // Grade price; else sale, promotion or wholesale price by the date and the quantity.
-    double PrecoProduto(int produto, int grade, double qtd, const QDate& hoje = QDate::currentDate()) const;
+    double PrecoProduto(int produto, int grade, double qtd, QDate hoje = {}) const;
     // Quantity 0 to 9999, price and discount 0 to 999999; recomputes TOTAL.
     static void ValidaItem(TLinhaOrc& item);
     // The product box's road: the price as shown, an empty discount when 0.

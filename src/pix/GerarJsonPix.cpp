@@ -204,7 +204,7 @@ bool EnviarCobranca(const TConexaoGateway& conexao, const QString& url, const QS
 void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamento, const QString& token,
                         QString& statusDetalhe, QString& erro, QString& dataAprovacao, QString& nomePagador,
                         QString& valorPago, QString& idTransferencia, QString& idTransacao,
-                        QString& idCollector, QString& status) {
+                        QString& idCollector, QString& status, double valorCobrado) {
     statusDetalhe.clear();
     erro.clear();
     status.clear();
@@ -226,12 +226,37 @@ void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamen
     }
     TJson o;
     if (!lerJson(http.ResponseBody(), o)) return;
+    // a status counts only for the payment asked about
+    const TJson* id = membro(o, "id");
+    const QString daResposta = id ? textoDe(*id).trimmed() : QString();
+    if (daResposta != idPagamento.trimmed()) {
+        erro = daResposta.isEmpty()
+                   ? QStringLiteral("A resposta do gateway não diz de que pagamento é (pedido o %1).")
+                         .arg(idPagamento)
+                   : QStringLiteral("A resposta do gateway é do pagamento %1, não do %2 pedido.")
+                         .arg(daResposta, idPagamento);
+        return;
+    }
     statusDetalhe = exigir(o, "status_detail");
     const QString situacao = exigir(o, "status");
     if (situacao == QLatin1String("approved")) {
-        status = QStringLiteral("PAGO");
         LerDadosPagamento(corpo, dataAprovacao, nomePagador, valorPago, idTransferencia, idTransacao,
                           idCollector);
+        bool ok = false;
+        const double pago = valorPago.toDouble(&ok);
+        if (!ok)
+            throw EVizePixException(
+                QStringLiteral("Valor pago do PIX %1 ilegível: %2").arg(idPagamento, valorPago));
+        // less than charged does not settle the charge; more does, and the caller shows the difference
+        if (pago + 0.005 < valorCobrado) {
+            status = QStringLiteral("VALOR MENOR");
+            erro = QStringLiteral(
+                       "O PIX %1 foi pago com R$ %2, menos que os R$ %3 cobrados: a cobrança não está paga.")
+                       .arg(idPagamento, QString::number(pago, 'f', 2).replace(u'.', u','),
+                            QString::number(valorCobrado, 'f', 2).replace(u'.', u','));
+            return;
+        }
+        status = QStringLiteral("PAGO");
     } else if (situacao == QLatin1String("pending")) {
         status = QStringLiteral("PENDENTE");
     } else if (situacao == QLatin1String("cancelled")) {

@@ -61,12 +61,14 @@ bool EnviarCobranca(const TConexaoGateway& conexao, const QString& url, const QS
                     const QString& json, QString& erro, QString& copiaECola, QString& qrCodeBase64,
                     QString& idPagamento);
 
-// Reads one payment's status. An HTTP error leaves the status empty and fills the error
-// text; a transport failure or an answer without its members raises.
+// Reads one payment's status. An HTTP error, or an answer about another payment, leaves the
+// status empty and fills the error text; a transport failure or an answer without its
+// members raises. "PAGO" only for a payment of valorCobrado or more (valorPago tells how
+// much); one of less is "VALOR MENOR", with the error text.
 void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamento, const QString& token,
                         QString& statusDetalhe, QString& erro, QString& dataAprovacao, QString& nomePagador,
                         QString& valorPago, QString& idTransferencia, QString& idTransacao,
-                        QString& idCollector, QString& status);
+                        QString& idCollector, QString& status, double valorCobrado);
 void LerDadosPagamento(const QString& json, QString& dataAprovacao, QString& nomePagador, QString& valorPago,
                        QString& idTransferencia, QString& idTransacao, QString& idCollector);
 

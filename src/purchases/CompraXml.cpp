@@ -3,6 +3,7 @@
 #include "finance/Titulos.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
 #include "purchases/VinculoXml.h"
@@ -77,20 +78,20 @@ const std::pair<const char*, const char*> kItemCompra[] = {{"ID_PRODUTO_LOC", "F
                                                            {"PR_CUSTO2", "PR_CUSTO2"},
                                                            {"PERC_CUSTO", "PERC_CUSTO"}};
 
-} // namespace
-
-QString CfopEntrada(const QString& cfop) {
-    static const QStringList diretos = {"5401", "5403", "5405", "6401", "6403", "6404"};
-    const QString c = cfop.trimmed();
-    if (diretos.contains(c)) return QString(c.at(0) == '5' ? '1' : '2') + c.mid(1);
-    bool ok = false;
-    const int resto = c.mid(1).toInt(&ok);
-    const bool venda = c.size() == 4 && ok &&
-                       ((resto >= 102 && resto <= 106) || (resto >= 109 && resto <= 118) || resto == 120);
-    if (venda && c.at(0) == '5') return QStringLiteral("1") + c.mid(1);
-    if (venda && c.at(0) == '6') return QStringLiteral("2") + c.mid(1);
-    return QStringLiteral("2102");
+// The entry CFOP chosen before wins: the operator's in the staging, then the supplier link's.
+QString cfopEscolhido(data::TConnection& conn, int empresa, int fornecedor, const TRegistro& s) {
+    if (EhCfopEntrada(s.S("CFOP_E"))) return s.S("CFOP_E").trimmed();
+    const QString doVinculo =
+        data::ExecScalar(conn,
+                         QStringLiteral("SELECT FIRST 1 CFOP FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND "
+                                        "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
+                         {{"F", fornecedor}, {"P", s.S("ID_PRODUTO_FOR")}, {"E", empresa}})
+            .toString()
+            .trimmed();
+    return EhCfopEntrada(doVinculo) ? doVinculo : QString();
 }
+
+} // namespace
 
 void TServicoCompraXml::Confere() const {
     const auto cab = xml_.Cabecalho();
@@ -168,7 +169,12 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
     const int id = compra.I("ID");
     data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_ITENS WHERE FK_COMPRA = :ID"), {{"ID", id}});
     const TConfigXml& cfg = xml_.Config();
+    const int fornecedor = compra.I("FORNECEDOR");
+    const QString ufFornecedor =
+        data::ExecScalar(conn, QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"), {{"C", fornecedor}})
+            .toString();
     int numero = 0;
+    bool semCredito = false;
     for (const TRegistro& s : itens) {
         QVariantMap v;
         for (const auto& [origem, destino] : kItemCompra)
@@ -177,7 +183,16 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         v.insert(QStringLiteral("FK_COMPRA"), id);
         v.insert(QStringLiteral("EMPRESA"), xml_.Sessao().Empresa);
         v.insert(QStringLiteral("DESCRICAO"), s.S("VIRTUAL_DESCRICAO").left(100));
-        v.insert(QStringLiteral("CFOP"), CfopEntrada(s.S("CFOP_E")));
+        TOperacaoEntrada op;
+        op.CfopFornecedor = s.S("CFOP");
+        op.UfFornecedor = ufFornecedor;
+        op.UfEmpresa = cfg.UF;
+        op.Destino = DestinoDoProduto(conn, s.I("ID_PRODUTO_LOC"));
+        op.Substituicao = RecebidaComSubstituicao(s.S("CST_E"), s.S("CSOSN"), s.S("CFOP"), s.N("VL_ST"));
+        const QString escolhido = cfopEscolhido(conn, xml_.Sessao().Empresa, fornecedor, s);
+        const QString cfop = escolhido.isEmpty() ? CfopEntrada(op) : escolhido;
+        v.insert(QStringLiteral("CFOP"), cfop);
+        semCredito = AplicaCreditoEntrada(v, op.Destino, op.Substituicao, cfop) || semCredito;
         // the unit cost is already net of the discount kept apart
         v.insert(QStringLiteral("VL_ITEM"), br::ArredondaReais(s.N("QTD_TOTAL") * s.N("PRECO_S")));
         v.insert(QStringLiteral("EH_FISCAL"), "S");
@@ -196,6 +211,7 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         registers::PreencheTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
     }
     TServicoCompra::CompletaTotaisItens(conn, id, true);
+    if (semCredito) IcmsDoCabecalhoPelosItens(conn, id);
 }
 
 void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vector<TRegistro>& duplicatas) {

@@ -3,9 +3,6 @@
 
 namespace qelt::purchases {
 
-// The entry CFOP of a purchase item from the supplier's CFOP ("2102" for any other).
-QString CfopEntrada(const QString& cfopFornecedor);
-
 // The staged invoice written as an open purchase: header, items, the products' tax data,
 // payables from the instalments, the links, and the staging gone, all in one unit.
 class TServicoCompraXml {

@@ -90,7 +90,7 @@ TRegistro TServicoDevolucaoCompra::Nova() const {
     TRegistro d;
     d.Set("CODIGO", 0);
     d.Set("SITUACAO", QStringLiteral("A"));
-    d.Set("DATA", QDate::currentDate());
+    d.Set("DATA", sessao_.Hoje());
     d.Set("TOTAL", 0.0);
     d.Set("FK_EMPRESA", sessao_.Empresa);
     return d;
@@ -119,7 +119,7 @@ void TServicoDevolucaoCompra::exigeAberta(int devolucao) const {
 int TServicoDevolucaoCompra::Grava(TRegistro& d) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
-    const QDate data = d.D("DATA").isValid() ? d.D("DATA") : QDate::currentDate();
+    const QDate data = d.D("DATA").isValid() ? d.D("DATA") : sessao_.Hoje();
     const QString obs = d.S("OBSERVACAO").toUpper().left(100);
     if (d.I("CODIGO") > 0) {
         exigeAberta(d.I("CODIGO"));

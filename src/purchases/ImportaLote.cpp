@@ -12,8 +12,10 @@
 #include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/ImportacaoXml.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
@@ -52,9 +54,9 @@ QStringList ArquivosXml(const QString& pasta) {
     return r;
 }
 
-QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas) {
+QString LerArquivoLote(const QByteArray& bytes, const QString& nome, fiscal::nfe::TNotasFiscais& notas) {
     QString texto = fiscal::DecodificarXml(bytes);
-    if (!notas.LoadFromString(texto) || notas.Count() == 0)
+    if (!notas.LoadFromStringDeFora(texto, QStringLiteral("Arquivo %1").arg(nome)) || notas.Count() == 0)
         throw ECompra(QStringLiteral("Arquivo inválido!"));
     return texto;
 }
@@ -95,7 +97,7 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
                     QFile arquivo(QDir(pasta).filePath(nomes[i]));
                     if (!arquivo.open(QIODevice::ReadOnly))
                         throw ECompra(QStringLiteral("Arquivo inválido!"));
-                    xmlArquivo_ = LerArquivoLote(fiscal::LerArquivoXml(arquivo.fileName()), notas);
+                    xmlArquivo_ = LerArquivoLote(fiscal::LerArquivoXml(arquivo.fileName()), nomes[i], notas);
                     if (notas[0].NFe().Ide.modelo != Modelo()) continue;
                     bool gravou = false;
                     data::ComPontoSalvo(conn, [&] {
@@ -121,6 +123,8 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
             return !passo || passo(feitos, total);
         });
     importados_ = r.Contados;
+    // a batch of notes changes what the indexes of notes, products and people select
+    if (importados_ > 0) data::AtualizaEstatisticasDepois(conn);
     return erros;
 }
 
@@ -162,7 +166,7 @@ int TImportaLote::produtoNoBanco(const fiscal::nfe::TDetCollectionItem& det, con
                   {"GRUPO", 1},
                   {"EMPRESA", sessao_.Empresa},
                   {"TIPO", QStringLiteral("00-MERCADORIA PARA REVENDA")},
-                  {"DT_CADASTRO", QDate::currentDate()},
+                  {"DT_CADASTRO", sessao_.Hoje()},
                   {"ATIVO", QStringLiteral("S")},
                   {"EFISCAL", QStringLiteral("S")},
                   {"APLICACAO", QString()},
@@ -301,8 +305,6 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     const QString ufFornecedor =
         data::ExecScalar(conn, QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"), {{"C", fornecedor}})
             .toString();
-    const QString cfop = ufFornecedor.trimmed() != empresa_.S("UF").trimmed() ? QStringLiteral("2102")
-                                                                              : QStringLiteral("1102");
     const auto& t = nfe.Total.ICMSTot;
     // the totals group carries no IPI, PIS or COFINS base: the header sums its items' bases,
     // as the single import does, so that a base never stands as the tax's value
@@ -353,6 +355,7 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
     });
     const bool simples = Simples(nota);
     QList<QVariantMap> itens;
+    bool semCredito = false;
     for (int i = 0; i < nfe.Det.Count(); ++i) {
         const auto& det = nfe.Det[i];
         const auto& p = det.Prod;
@@ -362,6 +365,9 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
         if (simples || (fiscal::CSTICMSToStr(icms.CST) == QLatin1String("00") && icms.vICMS == 0))
             cst = QStringLiteral("041");
         const int produto = Produto(det);
+        TOperacaoEntrada op{
+            p.CFOP, ufFornecedor, empresa_.S("UF"), DestinoDoProduto(conn, produto),
+            RecebidaComSubstituicao(cst, fiscal::CSOSNIcmsToStr(icms.CSOSN), p.CFOP, icms.vICMSST)};
         itens << QVariantMap{{"FK_COMPRA", id},
                              {"EMPRESA", sessao_.Empresa},
                              {"ITEM", p.nItem},
@@ -395,12 +401,16 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"BASE_COF", imp.COFINS.vBC},
                              {"ALIQ_COF", imp.COFINS.pCOFINS},
                              {"VL_COF", imp.COFINS.vCOFINS},
-                             {"CFOP", cfop},
+                             {"CFOP", CfopEntrada(op)},
                              {"SITUACAO", QStringLiteral("F")},
                              {"GERA_ES", QStringLiteral("N")}};
+        semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao,
+                                          itens.last().value("CFOP").toString()) ||
+                     semCredito;
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
     TServicoCompra::CompletaTotaisItens(conn, id);
+    if (semCredito) IcmsDoCabecalhoPelosItens(conn, id);
     return true;
 }
 

@@ -21,8 +21,9 @@ QString TrocaAcentos(const QString& texto);
 // The bare names of the folder's files matching "*.*xml" (not its sub-folders).
 QStringList ArquivosXml(const QString& pasta);
 // A supplier's file as the batch reads it: decoded by its declaration, as the single import
-// does, and loaded into `notas`. Returns its text; raises when it holds no note.
-QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas);
+// does, checked against the schema of its notes' version (named `nome`) and loaded into
+// `notas`. Returns its text; raises when it holds no note.
+QString LerArquivoLote(const QByteArray& bytes, const QString& nome, fiscal::nfe::TNotasFiscais& notas);
 
 // The frame of the batch imports: every listed file of a folder read with the NF-e reader
 // and written by the importer, each file one unit of work inside its block (a failed file

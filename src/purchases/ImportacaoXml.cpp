@@ -7,6 +7,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/Tabelas.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ProdutoFornecedor.h"
@@ -177,9 +178,10 @@ void TServicoXml::gravaVinculo(int fornecedor, const TRegistro& item) {
     QVariantMap v{{"UN_E", item.S("UND_E")},
                   {"UN_S", item.S("UND_S")},
                   {"FK_GRUPO", item.I("FK_GRUPO")},
-                  {"CFOP", item.S("CFOP_E")},
                   {"QTD_E", 1},
                   {"QTD_S", item.N("QUANT_S")}};
+    // the link remembers an entry CFOP the operator chose, never the supplier's exit code
+    if (EhCfopEntrada(item.S("CFOP_E"))) v.insert(QStringLiteral("CFOP"), item.S("CFOP_E").trimmed());
     const QVariant existente = data::ExecScalar(
         conn,
         QStringLiteral(
@@ -428,7 +430,7 @@ void TServicoXml::ImportaTexto(const QString& xml, bool aceitaDestinatario) {
     fiscal::nfe::TVizeNFe componente;
     componente.NotasFiscais().Clear();
     try {
-        componente.NotasFiscais().LoadFromString(xml);
+        componente.NotasFiscais().LoadFromStringDeFora(xml, QStringLiteral("O XML da nota"));
     } catch (const std::exception& e) {
         // the file is there: it is the text that cannot be read as a note
         throw ECompra(
@@ -467,7 +469,7 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas, bool aceitaDe
     cab.Set("EMITENTE_RAZAO", nfe.Emit.xNome.left(100));
     cab.Set("EMITENTE_CNPJ", FormataDocumento(nfe.Emit.CNPJCPF).Texto);
     cab.Set("EMITENTE_UF", nfe.Emit.EnderEmit.UF.left(2));
-    cab.Set("DATA_ENTRADA", QDate::currentDate());
+    cab.Set("DATA_ENTRADA", sessao_.Hoje());
     cab.Set("DATA_EMISSAO_NF", nfe.Ide.dEmi.date());
     cab.Set("NOTA_FISCAL", QString::number(nfe.Ide.nNF));
     cab.Set("MODELO", QString::number(nfe.Ide.modelo));

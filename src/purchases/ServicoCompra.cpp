@@ -7,6 +7,7 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
+#include "purchases/EntradaFiscal.h"
 
 namespace qelt::purchases {
 
@@ -62,6 +63,18 @@ QVariantMap colunas(const TRegistro& r, const auto& nomes) {
         if (r.Tem(nome)) v.insert(nome, r.V(nome));
     }
     return v;
+}
+
+// The typed item's entry: its supplier's state against the shop's, the product's purpose.
+TOperacaoEntrada entradaDigitada(data::TConnection& conn, const QString& ufEmpresa, int fornecedor,
+                                 int produto) {
+    TOperacaoEntrada op;
+    op.UfFornecedor =
+        data::ExecScalar(conn, QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"), {{"C", fornecedor}})
+            .toString();
+    op.UfEmpresa = ufEmpresa;
+    op.Destino = DestinoDoProduto(conn, produto);
+    return op;
 }
 
 } // namespace
@@ -195,6 +208,11 @@ void TServicoCompra::AplicaProduto(TRegistro& item, int produto) const {
     item.Set("PR_MARGEM", config_.LucroPadrao > 0 ? config_.LucroPadrao : p->N("MARGEM"));
     item.Set("PR_VENDA_ANTERIOR", p->N("PR_VENDA"));
     if (config_.PesquisaPorParte) item.Set("CSOSN", p->S("CSOSN"));
+    const int fornecedor =
+        data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT FORNECEDOR FROM COMPRA WHERE ID = :C"),
+                         {{"C", item.I("FK_COMPRA")}})
+            .toInt();
+    item.Set("CFOP", CfopEntrada(entradaDigitada(sessao_.Banco(), config_.UF, fornecedor, produto)));
     ValidaQtdPreco(item);
 }
 
@@ -241,6 +259,20 @@ int TServicoCompra::GravaItem(const TRegistro& compra, TRegistro& item) {
         item.Set("VL_COF", br::ArredondaReais(item.N("ALIQ_COF") * valor / 100));
         item.Set("VL_IPI", br::ArredondaReais(item.N("ALIQ_IPI") * valor / 100));
         item.Set("EH_FISCAL", compra.S("EHFISCAL"));
+        TOperacaoEntrada op = entradaDigitada(conn, config_.UF, compra.I("FORNECEDOR"), item.I("FK_PRODUTO"));
+        // the code the rule gives without ST is the default, replaced once the item shows ST;
+        // a code typed otherwise stands
+        const QString semSt = CfopEntrada(op);
+        op.Substituicao = RecebidaComSubstituicao(item.S("CST_ICM"), item.S("CSOSN"), {}, item.N("VL_ST"));
+        if (item.S("CFOP").trimmed().isEmpty() || item.S("CFOP").trimmed() == semSt)
+            item.Set("CFOP", CfopEntrada(op));
+        QVariantMap icms{{"CST_ICM", item.V("CST_ICM")},
+                         {"BASE_ICMS", item.V("BASE_ICMS")},
+                         {"ALIQ_ICMS", item.V("ALIQ_ICMS")},
+                         {"VL_ICMS", item.V("VL_ICMS")}};
+        if (AplicaCreditoEntrada(icms, op.Destino, op.Substituicao, item.S("CFOP")))
+            for (auto it = icms.cbegin(); it != icms.cend(); ++it)
+                item.Set(it.key(), it.value());
     }
     QVariantMap v = colunas(item, kColunasItem);
     const bool existe =
@@ -302,19 +334,20 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
         {{"C", produto}, {"F", compra.I("FORNECEDOR")}, {"K", compra.I("ID")}});
     if (!data::ProximaLinha(*p)) throw ECompra(QStringLiteral("Produto não encontrado!"));
     const double custo = p->value(1).toDouble();
-    QVariantMap v{{"FK_COMPRA", compra.I("ID")},
-                  {"EMPRESA", compra.I("EMPRESA")},
-                  {"ITEM", p->value(4).toInt()},
-                  {"FK_PRODUTO", produto},
-                  {"DESCRICAO", p->value(0).toString()},
-                  {"CFOP", p->value(3).toString() != config_.UF ? "2102" : "1102"},
-                  {"QTD", qtd},
-                  {"VL_UNITARIO", custo},
-                  {"PR_VENDA", p->value(2).toDouble()},
-                  {"VL_ITEM", D6(qtd * custo)},
-                  {"GERA_CP", compra.S("AJUSTA_PV")},
-                  {"GERA_ES", compra.S("GERA_ES")},
-                  {"SITUACAO", compra.S("STATUS")}};
+    QVariantMap v{
+        {"FK_COMPRA", compra.I("ID")},
+        {"EMPRESA", compra.I("EMPRESA")},
+        {"ITEM", p->value(4).toInt()},
+        {"FK_PRODUTO", produto},
+        {"DESCRICAO", p->value(0).toString()},
+        {"CFOP", CfopEntrada({{}, p->value(3).toString(), config_.UF, DestinoDoProduto(conn, produto)})},
+        {"QTD", qtd},
+        {"VL_UNITARIO", custo},
+        {"PR_VENDA", p->value(2).toDouble()},
+        {"VL_ITEM", D6(qtd * custo)},
+        {"GERA_CP", compra.S("AJUSTA_PV")},
+        {"GERA_ES", compra.S("GERA_ES")},
+        {"SITUACAO", compra.S("STATUS")}};
     p->finish();
     const int id = InsereComChave(conn, QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), [&](int chave) {
         v.insert(QStringLiteral("ID"), chave);

@@ -86,8 +86,8 @@ void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoPar
         const TConfigCompra cfg =
             LeConfigCompra(conn, compra.I("EMPRESA") ? compra.I("EMPRESA") : sessao_.Empresa);
         finance::TMovimentoCaixa m;
-        m.Emissao = QDate::currentDate();
-        m.Hora = QTime::currentTime();
+        m.Emissao = sessao_.Hoje();
+        m.Hora = sessao_.Hora();
         m.Doc = QStringLiteral("CO.") + QString::number(id);
         m.TipoMovimento = QStringLiteral("CO");
         m.Conta = cfg.CaixaGeral;

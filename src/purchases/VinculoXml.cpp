@@ -45,11 +45,13 @@ void ConfereAliquotasPadrao(const QVariantMap& classificacao, double aliqIcms, d
     const char* vazia = aliqIcms <= 0          ? "Alíquota de ICMS (ALIQ_ICMS)"
                         : aliqIcmsExterno <= 0 ? "Alíquota de ICMS Interestadual (ALIQ_ICMS_EXTERNO)"
                                                : nullptr;
+    const char* onde = aliqIcms <= 0 ? "ICMS Interno" : "ICMS Externo";
     if (vazia)
         throw ECompra(QStringLiteral("A configuração \"%1\" do cadastro da empresa está vazia: o produto "
                                      "seria vendido sem ICMS. Informe-a antes de cadastrar produtos pela "
-                                     "nota do fornecedor.")
-                          .arg(QString::fromUtf8(vazia)));
+                                     "nota do fornecedor, em Empresa › Permissões › Imposto Padrão, quadro "
+                                     "\"%2\", campo \"Aliq. ICMS\".")
+                          .arg(QString::fromUtf8(vazia), QString::fromUtf8(onde)));
 }
 
 bool SituacaoSubstituicao(const QString& cst) {

@@ -707,8 +707,8 @@ void TEstagioSped::Totais() {
 // not goods for sale and stay out.
 void TEstagioSped::Inventario() {
     const QDate dia = DataInventarioSped(inicio_, fim_);
-    const purchases::TConsultaSaldo cartao =
-        purchases::THistoricoEstoque::Saldos(purchases::TSaldoEstoque::Fisico, dia.addDays(1));
+    // the same movements, company and date as the printed inventory book
+    const purchases::TConsultaSaldo cartao = purchases::THistoricoEstoque::SaldosLivro(sessao_.Empresa, dia);
     const QList<QVariantMap> saldos = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral("SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, L.SALDO FROM (%1) L JOIN PRODUTO P ON "
@@ -716,7 +716,15 @@ void TEstagioSped::Inventario() {
                        "'07' ORDER BY P.DESCRICAO, P.CODIGO")
             .arg(cartao.Sql),
         cartao.Params);
-    if (saldos.isEmpty()) return;
+    const QString data = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    if (saldos.isEmpty()) {
+        Avisos << QStringLiteral("Bloco H sem inventário: nenhum produto desta empresa tinha saldo em %1 "
+                                 "(o inventário declarado é o do último 31/12 antes do período, ou o do fim "
+                                 "de um período que termina em 31/12).")
+                      .arg(data);
+        return;
+    }
+    Avisos << QStringLiteral("Bloco H: inventário de %1, %2 produto(s).").arg(data).arg(saldos.size());
     const int h005 =
         insere(QStringLiteral("SPED_H005"), {{"DT_INV", dia}, {"VL_INV", 0}, {"FK_SPED", sped_}});
     double total = 0;

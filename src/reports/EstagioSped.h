@@ -43,6 +43,9 @@ public:
     void Totais();
     void Inventario();
 
+    // What the run tells the user: the inventory's date, or why the H block has no items.
+    QStringList Avisos;
+
     // A staged row's columns in the order given: no map built and searched per row.
     struct TCampo {
         TCampo() = default;

@@ -2,9 +2,12 @@
 
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/brasil/UF.h"
 #include "reports/EstagioSped.h"
 #include "reports/PreencheSped.h"
 #include "sped/SpedFiscal.h"
+
+#include <map>
 
 namespace qelt::reports {
 
@@ -123,6 +126,7 @@ public:
         e100->DT_INI = pedido_.Inicio;
         e100->DT_FIN = pedido_.Fim;
         Apuracao(*b.RegistroE110New());
+        ApuracaoSt(b);
         if (!industrial()) return;
         TRegistroE500* e500 = b.RegistroE500New();
         e500->IND_APUR = iaMensal;
@@ -218,6 +222,61 @@ private:
                                      "receita e vencimento da obrigação) não é gerado: informe-o no "
                                      "programa validador antes de transmitir.")
                           .arg(br::FormataReais(r.VL_ICMS_RECOLHER));
+    }
+
+    // The ST the shop retained as substitute, per state where it is due (Guia Prático, E200/E210):
+    // its exits' ST (CFOP 5, 6) is the retention, the ST of its sales returned (x201, x202, x410,
+    // x411) the returns' credit; the state is the participant's (the shop's own for a consumer
+    // without one). What is left to pay goes to E250: 002 for the shop's state, 999 for another.
+    void ApuracaoSt(TBloco_E& b) {
+        struct TSt {
+            double retencao = 0, devolucao = 0;
+        };
+        std::map<QString, TSt> porUf;
+        const QString ufEmpresa = T(estagio_.Empresa(empresa_), "UF");
+        static const QStringList devolucoes{"201", "202", "410", "411"};
+        for (const QVariantMap& g : data::ExecRows(
+                 banco_,
+                 QStringLiteral(
+                     "SELECT G.CFOP, G.VL_ICMS_ST, P.COD_MUN FROM SPED_C190 G JOIN SPED_C100 D ON "
+                     "D.CODIGO = G.FK_C100 LEFT JOIN SPED_PARTICIPANTES P ON P.FK_SPED = D.FK_SPED "
+                     "AND P.COD_PART = D.FK_PARTICIPANTES WHERE D.FK_SPED = :S AND D.COD_MOD IN "
+                     "('55', '65') AND D.COD_SIT NOT IN ('01', '07') AND G.VL_ICMS_ST > 0"),
+                 {{"S", codSped_}})) {
+            const QString cfop = T(g, "CFOP");
+            const QString uf =
+                g.value("COD_MUN").isNull() ? ufEmpresa : br::SiglaUF(g.value("COD_MUN").toInt() / 100000);
+            const double st = br::ArredondarMeioAcima(N(g, "VL_ICMS_ST"), 2);
+            if (cfop.startsWith(u'5') || cfop.startsWith(u'6'))
+                porUf[uf].retencao += st;
+            else if ((cfop.startsWith(u'1') || cfop.startsWith(u'2')) && devolucoes.contains(cfop.mid(1)))
+                porUf[uf].devolucao += st;
+        }
+        for (const auto& [uf, st] : porUf) {
+            TRegistroE200* e200 = b.RegistroE200New();
+            e200->UF = uf;
+            e200->DT_INI = pedido_.Inicio;
+            e200->DT_FIN = pedido_.Fim;
+            TRegistroE210& r = *b.RegistroE210New();
+            r.IND_MOV_ST = mstComOperacaoST;
+            r.VL_RETENCAO_ST = br::ArredondarMeioAcima(st.retencao, 2);
+            r.VL_DEVOL_ST = br::ArredondarMeioAcima(st.devolucao, 2);
+            const double saldo = br::ArredondarMeioAcima(r.VL_RETENCAO_ST - r.VL_DEVOL_ST, 2);
+            r.VL_SLD_DEV_ANT_ST = saldo > 0 ? saldo : 0;
+            r.VL_ICMS_RECOL_ST = r.VL_SLD_DEV_ANT_ST;
+            r.VL_SLD_CRED_ST_TRANSPORTAR = saldo < 0 ? -saldo : 0;
+            if (r.VL_ICMS_RECOL_ST <= 0) continue;
+            TRegistroE250* o = b.RegistroE250New();
+            o->COD_OR = uf == ufEmpresa ? QStringLiteral("002") : QStringLiteral("999");
+            o->VL_OR = r.VL_ICMS_RECOL_ST;
+            o->MES_REF = pedido_.Inicio.toString(QStringLiteral("MMyyyy"));
+            o->IND_PROC = opNenhum; // no process behind it
+            // the due date and the state's revenue code are the accountant's, as in E116
+            erros_ << QStringLiteral("O período apura ICMS-ST a recolher de %1 para %2; informe o "
+                                     "vencimento e o código de receita do registro E250 no programa "
+                                     "validador antes de transmitir.")
+                          .arg(br::FormataReais(r.VL_ICMS_RECOL_ST), uf);
+        }
     }
 
     bool industrial() const { return T(config_, "IND_ATIV") == QLatin1String("I"); }

@@ -139,7 +139,8 @@ void TServicoFinanceiro::AbreTitulos(TTitulos t, const TFiltroRelatorio& f, data
                   " BETWEEN :DATA1 AND :DATA2 /*where*/ /*ordem*/");
 }
 
-double TServicoFinanceiro::AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q, data::TQuery& saldo) const {
+double TServicoFinanceiro::AbreCaixa(const TFiltroRelatorio& f, data::TMemDataSet& linhas,
+                                     data::TQuery& saldo) const {
     TCondicoes filtros;
     filtros.Chave(kWhere, f.Chave("CONTA"), " AND (LC.FKCONTA = :CONTA)", "CONTA");
     filtros.Chave(kWhere, f.Chave("PLANO"), " AND (LC.FKPLANO = :PLANO)", "PLANO");
@@ -149,18 +150,22 @@ double TServicoFinanceiro::AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q,
     lista.Texto(kWhere, " ORDER BY LC.EMISSAO, LC.CODIGO");
     lista.Valor("DATA1", de);
     lista.Valor("DATA2", ate);
-    q.SetConnection(&sessao_.Banco());
+    data::TQuery q(&sessao_.Banco());
     lista.Abre(q, QString::fromLatin1(kSqlCaixa));
+    // a till still open has booked none of its sales yet: its line says so, with what it holds
+    const bool semFiltro = f.Chave("PLANO") <= 0 && f.Chave("EMPRESA") <= 0;
+    pos::TServicoResumoCaixa::LivroComCaixasAbertos(sessao_, q, linhas, de, ate,
+                                                    semFiltro ? f.Chave("CONTA") : -1);
     filtros.Valor("DATA", de);
     saldo.SetConnection(&sessao_.Banco());
     filtros.Abre(saldo, QString::fromLatin1(kSqlSaldoCaixa));
-    if (q.IsEmpty()) return 0;
+    if (linhas.IsEmpty()) return 0;
     double entradas = 0, saidas = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        entradas += q.FieldByName("ENTRADA").AsFloat();
-        saidas += q.FieldByName("SAIDA").AsFloat();
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        entradas += linhas.FieldByName("ENTRADA").AsFloat();
+        saidas += linhas.FieldByName("SAIDA").AsFloat();
     }
-    q.First();
+    linhas.First();
     return saldo.FieldByName("SALDO").AsFloat() + entradas - saidas;
 }
 

@@ -21,9 +21,11 @@ public:
     // Keys "EMPRESA", "PESSOA"; Tipo the period type ("<Todos>", "Emissão", "Vencimento",
     // "Recebimento"/"Pagamento"); Ordem the situation.
     void AbreTitulos(TTitulos t, const TFiltroRelatorio& f, data::TQuery& q) const;
-    // Keys "CONTA", "PLANO", "EMPRESA". Returns the balance: the one before the period plus
-    // the period's entries less its exits, or 0 when the period has no movement.
-    double AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q, data::TQuery& saldo) const;
+    // Keys "CONTA", "PLANO", "EMPRESA". The lines end with a line per till still open, with the
+    // cash its closing will book (no plan or company filter: the closing's entry names them).
+    // Returns the balance: the one before the period plus the lines' entries less their exits,
+    // or 0 when the period has no line.
+    double AbreCaixa(const TFiltroRelatorio& f, data::TMemDataSet& linhas, data::TQuery& saldo) const;
     // The tills opened in the period (key "CONTA": that till only), summed by payment kind from
     // the same lines as each till's closing summary, so the float counts as cash in.
     QList<TResumoForma> ResumoCaixas(const TFiltroRelatorio& f) const;

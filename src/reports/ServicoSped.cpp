@@ -163,7 +163,9 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
         opcoes.ItensDeSaida = !fiscal;
         opcoes.Totais = fiscal;
         opcoes.Inventario = fiscal && pedido.Inventario;
-        TEstagioSped(sessao_, res.CodSped, pedido.Inicio, pedido.Fim, opcoes).Executa();
+        TEstagioSped estagio(sessao_, res.CodSped, pedido.Inicio, pedido.Fim, opcoes);
+        estagio.Executa();
+        res.Avisos << estagio.Avisos;
     }
 
     auto prepara = [&](sped::TComponenteSPED& arquivo) {

@@ -29,10 +29,16 @@ QString CfopDoTipo(const QString& condicao) {
         .arg(condicao);
 }
 
+// An item's CFOP tells its kind by its first digit (1-3 entries, 5-7 exits), registered or not.
+const QString CfopComTipo = QStringLiteral(
+    "CHAR_LENGTH(TRIM(COALESCE(D.CFOP, ''))) = 4 AND SUBSTRING(D.CFOP FROM 1 FOR 1) IN ('1', '2', '3', "
+    "'5', '6', '7')");
+
 // The items of the period's goods documents: finished purchases of model 55 ("T") and
-// authorised own NF-e whose CFOP is an entry or exit ("P"); series 920 is the consumer's
-// and goes to records 61. `soST`: only documents with tax substitution.
-QString ItensDocumentos(bool soST) {
+// authorised own NF-e ("P"), each item under its own CFOP; series 920 is the consumer's and goes
+// to records 61. `soST`: only documents with tax substitution. `canceladas`: the cancelled own
+// notes too, at no rate (record 50 lists them with no values).
+QString ItensDocumentos(bool soST, bool canceladas = false) {
     return QStringLiteral(
                "SELECT CAST('T' AS VARCHAR(1)) TABELA, CAST(P.CNPJ AS VARCHAR(20)) CNPJ, CAST(P.UF AS "
                "VARCHAR(2)) UF, "
@@ -71,20 +77,33 @@ QString ItensDocumentos(bool soST) {
                "NUMERIC(18,2)), "
                "CAST(COALESCE(D.VALOR_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.VALOR_ICMS_ST, 0) AS "
                "NUMERIC(18,2)), "
-               "CAST(COALESCE(D.VALOR_IPI, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.ALIQ_ICMS, 0) AS "
-               "NUMERIC(18,2)), "
+               "CAST(COALESCE(D.VALOR_IPI, 0) AS NUMERIC(18,2)), CAST(CASE WHEN N.SITUACAO = '3' THEN 0 "
+               "ELSE COALESCE(D.ALIQ_ICMS, 0) END AS NUMERIC(18,2)), "
                "CAST(N.SITUACAO AS VARCHAR(1)), CAST(COALESCE(D.FRETE, 0) AS NUMERIC(18,2)), "
                "CAST(COALESCE(D.SEGURO, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.OUTROS, 0) AS NUMERIC(18,2)), "
                "CAST(COALESCE(D.DESCONTO, 0) AS NUMERIC(18,2)) "
                "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE LEFT JOIN PESSOA P ON P.CODIGO = "
                "N.ID_CLIENTE "
-               "WHERE N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO = '2' AND COALESCE(N.SERIE, '') <> "
+               "WHERE N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%5) AND COALESCE(N.SERIE, '') <> "
                "'920' "
                "AND N.FKEMPRESA = :E AND %4 %2")
         .arg(soST ? QStringLiteral("AND C.TOTAL_ST > 0") : QString(),
-             soST ? QStringLiteral("AND N.VALOR_ICMS_ST > 0") : QString(), ValorOperacaoNFe,
-             CfopDoTipo(QStringLiteral("F.TIPO IN ('E', 'S')")));
+             soST ? QStringLiteral("AND N.VALOR_ICMS_ST > 0") : QString(), ValorOperacaoNFe, CfopComTipo,
+             canceladas ? QStringLiteral("'2', '3'") : QStringLiteral("'2'"));
 }
+
+// What the period has and records 50/54 leave out: own NF-e items with no CFOP of a kind, and
+// purchases of a model other than 55 or of series 920.
+const QString DeFora = QStringLiteral(
+    "SELECT CAST('N' AS VARCHAR(1)) ORIGEM, CAST(N.NUMERO AS VARCHAR(20)) NUMERO, CAST(COALESCE(N.SERIE, "
+    "'') AS VARCHAR(10)) SERIE, CAST(D.ITEM AS INTEGER) ITEM, CAST(D.CFOP AS VARCHAR(10)) CFOP, "
+    "CAST(NULL AS VARCHAR(5)) MODELO FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE WHERE "
+    "N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN ('2', '3') AND COALESCE(N.SERIE, '') <> '920' "
+    "AND N.FKEMPRESA = :E AND NOT (%1) "
+    "UNION ALL SELECT CAST('C' AS VARCHAR(1)), CAST(C.NR_NOTA AS VARCHAR(20)), CAST(COALESCE(C.SERIE, '') "
+    "AS VARCHAR(10)), CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(COALESCE(C.MODELO, '') AS "
+    "VARCHAR(5)) FROM COMPRA C WHERE C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' AND C.EMPRESA = "
+    ":E AND (COALESCE(C.MODELO, '') <> '55' OR COALESCE(C.SERIE, '') = '920') ORDER BY 1, 2, 4");
 
 // 1 for an item whose ICMS was charged by tax substitution (its value is record 61's "outras").
 // The situations are the ICMS table's own codes, never outside text.
@@ -199,6 +218,22 @@ QString IeOuIsento(const QString& ie) {
     return ie.trimmed().isEmpty() ? QStringLiteral("ISENTO") : ie.trimmed();
 }
 
+// The message naming one row of DeFora.
+QString DeixadoDeFora(const QVariantMap& r) {
+    if (Txt(r, "ORIGEM") == u"N")
+        return QStringLiteral("NF-e %1 (série %2), item %3: o CFOP \"%4\" não é de entrada nem de saída; o "
+                              "item ficou fora dos registros 50 e 54.")
+            .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "ITEM"), Txt(r, "CFOP"));
+    if (Txt(r, "MODELO") == u"55")
+        return QStringLiteral("Compra da nota %1 (série 920): a série das notas ao consumidor fica fora dos "
+                              "registros 50 e 54.")
+            .arg(Txt(r, "NUMERO"));
+    return QStringLiteral(
+               "Compra da nota %1 (série %2): o modelo \"%3\" não é o 55 da NF-e; a nota ficou fora "
+               "dos registros 50 e 54.")
+        .arg(Txt(r, "NUMERO"), Txt(r, "SERIE"), Txt(r, "MODELO"));
+}
+
 // Own NF-e situations as record 50 knows them; purchases are always normal.
 QString Situacao(const QVariantMap& r) {
     if (Txt(r, "TABELA") == u"T") return QStringLiteral("N");
@@ -280,13 +315,19 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
     grava(ss::LinhaRegistro11(Txt(e, "ENDERECO"), Txt(e, "NUMERO"), Txt(e, "COMPLEMENTO"), Txt(e, "BAIRRO"),
                               Txt(e, "CEP"), QStringLiteral("ADM"), Txt(e, "FONE")));
 
-    const QList<QVariantMap> r50 = data::ExecRows(banco, Qry50.arg(ItensDocumentos(false)), periodo);
+    for (const QVariantMap& r : data::ExecRows(banco, DeFora.arg(CfopComTipo), periodo))
+        res.Mensagens << DeixadoDeFora(r);
+
+    const QList<QVariantMap> r50 = data::ExecRows(banco, Qry50.arg(ItensDocumentos(false, true)), periodo);
     for (const QVariantMap& r : r50) {
-        const double aliq = Num(r, "ALIQ_ICMS"), total = Num(r, "TOTAL");
+        // a cancelled note stands with its CFOP and no values
+        const bool cancelada = Situacao(r) == u"S";
+        const double aliq = Num(r, "ALIQ_ICMS"), total = cancelada ? 0 : Num(r, "TOTAL");
         grava(ss::LinhaRegistro50(Txt(r, "CNPJ"), IeOuIsento(Txt(r, "IE")), DataCurta(r.value("DATA")),
                                   Txt(r, "UF"), Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"),
-                                  Txt(r, "CFOP"), Txt(r, "TABELA"), total, Num(r, "BASE"), Num(r, "VALOR"),
-                                  aliq > 0 ? 0 : total, Num(r, "VALOR_ST"), aliq, Situacao(r)));
+                                  Txt(r, "CFOP"), Txt(r, "TABELA"), total, cancelada ? 0 : Num(r, "BASE"),
+                                  cancelada ? 0 : Num(r, "VALOR"), aliq > 0 ? 0 : total,
+                                  cancelada ? 0 : Num(r, "VALOR_ST"), aliq, Situacao(r)));
     }
     const QList<QVariantMap> r53 = data::ExecRows(banco, Qry53.arg(ItensDocumentos(true)), periodo);
     for (const QVariantMap& r : r53)

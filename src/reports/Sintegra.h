@@ -23,6 +23,7 @@ struct TPedidoSintegra {
 struct TResultadoSintegra {
     QStringList Linhas;
     QString Arquivo;
+    QStringList Mensagens; // what the period has and the file leaves out, each named
 };
 
 // The date refusals of the screen, in their order; an empty text when the period passes.

@@ -5,6 +5,7 @@
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/cte/CTe.h"
+#include "fiscal/cte/EsquemaCTeDeFora.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "platform/Exception.h"
 #include "platform/brasil/NumeroEstrito.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <exception>
@@ -51,6 +53,8 @@ void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tip
     TCTeR leitor(cte);
     leitor.Leitor.Arquivo = fiscal::DecodificarXml(bytes); // by its declaration, as the component reads
     fiscal::ExigirXmlBemFormado(leitor.Leitor.Arquivo);    // a lost end tag would read as value 0
+    fiscal::cte::ConferirEsquemaCTeDeFora(leitor.Leitor.Arquivo,
+                                          QStringLiteral("O arquivo %1").arg(d.Arquivo));
     leitor.LerXml();
     const int esperado = tipo == TTipoTransporte::CTeOS ? 67 : 57;
     if (cte.ide.modelo != esperado) {
@@ -104,12 +108,22 @@ void LeMDFe(const QByteArray& bytes, TDocumentoTransporte& d) {
     bool achou = false;
     int cStat = 0;
     QString xMotivo;
+    // The groups the list reads and the fields the layout requires in each: a group that is
+    // there without one is refused, never listed with the field as zero or empty.
+    static const QList<std::pair<QString, QStringList>> kObrigatorios = {
+        {QStringLiteral("ide"), {QStringLiteral("serie"), QStringLiteral("nMDF"), QStringLiteral("dhEmi")}},
+        {QStringLiteral("emit"), {QStringLiteral("xNome")}},
+        {QStringLiteral("tot"), {QStringLiteral("vCarga")}}};
+    QSet<QString> grupos, campos;
     while (!xml.atEnd()) {
         const auto t = xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
             const QString nome = xml.name().toString();
             const QString pai = caminho.isEmpty() ? QString() : caminho.last();
             caminho << nome;
+            const QString avo = caminho.size() >= 3 ? caminho[caminho.size() - 3] : QString();
+            if (pai == QLatin1String("infMDFe")) grupos << nome;
+            if (avo == QLatin1String("infMDFe")) campos << pai + u'/' + nome;
             if (nome == QLatin1String("infMDFe")) {
                 achou = true;
                 d.Chave = SemPrefixo(xml.attributes().value(QLatin1String("Id")).toString(),
@@ -143,6 +157,13 @@ void LeMDFe(const QByteArray& bytes, TDocumentoTransporte& d) {
             QStringLiteral("XML inválido (linha %1): %2").arg(xml.lineNumber()).arg(MotivoXml(xml)));
     if (!achou || d.Chave.isEmpty())
         throw Exception(QStringLiteral("Não encontrei o grupo infMDFe com o atributo Id"));
+    for (const auto& [grupo, obrigatorios] : kObrigatorios) {
+        if (!grupos.contains(grupo)) continue;
+        for (const QString& campo : obrigatorios)
+            if (!campos.contains(grupo + u'/' + campo))
+                throw Exception(
+                    QString::fromUtf8("MDF-e: grupo <%1> sem o campo obrigatório <%2>").arg(grupo, campo));
+    }
     d.Situacao = Situacao(cStat, xMotivo);
 }
 

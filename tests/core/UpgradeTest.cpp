@@ -6,6 +6,8 @@
 #include "platform/data/Query.h"
 
 #include <QDir>
+#include <QProcess>
+#include <algorithm>
 #include <map>
 
 using namespace qelt;
@@ -65,9 +67,14 @@ TEST_F(UpgradeTest, TheProgressWindowClosesWhenTheStepsEnd) {
     TDialogosGravados dialogos;
     Start();
     EXPECT_EQ(terminations, 0);
-    ASSERT_FALSE(dialogos.eventos.isEmpty());
-    EXPECT_TRUE(dialogos.eventos.first().startsWith("abre Aguarde.... Atualizando "))
-        << dialogos.eventos.first().toStdString();
+    ASSERT_GT(dialogos.eventos.size(), 1);
+    // the backup's window first, then the steps'
+    EXPECT_EQ(dialogos.eventos.first(),
+              QString::fromUtf8("abre Backup antes da atualização do banco de dados"));
+    const auto passos = std::find_if(dialogos.eventos.begin(), dialogos.eventos.end(), [](const QString& e) {
+        return e.startsWith("abre Aguarde.... Atualizando ");
+    });
+    EXPECT_NE(passos, dialogos.eventos.end()) << dialogos.eventos.join("|").toStdString();
     EXPECT_TRUE(dialogos.eventos.contains(QString::fromUtf8("INICIANDO ATUALIZAÇÃO DA BASE DE DADOS")));
     EXPECT_FALSE(dialogos.aberto) << dialogos.eventos.join("|").toStdString();
 }
@@ -183,6 +190,7 @@ TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
 // ends the start, and the passwords hashed at connection stay hashed.
 TEST_F(UpgradeTest, ACheckFailingBeforeAnyWriteKeepsThePasswordsHashedAtConnection) {
     Start();
+    messages.script.shown.clear(); // the first start's upgrade and its notice
     Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA) VALUES (1, 'ANA', 'SEGREDO')");
     Exec("DROP TABLE XML_DETAIL");
     auto dados = Start();
@@ -300,6 +308,7 @@ TEST_F(UpgradeTest, CashBookGroupsAreMadeAndFilledOnce) {
 
 TEST_F(UpgradeTest, VersionsComparedAsText) {
     Start();
+    messages.script.shown.clear();
     const QByteArray log = UpgradeLog();
     for (int v : {500, 1000}) {
         ClearLog();
@@ -320,7 +329,10 @@ TEST_F(UpgradeTest, LegacyDatabaseIsConvertedAndTheProgramEnds) {
     EXPECT_TRUE(dados->vFechaPrograma);
     ASSERT_EQ(messages.script.shown.size(), 1u);
     EXPECT_EQ(messages.script.shown[0].caption, "Atualização");
-    EXPECT_EQ(messages.script.shown[0].text, "Versão : 432 Banco de dados atualizado com sucesso! \r\n\r\n");
+    EXPECT_TRUE(messages.script.shown[0].text.startsWith(
+        QString::fromUtf8("Versão : 432 Banco de dados atualizado com sucesso! \r\n\r\nO backup de antes da "
+                          "atualização está em ")))
+        << messages.script.shown[0].text.toStdString();
     terminations = 0;
     messages.script.shown.clear();
     Start();
@@ -332,14 +344,21 @@ TEST_F(UpgradeTest, MissingTableStopsTheUpgradeWithItsName) {
     Exec("DROP TABLE INVENTARIO");
     auto dados = Start();
     EXPECT_EQ(terminations, 1);
+    // the columns step 500 added before it were changed after the backup: the message says where it is
     const QString erro = "TABLE INVENTARIO NOT EXISTS  LAST VERSION 434";
-    ASSERT_EQ(messages.script.Texts(), QStringList({erro, "Erro na Atualização! \r\n\r\n" + erro}));
+    ASSERT_EQ(messages.script.Texts().size(), 2);
+    EXPECT_TRUE(messages.script.Texts()[0].startsWith(erro + "\r\n\r\nO comando que falhou foi desfeito"));
+    EXPECT_TRUE(messages.script.Texts()[0].contains(
+        QString::fromUtf8("O backup de antes da atualização está em ") + db.Folder() + "/backup/"))
+        << messages.script.Texts()[0].toStdString();
+    EXPECT_EQ(messages.script.Texts()[1], "Erro na Atualização! \r\n\r\n" + messages.script.Texts()[0]);
     EXPECT_EQ(Versao(), 434);
     EXPECT_FALSE(HasColumn("PESSOA", "CREDITO")); // step 500 rolled back as a whole
 }
 
 TEST_F(UpgradeTest, ExistingSequenceStillGetsTriggerAndFlagThenErrorsOnce) {
     Start();
+    messages.script.shown.clear();
     Exec("UPDATE CONFIG SET CRIOU_GERADOR = 'N', VERSAO = 501");
     Exec("DROP TRIGGER VENDAS_DETALHE_BI");
     auto dados = Start();
@@ -573,4 +592,171 @@ TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
     Start(); // nothing left to run
     EXPECT_EQ(UpgradeLog().size(), depois.size()) << UpgradeLog().mid(depois.size()).toStdString();
     ComparaComBancoNovo();
+}
+
+// Databases made by earlier landings' schemas, after their files had been edited in place: the
+// upgrade brings each to the catalogue of a new one, keeps their rows, and a second start
+// writes nothing.
+class UpgradeVersaoTest : public UpgradeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        db.UsaVersao(QString::fromLatin1(GetParam()));
+        WriteDefaultBancoIni();
+    }
+};
+
+TEST_P(UpgradeVersaoTest, UpgradedCatalogueEqualsANewOneAndRowsStay) {
+    // the IBGE table every landing seeded: 5,570 municipalities
+    ASSERT_EQ(Sql("SELECT COUNT(*) FROM CIDADE").toInt(), 5570);
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    ComparaComBancoNovo();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CIDADE").toInt(), 5570);
+    const QByteArray log = UpgradeLog();
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, UpgradeVersaoTest, ::testing::Values("573c7373", "73611b3e", "97cea641"));
+
+// The repairs move values, never lose them: the unit value keeps its cents in the wider column,
+// and a first-shape inventory row goes aside before its table takes the new shape.
+TEST_F(UpgradeTest, RepairsOfTheFirstShapesKeepTheirRows) {
+    db.UsaVersao("573c7373");
+    Exec("INSERT INTO SPED_H010 (CODIGO, VL_UNIT) VALUES (1, 12.34)");
+    Exec("INSERT INTO INVENTARIO (CODIGO, DATA, FK_PRODUTO, DESCRICAO, QUANTIDADE, VALOR) VALUES "
+         "(7, DATE '2026-12-01', 5, 'CANETA', 2.5, 3.25)");
+    conn->Close(); // an attachment that used the table holds it: the table's drop would wait on it
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT CAST(VL_UNIT AS VARCHAR(30)) FROM SPED_H010 WHERE CODIGO = 1").toString(),
+              "12.340000");
+    Exec("UPDATE SPED_H010 SET VL_UNIT = 1.123456 WHERE CODIGO = 1");
+    EXPECT_EQ(Sql("SELECT CAST(VL_UNIT AS VARCHAR(30)) FROM SPED_H010 WHERE CODIGO = 1").toString(),
+              "1.123456");
+    EXPECT_EQ(
+        Sql("SELECT CODIGO || '|' || FK_PRODUTO || '|' || DESCRICAO || '|' || QUANTIDADE || '|' || VALOR "
+            "FROM INVENTARIO_ANTERIOR")
+            .toString(),
+        "7|5|CANETA|2.500|3.2500");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM INVENTARIO").toInt(), 0);
+    Exec("INSERT INTO INVENTARIO (ID, EMPRESA, FK_PRODUTO, CODIGO, QTD) VALUES (1, 1, 5, 0, 2)");
+}
+
+namespace {
+// The database file inside a backup archive, restored by the engine's own tool into a new file.
+bool RestauraBackup(const QString& zip, const QString& destino) {
+    const QString fbk = destino + ".fbk";
+    QProcess py;
+    py.start("python3", {"-c",
+                         "import sys, zipfile\n"
+                         "z = zipfile.ZipFile(sys.argv[1])\n"
+                         "n = [i for i in z.namelist() if i.endswith('.fbk')][0]\n"
+                         "open(sys.argv[2], 'wb').write(z.read(n))\n",
+                         zip, fbk});
+    if (!py.waitForFinished(60000) || py.exitCode() != 0) return false;
+    QProcess gbak;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ISC_USER", "SYSDBA");
+    env.insert("ISC_PASSWORD", qelt::test::SenhaBanco());
+    gbak.setProcessEnvironment(env);
+    gbak.start("gbak", {"-c", fbk, destino});
+    return gbak.waitForFinished(120000) && gbak.exitCode() == 0;
+}
+} // namespace
+
+// Before the first change the program backs the shop's file up, says so while it runs, and at
+// the end says what ran and where the backup is; the backup holds the database as it was.
+TEST_F(UpgradeTest, TheUpgradeBacksTheDatabaseUpFirstAndSaysWhere) {
+    db.UsaVersao("97cea641");
+    TDialogosGravados dialogos;
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const QStringList zips = QDir(db.Folder() + "/backup").entryList({"*.zip"}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1) << zips.join("|").toStdString();
+    EXPECT_TRUE(zips[0].startsWith(QString::fromUtf8("Backup antes da atualização - DADOS - ")))
+        << zips[0].toStdString();
+    const QString zip = db.Folder() + "/backup/" + zips[0];
+    EXPECT_EQ(dialogos.eventos.first(),
+              QString::fromUtf8("abre Backup antes da atualização do banco de dados"));
+    ASSERT_EQ(messages.script.shown.size(), 1u) << messages.script.Texts().join("|").toStdString();
+    const QString aviso = messages.script.shown[0].text;
+    EXPECT_TRUE(aviso.contains("121_reparo_colunas.sql")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8("O backup de antes da atualização está em ") + zip))
+        << aviso.toStdString();
+    EXPECT_TRUE(HasColumn("NFE_DETALHE", "DESCONTO_RATEIO"));
+
+    const QString restaurado = db.Folder() + "/restaurado.fdb";
+    ASSERT_TRUE(RestauraBackup(zip, restaurado));
+    data::TConnection antes("restaurado");
+    antes.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", restaurado});
+    EXPECT_EQ(data::ExecScalar(antes, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                      "'NFE_DETALHE' AND RDB$FIELD_NAME = 'DESCONTO_RATEIO'")
+                  .toInt(),
+              0);
+
+    messages.script.shown.clear();
+    Start(); // nothing to change: no backup, no notice
+    EXPECT_EQ(QDir(db.Folder() + "/backup").entryList({"*.zip"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+}
+
+// A backup that cannot be made stops the upgrade before any change, and the person is told.
+TEST_F(UpgradeTest, AFailedBackupLeavesTheDatabaseAsItWasAndSaysSo) {
+    db.UsaVersao("97cea641");
+    {
+        QFile ocupa(db.Folder() + "/backup"); // a file where the backup folder would go
+        ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    }
+    auto dados = Start();
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(dados->vFechaPrograma);
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.Texts().last().contains(
+        QString::fromUtf8("A atualização não foi feita e o banco de dados ficou como estava")))
+        << messages.script.Texts().join("|").toStdString();
+    EXPECT_FALSE(HasColumn("NFE_DETALHE", "DESCONTO_RATEIO"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ESQUEMA_APLICADO WHERE ARQUIVO = '121_reparo_colunas.sql'").toInt(),
+              0);
+    EXPECT_TRUE(UpgradeLog().isEmpty());
+}
+
+// An older version kept its folders absolute under the folder it ran from: the upgrade makes
+// them relative, so this program folder (and each terminal's) reads them as its own; a folder
+// outside stays as set and the person is told.
+TEST_F(UpgradeTest, FoldersUnderTheOldProgramFolderBecomeRelative) {
+    db.UsaVersao("73611b3e");
+    const QString antiga = "/opt/qelt-antigo/build/bin";
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, PATHSALVAR, PATHSALVARNFE, PATHPDF, PATHCAN, PATHNFE, "
+         "PATHEVENTO) VALUES (1, :A, :B, :C, :D, :E, :F)",
+         {{"A", antiga + "/NFCe/xml"},
+          {"B", antiga + "/NFE/Xml"},
+          {"C", antiga + "/Notas/PDF"},     // not a default, but under the old folder
+          {"D", "/srv/rede/cancelamentos"}, // outside: kept
+          {"E", db.Folder() + "/NFCe/enviadas"},
+          {"F", ""}});
+    Exec("INSERT INTO CBR_CONFIG (ID_EMPRESA, DIRENVIA, DIRRECEBE, DIRRECEBEBKP) VALUES (1, :A, :B, :C)",
+         {{"A", antiga + "/Boleto/Remessa"},
+          {"B", antiga + "/Boleto/Retorno"},
+          {"C", "/mnt/pendrive/retornos"}});
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto pasta = [this](const char* coluna) {
+        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").arg(coluna))
+            .toString();
+    };
+    EXPECT_EQ(pasta("PATHSALVAR"), "NFCe/xml");
+    EXPECT_EQ(pasta("PATHSALVARNFE"), "NFE/Xml");
+    EXPECT_EQ(pasta("PATHPDF"), "Notas/PDF");
+    EXPECT_EQ(pasta("PATHCAN"), "/srv/rede/cancelamentos");
+    EXPECT_EQ(pasta("PATHNFE"), "NFCe/enviadas");
+    EXPECT_EQ(pasta("PATHEVENTO"), "");
+    EXPECT_EQ(os::NaPastaDoPrograma(pasta("PATHSALVAR")), db.Folder() + "/NFCe/xml");
+    EXPECT_EQ(Sql("SELECT DIRENVIA || '|' || DIRRECEBE || '|' || DIRRECEBEBKP FROM CBR_CONFIG").toString(),
+              "Boleto/Remessa|Boleto/Retorno|/mnt/pendrive/retornos");
+    ASSERT_FALSE(messages.script.shown.empty());
+    for (const char* fora : {"PATHCAN: /srv/rede/cancelamentos", "DIRRECEBEBKP: /mnt/pendrive/retornos"})
+        EXPECT_TRUE(messages.script.shown.back().text.contains(fora))
+            << messages.script.shown.back().text.toStdString();
 }

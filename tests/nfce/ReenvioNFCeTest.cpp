@@ -1,6 +1,9 @@
 // Stored notes rebuilt from their rows and sent again to the loopback authority.
 #include "nfce/ReenvioNFCe.h"
 #include "NFCeFixture.h"
+#include "nfce/InutilizacaoNFCe.h"
+#include "pos/fiscal/ServicoReimpressao.h"
+#include "pos/venda/ServicoComandosVenda.h"
 
 #include "platform/data/Query.h"
 
@@ -90,6 +93,30 @@ TEST_F(ReenvioNFCeTest, AuthorisedOrVoidedNotesAreNotResentAndAnAllNotesRunStays
     EXPECT_TRUE(r[1].Mensagens.isEmpty());
     EXPECT_EQ(Coluna(gravada, "SITUACAO").toString(), "T");
     EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), 1);
+}
+
+// A sale whose note the authority refused, then cancelled: its number is left to void with no
+// document kept, the list does not send it, the reprint does not offer it, and the voiding
+// recorded for it ends the row "I".
+TEST_F(ReenvioNFCeTest, ARefusedThenCancelledSalesNumberIsVoidedNeverSentNorReprinted) {
+    Roteiro(778);
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    EXPECT_EQ(e.EmiteNFCe(comp, venda).Situacao, "O");
+    const int nota = Sql("SELECT CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toInt();
+    ASSERT_EQ(Coluna(nota, "NUMERO").toInt(), 1);
+    EXPECT_EQ(pos::TServicoComandosVenda(sessao).EncerraVenda(venda, pos::TDestinoVenda::Cancelada), 1);
+    EXPECT_EQ(Coluna(nota, "SITUACAO").toString(), "G");
+    EXPECT_TRUE(Coluna(nota, "XML").isNull());
+    const QDate dia = Coluna(nota, "DATA_EMISSAO").toDate();
+    for (const auto& l : pos::TServicoReimpressao(sessao).Lista(dia, dia))
+        EXPECT_NE(l.Numero, 1);
+    const auto r = Reenvio().ReenviaTodas(comp, {nota});
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_FALSE(r[0].Enviada);
+    EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), 1); // the refused attempt only
+    nfce::TServicoInutilizacaoNFCe(sessao).GravaInutilizacao(Coluna(nota, "SERIE").toString(), 1, 1, dia);
+    EXPECT_EQ(Coluna(nota, "SITUACAO").toString(), "I");
 }
 
 // A sale whose note the authority refused keeps its number for its own retry; the list does not

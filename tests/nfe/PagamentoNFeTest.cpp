@@ -196,8 +196,12 @@ TEST_F(PagamentoNFe, ParcelasGeradasViramBoletosRegistradosUmaVez) {
     EXPECT_FALSE(QFile::exists(nada));
     banco.modo = TBancoLoopback::TModo::Rejeita;
     f->actGerarBoleto->trigger();
+    // the bank's own words first (the title's number is the instalment's code in 9 digits)
     EXPECT_EQ(messages.script.Texts(),
-              QStringList{"Falha ao registrar Boleto da \r\nFatura: " + QString::number(digitada)});
+              (QStringList{"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo " +
+                               QStringLiteral("%1").arg(digitada, 9, 10, QLatin1Char('0')) +
+                               ": Banco do Brasil recusou o título: 4874915 - Pagador sem endereço",
+                           "Falha ao registrar Boleto da \r\nFatura: " + QString::number(digitada)}));
     EXPECT_TRUE(Caminho(digitada).isEmpty());
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM BOLETO_GERENCIADOR").toInt(), 3);
     EXPECT_EQ(banco.Pedidos().size(), 4);
@@ -219,9 +223,13 @@ TEST_F(PagamentoNFe, FalhasDoBancoDoPdfEDoGerenciador) {
 
     banco.modo = TBancoLoopback::TModo::Falha;
     f->btnGerarBoletos->click();
-    EXPECT_EQ(messages.script.Texts(),
-              (QStringList{"Falha ao registrar Boleto.\r\nFalha: \r\nErro: 503\r\nServiço indisponível\r\n",
-                           "Falha ao registrar Boleto da \r\nFatura: " + QString::number(cod)}));
+    EXPECT_EQ(
+        messages.script.Texts(),
+        (QStringList{"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo " +
+                         QStringLiteral("%1").arg(cod, 9, 10, QLatin1Char('0')) +
+                         ": Banco do Brasil: Erro: 503\r\nServiço indisponível; a consulta do título não o "
+                         "confirmou: Banco do Brasil: Erro: 503\r\nServiço indisponível",
+                     "Falha ao registrar Boleto da \r\nFatura: " + QString::number(cod)}));
     EXPECT_TRUE(Caminho(cod).isEmpty());
     messages.script.shown.clear();
 

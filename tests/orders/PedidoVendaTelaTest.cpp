@@ -321,7 +321,7 @@ TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {
         parcelas = true;
         return 0;
     };
-    t.btnCReceberClick();
+    QTest::keyClick(t.DBGrid1, Qt::Key_F8); // the key its button names
     EXPECT_TRUE(parcelas);
     EXPECT_EQ(t.CodigoAtual(), 2);
 }

@@ -36,10 +36,10 @@ protected:
     struct TConsulta {
         QString detalhe, erro, data, nome, valor, transferencia, transacao, collector, status;
     };
-    TConsulta Consultar(const QString& id = QStringLiteral("1324567890")) {
+    TConsulta Consultar(const QString& id = QStringLiteral("1324567890"), double cobrado = 12.5) {
         TConsulta c;
         ConsultarPagamento(conexao, id, QStringLiteral("TOKEN-GW"), c.detalhe, c.erro, c.data, c.nome,
-                           c.valor, c.transferencia, c.transacao, c.collector, c.status);
+                           c.valor, c.transferencia, c.transacao, c.collector, c.status, cobrado);
         return c;
     }
 
@@ -134,7 +134,8 @@ TEST_F(GatewayTest, StatusQueryMapsTheGatewayWords) {
     };
     for (const auto& [gateway, palavra] : casos) {
         roteiro = [&](const TRequisicaoRecebida&) {
-            return TRespostaTeste{200, {}, R"({"status":")" + gateway + R"(","status_detail":"d1"})"};
+            return TRespostaTeste{
+                200, {}, R"({"id":1324567890,"status":")" + gateway + R"(","status_detail":"d1"})"};
         };
         const TConsulta c = Consultar();
         EXPECT_EQ(c.status, palavra);
@@ -144,7 +145,7 @@ TEST_F(GatewayTest, StatusQueryMapsTheGatewayWords) {
         return TRespostaTeste{
             200,
             {},
-            R"({"status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
+            R"({"id":1324567890,"status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
             R"("collector_id":987654,"transaction_amount":12.5,"transaction_details":{"bank_transfer_id":5551,"transaction_id":"TX-9"},)"
             R"("point_of_interaction":{"transaction_data":{"bank_info":{"payer":{"long_name":"MARIA DA SILVA"}}}}})"};
     };
@@ -173,15 +174,53 @@ TEST_F(GatewayTest, StatusQueryFailures) {
     c = Consultar();
     EXPECT_TRUE(c.status.isEmpty() && c.erro.isEmpty());
     roteiro = [](const TRequisicaoRecebida&) {
-        return TRespostaTeste{200, {}, R"({"status":"approved","status_detail":"x"})"};
+        return TRespostaTeste{200, {}, R"({"id":1324567890,"status":"approved","status_detail":"x"})"};
     };
     EXPECT_THROW(Consultar(), EVizePixException);
     // A path separator in the id stays inside the one path segment.
     roteiro = [](const TRequisicaoRecebida&) {
-        return TRespostaTeste{200, {}, R"({"status":"pending","status_detail":"x"})"};
+        return TRespostaTeste{200, {}, R"({"id":1324567890,"status":"pending","status_detail":"x"})"};
     };
     Consultar(QStringLiteral("1/../../admin"));
     EXPECT_EQ(srv->Requisicoes().last().linha, QByteArray("GET /v1/payments/1%2F..%2F..%2Fadmin HTTP/1.1"));
+}
+
+// A payment's status counts for its own id and for the charge's amount or more; the gateway's
+// answer names its payment ("id") and what was paid ("transaction_amount").
+TEST_F(GatewayTest, AStatusOfAnotherPaymentOrAShortAmountDoesNotPay) {
+    struct TCaso {
+        const char* nome;
+        QByteArray id, valor;
+        QString status, erro;
+    };
+    const TCaso casos[] = {
+        {"its own, the amount", "777001", "12.5", "PAGO", {}},
+        {"its own, more", "777001", "13.0", "PAGO", {}},
+        {"another payment",
+         "555999",
+         "12.5",
+         {},
+         "A resposta do gateway é do pagamento 555999, não do 777001 pedido."},
+        {"no id", {}, "12.5", {}, "A resposta do gateway não diz de que pagamento é (pedido o 777001)."},
+        {"a cent", "777001", "0.01", "VALOR MENOR",
+         "O PIX 777001 foi pago com R$ 0,01, menos que os R$ 12,50 cobrados: a cobrança não está paga."},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        roteiro = [&](const TRequisicaoRecebida&) {
+            const QByteArray id = c.id.isEmpty() ? QByteArray() : "\"id\":" + c.id + ",";
+            return TRespostaTeste{
+                200,
+                {},
+                "{" + id +
+                    R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
+                    R"("collector_id":987654,"transaction_amount":)" +
+                    c.valor + "}"};
+        };
+        const TConsulta r = Consultar(QStringLiteral("777001"), 12.5);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.erro, c.erro);
+    }
 }
 
 TEST_F(GatewayTest, ALateAnswerEndsAtTheTimeOutOfTheSettings) {

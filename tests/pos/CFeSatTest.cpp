@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qelt;
@@ -240,6 +241,77 @@ TEST_F(CFeSat, RecusasNaoGravamNemFinalizam) {
         EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(), "O");
         EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "A");
     }
+}
+
+// The device emits but its answer comes back empty or garbled: the session is asked for, and
+// the CF-e it holds is recorded once; no second EnviarDadosVenda goes out for the sale.
+TEST_F(CFeSat, EmitidoComRespostaPerdidaEConsultadoEGravadoUmaVez) {
+    QString emitido = fiscal::sat::teste::Resposta6000(cfeAssinado());
+    // the session query answers the consulted session's original answer
+    const QString consultado = QString(emitido).replace("{sessao}", "{consultada}");
+    struct Caso {
+        const char* nome;
+        QString resposta; // of EnviarDadosVenda
+    };
+    const Caso casos[] = {{"empty", ""}, {"garbage", "@@@"}, {"another session", "999|06000|0000|x|||"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("UPDATE NFCE_MASTER SET SITUACAO = 'O', CHAVE = NULL, SAT_SESSAO = NULL WHERE CODIGO = 7");
+        Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = 1");
+        QFile::remove(chamadas);
+        Roteiro({"ConsultarSAT\t" + kEmOperacao, "EnviarDadosVenda\t" + c.resposta,
+                 "ConsultarNumeroSessao\t" + consultado});
+        TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao());
+        QFile f(chamadas);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString todas = QString::fromUtf8(f.readAll());
+        EXPECT_EQ(todas.count("EnviarDadosVenda|"), 1);
+        // the session asked is the one the sale went out with (ConsultarNumeroSessao|s|code|asked)
+        const qsizetype i = todas.indexOf("EnviarDadosVenda|");
+        const QString sessaoEnviada = todas.mid(i + 17, todas.indexOf('|', i + 17) - i - 17);
+        EXPECT_TRUE(todas.contains(
+            QRegularExpression("ConsultarNumeroSessao\\|\\d+\\|[^|]*\\|" + sessaoEnviada + "\n")))
+            << todas.toStdString();
+        EXPECT_EQ(Sql("SELECT CHAVE || SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(),
+                  "35240161478004000174599000040190001234829100T");
+        EXPECT_EQ(Sql("SELECT SITUACAO || NECF FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "F123");
+    }
+}
+
+// The device says nothing of the session either: the sale stays open with the session kept, and
+// the next try asks for it first; the CF-e it made is recorded without a new send.
+TEST_F(CFeSat, SessaoSemRespostaEConsultadaAntesDeUmNovoEnvio) {
+    const QString consultado =
+        fiscal::sat::teste::Resposta6000(cfeAssinado()).replace("{sessao}", "{consultada}");
+    Roteiro({"ConsultarSAT\t" + kEmOperacao, "EnviarDadosVenda\t", "ConsultarNumeroSessao\t"});
+    const QString m = Falha([&] { TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao()); });
+    EXPECT_TRUE(m.startsWith("O SAT não deu resposta que diga se emitiu o CF-e (sessão ")) << m.toStdString();
+    const int pendente = N("SELECT SAT_SESSAO FROM NFCE_MASTER WHERE CODIGO=7");
+    EXPECT_GT(pendente, 100); // a session the fixture gave
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(), "O");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "A");
+
+    Roteiro({"ConsultarSAT\t" + kEmOperacao, "ConsultarNumeroSessao\t" + consultado});
+    TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao());
+    QFile f(chamadas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString todas = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(todas.count("EnviarDadosVenda|"), 1);
+    EXPECT_TRUE(todas.trimmed().endsWith("|" + QString::number(pendente))) << todas.toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(), "T");
+    EXPECT_EQ(N("SELECT COALESCE(SAT_SESSAO, 0) FROM NFCE_MASTER WHERE CODIGO=7"), 0);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "F");
+
+    // a session the device never held lets the sale go out again
+    Exec("UPDATE NFCE_MASTER SET SITUACAO = 'O', SAT_SESSAO = 4711 WHERE CODIGO = 7");
+    Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = 1");
+    Roteiro({"ConsultarSAT\t" + kEmOperacao, "ConsultarNumeroSessao\t{sessao}|11003|Sessão não existe||",
+             "EnviarDadosVenda\t" + fiscal::sat::teste::Resposta6000(cfeAssinado())});
+    TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao());
+    QFile g(chamadas);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(g.readAll()).count("EnviarDadosVenda|"), 2);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(), "T");
 }
 
 TEST_F(CFeSat, ExtratoQueFalhaDeixaOCFeGravadoEAVendaFinalizada) {

@@ -2,6 +2,7 @@
 #include "core/Direitos.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fiscal/ServicoReimpressao.h"
 #include "pos/venda/MapaTeclasPDV.h"
 #include "pos/venda/ServicoComandosVenda.h"
 
@@ -152,8 +153,12 @@ TEST_F(ComandosVenda, RemovalLogsItsRowAndResetsTheDiscountOfAPlainSale) {
         "PDV|CANCELAMENTO|2|CARLOS - CANCELAMENTO|11");
     EXPECT_EQ(N("SELECT VALOR FROM LOG_MASTER"), 1.0);
     EXPECT_EQ(N(QStringLiteral("SELECT DESCONTO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 0.0);
+    const double estoqueArroz = Estoque(10);
     c.RemoveItem({arroz, "CARLOS"});
+    EXPECT_EQ(Estoque(10), estoqueArroz + 2);
+    // the service order's line never took stock: its removal gives nothing back
     c.RemoveItem({os, "CARLOS"});
+    EXPECT_EQ(Estoque(10), estoqueArroz + 2);
     EXPECT_EQ(Linhas("LOG_MASTER"), 3);
     EXPECT_EQ(N(QStringLiteral("SELECT SUBTOTAL + TOTAL + DESCONTO FROM VENDAS_MASTER WHERE CODIGO = %1")
                     .arg(venda)),
@@ -199,6 +204,52 @@ TEST_F(ComandosVenda, NfceWarningByModeAndSituation) {
                               "nada foi autorizado nem emitido em contingência.\r\nNúmero NFCe...:77");
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::CancelaVenda), c.Cancela ? aviso : QString());
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::ExcluirItem), c.Exclui ? aviso : QString());
+    }
+}
+
+// A key of 44 digits whose 35th (tpEmis) is the given one: 1 online, 9 offline.
+QString ChaveNFCe(QChar tpEmis) {
+    return QStringLiteral("3526051122233300018165001000000005") + tpEmis + QStringLiteral("123456780");
+}
+
+TEST_F(ComandosVenda, ACancelledSalesRefusedNfceLeavesItsNumberToVoidNeverToReprint) {
+    pos::TServicoReimpressao reimpressao(sessao);
+    const QDate hoje = sessao.Hoje();
+    struct Caso {
+        const char* Situacao;
+        QChar TpEmis;
+        int AInutilizar; // the number left to void, 0 when the row stays as it was
+    };
+    // refused online (the row keeps "O" and the signed XML), built and never sent, issued
+    // offline (a document the consumer holds), authorised
+    const Caso casos[] = {{"O", u'1', 5}, {"G", u'1', 5}, {"O", u'9', 0}, {"T", u'1', 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.Situacao) + char(c.TpEmis.unicode()));
+        Exec("DELETE FROM NFCE_MASTER");
+        Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = :V", {{"V", venda}});
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, SITUACAO, CHAVE, XML, DATA_EMISSAO) "
+             "VALUES (1, :V, 5, '1', :S, :K, '<NFe/>', :D)",
+             {{"V", venda}, {"S", c.Situacao}, {"K", ChaveNFCe(c.TpEmis)}, {"D", hoje}});
+        // an issued note (offline or authorised) holds the sale: only its fiscal cancellation undoes it
+        int n = 0;
+        if (c.AInutilizar)
+            n = TServicoComandosVenda(sessao).EncerraVenda(venda, TDestinoVenda::Cancelada);
+        else
+            EXPECT_THROW(TServicoComandosVenda(sessao).EncerraVenda(venda, TDestinoVenda::Cancelada),
+                         pos::EVendaComNfce);
+        EXPECT_EQ(n, c.AInutilizar);
+        const QString situacao = Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 1").toString();
+        bool oferecida = false;
+        for (const auto& l : reimpressao.Lista(hoje, hoje))
+            oferecida = oferecida || l.Numero == 5;
+        if (c.AInutilizar) {
+            EXPECT_EQ(situacao, "G");
+            EXPECT_TRUE(Sql("SELECT XML FROM NFCE_MASTER WHERE CODIGO = 1").isNull());
+            EXPECT_FALSE(oferecida);
+        } else {
+            EXPECT_EQ(situacao, c.Situacao);
+            EXPECT_TRUE(oferecida);
+        }
     }
 }
 
@@ -393,8 +444,21 @@ TEST_F(ComandosVenda, PaymentRefusalsAndWhatItWritesBeforeTheClosing) {
     p.Delivery = true;
     EXPECT_EQ(recusa(p), "Informe o Cliente!");
     EXPECT_EQ(N("SELECT SUM(VALOR) FROM VENDAS_FPG"), 12.0); // nothing written by a refusal
+    // a delivery of her own customer still needs who carries it
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (41, 'ANA', '', 'R', '1', "
+         "'B')");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET ID_CLIENTE = 41 WHERE CODIGO = %1").arg(venda));
+    EXPECT_EQ(recusa(p), TServicoComandosVenda::MensagemSemEntregador());
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (1, 'JOAO')");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET FK_ENTREGADOR = 1 WHERE CODIGO = %1").arg(venda));
+    EXPECT_EQ(recusa(p), "");
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET ID_CLIENTE = 1, NOME = NULL WHERE CODIGO = %1").arg(venda));
     p.Delivery = false;
     EXPECT_EQ(recusa(p), "");
+    // the batch the closing writes is an open till's
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO, SITUACAO, LOTE) VALUES (1, 'CAIXA 01', 'S', "
+         "'S', "
+         "'A', 9)");
     c.PreparaFechamento(venda, 9, true);
     EXPECT_EQ(Sql(QStringLiteral("SELECT NOME || '|' || LOTE || '|' || FK_VENDEDOR FROM VENDAS_MASTER WHERE "
                                  "CODIGO = %1")

@@ -123,6 +123,28 @@ TEST_F(FechaVenda, LinhasUmaPorFormaAtivaEmOrdemDeCodigoEReaberturaSoAcrescenta)
     EXPECT_EQ(N("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=1"), 1);
 }
 
+// The change comes out of the cash lines in order, each holding at most what it brought, and
+// the last takes whatever is left: R$ 18,00 of change over cash lines of 10,00 and 5,00 (a
+// card overpaid) is 10,00 + 8,00, never less than the whole; 7,00 is held by the first line.
+TEST_F(FechaVenda, TheWholeChangeIsKeptOnTheCashLinesEvenWhenLargerThanThey) {
+    linha(1, 5, "D", 10);
+    linha(1, 2, "C", 103);
+    linha(1, 5, "D", 5);
+    const auto trocos = [&] {
+        return Sql("SELECT LIST(TROCO, '|') FROM (SELECT COALESCE(TROCO, 0) AS TROCO FROM VENDAS_FPG WHERE "
+                   "VENDAS_MASTER = 1 ORDER BY CODIGO)")
+            .toString();
+    };
+    for (const auto& [troco, esperado] :
+         {std::pair{18.0, "10.00|0.00|8.00"}, std::pair{7.0, "7.00|0.00|0.00"}}) {
+        SCOPED_TRACE(troco);
+        Exec(QStringLiteral("UPDATE VENDAS_MASTER SET TROCO = %1 WHERE CODIGO = 1").arg(troco));
+        F().GravaTrocoDinheiro(1);
+        EXPECT_EQ(trocos(), esperado);
+        EXPECT_DOUBLE_EQ(N("SELECT SUM(TROCO) FROM VENDAS_FPG WHERE VENDAS_MASTER = 1"), troco);
+    }
+}
+
 TEST_F(FechaVenda, LetraPelaPosicaoPulaV) {
     const std::pair<int, const char*> casos[] = {{0, "A"},  {1, "B"},  {20, "U"},
                                                  {21, "W"}, {24, "Z"}, {25, ""}};

@@ -66,6 +66,31 @@ TEST_F(ResumoCaixa, TheExampleShiftStoresItsLinesAndExpectedAmounts) {
     EXPECT_EQ(turnos[0].Descricao, "CAIXA 3");
 }
 
+// Card sales of both kinds, of different amounts: debit 70,00 and credit 45,00 are each
+// expected under their own name, so a count typed per card is compared with its own kind.
+TEST_F(ResumoCaixa, DebitAndCreditCardSalesAreEachExpectedUnderTheirOwnKind) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (7, 'DEBITO', 'E')");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (8, 'CREDITO', 'C')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, ID_FORMA, VALOR, TROCO, SITUACAO, VENDAS_MASTER) VALUES (7, 7, 70, "
+         "0, "
+         "'F', 1)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, ID_FORMA, VALOR, TROCO, SITUACAO, VENDAS_MASTER) VALUES (8, 8, 45, "
+         "0, "
+         "'F', 1)");
+    TServicoResumoCaixa r = Resumo();
+    r.RefazResumo(3);
+    const pos::TEntradaResumo entrada = r.Entrada();
+    EXPECT_EQ(entrada.Debito, 70.0);
+    EXPECT_EQ(entrada.Credito, 45.0);
+    const pos::TValoresFechamento e = r.Esperado();
+    EXPECT_EQ(e.Debito, 70.0);
+    EXPECT_EQ(e.Credito, 45.0);
+    // counted as expected: no difference on either card
+    const pos::TSomasFechamento s = TServicoResumoCaixa::Somas({320, 45, 70, 80, 0}, entrada, r.Sangrias());
+    EXPECT_EQ(s.Diferenca.Debito, 0.0);
+    EXPECT_EQ(s.Diferenca.Credito, 0.0);
+}
+
 TEST_F(ResumoCaixa, FinalizationChecksTheCashThenStoresTheClosingTogether) {
     TServicoResumoCaixa r = Resumo();
     r.RefazResumo(3);

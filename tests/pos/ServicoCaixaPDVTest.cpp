@@ -173,6 +173,26 @@ TEST_F(ServicoCaixaPDV, SupplyAndWithdrawal) {
     EXPECT_EQ(s.SaldoCaixa(a.Lote), 0.0);
 }
 
+// A sale paid with two cash lines (30,00 and 25,00 given for 50,00: change 5,00 on the last)
+// and written twice to the till's rows holds 50,00 of cash once, on either screen.
+TEST_F(ServicoCaixaPDV, ASalesCashCountsOnceWhateverItsCashLines) {
+    TServicoCaixaPDV s(sessao);
+    const int lote = s.AbreCaixa(1, "0").Lote;
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DINHEIRO, TROCO) VALUES (80, 'F', 55, 5)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TROCO) VALUES (1, 80, 5, "
+         "'D', 30, 0)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TROCO) VALUES (2, 80, 5, "
+         "'D', 25, 5)");
+    for (int c : {80, 81})
+        Exec(
+            QStringLiteral("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) "
+                           "VALUES (%1, 80, %2, 1, 0, 0)")
+                .arg(c)
+                .arg(lote));
+    EXPECT_EQ(s.SaldoCaixa(lote), 50.0);
+    EXPECT_EQ(s.SaldoCaixa(lote, true), 50.0);
+}
+
 TEST_F(ServicoCaixaPDV, BalanceCountsCashOfFinishedSalesAndTheAlertLevel) {
     TServicoCaixaPDV s(sessao);
     const int lote = s.AbreCaixa(1, "0").Lote;

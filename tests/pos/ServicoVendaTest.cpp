@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 
 #include <QSqlQuery>
 
@@ -94,6 +95,42 @@ TEST_F(ServicoVenda, WholesaleRepricingTouchesOnlyQualifyingLinesOfTheSale) {
     Adiciona(s, mista, "10", 2);
     Adiciona(s, mista, "10", 1);
     EXPECT_EQ(N(QStringLiteral("SELECT MIN(PRECO) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(mista)), 12.5);
+}
+
+// With the company's fiscal-stock rule the NFC-e needs the fiscal stock of what the sale holds:
+// ARROZ has 99 fiscal (and 20 physical, no negative-stock block), the sale takes 90 of them,
+// then 10 more ask beyond the 9 left; the service SACOLA has no stock of either kind.
+TEST_F(ServicoVenda, FiscalStockIsToldWhenTheItemIsAddedAndAServiceHasNone) {
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 99 WHERE CODIGO = 10");
+    TServicoVenda s = Servico();
+    const int venda = s.InsereVenda({});
+    const auto adiciona = [&](const char* numero, double q) {
+        pos::TItemVenda i;
+        i.Venda = venda;
+        i.Produto = Produto(numero, q);
+        i.Quantidade = q;
+        i.Preco = i.Produto.VirtualPreco;
+        return s.AdicionaItem(i);
+    };
+    const auto recusa = [&](const char* numero, double q, const char* mensagem) {
+        try {
+            adiciona(numero, q);
+            ADD_FAILURE() << q << ": accepted";
+        } catch (const EItemRecusado& e) {
+            EXPECT_EQ(e.Recusa(), pos::TRecusaItem::EstoqueFiscal);
+            EXPECT_EQ(e.Message(), QString::fromUtf8(mensagem));
+        }
+    };
+    recusa("10", 360, "Produto sem estoque fiscal! Saldo fiscal: 99");
+    EXPECT_EQ(Linhas("VENDAS_DETALHE"), 0);
+    adiciona("10", 90);
+    recusa("10", 10, "Produto sem estoque fiscal! Saldo fiscal: 9");
+    adiciona("10", 9);
+    adiciona("12", 3);
+    EXPECT_EQ(Linhas("VENDAS_DETALHE"), 3);
+    // the closing's check agrees: nothing left to tell after payment
+    EXPECT_FALSE(pos::TServicoFinalizaVenda(sessao, 1).ChecaEstoqueFiscal(venda));
 }
 
 TEST_F(ServicoVenda, RefusedItemsStoreNothing) {

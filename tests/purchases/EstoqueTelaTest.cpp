@@ -266,9 +266,11 @@ TEST_F(EstoqueTelaTest, TheInventoryBookIsGeneratedCorrectedAndPrinted) {
          "'S')");
     Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, FK_PRODUTO, QTD, E_MEDIO) VALUES (1, 1, 1, 10, 10)");
     Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, FK_PRODUTO, QTD, E_MEDIO) VALUES (2, 1, 2, 3, 3)");
-    Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (1, 1, 'T', "
-         "'2026-02-01', 1)");
-    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (1, 1, 1, 4)");
+    // the book reads the stock card's movements: the sale of 4, whatever note it had
+    Exec(
+        "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (1, 'F', '2026-02-01', "
+        "1)");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (1, 1, 1, 4)");
     Exec("UPDATE PRODUTO SET PR_CUSTO = 1.5 WHERE CODIGO = 2");
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();

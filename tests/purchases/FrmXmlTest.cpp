@@ -138,7 +138,7 @@ TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
             "AND I.FK_PRODUTO = 1",
             {{"C", aberta}})
             .toString(),
-        "A1405");
+        "A1403"); // the PA supplier's 5405: resale under ST from the shop's state
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", aberta}}).toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
     QFile copia(db.Folder() + "/NFE/Entrada/" + Nota().chave + "-procNFe.xml");

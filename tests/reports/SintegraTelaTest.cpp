@@ -90,3 +90,15 @@ TEST_F(SintegraTela, GeraOArquivoDoMesERecusaDatas) {
     EXPECT_EQ(linhas[0].right(3), "331"); // the header's three codes
     EXPECT_EQ(linhas[1].mid(86, 28), "ADM                         ");
 }
+
+TEST_F(SintegraTela, DizOQueFicouDeForaDoArquivo) {
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, SERIE, MODELO, DATA_EMISSAO, SITUACAO, FKEMPRESA) VALUES "
+         "(1, 77, '1', '55', '2025-05-10', '2', 1)");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, TOTAL, CFOP) VALUES (1, 1, 1, 10, '')");
+    Executa({[&](TfrmSintegra& f) { Gera(f, "01/05/2025", "31/05/2025"); }});
+    const QStringList textos = messages.script.Texts();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_EQ(textos[0],
+              "Geração concluída, mas ficou de fora do arquivo:\r\nNF-e 77 (série 1), item 1: o CFOP "
+              "\"\" não é de entrada nem de saída; o item ficou fora dos registros 50 e 54.");
+}

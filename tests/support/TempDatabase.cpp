@@ -47,6 +47,10 @@ void TempDatabase::UsaAnterior() {
     troca(BuildDir() + "/testdata/anterior.fdb");
 }
 
+void TempDatabase::UsaVersao(const QString& nome) {
+    troca(BuildDir() + "/testdata/versoes/" + nome + ".fdb");
+}
+
 void TempDatabase::troca(const QString& origem) {
     QFile::remove(path_);
     if (!QFile::copy(origem, path_))

@@ -21,6 +21,8 @@ public:
     void UsaDemo();
     // The database of an installation made before the program's upgrade (version 434).
     void UsaAnterior();
+    // The database an earlier landing made (tests/core/esquemas/<nome>.sql.gz, built into testdata/).
+    void UsaVersao(const QString& nome);
     const QString& Path() const { return path_; }
     QString Folder() const { return dir_.path(); }
 

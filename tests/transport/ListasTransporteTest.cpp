@@ -250,6 +250,10 @@ TEST_F(ListasTransporte, FilesReadByTheirDeclarationAndMDFeValuesStrictly) {
          "MDF-e: tag <dhEmi> com valor inválido: \"2025-02-30T10:30:00-03:00\""},
         {"<nMDF>42", "<nMDF>4x2", "MDF-e: tag <nMDF> com valor inválido: \"4x2\""},
         {"<cStat>100", "<cStat>100x", "MDF-e: tag <cStat> com valor inválido: \"100x\""},
+        // a group without a field the layout requires in it
+        {"<vCarga>1500.50</vCarga>", "", "MDF-e: grupo <tot> sem o campo obrigatório <vCarga>"},
+        {"<xNome>TRANSPORTES TESTE LTDA</xNome>", "", "MDF-e: grupo <emit> sem o campo obrigatório <xNome>"},
+        {"<nMDF>42</nMDF>", "", "MDF-e: grupo <ide> sem o campo obrigatório <nMDF>"},
     };
     for (const auto& r : ruins) {
         const TDocumentoTransporte d = ler(r.de, r.para);

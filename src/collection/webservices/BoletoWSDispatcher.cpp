@@ -1,6 +1,8 @@
 #include "collection/webservices/BoletoWSDispatcher.h"
 
 #include "collection/Boleto.h"
+#include "collection/BoletoRetorno.h"
+#include "collection/Titulo.h"
 #include "platform/os/Relogio.h"
 
 #include <QList>
@@ -105,13 +107,50 @@ bool TBoletoWS::Enviar() {
     TVizeWebService& ws = fBoleto.Configuracoes().WebService();
     TBoletoWSClass& builder = *fBoletoWSClass;
     builder.FHTTPSend.TimeOut = ws.TimeOut;
+    // A registration or a title's query is checked by the caller against the title, so its
+    // answer's transport facts are kept and a page or an unreadable answer is recorded as
+    // such instead of being parsed or stopping the list.
+    const bool conferida = ws.Operacao == tpInclui || ws.Operacao == tpConsultaDetalhe;
+    auto anotarTransporte = [&](TVizeTitulo* t) {
+        if (!t || !conferida) return;
+        TVizeBoletoRetornoWS& r = t->RetornoWeb();
+        const net::THttpClient& h = builder.FHTTPSend;
+        // a builder that never reached the transport leaves no code either way
+        r.SemResposta = h.ResultCode() == 0 && h.ErrorCode() != 0;
+        r.TempoEsgotado = r.SemResposta && h.TempoEsgotado();
+        r.FalhaTransporte = h.ErrorText();
+        // the bank's own text: a builder may wrap what it hands its parser
+        r.Resposta = h.ResponseBody().isEmpty() ? builder.FRetornoWS : QString::fromUtf8(h.ResponseBody());
+        r.TipoConteudo.clear();
+        for (const QString& l : h.ResponseHeaders())
+            if (l.startsWith(u"content-type:"_s, Qt::CaseInsensitive)) r.TipoConteudo = l.mid(13).trimmed();
+    };
     // The answer of one request: the builder's text handed to the parser.
     auto lerResposta = [&](int indice, const QString* remessa) {
         fRetornoWS = builder.FRetornoWS;
         if (!fRetornoBanco) return;
         fRetornoBanco->FRetWS = fRetornoWS.trimmed();
         if (remessa) fRetornoBanco->FEnvWS = *remessa;
-        fRetornoBanco->RetornoEnvio(indice);
+        TVizeTitulo* t = remessa ? fBoleto.ListadeBoletos()[indice] : nullptr;
+        if (!t || !conferida) {
+            fRetornoBanco->RetornoEnvio(indice);
+            return;
+        }
+        const QString tipo = t->RetornoWeb().TipoConteudo;
+        const QString inicio = t->RetornoWeb().Resposta.trimmed().left(200).toLower();
+        if (tipo.contains(u"html"_s, Qt::CaseInsensitive) || inicio.startsWith(u"<!doctype html"_s) ||
+            inicio.startsWith(u"<html"_s)) {
+            t->RetornoWeb().HTTPResultCode = fRetornoBanco->FHTTPResultCode;
+            return;
+        }
+        try {
+            fRetornoBanco->RetornoEnvio(indice);
+        } catch (const std::exception& e) {
+            const auto* q = dynamic_cast<const qelt::Exception*>(&e);
+            t->RetornoWeb().FalhaLeitura = q ? q->Message() : QString::fromUtf8(e.what());
+            if (t->RetornoWeb().HTTPResultCode == 0)
+                t->RetornoWeb().HTTPResultCode = fRetornoBanco->FHTTPResultCode;
+        }
     };
     try {
         TListadeBoletos& titulos = fBoleto.ListadeBoletos();
@@ -127,8 +166,20 @@ bool TBoletoWS::Enviar() {
         const int total = titulos.Count();
         for (int i = 0; i < total; ++i) {
             builder.FTitulo = titulos[i];
-            const QString remessa = builder.GerarRemessa();
-            result = builder.Enviar();
+            QString remessa;
+            try {
+                remessa = builder.GerarRemessa();
+            } catch (...) {
+                if (conferida) titulos[i]->RetornoWeb().NaoEnviado = true;
+                throw;
+            }
+            try {
+                result = builder.Enviar();
+            } catch (...) {
+                anotarTransporte(titulos[i]);
+                throw;
+            }
+            anotarTransporte(titulos[i]);
             lerResposta(i, &remessa);
             const quint32 n = builder.FQuantidadeMaximoEnvioIntervalo;
             if (n > 0 && i > 0 && quint32(i) % n == 0 && builder.FIntervaloEnvio > 0)

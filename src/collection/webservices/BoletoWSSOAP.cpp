@@ -1,5 +1,6 @@
 #include "collection/webservices/BoletoWSSOAP.h"
 
+#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/JsonBoletoWS.h"
@@ -27,6 +28,8 @@ fiscal::TDFeSSL& TBoletoWSSOAP::DFeSSL() {
         FDFeSSL->SetSSLHttpLib(fiscal::httpOpenSSL);
     }
     fiscal::TDFeSSL& ssl = *FDFeSSL;
+    // the shared transport's failures name the bank, not the tax authority
+    ssl.Servico = u"do banco %1"_s.arg(FBoleto->Banco().Nome());
     ssl.TimeOut = ws.TimeOut;
     ssl.ProxyHost = ws.ProxyHost;
     ssl.ProxyPort = ws.ProxyPort;
@@ -146,10 +149,15 @@ bool TBoletoWSSOAP::Enviar() {
             FRetornoWS = json::DecodificarResposta(http.DataResp);
         }
         anotar();
-    } catch (...) {
+    } catch (const std::exception& e) {
         FRetornoWS = json::DecodificarResposta(ssl.SSLHttpClass().DataResp);
         anotar();
         registrar();
+        // no answer at all: the transport's own words, which name the bank and the cause
+        if (ssl.HTTPResultCode() == 0) {
+            const auto* q = dynamic_cast<const qelt::Exception*>(&e);
+            retorno->Msg = (q ? q->Message() : QString::fromUtf8(e.what())).trimmed();
+        }
         throw;
     }
     return registrar();

@@ -42,8 +42,14 @@ void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
     const QString fuso = u"%1%2:%3"_s.arg(QChar(desvio < 0 ? u'-' : u'+'))
                              .arg(qAbs(desvio) / 60, 2, 10, QChar(u'0'))
                              .arg(qAbs(desvio) % 60, 2, 10, QChar(u'0'));
+    // payers' names and documents go into the log: the owner's to read alone, an older log too
+    constexpr QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile arquivo(fArqLOG);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append, kSoDono)) return;
+    constexpr QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (arquivo.permissions() & kOutros) arquivo.setPermissions(kSoDono);
     arquivo.write(br::CodificarWindows1252(agora.toString(u"dd/MM/yy hh:mm:ss:zzz"_s) + u' ' + fuso +
                                            u" - "_s + linha + u"\r\n"_s));
 }

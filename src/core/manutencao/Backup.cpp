@@ -3,6 +3,7 @@
 #include "core/DireitosServicos.h"
 #include "core/Gbak.h"
 #include "core/manutencao/FluxoGbak.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/FtpClient.h"
@@ -134,6 +135,9 @@ TBackup::TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBa
     ExigeDireito(sessao, QStringLiteral("Backup.Executa"));
 }
 
+TBackup::TBackup(TAntesDaAtualizacao, data::TConnectionParams banco, TConfigBackup config)
+    : banco_(std::move(banco)), config_(std::move(config)) {}
+
 TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) {
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);
     QFile::setPermissions(pasta, kSoDono | QFileDevice::ExeOwner);
@@ -175,6 +179,15 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     }
     log(QStringLiteral("Backup concluído com sucesso!"));
     log(QStringLiteral("Arquivos compactados!"));
+    // the night's backup is the maintenance's schedule: the indexes' statistics follow the day's
+    // rows, on a connection of this thread, while the tills go on
+    try {
+        auto c = data::AbreConexaoPropria(banco_, QStringLiteral("estatisticas"));
+        if (data::AtualizaEstatisticasDepois(*c))
+            log(QStringLiteral("Estatísticas dos índices atualizadas."));
+    } catch (const std::exception&) {
+        // the backup stands; the next one tries again
+    }
     if (manterFbk) r.Fbk = fbk;
     if (config_.SenhaZip.isEmpty() && !config_.ArquivoChave.isEmpty())
         log(QStringLiteral("A chave da instalação não vai neste backup (sem senha do ZIP): guarde também "

@@ -71,6 +71,9 @@ class TBackup {
 public:
     // Kept to supervisors: the session's user is checked here, before anything is read.
     TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBackup config);
+    // The program's own copy before it upgrades the schema: no one has signed in yet.
+    struct TAntesDaAtualizacao {};
+    TBackup(TAntesDaAtualizacao, data::TConnectionParams banco, TConfigBackup config);
 
     QString Gbak = QStringLiteral("gbak"); // the backup tool
     std::function<void(const QString&)> Log;

@@ -3,6 +3,7 @@
 #include "core/DireitosServicos.h"
 
 #include "platform/data/Chaves.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
 
@@ -209,6 +210,8 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     }
     fechaBloco();
     comandos_.Limpa();
+    // a load of rows changes what the table's indexes select
+    if (inseridas_ + atualizadas_ > 0) data::AtualizaEstatisticasDepois(conexao_, {regras_.Tabela});
     respostas_.Mensagem(interrompida_
                             ? QStringLiteral("Importação interrompida: %1 linha(s) incluída(s) e %2 "
                                              "alterada(s) foram gravadas; as demais não foram importadas.")

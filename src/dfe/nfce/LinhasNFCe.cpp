@@ -50,6 +50,21 @@ void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f)
         {{"K", f.Chave}, {"P", f.Protocolo}, {"X", f.XML}, {"V", f.Venda}, {"C", f.Codigo}});
 }
 
+void GravaNFCeDenegadaVenda(data::TConnection& banco, const TFechamentoNFCe& f) {
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+        "SITUACAO = 'X', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
+        "FK_VENDA = :V WHERE CODIGO = :C",
+        {{"K", f.Chave},
+         {"P", f.Protocolo},
+         {"X", f.XML},
+         {"D", f.Emissao.date()},
+         {"H", f.Emissao.time()},
+         {"V", f.Venda},
+         {"C", f.Codigo}});
+}
+
 void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao) {
     data::ExecStatement(
         banco,
@@ -103,6 +118,20 @@ void GravaNFCeInutilizada(data::TConnection& banco, int codigo) {
                         "UPDATE NFCE_MASTER SET SITUACAO = 'I', CHAVE = 'CHAVE NÃO GERADA' WHERE CODIGO = :C",
                         {{"C", codigo}});
     data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
+}
+
+int DeixaNFCeParaInutilizar(data::TConnection& banco, int venda) {
+    const QVariantMap m = data::ExecRow(
+        banco, "SELECT CODIGO, NUMERO, SITUACAO, CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}});
+    if (m.isEmpty()) return 0;
+    const QString situacao = m.value("SITUACAO").toString().trimmed();
+    const QString chave = m.value("CHAVE").toString().trimmed();
+    if (QStringList{"T", "C", "X", "D", "I"}.contains(situacao)) return 0;
+    // tpEmis 9: a document handed over offline, which the contingency road sends and cancels
+    if (situacao == "O" && chave.size() == 44 && chave.at(34) == u'9') return 0;
+    data::ExecStatement(banco, "UPDATE NFCE_MASTER SET SITUACAO = 'G', XML = NULL WHERE CODIGO = :C",
+                        {{"C", m.value("CODIGO")}});
+    return m.value("NUMERO").toInt();
 }
 
 void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,

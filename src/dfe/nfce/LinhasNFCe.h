@@ -28,6 +28,8 @@ struct TFechamentoNFCe {
 void GravaNFCeAutorizadaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 void GravaNFCeCanceladaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao);
+// a denied note keeps the authority's protocol and the denied document: its number is spent
+void GravaNFCeDenegadaVenda(data::TConnection& banco, const TFechamentoNFCe& f);
 
 // A stored note sent again (its sale, f.Venda, is not touched): the buyer's document goes with it.
 void GravaProtocoloNFCe(data::TConnection& banco, int codigo, const QString& protocolo, const QString& xml,
@@ -39,6 +41,11 @@ void GravaRespostaNFCe(data::TConnection& banco, const TFechamentoNFCe& f, const
 
 // Numbers given up: a stored row that never went out loses its items; a missing number gets a row.
 void GravaNFCeInutilizada(data::TConnection& banco, int codigo);
+// A cancelled sale's note the authority never took (refused, or built and never sent): the
+// document is dropped and its number waits for voiding ("G"), so it is neither reprinted nor
+// sent as a note. A note authorised, cancelled, denied, duplicate, voided or issued offline
+// stays as it is. Returns the number left to void, 0 when none.
+int DeixaNFCeParaInutilizar(data::TConnection& banco, int venda);
 void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                            const QDate& dia);
 

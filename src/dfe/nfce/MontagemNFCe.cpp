@@ -145,6 +145,19 @@ void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     dest.indIEDest = fiscal::inNaoContribuinte;
 }
 
+// A home delivery goes with the shop's own deliverer: transport by the sender (modFrete 3) with
+// the shop as the carrier, for the deliverer's register keeps a name and no document.
+void transporteEntrega(fn::TTransp& t, const TLinhaDFe& e) {
+    t.modFrete = fn::mfProprioRemetente;
+    t.Transporta.CNPJCPF = SemPontuacaoDFe(e.S("CNPJ"));
+    t.Transporta.xNome = e.S("RAZAO").trimmed();
+    const QString numero = e.S("NUMERO").trimmed();
+    t.Transporta.xEnder =
+        e.S("ENDERECO").trimmed() + (numero.isEmpty() ? QString() : QStringLiteral(", ") + numero);
+    t.Transporta.xMun = e.S("CIDADE").trimmed();
+    t.Transporta.UF = e.S("UF").trimmed();
+}
+
 // The total from which an NFC-e names its consumer; every state keeps the national limit today.
 double limiteSemDestinatario(const QString& /*uf*/) {
     return 10000.00;
@@ -328,6 +341,7 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
         totais(nfe, m);
         identificaConsumidor(nfe, d);
         nfe.Transp.modFrete = fn::mfSemFrete;
+        if (entregaDomicilio(d)) transporteEntrega(nfe.Transp, d.Empresa);
         pagamentos(nfe, d, op.PagamentosDaLista);
 
         nfe.InfAdic.infCpl = m.S("OBSERVACOES") + QStringLiteral("\r\n") + e.S("OBSNFCE");

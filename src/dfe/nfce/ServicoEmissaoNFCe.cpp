@@ -44,7 +44,7 @@ bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
 QDateTime instanteDaNota(fn::TVizeNFe& comp, const QDateTime& agora) {
     if (comp.NotasFiscais().Count() > 0 && comp.NotasFiscais().Items(0).NFe().Ide.dEmi.isValid())
         return comp.NotasFiscais().Items(0).NFe().Ide.dEmi;
-    return agora.isValid() ? agora : QDateTime::currentDateTime();
+    return agora;
 }
 
 QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
@@ -82,9 +82,6 @@ TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const Q
         case 100:
             if (doEnvio) return TDesfechoNFCe::Autorizada;
             break;
-        case 110:
-            if (doEnvio) return TDesfechoNFCe::Denegada;
-            break;
         case 101:
             return TDesfechoNFCe::Cancelada;
         case 204:
@@ -94,6 +91,8 @@ TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const Q
         case 563:
             return TDesfechoNFCe::Duplicada;
         default:
+            // a denial, at once or in the processed batch, spends the number for good
+            if (fn::TVizeNFe::CstatDenegado(cStat)) return TDesfechoNFCe::Denegada;
             break;
         }
         return std::nullopt;
@@ -156,7 +155,7 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
 void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
                                 TResultadoEmissaoNFCe& r) {
     data::TConnection& banco = sessao_.Banco();
-    const QDateTime agora = instanteDaNota(comp, Agora);
+    const QDateTime agora = instanteDaNota(comp, instante());
     data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
@@ -167,6 +166,10 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                                             nota.NFe().procNFe.nProt,
                                             nota.XMLOriginal(),
                                             {}});
+        } else if (situacao == "X") {
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            GravaNFCeDenegadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                           nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
         } else {
             GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
@@ -175,8 +178,17 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
     });
     r.Situacao = situacao;
     r.Finalizou = true;
-    r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
-                       QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
+    const auto& ws = comp.WebServices();
+    if (situacao == "X") {
+        const bool doEnvio = fn::TVizeNFe::CstatDenegado(ws.Enviar().cStat());
+        r.Mensagens << QStringLiteral("Uso denegado: %1 - %2\r\nA NFC-e foi gravada como denegada, com o "
+                                      "protocolo da SEFAZ; o número não pode ser usado de novo.")
+                           .arg(doEnvio ? ws.Enviar().cStat() : ws.Retorno().cStat())
+                           .arg(doEnvio ? ws.Enviar().xMotivo() : ws.Retorno().xMotivo());
+        return;
+    }
+    r.Mensagens << QStringLiteral("Retorno:") + QString::number(ws.Enviar().cStat()) + QStringLiteral(" - ") +
+                       ws.Enviar().xMotivo();
 }
 
 // The signed note is kept before anything leaves, so an unanswered send can be settled later; a
@@ -317,9 +329,11 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         try {
             if (chave.size() == 44 && chave.at(34) == u'9')
                 preenche(nfce, comp, linhas, QStringLiteral("OFF"),
-                         QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime()));
+                         // the row's date and time are the shop's wall clock, not the machine's
+                         QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime(),
+                                   sessao_.Agora().timeZone()));
             else {
-                preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
+                preenche(nfce, comp, linhas, QStringLiteral("ON"), instante());
                 ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
             }
             guardaAssinada(comp, master);
@@ -349,7 +363,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
     progresso(50);
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
-    preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
+    preenche(nfce, comp, linhas, QStringLiteral("OFF"), instante());
     ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     comp.NotasFiscais().Assinar();
     progresso(75);
@@ -412,7 +426,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
         g.Commit();
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
-    nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), Agora);
+    nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), instante());
     ExigeCestNFCe(comp.NotasFiscais().Items(0).NFe());
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {

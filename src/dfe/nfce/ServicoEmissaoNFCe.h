@@ -47,7 +47,7 @@ public:
 
     std::function<void(int)> Progresso;
     std::function<bool(const QString&)> ValidaNCM;
-    QDateTime Agora; // the issue time; now when not set
+    QDateTime Agora; // the issue time; the session's clock when not set
 
     // "F4": the note sent online; with no answer from the authority the offline note follows.
     TResultadoEmissaoNFCe EmiteNFCe(fiscal::nfe::TVizeNFe& comp, int venda);
@@ -74,6 +74,7 @@ public:
     static QString ValidaRegrasNFCe(fiscal::nfe::TVizeNFe& comp);
 
 private:
+    QDateTime instante() const { return Agora.isValid() ? Agora : sessao_.Agora(); }
     void progresso(int p) const {
         if (Progresso) Progresso(p);
     }

@@ -274,7 +274,7 @@ int TServicoNFCe::GravaNFCe(TVendaNFCe& vendaLida, TLinhasNFCe* escritas) {
                                                            : QStringLiteral("denegada")));
     TLinhasNFCe linhasEscritas;
     if (codigo != 0) linhasEscritas.Master = vendaLida.Nota;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QVariantMap sempre{{"SERIE", terminal.value("SERIE")},
                              {"FKEMPRESA", empresa},
                              {"DE", hoje},

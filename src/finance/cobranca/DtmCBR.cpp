@@ -105,8 +105,9 @@ TConfigCobranca ConfiguraBoletoDaEmpresa(const core::TSessao& sessao, collection
     ced.UF = c.Texto("EMP_UF");
     ced.Telefone = c.Texto("EMP_TELEFONE");
 
-    boleto.DirArqRetorno = c.Texto("DIRRECEBE");
-    boleto.DirArqRemessa = c.Texto("DIRENVIA");
+    // a relative folder is this program folder's (the upgrade makes an older version's so)
+    boleto.DirArqRetorno = os::NaPastaDoPrograma(c.Texto("DIRRECEBE"));
+    boleto.DirArqRemessa = os::NaPastaDoPrograma(c.Texto("DIRENVIA"));
 
     const auto confere = [](const QString& pasta, const char* mensagem) {
         if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir())

@@ -1,4 +1,5 @@
 #include "finance/cobranca/ServicoBoleto.h"
+
 #include "platform/os/GravacaoArquivo.h"
 
 #include "collection/Banco.h"
@@ -6,7 +7,9 @@
 #include "collection/BoletoConversao.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/RegistroBoleto.h"
 #include "collection/Titulo.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "platform/Exception.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
@@ -219,7 +222,7 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
         t.NumeroDocumento = NumDocumento;
         t.EspecieDoc = p.EspecieDocto;
         t.Aceite = p.Aceite == u"SIM" ? collection::atSim : collection::atNao;
-        t.DataProcessamento = QDateTime::currentDateTime();
+        t.DataProcessamento = sessao_.AgoraLocal();
         t.SetCarteira(p.Carteira);
         t.SetValorDocumento(rValor);
         t.Sacado.NomeSacado = pessoa.FieldByName(u"RAZAO"_s).AsString();
@@ -331,31 +334,34 @@ QStringList LinhasRetornoRegistro(const TVizeBoletoRetornoWS& r) {
 }
 
 bool TServicoBoleto::RegistraBoleto(TVizeBoleto& boleto) {
-    boleto.Configuracoes().WebService().Operacao = collection::tpInclui;
-    const bool enviado = boleto.EnviarBoleto();
-    bool rejeitado = false;
-    const qsizetype respostas =
-        std::min<qsizetype>(boleto.ListaConsultaRetornoWeb().Count(), boleto.TotalListaRetornoWeb());
-    if (boleto.ListaConsultaRetornoWeb().Count() > 0) {
-        QStringList linhas;
-        for (int i = 0; i < respostas; ++i) {
-            const TVizeBoletoRetornoWS& r = *boleto.GetListaRetornoWeb(i);
-            linhas << LinhasRetornoRegistro(r);
-            if (r.ListaRejeicao().Count() > 0) rejeitado = true;
-        }
+    if (boleto.ListadeBoletos().Count() == 0) throw ECobranca(u"Nenhum título a registrar."_s);
+    const QList<collection::TRegistroTitulo> veredictos = collection::RegistrarTitulos(boleto);
+    TListadeBoletos& titulos = boleto.ListadeBoletos();
+    QStringList linhas, motivos;
+    for (int i = 0; i < titulos.Count() && i < veredictos.size(); ++i) {
+        const collection::TRegistroTitulo& v = veredictos[i];
+        linhas << LinhasRetornoRegistro(std::as_const(*titulos[i]).RetornoWeb());
+        if (v.desfecho == collection::TDesfechoRegistro::Recuperado)
+            linhas << u"[Registro]"_s << u"Situacao=registrado (achado pela consulta ao banco)"_s;
+        if (v.Registrado()) continue;
+        linhas << u"[Registro]"_s << u"Situacao=não registrado"_s << u"Motivo="_s + v.motivo;
+        motivos << u"Título %1: %2"_s.arg(titulos[i]->NumeroDocumento, v.motivo);
+    }
+    if (!linhas.isEmpty()) {
         QByteArray bytes;
         for (const QString& linha : linhas)
             bytes += linha.toUtf8() + "\r\n";
         os::GravarArquivo(ArquivoRetornoRegistro(), bytes, os::TGravacaoArquivo::CriaPasta);
     }
-    return enviado && !rejeitado;
+    if (!motivos.isEmpty()) throw ECobranca(motivos.join(u"\r\n"_s));
+    return true;
 }
 
 QString TServicoBoleto::GerarBoleto(TVizeBoleto& boleto, bool bImprimir) {
     TVizeTitulo& t = PrimeiroTituloBoleto(boleto);
     collection::TVizeBoletoFCClass* printout = boleto.VIZeBoletoFC();
     if (!printout) throw collection::EVizeBoleto(u"Nenhum componente \"VIZeBoletoFC\" associado"_s);
-    const QString pasta = QDir(PastaBoleto()).filePath(QDate::currentDate().toString(u"MMyyyy"_s));
+    const QString pasta = QDir(PastaBoleto()).filePath(sessao_.Hoje().toString(u"MMyyyy"_s));
     if (!QDir().mkpath(pasta)) throw Exception(u"Não foi possível criar a pasta %1."_s.arg(pasta));
     const QString arquivo = u"Boleto_"_s + NomeArquivoSeguroBoleto(t.NumeroDocumento) + u'_' +
                             t.Vencimento().toString(u"ddMMyyyy"_s) + u'_' +

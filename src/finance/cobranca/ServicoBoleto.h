@@ -49,7 +49,8 @@ public:
                       const QString& sInstrucao01, const QString& sInstrucao02, const QDate& dtEmissao,
                       QString& CodBarras);
     // Sends the listed titles for registration and writes the replies to the reply file;
-    // false when the bank refused a title (its rejections are in the file).
+    // raises, saying why for each title, when one is not registered (its rejections and the
+    // reason are in the file too). A title whose answer was lost is found by the bank's query.
     bool RegistraBoleto(collection::TVizeBoleto& boleto);
     // Writes the PDF of the listed titles (and prints them when asked); returns its path.
     QString GerarBoleto(collection::TVizeBoleto& boleto, bool bImprimir);

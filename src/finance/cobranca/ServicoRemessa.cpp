@@ -79,9 +79,23 @@ void TServicoRemessa::ExcluirTitulo(int codigo) {
     guarda.Commit();
 }
 
+QString TServicoRemessa::ArquivoGerado(const QString& uuid) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT LOCAL_ARQUIVO FROM CBR_REMESSA WHERE ID_CBR_REMESSA_UUID = :U"),
+               {{"U", uuid}})
+        .toString()
+        .trimmed();
+}
+
 int TServicoRemessa::LimparTitulos(const QString& uuid) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
+    // the bank registered them from the file: released, the next remittance would send them again
+    const QString arquivo = ArquivoGerado(uuid);
+    if (!arquivo.isEmpty())
+        throw ECobranca(QStringLiteral("Arquivo de Remessa já foi gerado! ") + arquivo +
+                        QStringLiteral(": os títulos desta remessa não são liberados."));
     const int n = data::ExecStatement(conn,
                                       QStringLiteral("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL, "
                                                      "REMESSA_REENVIAR = 'S', REMESSA = 'N' "
@@ -238,7 +252,7 @@ QString TServicoRemessa::GerarRemessa(qint64 idRemessa) {
                                                           instrucao1, instrucao2, conteudo)
                                                .trimmed());
         try {
-            const QDateTime agora = QDateTime::currentDateTime();
+            const QDateTime agora = sessao_.AgoraLocal();
             data::ExecStatement(
                 conn,
                 QStringLiteral("UPDATE CBR_REMESSA SET DATA_GERACAO = :D, LOCAL_ARQUIVO = :L, "
@@ -303,7 +317,7 @@ void TServicoRemessa::MarcarProcessada(qint64 idRemessa) {
         conn,
         QStringLiteral("UPDATE CBR_REMESSA SET DATA_PROC_BANCO = :D WHERE ID_EMPRESA = :E AND "
                        "ID_CBR_REMESSA = :R"),
-        {{"D", QDateTime::currentDateTime()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
+        {{"D", sessao_.AgoraLocal()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
     guarda.Commit();
 }
 

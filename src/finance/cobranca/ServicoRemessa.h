@@ -29,8 +29,11 @@ public:
     int IncluirTitulos(const QString& uuid);
     // Releases one receivable from the remittance it was picked for.
     void ExcluirTitulo(int codigo);
-    // Releases every receivable of the GUID, marking them to be sent again.
+    // Releases every receivable of the GUID, marking them to be sent again; refused once the
+    // remittance's file is generated, for its titles are at the bank.
     int LimparTitulos(const QString& uuid);
+    // The file of the remittance with that identifier, empty while none was generated.
+    QString ArquivoGerado(const QString& uuid) const;
 
     // Writes the file of a remittance and returns its path; the snapshot, the remittance's
     // columns and the receivables are written with it or not at all, and no file is left

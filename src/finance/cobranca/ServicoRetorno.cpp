@@ -11,6 +11,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
+#include "platform/os/Os.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -108,7 +109,7 @@ QString TServicoRetorno::SqlItens() {
 }
 
 QString TServicoRetorno::PastaRetorno() const {
-    const QString pasta = dtm_.qryCBR_CONFIG().Texto("DIRRECEBE").trimmed();
+    const QString pasta = os::NaPastaDoPrograma(dtm_.qryCBR_CONFIG().Texto("DIRRECEBE"));
     const QString comBarra = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
         throw ECobranca(QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, "
@@ -232,7 +233,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                     ":Q, 0)"),
                 {{"E", sessao_.Empresa},
                  {"R", id},
-                 {"D", QDateTime::currentDateTime()},
+                 {"D", sessao_.AgoraLocal()},
                  {"A", QString::fromLatin1(bytes)},
                  {"N", nome},
                  {"AD", b.DataArquivo.isValid() ? QVariant(b.DataArquivo.startOfDay()) : QVariant()},
@@ -347,7 +348,7 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         bx.NomePessoa = item.Razao;
         // the day the payer paid, as the bank tells it; the money is in the account from the
         // credit day where the layout gives one
-        bx.Data = t.DataOcorrencia.isValid() ? t.DataOcorrencia : QDate::currentDate();
+        bx.Data = t.DataOcorrencia.isValid() ? t.DataOcorrencia : sessao_.Hoje();
         bx.DataCredito = t.DataCredito;
         bx.Plano = destino.Plano;
         bx.Conta = destino.Conta;

@@ -63,7 +63,7 @@ TfrmBaixaLote::TfrmBaixaLote(core::TContextoAplicacao& contexto, TLado lado, int
     edtDescontoValor = campos::Edit(this, "edtDescontoValor", r);
     edtTotalFinal = campos::Edit(this, "edtTotalFinal", true);
     edtTotalRecebido = campos::Edit(this, "edtTotalRecebido");
-    edtData = campos::Data(this, "edtData", QDate::currentDate());
+    edtData = campos::Data(this, "edtData", contexto_.Relogio().Hoje());
     btnSalvar = new QPushButton(QStringLiteral("F5 | Salvar"), this);
     btnSalvar->setObjectName("btnSalvar");
     btnSair = new QPushButton(QStringLiteral("ESC | Sair"), this);
@@ -224,7 +224,7 @@ bool TfrmBaixaLote::Salvar() {
             edtTotalRecebido->setFocus();
         return false;
     }
-    if (!lote_.Data.isValid()) lote_.Data = QDate::currentDate();
+    if (!lote_.Data.isValid()) lote_.Data = contexto_.Relogio().Hoje();
     try {
         codigo_ = TServicoBaixas(contexto_.Sessao()).BaixaLote(lote_);
     } catch (const std::exception& e) {

@@ -238,7 +238,7 @@ void TfrmCRParcela::Gerar() {
     p.Valor = br::Centavos(vValor);
     p.Parcelas = parcelas;
     p.Intervalo = intervalo;
-    p.Base = PV && vData.isValid() ? vData : QDate::currentDate();
+    p.Base = PV && vData.isValid() ? vData : contexto_.Relogio().Hoje();
     try {
         servico.Gera(p);
     } catch (const Exception& e) {

@@ -95,12 +95,12 @@ TfrmCadCaixa::TfrmCadCaixa(core::TContextoAplicacao& contexto, int codigo, QWidg
     TServicoLivroCaixa(contexto_.Sessao()).AbreLancamento(qryLancamento, codigo);
     if (codigo == 0 || qryLancamento.IsEmpty()) {
         qryLancamento.Append();
-        qryLancamento.FieldByName("EMISSAO").SetValue(QDate::currentDate());
+        qryLancamento.FieldByName("EMISSAO").SetValue(contexto_.Relogio().Hoje());
         qryLancamento.FieldByName("EMPRESA").SetAsInteger(Dados->EmpresaAtual());
         qryLancamento.FieldByName("DOC").SetAsString(QString());
         qryLancamento.FieldByName("ENTRADA").SetAsFloat(0);
         qryLancamento.FieldByName("SAIDA").SetAsFloat(0);
-        qryLancamento.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate());
+        qryLancamento.FieldByName("DT_CADASTRO").SetValue(contexto_.Relogio().Hoje());
     } else {
         qryLancamento.Edit();
     }

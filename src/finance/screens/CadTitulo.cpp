@@ -31,7 +31,7 @@ TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int
     setWindowTitle(r ? QString::fromUtf8("Lançamento de Contas à Receber")
                      : QString::fromUtf8("Cadastro de Contas à Pagar"));
     edtCodigo = campos::Edit(this, "edtCodigo", true);
-    edtEmissao = campos::Data(this, "edtEmissao", QDate::currentDate());
+    edtEmissao = campos::Data(this, "edtEmissao", contexto_.Relogio().Hoje());
     cbTipo = new QComboBox(this);
     cbTipo->setObjectName("cbTipo");
     for (const TTipoTitulo& t : TiposTitulo)
@@ -90,7 +90,7 @@ TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int
     const TServicoListas listas(contexto_.Sessao());
     campos::Carrega(cbPessoa, listas.PessoasComDocumento(lado));
     original_.Empresa = Dados->idEmpresa;
-    original_.Data = QDate::currentDate();
+    original_.Data = contexto_.Relogio().Hoje();
     original_.Tipo = QStringLiteral("T");
     if (codigo > 0) {
         if (auto t = TServicoLancamentos(contexto_.Sessao()).Le(lado, codigo)) original_ = std::move(*t);

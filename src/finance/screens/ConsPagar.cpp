@@ -207,7 +207,7 @@ TfrmConsPagar::TfrmConsPagar(core::TContextoAplicacao& contexto, QWidget* parent
     for (QPushButton* b : {btnAlterar, btnBaixar, btnEstornar})
         b->setVisible(podeEditar_);
 
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     {

@@ -282,7 +282,7 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     btnEditar->setVisible(!modoCaixa_ && podeEditar_);
     btnImprimir->setVisible(!modoCaixa_);
 
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     carregaClientes();
@@ -594,7 +594,7 @@ void TfrmConsReceber::Imprimir() {
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.Variavel("PARAMETRO", QString::fromUtf8(" SITUAÇÃO:") + TabSet1->tabText(TabSet1->currentIndex()) +
                                   " | ORDENADO: " + modelo_->Titulo(idx).mid(2));
-    rel.Variavel("DATA", QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    rel.Variavel("DATA", contexto_.Relogio().AgoraLocal().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     rel.ShowReport();
 }
 

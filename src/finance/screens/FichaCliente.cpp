@@ -113,7 +113,7 @@ TfrmFichaCliente::TfrmFichaCliente(core::TContextoAplicacao& contexto, QWidget* 
             });
     InstalaTeclas(this, this);
 
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     contexto_.UsaMenu(QStringLiteral("MnFichadeCliente"));

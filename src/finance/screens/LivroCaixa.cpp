@@ -12,6 +12,7 @@
 #include "platform/data/ConexaoFundo.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
@@ -150,7 +151,7 @@ TfrmCaixa::TfrmCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
     InstalaTeclas(this, this);
 
     // opening: this month up to today, every account, the user's rights
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     contexto_.UsaMenu(QStringLiteral("MnLivroCaixa"));
@@ -332,9 +333,20 @@ void TfrmCaixa::Excluir() {
     Atualiza(transferencia < 1);
 }
 
-void TfrmCaixa::Imprimir() {
+double TfrmCaixa::LinhasImpressao(data::TMemDataSet& linhas) {
     const TFiltroCaixa f = filtro();
     EsperaTotais(); // the printout carries the balance shown
+    // a till still open has booked none of its sales yet: its line says so, with what it holds
+    // (a search text lists found rows only, no till's)
+    const double abertos = pos::TServicoResumoCaixa::LivroComCaixasAbertos(
+        contexto_.Sessao(), qryCaixa, linhas, f.Inicio, f.Fim, f.Texto.isEmpty() ? f.Conta : -1);
+    return br::ArredondaReais(br::Reais(Totais.Saldo()) + abertos);
+}
+
+void TfrmCaixa::Imprimir() {
+    const TFiltroCaixa f = filtro();
+    data::TMemDataSet linhas;
+    const double saldoImpresso = LinhasImpressao(linhas);
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelCaixa"))) return;
     data::TMemDataSet saldo;
@@ -343,7 +355,7 @@ void TfrmCaixa::Imprimir() {
     saldo.Append();
     saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(br::Reais(Totais.SaldoAnterior));
     saldo.Post();
-    rel.RegistrarDataSet("frxDBCaixa", qryCaixa);
+    rel.RegistrarDataSet("frxDBCaixa", linhas);
     rel.RegistrarDataSet("frxDBSaldo", saldo);
     rel.RegistrarDataSet("frxDBResumo", qryResumo);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
@@ -353,7 +365,7 @@ void TfrmCaixa::Imprimir() {
     if (!edtLoc->text().isEmpty()) parametro += " | FILTRO:" + edtLoc->text();
     parametro += " | ORDENADO: " + modelo_->Titulo(idx).mid(2);
     rel.Variavel("PARAMETRO", parametro);
-    rel.Variavel("SALDO", lblValorSaldo->text());
+    rel.Variavel("SALDO", br::FormataReais(saldoImpresso));
     rel.ShowReport();
 }
 

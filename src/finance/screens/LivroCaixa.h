@@ -71,6 +71,8 @@ public:
     void Alterar();
     void Excluir();
     void Imprimir();
+    // The printout's lines, the listing's then a line per till still open, and its balance.
+    double LinhasImpressao(data::TMemDataSet& linhas);
     void CarregaContas();
 
 signals:

@@ -153,7 +153,7 @@ TfrmRecibo::TfrmRecibo(core::TContextoAplicacao& contexto, QWidget* parent)
     podeEditar_ = Dados->Permite("EDITAR");
     btnNovo->setVisible(podeIncluir_);
     btnAlterar->setVisible(podeEditar_);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     TituloClick(0);
@@ -287,7 +287,7 @@ void TfrmRecibo::Bobina() {
     r.Extenso = qryRecibo.FieldByName("EXTENSO").AsString();
     r.Referente1 = qryRecibo.FieldByName("REFERENTE1").AsString();
     r.Referente2 = qryRecibo.FieldByName("REFERENTE2").AsString();
-    const QStringList linhas = TServicoRecibo::TextoBobina(r, QDate::currentDate());
+    const QStringList linhas = TServicoRecibo::TextoBobina(r, contexto_.Relogio().Hoje());
     // the text file is written before printing
     QFile arquivo(os::ProgramFolder() + "/Recibo.txt");
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

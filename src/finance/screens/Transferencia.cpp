@@ -32,7 +32,7 @@ TfrmTransferencia::TfrmTransferencia(core::TContextoAplicacao& contexto, QWidget
     edtData = new QLineEdit(this);
     edtData->setObjectName("edtData");
     edtData->setInputMask(QStringLiteral("00/00/0000;_"));
-    edtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    edtData->setText(contexto_.Relogio().Hoje().toString(QStringLiteral("dd/MM/yyyy")));
     edtValor = new QLineEdit(QStringLiteral("0,00"), this);
     edtValor->setObjectName("edtValor");
     edtValor->setAlignment(Qt::AlignRight);

@@ -38,7 +38,7 @@ QString LerTexto(const QString& caminho, bool& existe) {
         existe = false;
         return {};
     }
-    return DecodificarTextoArquivo(f.readAll());
+    return DecodificarTextoArquivo(LerDispositivoXml(f, caminho));
 }
 
 // The key of the first Id attribute that begins with "CTe", without the prefix.

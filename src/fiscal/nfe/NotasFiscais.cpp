@@ -4,11 +4,13 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/core/xml/XmlNode.h"
+#include "fiscal/nfe/EsquemaNFeDeFora.h"
 #include "fiscal/nfe/VizeNFe.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace qelt::fiscal::nfe {
@@ -41,6 +43,18 @@ qsizetype InicioDoDocumento(const QString& texto, qsizetype fim) {
     const QRegularExpressionMatch m = abertura.match(QStringView(texto).left(fim));
     if (m.hasMatch()) inicio = m.capturedStart();
     return inicio;
+}
+
+// A lot (enviNFe) holds its idLote, indSinc and notes, nothing else: a note wrapped in
+// another element would be sent as part of a lot it is not part of. `antes` is what comes
+// before the piece at hand, `primeira` tells the piece is the lot's first.
+void ConferirLote(const QString& antes, bool primeira) {
+    static const QRegularExpression cabecalho(QStringLiteral(
+        "^<enviNFe(?:\\s[^>]*)?>\\s*<idLote>[^<]*</idLote>\\s*(?:<indSinc>[^<]*</indSinc>\\s*)?$"));
+    const QString texto = antes.trimmed();
+    if (primeira ? cabecalho.match(texto).hasMatch() : texto.isEmpty()) return;
+    throw EVizeNFeException(
+        QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>: \"%1\"").arg(texto.right(60)));
 }
 
 } // namespace
@@ -121,15 +135,29 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
             if (const QString erro = ErroXmlBemFormado(AXMLString);
                 !erro.isNull() && !erro.contains(TextoConteudoAposFim()))
                 throw EVizeXmlException(erro);
+        const bool lote = AXMLString.trimmed().startsWith(QLatin1String("<enviNFe"));
+        QSet<QString> chaves;
         QString resto = AXMLString;
         for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
             const qsizetype inicio = std::max<qsizetype>(0, InicioDoDocumento(resto, fim));
+            if (lote) ConferirLote(resto.left(inicio), chaves.isEmpty());
             const QString peca = resto.mid(inicio, fim - inicio);
             resto = resto.mid(fim).trimmed();
             NotaFiscal& n = Add();
             n.LerXML(peca);
+            // the same note twice in a lot would be sent twice; a file of documents one after
+            // the other may hold a note and then its processed form
+            const QString chave = n.NFe().infNFe.ID;
+            if (lote && chaves.contains(chave))
+                throw EVizeNFeException(
+                    QStringLiteral("Lote enviNFe com a NF-e de chave %1 duas vezes")
+                        .arg(chave.startsWith(QLatin1String("NFe")) ? chave.mid(3) : chave));
+            chaves.insert(chave);
             if (AGerarNFe) n.GerarXML();
         }
+        if (lote && !chaves.isEmpty() && resto != QLatin1String("</enviNFe>"))
+            throw EVizeNFeException(
+                QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>: \"%1\"").arg(resto.left(60)));
     } catch (...) {
         notas_.resize(antes);
         throw;
@@ -137,7 +165,20 @@ bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
     return Count() > 0;
 }
 
+bool TNotasFiscais::LoadFromStringDeFora(const QString& AXMLString, const QString& nome) {
+    ConferirEsquemaNFeDeFora(owner_, AXMLString, nome);
+    return LoadFromString(AXMLString);
+}
+
 bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) {
+    return CarregarArquivo(CaminhoArquivo, AGerarNFe, false);
+}
+
+bool TNotasFiscais::LoadFromFileDeFora(const QString& CaminhoArquivo) {
+    return CarregarArquivo(CaminhoArquivo, false, true);
+}
+
+bool TNotasFiscais::CarregarArquivo(const QString& CaminhoArquivo, bool AGerarNFe, bool deFora) {
     if (!QFile::exists(CaminhoArquivo))
         throw EVizeNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
     QString texto;
@@ -154,6 +195,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
     const int antes = Count();
     bool ok = false;
     try {
+        if (deFora) ConferirEsquemaNFeDeFora(owner_, texto, QStringLiteral("Arquivo %1").arg(CaminhoArquivo));
         ok = LoadFromString(texto, AGerarNFe);
     } catch (const EVizeXmlException& e) { // a malformed file: named with its line and reason
         throw EVizeXmlException(QStringLiteral("Arquivo %1: %2").arg(CaminhoArquivo, e.Message()));
@@ -166,7 +208,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
 
 bool TNotasFiscais::LoadFromStream(QIODevice& Stream, bool AGerarNFe) {
     if (!Stream.isSequential()) Stream.seek(0);
-    return LoadFromString(DecodificarXml(Stream.readAll()), AGerarNFe);
+    return LoadFromString(DecodificarXml(LerDispositivoXml(Stream, QStringLiteral("recebido"))), AGerarNFe);
 }
 
 bool TNotasFiscais::GravarXML(const QString& APathNomeArquivo) {

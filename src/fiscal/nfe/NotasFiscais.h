@@ -33,6 +33,11 @@ public:
     bool LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe = false);
     bool LoadFromStream(QIODevice& Stream, bool AGerarNFe = false);
     bool LoadFromString(QString AXMLString, bool AGerarNFe = false);
+    // A text from outside (a supplier's note, a batch's file, a downloaded note) named `nome`:
+    // each note checked against the schema of its version before it is read.
+    bool LoadFromStringDeFora(const QString& AXMLString, const QString& nome);
+    // A file from outside, read as LoadFromFile does and checked as above.
+    bool LoadFromFileDeFora(const QString& CaminhoArquivo);
     bool GravarXML(const QString& APathNomeArquivo = {});
     // A note that fails to read is taken out of the list again.
     bool LoadFromIni(const QString& AIniString);
@@ -47,6 +52,7 @@ public:
     void ImprimirResumidoPDF(QIODevice& Stream);
 
 private:
+    bool CarregarArquivo(const QString& CaminhoArquivo, bool AGerarNFe, bool deFora);
     TVizeDFeDANFeReport& DANFE() const;
 
     TVizeNFe& owner_;

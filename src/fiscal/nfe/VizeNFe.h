@@ -70,6 +70,10 @@ public:
     QString GetNomeSchema(const QString& NomeServico) const override;
     static bool CstatConfirmada(int AValue) { return AValue == 100 || AValue == 150; }
     static bool CstatProcessado(int AValue) { return AValue == 100 || AValue == 150; }
+    // Use denied: the number is spent at the authority and its protocol is the note's record.
+    static bool CstatDenegado(int AValue) {
+        return AValue == 110 || AValue == 301 || AValue == 302 || AValue == 303;
+    }
     static bool CstatCancelada(int AValue) {
         return AValue == 101 || AValue == 135 || AValue == 151 || AValue == 155;
     }

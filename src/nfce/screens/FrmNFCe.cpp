@@ -57,7 +57,7 @@ TfrmNFCe::TfrmNFCe(core::TContextoAplicacao& contexto, QWidget* parent, bool mon
     VIZeNFeDANFCeFortes1.Margens = {5, 5, 4, 4}; // top, bottom, left, right
     VIZeNFeDANFCeFortes1.Casas = {2, 2};
     montaTela();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(periodoTextoNFCe(QDate(hoje.year(), hoje.month(), 1)));
     maskFim->setText(periodoTextoNFCe(hoje));
     if (core::Dados) {

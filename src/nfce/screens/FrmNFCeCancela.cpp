@@ -156,7 +156,7 @@ void TfrmNFCe::bbInutilizarClick() {
         pag->setTabVisible(i, pag->widget(i) == TabInutilizar);
     pag->setCurrentWidget(TabInutilizar);
     const TPropostaInutilizacaoNFCe p = TServicoInutilizacaoNFCe::Proposta(
-        QDate::currentDate(), campoAtual(QStringLiteral("SERIE")).toString(),
+        contexto_.Relogio().Hoje(), campoAtual(QStringLiteral("SERIE")).toString(),
         campoAtual(QStringLiteral("NUMERO")).toString());
     edtAno->setText(p.Ano);
     edtModelo->setText(p.Modelo);

@@ -46,7 +46,7 @@ void TfrmNFCe::preparaMonitor() {
     // offline notes of earlier days: the period starts on the oldest and the timer will ask
     const std::optional<QDate> antigas =
         core::Dados ? InicioNFCeOffAnteriores(core::Dados->Conexao) : std::optional<QDate>();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText((antigas ? *antigas : QDate(hoje.year(), hoje.month(), 1)).toString("dd/MM/yyyy"));
     maskFim->setText(hoje.toString("dd/MM/yyyy"));
     Timer1.setSingleShot(true);

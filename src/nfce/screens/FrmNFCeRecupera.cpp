@@ -168,7 +168,7 @@ void TfrmNFCe::Corrige_trocoClick() {
 void TfrmNFCe::GravaInutilizacao(const QString& serie, int inicial, int final) {
     if (!core::Dados) return;
     TServicoInutilizacaoNFCe(contexto_.Sessao())
-        .GravaInutilizacao(serie, inicial, final, QDate::currentDate());
+        .GravaInutilizacao(serie, inicial, final, contexto_.Relogio().Hoje());
     QCoreApplication::processEvents();
 }
 

@@ -73,7 +73,7 @@ TfrmConsNFe::TfrmConsNFe(core::TContextoAplicacao& contexto, QWidget* parent)
     montaTela();
     montaPaineis();
     montaPainelMes();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(periodoTextoNFe(QDate(hoje.year(), hoje.month(), 1)));
     maskFim->setText(periodoTextoNFe(hoje));
     ConfiguraComponente();
@@ -249,7 +249,7 @@ void TfrmConsNFe::showEvent(QShowEvent* e) {
         }
     }
     AjustaColunas();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(periodoTextoNFe(QDate(hoje.year(), hoje.month(), 1)));
     maskFim->setText(periodoTextoNFe(hoje));
     abreClientes();

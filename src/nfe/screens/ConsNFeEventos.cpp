@@ -166,9 +166,10 @@ void TfrmConsNFe::btnCorrecaoClick() {
     const QString texto = memCorrecao->toPlainText();
     TServicoEventosNFe servico(contexto_.Sessao(), VIZeNFe);
     try {
-        // Stored before it goes out: a letter that fails keeps its number.
-        const int sequencia = servico.GravaCarta(codigo.toInt(), texto, QDate::currentDate());
-        servico.EnviaCarta(campoAtual(QStringLiteral("CHAVE")).toString(), sequencia, texto);
+        // Stored before it goes out: a letter that fails keeps its number, and one whose answer
+        // was lost goes again under it.
+        servico.CorrigeNFe(codigo.toInt(), campoAtual(QStringLiteral("CHAVE")).toString(), texto,
+                           contexto_.Relogio().Hoje());
         VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);
         VIZeNFe.ImprimirEvento();
         PagUtilidade->hide();
@@ -186,7 +187,7 @@ void TfrmConsNFe::btnSairCorrecaoClick() {
 void TfrmConsNFe::cxInutilizaClick() {
     mostraPainel(TabInutilizar);
     ConfiguraComponente();
-    edtAno->setText(QString::number(QDate::currentDate().year()));
+    edtAno->setText(QString::number(contexto_.Relogio().Hoje().year()));
     edtModelo->setText(QStringLiteral("55"));
     // The series of the notes being voided: the settings' NF-e series.
     edtSerie->setText(campoConfigListaNFe("SERIE_NFE").trimmed());
@@ -217,7 +218,7 @@ void TfrmConsNFe::btnInutilizarClick() {
                                     ->text() +
                                 QStringLiteral("' não é um número inteiro válido"));
             const TResultadoEventoNFe r =
-                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, QDate::currentDate());
+                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, contexto_.Relogio().Hoje());
             ui::ShowMessage(r.Mensagem);
         } catch (const std::exception& e) {
             qWarning("Inutilização de NF-e: %s", e.what());

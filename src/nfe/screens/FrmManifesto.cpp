@@ -38,7 +38,7 @@ TFrmManifesto::TFrmManifesto(core::TContextoAplicacao& contexto, QWidget* parent
     maskFim = new QLineEdit(filtro);
     for (QLineEdit* m : {maskInicio, maskFim})
         m->setInputMask(QStringLiteral("99/99/9999;_"));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     lblLoc = new QLabel(filtro);

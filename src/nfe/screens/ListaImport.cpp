@@ -23,7 +23,7 @@ TfrmListaImport::TfrmListaImport(core::TContextoAplicacao& contexto, TfrmNFe& fo
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* l = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtDTini = new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this);
     edtDTfim = new QDateEdit(hoje, this);
     for (QDateEdit* d : {edtDTini, edtDTfim}) {

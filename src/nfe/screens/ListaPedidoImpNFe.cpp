@@ -63,7 +63,7 @@ TfrmListaPedidoImpNFe::TfrmListaPedidoImpNFe(core::TContextoAplicacao& contexto,
     auto* filtros = new QHBoxLayout;
     auto* gbPeriodo = new QGroupBox(QStringLiteral("Período"), this);
     auto* lp = new QHBoxLayout(gbPeriodo);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtDTini =
         new QLineEdit(hoje.addDays(1 - hoje.dayOfWeek()).toString(QStringLiteral("dd/MM/yyyy")), gbPeriodo);
     edtDTfim = new QLineEdit(hoje.toString(QStringLiteral("dd/MM/yyyy")), gbPeriodo);

@@ -294,7 +294,7 @@ void TfrmOrcamento::Button1Click() {
 void TfrmOrcamento::ImprimeBobina() {
     Protege([&] {
         const QStringList linhas =
-            TListaOrcamentos(contexto_.Sessao()).TextoBobina(CodigoAtual(), QDateTime::currentDateTime());
+            TListaOrcamentos(contexto_.Sessao()).TextoBobina(CodigoAtual(), contexto_.Relogio().AgoraLocal());
         if (core::DMImpressao) {
             core::DMImpressao->ConfiguraImpressora();
             core::DMImpressao->ImprimeLogo();

@@ -89,7 +89,7 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     setWindowTitle(QStringLiteral("Pedido de Vendas"));
     auto* l = new QVBoxLayout(this);
     auto* filtro = ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this, 35);
-    maskInicio->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    maskInicio->setText(contexto_.Relogio().Hoje().toString(QStringLiteral("dd/MM/yyyy")));
     maskFim->setText(maskInicio->text());
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
     l->addWidget(filtro);
@@ -643,6 +643,10 @@ void TfrmPedidoVenda::keyPressEvent(QKeyEvent* e) {
         return;
     case Qt::Key_F6:
         btnImpClick();
+        return;
+    case Qt::Key_F8:
+        // the key does what its button does, where the rights show the button
+        if (!btnCReceber->isHidden() && btnCReceber->isEnabled()) btnCReceberClick();
         return;
     case Qt::Key_F9:
         btnEmailClick();

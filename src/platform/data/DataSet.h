@@ -138,6 +138,11 @@ public:
     using TDataSet::TDataSet;
     void CreateDataSet() { Open(); }
     void EmptyDataSet();
+    // Closed and without fields, to be defined again (a copy of another set's columns).
+    void RedefineCampos() {
+        Close();
+        ClearFields();
+    }
 };
 
 } // namespace qelt::data

@@ -38,6 +38,22 @@ std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, 
         return t.contains(QLatin1String(trecho), Qt::CaseInsensitive);
     };
     if (codigo == QLatin1String("-817") || tem("read-only database")) return MensagemSomenteLeitura();
+    // the server's disk: full, or failing to read or write the file
+    const QString nada =
+        leitura ? QStringLiteral("nada foi alterado") : QStringLiteral("a operação não foi gravada");
+    if (tem("No space left on device") || tem("disk full") || tem("Done with volume"))
+        return QStringLiteral("O disco do servidor do banco de dados está cheio e %1. Libere espaço nesse "
+                              "disco (ou chame o responsável pelo servidor) e tente de novo.")
+            .arg(nada);
+    if (tem("I/O error") || tem("Error while trying to write") || tem("Error while trying to read") ||
+        tem("database file appears corrupt")) {
+        const QString arquivo = Captura(t, R"(for file \"([^\"]+)\")");
+        return QStringLiteral(
+                   "O servidor do banco de dados não conseguiu ler ou gravar o arquivo%1 (erro de "
+                   "disco) e %2. Confira o espaço livre e o disco do servidor e tente de novo; se "
+                   "o erro continuar, chame o suporte: pode ser preciso restaurar o último backup.")
+            .arg(arquivo.isEmpty() ? QString() : QStringLiteral(" %1").arg(arquivo), nada);
+    }
     if (codigo == QLatin1String("-913") || tem("lock conflict") || tem("deadlock") || tem("update conflicts"))
         return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
     if (tem("string right truncation") || tem("numeric overflow") ||
@@ -64,7 +80,9 @@ QString MensagemUsuario(const EDatabaseError& e) {
     // a fallen connection was told in the user's words where it was raised (a read or a write)
     if (e.ConexaoPerdida()) return e.Message();
     const QString t = e.TextoServidor();
-    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), false, false)) return *m;
+    // mapped where it was raised, a read or a write: that message already says which
+    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), false, false))
+        return e.Message() != t ? e.Message() : *m;
     const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
     const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
     if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {

@@ -7,8 +7,8 @@ namespace qelt::data {
 // value that clashed when the server says; the server's own text is for the log.
 QString MensagemUsuario(const EDatabaseError& e);
 // The error of a failed statement: an update conflict or lock, a value too long, a read-only
-// database or a fallen connection reads in Portuguese at once (any screen may show it as it
-// is); every other keeps the engine's text for MensagemUsuario to read.
+// database, the server's disk full or failing, or a fallen connection reads in Portuguese at once (any screen
+// may show it as it is); every other keeps the engine's text for MensagemUsuario to read.
 EDatabaseError ErroDoServidor(const QString& texto, const QString& codigo, bool perdida,
                               bool leitura = false);
 // Whether a statement only reads (SELECT, WITH): a fallen connection then lost nothing.

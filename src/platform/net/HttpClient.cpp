@@ -377,4 +377,8 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     return true;
 }
 
+bool THttpClient::TempoEsgotado() const {
+    return errorCode_ == CURLE_OPERATION_TIMEDOUT;
+}
+
 } // namespace qelt::net

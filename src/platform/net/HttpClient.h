@@ -84,6 +84,8 @@ public:
     // The reason text of the answer's status line ("OK"); empty without an answer.
     const QString& ResponseReason() const { return responseReason_; }
     int ErrorCode() const { return errorCode_; } // libcurl's code; 0 after success
+    // The last request ran out of time (TimeOut or ConnectTimeOut) before an answer.
+    bool TempoEsgotado() const;
     const QString& ErrorText() const { return errorText_; }
 
 private:

@@ -115,7 +115,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
             const int abertos = finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario);
             if (abertos == 0) throw ECaixaRecusado(QStringLiteral("Caixa já está aberto!"));
             r.Movimento = proximoCodigo(banco, "CONTAS_MOVIMENTO");
-            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, QTime::currentTime(), valor, r.Lote,
+            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, sessao_.Hora(), valor, r.Lote,
                                              sessao_.Usuario);
             if (valor > 0)
                 finance::InsereCaixaAberturaTerminal(banco,
@@ -123,7 +123,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                                       {"E", sessao_.Empresa},
                                                       {"SAIDA", valor},
                                                       {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
-                                                      {"HORA", QTime::currentTime()},
+                                                      {"HORA", sessao_.Hora()},
                                                       {"U", sessao_.Usuario},
                                                       {"PLANO", plano.toInt()},
                                                       {"CONTA", caixaGeral},
@@ -206,18 +206,24 @@ double TServicoCaixaPDV::SaldoCaixa(int lote, bool pdv2) const {
                                "ID_SUBCAIXA = :LOTE",
                          p)
             .toDouble();
+    // each finished sale of the batch once, however many cash lines or till rows it has: the
+    // classic screen counts the sale's cash less its change, the 2.0 screen each cash line's own
+    const QString vendasDoLote = QStringLiteral(
+        "vm.CODIGO IN (SELECT cm.FKVENDA FROM CONTAS_MOVIMENTO cm WHERE cm.LOTE = :LOTE AND cm.ID_USUARIO = "
+        ":U AND cm.FKVENDA > 0) AND vm.DINHEIRO > 0 AND vm.SITUACAO = 'F'");
     const double vendas =
-        data::ExecScalar(banco,
-                         QStringLiteral("SELECT SUM(%1) FROM CONTAS_MOVIMENTO cm "
-                                        "JOIN VENDAS_MASTER vm ON vm.CODIGO = cm.FKVENDA "
-                                        "JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO "
-                                        "JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA "
-                                        "WHERE cm.LOTE = :LOTE AND cm.ID_USUARIO = :U AND cm.FKVENDA > 0 AND "
-                                        "vm.DINHEIRO > 0 AND vm.SITUACAO = 'F' AND fp.TIPO = 'D'%2")
-                             .arg(pdv2 ? QStringLiteral("vf.TOTAL")
-                                       : QStringLiteral("vm.DINHEIRO - COALESCE(vm.TROCO, 0)"),
-                                  pdv2 ? QString() : QStringLiteral(" AND vf.ID_FORMA <> 9")),
-                         p)
+        data::ExecScalar(
+            banco,
+            pdv2 ? QStringLiteral("SELECT SUM(vf.TOTAL) FROM VENDAS_MASTER vm JOIN VENDAS_FPG vf ON "
+                                  "vf.VENDAS_MASTER = vm.CODIGO JOIN FORMA_PAGAMENTO fp ON fp.CODIGO "
+                                  "= vf.ID_FORMA WHERE fp.TIPO = 'D' AND ") +
+                       vendasDoLote
+                 : QStringLiteral("SELECT SUM(vm.DINHEIRO - COALESCE(vm.TROCO, 0)) FROM VENDAS_MASTER "
+                                  "vm WHERE EXISTS (SELECT 1 FROM VENDAS_FPG vf JOIN FORMA_PAGAMENTO "
+                                  "fp ON fp.CODIGO = vf.ID_FORMA WHERE vf.VENDAS_MASTER = vm.CODIGO "
+                                  "AND fp.TIPO = 'D' AND vf.ID_FORMA <> 9) AND ") +
+                       vendasDoLote,
+            p)
             .toDouble();
     return entradas + recebidos + vendas;
 }
@@ -260,8 +266,8 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
                                             {{"E", sessao_.Empresa}})
                                .toInt();
     TMovimentoGravado r;
-    r.Data = QDate::currentDate();
-    r.Hora = QTime::currentTime();
+    r.Data = sessao_.Hoje();
+    r.Hora = sessao_.Hora();
     data::TTransactionGuard guarda(banco);
     r.Codigo = proximoCodigo(banco, "CONTAS_MOVIMENTO");
     const double entrada = sangria ? 0 : m.Valor, saida = sangria ? m.Valor : 0;
@@ -284,7 +290,7 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
                                            {"SAI", saida},
                                            {"HIST", m.Historico.left(50)},
                                            {"PLANO", plano},
-                                           {"HORA", QTime::currentTime()},
+                                           {"HORA", sessao_.Hora()},
                                            {"U", sessao_.Usuario},
                                            {"CONTA", caixaGeral},
                                            {"FPG", FormaDinheiro()}});

@@ -5,6 +5,7 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
@@ -24,18 +25,21 @@ QSqlQuery consultaResumo(data::TConnection& banco, const QString& sql, const QVa
     return data::ExecQuery(banco, sql, params);
 }
 
-// The five parts of a shift: opening, supplies, withdrawals, receipts and sales.
+// The five parts of a shift: opening, supplies, withdrawals, receipts and sales. Each starts from
+// the session's own rows (movements, receipts and sales by their session's index), the outer
+// joins keeping that order whatever the tables' statistics say; "FKVENDA + 0" keeps the index of
+// every sale's movements, whose 0 matches each opening of the shop's years, out of the plan.
 const char* const kLinhasResumo =
     "SELECT HISTORICO, TIPO, ENTRADA, SAIDA FROM ("
     " SELECT CAST('ABERTURA DE CAIXA' AS VARCHAR(100)) HISTORICO, CAST('D' AS VARCHAR(1)) TIPO,"
     "  COALESCE(SUM(ENTRADA), 0) ENTRADA, CAST(0 AS NUMERIC(18,2)) SAIDA FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U1 AND LOTE = :L1 AND FKVENDA = 0 AND HISTORICO = 'ABERTURA DE CAIXA'"
+    "  WHERE ID_USUARIO = :U1 AND LOTE = :L1 AND FKVENDA + 0 = 0 AND HISTORICO = 'ABERTURA DE CAIXA'"
     " UNION ALL"
     " SELECT 'SUPRIMENTO DE CAIXA', 'D', COALESCE(SUM(ENTRADA), 0), 0 FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U2 AND LOTE = :L2 AND FKVENDA = 0 AND HISTORICO <> 'ABERTURA DE CAIXA'"
+    "  WHERE ID_USUARIO = :U2 AND LOTE = :L2 AND FKVENDA + 0 = 0 AND HISTORICO <> 'ABERTURA DE CAIXA'"
     " UNION ALL"
     " SELECT HISTORICO, 'D', 0, SUM(SAIDA) FROM CONTAS_MOVIMENTO"
-    "  WHERE ID_USUARIO = :U3 AND LOTE = :L3 AND FKVENDA = 0 GROUP BY HISTORICO"
+    "  WHERE ID_USUARIO = :U3 AND LOTE = :L3 AND FKVENDA + 0 = 0 GROUP BY HISTORICO"
     " UNION ALL"
     " SELECT LEFT('REC.' || COALESCE(p.RAZAO, ''), 100), fp.TIPO, SUM(r.VALOR_RECEBIDO), 0"
     "  FROM CRRECEBIMENTO r LEFT JOIN CRECEBER c ON c.CODIGO = r.FKRECEBER"
@@ -43,11 +47,11 @@ const char* const kLinhasResumo =
     "r.FK_FORMA_PGTO"
     "  WHERE r.FKUSUARIO = :U4 AND r.ID_SUBCAIXA = :L4 GROUP BY p.RAZAO, fp.TIPO"
     " UNION ALL"
-    " SELECT fp.DESCRICAO, fp.TIPO, SUM(vf.TOTAL), 0 FROM VENDAS_FPG vf"
-    "  JOIN VENDAS_MASTER vm ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = "
-    "vf.ID_FORMA"
-    "  WHERE vm.FK_USUARIO = :U5 AND vm.LOTE = :L5 AND vf.VALOR > 0 AND vf.SITUACAO = 'F' AND vf.ID_FORMA <> "
-    "9"
+    " SELECT fp.DESCRICAO, fp.TIPO, SUM(vf.TOTAL), 0 FROM VENDAS_MASTER vm"
+    "  LEFT JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO"
+    "  LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA"
+    "  WHERE vm.LOTE = :L5 AND vm.FK_USUARIO = :U5 AND fp.CODIGO IS NOT NULL AND vf.VALOR > 0"
+    "  AND vf.SITUACAO = 'F' AND vf.ID_FORMA <> 9"
     "  GROUP BY fp.DESCRICAO, fp.TIPO"
     ") WHERE ENTRADA > 0 OR SAIDA > 0";
 
@@ -104,7 +108,7 @@ void TServicoResumoCaixa::RefazResumo(int caixa) {
              {"L", lote_},
              {"U", usuario_},
              {"CX", caixa},
-             {"DH", QDateTime::currentDateTime()},
+             {"DH", sessao_.AgoraLocal()},
              {"T", l.Tipo.left(1)},
              {"H", l.Historico.left(100)},
              {"E", sessao_.Empresa},
@@ -142,10 +146,12 @@ TEntradaResumo TServicoResumoCaixa::Entrada() const {
     }
     e.Crediario =
         data::ExecScalar(sessao_.Banco(),
-                         "SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM VENDAS_FPG vf "
-                         "WHERE vf.TIPO = 'F' AND vf.VALOR > 0 AND vf.SITUACAO = 'F' AND vf.FK_USUARIO = :U "
-                         "AND vf.VENDAS_MASTER IN (SELECT FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND "
-                         "FKVENDA > 0)",
+                         // the sales the session's movements name, each once, then their lines ("+ 0": by the
+                         // session's index alone, not every sale's movements)
+                         "SELECT COALESCE(SUM(vf.VALOR - COALESCE(vf.TROCO, 0)), 0) FROM (SELECT DISTINCT "
+                         "FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA + 0 > 0) s LEFT JOIN "
+                         "VENDAS_FPG vf ON vf.VENDAS_MASTER = s.FKVENDA WHERE vf.TIPO = 'F' AND vf.VALOR > 0 "
+                         "AND vf.SITUACAO = 'F' AND vf.FK_USUARIO = :U",
                          {{"U", usuario_}, {"L", lote_}})
             .toDouble();
     return e;
@@ -159,7 +165,11 @@ double TServicoResumoCaixa::Sangrias() const {
 }
 
 TValoresFechamento TServicoResumoCaixa::Esperado() const {
-    return Somas({}, Entrada(), Sangrias()).Esperado;
+    // one transaction for the reads: a commit each costs a flush of the disk
+    data::TTransactionGuard leitura(sessao_.Banco());
+    const TValoresFechamento e = Somas({}, Entrada(), Sangrias()).Esperado;
+    leitura.Commit();
+    return e;
 }
 
 TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, const TEntradaResumo& e,
@@ -187,13 +197,15 @@ TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, c
 TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     TImpressaoResumo r;
     data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard leitura(banco); // the reads in one transaction, one commit
     QSqlQuery f = consultaResumo(
         banco,
-        "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_FPG vf JOIN VENDAS_MASTER vm "
-        "ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
-        ":L "
-        "AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 GROUP BY fp.DESCRICAO "
-        "ORDER BY 1",
+        "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_MASTER vm LEFT JOIN VENDAS_FPG vf ON "
+        "vf.VENDAS_MASTER = vm.CODIGO LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE "
+        "= "
+        ":L AND fp.CODIGO IS NOT NULL AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > "
+        "0 "
+        "GROUP BY fp.DESCRICAO ORDER BY 1",
         {{"L", lote_}});
     while (data::ProximaLinha(f)) {
         r.Formas << TValorResumo{f.value(0).toString(), f.value(1).toDouble()};
@@ -203,7 +215,8 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     QMap<QString, double> suprimentos;
     QSqlQuery m = consultaResumo(
         banco,
-        "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO",
+        // "+ 0": the session's rows sorted once found, not the years walked in key order
+        "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO + 0",
         {{"L", lote_}});
     while (data::ProximaLinha(m)) {
         const QString historico = m.value(0).toString();
@@ -220,7 +233,8 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         r.Suprimentos << TValorResumo{it.key(), it.value()};
     QSqlQuery l = consultaResumo(
         banco,
-        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO",
+        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO "
+        "+ 0",
         {{"L", lote_}, {"U", usuario_}});
     while (data::ProximaLinha(l)) {
         const QString historico = l.value(0).toString();
@@ -248,6 +262,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         if (it.value() > 0) r.RecebimentosPorTipo << TValorResumo{it.key(), it.value()};
     r.Entrada = Entrada();
     r.Abertura = Abertura();
+    leitura.Commit();
     return r;
 }
 
@@ -301,7 +316,7 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
          {"F", fpg.toInt()},
          {"U", usuario_},
          {"CX", caixa},
-         {"DH", QDateTime::currentDateTime()},
+         {"DH", sessao_.AgoraLocal()},
          {"E", sessao_.Empresa},
          {"S", br::ArredondaReais(dinheiroContado)}});
     guarda.Commit();
@@ -333,7 +348,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
                            {{"E", sessao_.Empresa}});
         const bool temEmpresa = data::ProximaLinha(emp);
         const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = sessao_.AgoraLocal();
         finance::InsereCaixaFechamento(
             banco,
             {{"C", codigo},
@@ -371,7 +386,7 @@ TFechamentoGravado TServicoResumoCaixa::FechamentoGravado() const {
         sessao_.Banco(),
         "SELECT FIRST 1 VALOR_FECHAMENTO, VALORCC_FECHAMENTO, VALORCD_FECHAMENTO, VALORP_FECHAMENTO, "
         "VALORC_FECHAMENTO, RVALOR_FECHAMENTO, RVALORCC_FECHAMENTO, RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, "
-        "RVALORC_FECHAMENTO FROM CAIXA WHERE RLOTE = :L AND ID_USUARIO = :U ORDER BY CODIGO",
+        "RVALORC_FECHAMENTO FROM CAIXA WHERE RLOTE = :L AND ID_USUARIO = :U ORDER BY CODIGO + 0",
         {{"L", lote_}, {"U", usuario_}});
     if (!data::ProximaLinha(q)) return f;
     const auto v = [&q](int i) { return q.value(i).toDouble() > 0 ? q.value(i).toDouble() : 0.0; };
@@ -397,6 +412,113 @@ QList<TTurnoCaixa> TServicoResumoCaixa::Turnos(const core::TSessao& sessao, int 
                          q.value(2).toTime().toString("hh:mm") + " - " +
                              q.value(3).toTime().toString("hh:mm")};
     return r;
+}
+
+bool TServicoResumoCaixa::Aberto() const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT COUNT(*) FROM CONTAS WHERE LOTE = :L AND SITUACAO = 'A' AND ID_USUARIO = :U",
+               {{"L", lote_}, {"U", usuario_}})
+               .toInt() > 0;
+}
+
+TRelatorioResumo TServicoResumoCaixa::Relatorio() const {
+    TRelatorioResumo r;
+    r.Aberto = Aberto();
+    if (r.Aberto) {
+        r.Linhas = Linhas();
+    } else {
+        QSqlQuery q = consultaResumo(sessao_.Banco(),
+                                     "SELECT HISTORICO, TIPO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = "
+                                     ":L AND USUARIO = :U ORDER BY FLAG, HISTORICO",
+                                     {{"L", lote_}, {"U", usuario_}});
+        while (data::ProximaLinha(q))
+            r.Linhas << TLinhaResumo{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
+                                     q.value(3).toDouble()};
+    }
+    for (const TLinhaResumo& l : r.Linhas) {
+        r.Entrada += l.Entrada;
+        r.Saida += l.Saida;
+        if (r.Aberto && l.Tipo == QLatin1String("D")) r.Dinheiro += l.Entrada - l.Saida;
+    }
+    r.Entrada = br::ArredondaReais(r.Entrada);
+    r.Saida = br::ArredondaReais(r.Saida);
+    // closed: the stored cash lines, the closing's counted cash left out
+    r.Dinheiro = br::ArredondaReais(r.Aberto ? r.Dinheiro : Dinheiro());
+    return r;
+}
+
+QList<TCaixaEmAberto> TServicoResumoCaixa::CaixasAbertos(const core::TSessao& sessao, const QDate& de,
+                                                         const QDate& ate) {
+    QSqlQuery q =
+        consultaResumo(sessao.Banco(),
+                       "SELECT c.LOTE, c.ID_USUARIO, c.CODIGO, c.DESCRICAO, u.LOGIN, c.DATA_ABERTURA "
+                       "FROM CONTAS c LEFT JOIN USUARIOS u ON u.CODIGO = c.ID_USUARIO WHERE "
+                       "c.SITUACAO = 'A' AND c.LOTE > 0 AND c.DATA_ABERTURA BETWEEN :DE AND :ATE "
+                       "ORDER BY c.DATA_ABERTURA, c.LOTE",
+                       {{"DE", de}, {"ATE", ate}});
+    QList<TCaixaEmAberto> r;
+    while (data::ProximaLinha(q)) {
+        TCaixaEmAberto c{q.value(0).toInt(),
+                         q.value(1).toInt(),
+                         q.value(2).toInt(),
+                         q.value(3).toString(),
+                         q.value(4).toString(),
+                         q.value(5).toDate(),
+                         0};
+        c.Dinheiro = TServicoResumoCaixa(sessao, c.Lote, c.Usuario).Relatorio().Dinheiro;
+        r << c;
+    }
+    return r;
+}
+
+QString TServicoResumoCaixa::HistoricoAberto(const TCaixaEmAberto& c) {
+    return QStringLiteral("CAIXA ABERTO: %1-%2 (até agora)").arg(c.Descricao, c.Login).left(50);
+}
+
+double TServicoResumoCaixa::LivroComCaixasAbertos(const core::TSessao& sessao, data::TDataSet& livro,
+                                                  data::TMemDataSet& destino, const QDate& de,
+                                                  const QDate& ate, int conta) {
+    destino.RedefineCampos();
+    for (int i = 0; i < livro.FieldCount(); ++i)
+        destino.AddField(livro.Fields(i).FieldName(), livro.Fields(i).DataType());
+    destino.CreateDataSet();
+    for (livro.First(); !livro.Eof(); livro.Next()) {
+        destino.Append();
+        for (int i = 0; i < livro.FieldCount(); ++i)
+            destino.Fields(i).SetValue(livro.Fields(i).Value());
+        destino.Post();
+    }
+    livro.First();
+    QSqlQuery e = consultaResumo(sessao.Banco(),
+                                 "SELECT e.ID_CAIXA_GERAL, c.DESCRICAO FROM EMPRESA e LEFT JOIN CONTAS c ON "
+                                 "c.CODIGO = e.ID_CAIXA_GERAL WHERE e.CODIGO = :E",
+                                 {{"E", sessao.Empresa}});
+    const bool temEmpresa = data::ProximaLinha(e);
+    const int geral = temEmpresa ? e.value(0).toInt() : 0;
+    if (conta < 0 || (conta > 0 && conta != geral)) {
+        destino.First();
+        return 0;
+    }
+    const QString nomeGeral = temEmpresa ? e.value(1).toString() : QString();
+    double total = 0;
+    const auto poe = [&destino](const char* campo, const QVariant& v) {
+        if (data::TField* f = destino.FindField(QLatin1String(campo))) f->SetValue(v);
+    };
+    for (const TCaixaEmAberto& c : CaixasAbertos(sessao, de, ate)) {
+        destino.Append();
+        poe("EMISSAO", c.Abertura);
+        poe("HISTORICO", HistoricoAberto(c));
+        poe("ENTRADA", c.Dinheiro);
+        poe("SAIDA", 0.0);
+        poe("FKCONTA", geral);
+        poe("VIRTUAL_CONTA", nomeGeral);
+        poe("RLOTE", c.Lote);
+        destino.Post();
+        total += c.Dinheiro;
+    }
+    destino.First();
+    return br::ArredondaReais(total);
 }
 
 } // namespace qelt::pos

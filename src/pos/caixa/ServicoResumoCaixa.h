@@ -7,8 +7,10 @@
 #include <QString>
 
 namespace qelt::data {
+class TDataSet;
+class TMemDataSet;
 class TQuery;
-}
+} // namespace qelt::data
 
 namespace qelt::pos {
 
@@ -77,6 +79,23 @@ struct TTurnoCaixa {
     QString Descricao, Periodo; // Periodo: "hh:mm - hh:mm"
 };
 
+// A till still open: its session's cash so far, as its closing would book it.
+struct TCaixaEmAberto {
+    int Lote = 0, Usuario = 0, Conta = 0;
+    QString Descricao, Login;
+    QDate Abertura;
+    double Dinheiro = 0;
+};
+
+// What the till's reports show of a session, open or closed: while open, the lines its closing
+// would store, as the PDV's closing shows them; once closed, the lines stored.
+struct TRelatorioResumo {
+    bool Aberto = false;
+    QList<TLinhaResumo> Linhas;
+    double Entrada = 0, Saida = 0;
+    double Dinheiro = 0; // the cash of the lines, the closing line left out
+};
+
 // A finalization refused: nothing was written.
 class EFechamentoRecusado : public Exception {
 public:
@@ -126,6 +145,23 @@ public:
     TFechamentoGravado FechamentoGravado() const;
 
     static QList<TTurnoCaixa> Turnos(const core::TSessao& sessao, int usuario, const QDate& dia);
+
+    // Whether the session's till is still open.
+    bool Aberto() const;
+    TRelatorioResumo Relatorio() const;
+    // The tills still open that were opened in the period, each with its session's cash so far.
+    static QList<TCaixaEmAberto> CaixasAbertos(const core::TSessao& sessao, const QDate& de,
+                                               const QDate& ate);
+    // A till's line for the cash book's listings ("CAIXA ABERTO: ..."): what its closing entry
+    // will book into the company's general cash account.
+    static QString HistoricoAberto(const TCaixaEmAberto& c);
+    // The cash book's rows as `livro` lists them, then a row for each till still open that was
+    // opened in the period, in the company's general cash account (conta: the listing's
+    // account filter, 0 for every account, -1 for no till's row). Returns the open tills' cash
+    // added.
+    static double LivroComCaixasAbertos(const core::TSessao& sessao, data::TDataSet& livro,
+                                        data::TMemDataSet& destino, const QDate& de, const QDate& ate,
+                                        int conta);
 
 private:
     core::TSessao sessao_;

@@ -50,7 +50,7 @@ TDevolucaoVenda::TDevolucaoVenda(core::TSessao sessao) : sessao_(std::move(sessa
 void TDevolucaoVenda::Nova() {
     cab_ = TCabecalhoDevolucao{};
     cab_.Codigo = proximoCodigoDevolucao(sessao_.Banco(), "DEVOLUCAO_MASTER");
-    cab_.Data = QDate::currentDate();
+    cab_.Data = sessao_.Hoje();
     armazenada_ = false;
 }
 
@@ -485,8 +485,8 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
     const QVariant nulo(QMetaType::fromType<int>());
     finance::InsereCaixaDevolucao(
         banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
-                {"EM", QDate::currentDate()},
-                {"H", QTime::currentTime()},
+                {"EM", sessao_.Hoje()},
+                {"H", sessao_.Hora()},
                 {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
                 {"DOC", QString::number(cab_.Venda)},
                 {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
@@ -501,8 +501,8 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
                 .Caixa = caixa.Codigo,
                 .Usuario = sessao_.Usuario,
                 .Lote = caixa.Lote,
-                .Data = QDate::currentDate(),
-                .Hora = QTime::currentTime(),
+                .Data = sessao_.Hoje(),
+                .Hora = sessao_.Hora(),
                 .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),
                 .Entrada = 0,
                 .Saida = cab_.Total});

@@ -633,7 +633,7 @@ bool TServicoFechaVenda::VerificaPrazoConta(int venda, const TPerguntasFechament
     const double entradas = numFecha(
         banco,
         " select sum(entrada)from pessoa_conta  where entrada>0 and fkpessoa=:id and data_emissao>:data",
-        {{"id", id}, {"data", QDate::currentDate().addDays(-prazo)}});
+        {{"id", id}, {"data", sessao_.Hoje().addDays(-prazo)}});
     if (entradas != 0) return true;
     avisaFecha(p, "ATENÇÃO! EXISTEM DÉBITOS A MAIS DE " + QString::number(prazo) +
                       " DIAS\rEM NOME DESTE CLIENTE.\r"

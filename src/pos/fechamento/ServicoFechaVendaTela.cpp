@@ -129,7 +129,7 @@ void TServicoFechaVenda::EstornaFinanceiro(int venda) {
 void TServicoFechaVenda::GravaHoraVenda(int venda) {
     data::TTransactionGuard g(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(), "update vendas_master set hora=:hora where codigo=:codigo",
-                        {{"hora", QTime::currentTime()}, {"codigo", venda}});
+                        {{"hora", sessao_.Hora()}, {"codigo", venda}});
     g.Commit();
 }
 

@@ -117,7 +117,7 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
     vm.ParamByName("V").SetAsInteger(venda);
     vm.Open();
     if (!vm.IsEmpty() && vm.FieldByName("SITUACAO").AsString() == QLatin1String("F")) {
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = sessao_.AgoraLocal();
         finance::GravaMovimentoVenda(banco,
                                      {.Caixa = sessao_.Caixa,
                                       .Usuario = sessao_.Usuario,
@@ -139,7 +139,8 @@ void TServicoFinalizaVenda::ConfereVendaAberta(int venda) {
 bool TServicoFinalizaVenda::ChecaEstoqueFiscal(int venda) const {
     return data::ExecScalar(sessao_.Banco(),
                             "select count(*) qtd FROM VENDAS_DETALHE VD left join produto pro on "
-                            "pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO and pro.qtd_fiscal<vd.qtd",
+                            "pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO and pro.qtd_fiscal<vd.qtd and "
+                            "COALESCE(pro.servico, 'N') <> 'S'",
                             {{"CODIGO", venda}})
                .toInt() > 0;
 }

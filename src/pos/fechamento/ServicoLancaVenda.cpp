@@ -212,7 +212,7 @@ void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {
     const qint64 parcela = br::Centavos(l.Valor / n);
     const qint64 taxa = br::Centavos(taxaTotal / n);
     const qint64 taxaArredondada = br::Centavos(taxaTotal);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QString codigoVenda = QString::number(venda);
     const QVariant contaTaxa = credito && !(f.ContaDestino.toInt() >= 1) ? e.CaixaGeral : f.ContaDestino;
     data::TConnection& banco = sessao_.Banco();
@@ -226,7 +226,7 @@ void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {
         QVariantMap base{{"EMISSAO", emissao},
                          {"EMPRESA", sessao_.Empresa},
                          {"DOC", codigoVenda},
-                         {"HORA", QTime::currentTime()},
+                         {"HORA", sessao_.Hora()},
                          {"USUARIO", sessao_.Usuario},
                          {"FPG", QString::number(f.Codigo)},
                          {"ECARTAO", credito ? QStringLiteral("C") : QStringLiteral("D")},

@@ -55,16 +55,89 @@ void TServicoCFeSat::EnviaCFeSAT(fiscal::sat::TVizeSAT& sat) {
     }
 }
 
+namespace {
+
+// What the device says of a session: it emitted that sale (6000), it surely did not (its own
+// refusal of the sale, or no such session), or nothing that settles it.
+enum class TSessaoSat { Emitiu, NaoEmitiu, Incerta };
+
+TSessaoSat LeSessao(const fiscal::sat::TVizeSAT& sat, int sessao) {
+    const int codigo = sat.Resposta.codigoDeRetorno();
+    if (sat.Resposta.numeroSessao() != sessao)
+        return codigo == 11003 ? TSessaoSat::NaoEmitiu : TSessaoSat::Incerta;
+    if (codigo == 6000) return TSessaoSat::Emitiu;
+    if ((codigo > 6000 && codigo < 7000) || codigo == 11003) return TSessaoSat::NaoEmitiu;
+    return TSessaoSat::Incerta;
+}
+
+// Asks the device for the session; a failed or garbled answer leaves it unsettled.
+TSessaoSat ConsultaSessao(fiscal::sat::TVizeSAT& sat, int sessao) {
+    try {
+        sat.ConsultarNumeroSessao(sessao);
+    } catch (const std::exception&) {
+        return TSessaoSat::Incerta;
+    }
+    return LeSessao(sat, sessao);
+}
+
+} // namespace
+
 void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e) {
     sat.DesInicializar();
     sat.Inicializar();
     if (!sat.ConsultarSAT().contains(QLatin1String("8000"))) throw ECFeSat(sat.ConsultarSAT());
+    data::TConnection& banco = sessao_.Banco();
+    // An earlier send of this sale that no answer settled: its CF-e, if the device made one, is
+    // recorded and never made twice.
+    if (const int pendente = dfe::SessaoSatPendente(banco, e.Venda)) {
+        switch (ConsultaSessao(sat, pendente)) {
+        case TSessaoSat::Emitiu:
+            gravaEmitido(sat, e);
+            return;
+        case TSessaoSat::NaoEmitiu: {
+            data::TTransactionGuard g(banco);
+            dfe::GravaSessaoSatPendente(banco, e.Venda, 0);
+            g.Commit();
+            break;
+        }
+        case TSessaoSat::Incerta:
+            throw ECFeSat(
+                QStringLiteral("O SAT ainda não disse o que fez do envio anterior desta venda (sessão "
+                               "%1): a venda não será enviada de novo antes disso.\r\nVerifique o SAT "
+                               "e tente outra vez.")
+                    .arg(pendente));
+        }
+    }
     PreencheCFeSAT(sat, e.Venda, e.IdCaixa);
     if (e.Progresso) e.Progresso();
-    EnviaCFeSAT(sat);
-    if (sat.Resposta.codigoDeRetorno() != 6000)
+    QString falhaEnvio;
+    try {
+        EnviaCFeSAT(sat);
+    } catch (const ECFeSat& x) {
+        falhaEnvio = x.Message();
+    }
+    const int sessao = sat.numeroSessao();
+    TSessaoSat situacao = falhaEnvio.isEmpty() ? LeSessao(sat, sessao) : TSessaoSat::Incerta;
+    // an empty, garbled or failed answer: the device may have emitted all the same
+    if (situacao == TSessaoSat::Incerta) situacao = ConsultaSessao(sat, sessao);
+    if (situacao == TSessaoSat::Incerta) {
+        data::TTransactionGuard g(banco);
+        dfe::GravaSessaoSatPendente(banco, e.Venda, sessao);
+        g.Commit();
+        throw ECFeSat(QStringLiteral("O SAT não deu resposta que diga se emitiu o CF-e (sessão %1)%2.\r\nA "
+                                     "sessão será consultada antes de um novo envio da venda.")
+                          .arg(sessao)
+                          .arg(falhaEnvio.isEmpty() ? QString() : QStringLiteral(": ") + falhaEnvio));
+    }
+    if (situacao == TSessaoSat::NaoEmitiu) {
+        if (!falhaEnvio.isEmpty()) throw ECFeSat(falhaEnvio);
         throw ECFeSat(
             QStringLiteral("%1 - %2").arg(sat.Resposta.codigoDeErro()).arg(sat.Resposta.mensagemRetorno()));
+    }
+    gravaEmitido(sat, e);
+}
+
+void TServicoCFeSat::gravaEmitido(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e) {
     // Recorded before the extract: the device has issued it whatever the printer does.
     static const QRegularExpression naoDigito(QStringLiteral("\\D"));
     const QString chave = QString(sat.CFe.infCFe.ID).remove(naoDigito);

@@ -59,6 +59,7 @@ public:
 
 private:
     void sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e);
+    void gravaEmitido(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e);
     core::TSessao sessao_;
     int lote_;
 };

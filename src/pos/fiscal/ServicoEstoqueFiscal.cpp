@@ -18,7 +18,9 @@ QList<TItemSemFiscal> TServicoEstoqueFiscal::Itens(int venda) const {
     q.prepare(
         "SELECT vd.CODIGO, vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, p.QTD_FISCAL, vd.PRECO, vd.TOTAL "
         "FROM VENDAS_DETALHE vd JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO "
-        "WHERE vd.FKVENDA = :CODIGO AND COALESCE(p.QTD_FISCAL, 0) < vd.QTD ORDER BY vd.ITEM");
+        "WHERE vd.FKVENDA = :CODIGO AND COALESCE(p.QTD_FISCAL, 0) < vd.QTD AND COALESCE(p.SERVICO, 'N') <> "
+        "'S' "
+        "ORDER BY vd.ITEM");
     q.bindValue(":CODIGO", venda);
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     QList<TItemSemFiscal> r;

@@ -32,19 +32,18 @@ void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal) {
     core::TServicoConfiguracoes::ZeraLayoutsTerminal(c, terminal);
 }
 
-void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote) {
-    data::ExecStatement(
-        c,
-        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = CURRENT_DATE, FK_CAIXA = "
-        ":CX, LOTE = :L WHERE CODIGO = :C",
-        {{"CX", caixa}, {"L", lote}, {"C", venda}});
+void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote, const QDate& hoje) {
+    data::ExecStatement(c,
+                        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = :D, DATA_SAIDA = :D, FK_CAIXA = "
+                        ":CX, LOTE = :L WHERE CODIGO = :C",
+                        {{"D", hoje}, {"CX", caixa}, {"L", lote}, {"C", venda}});
 }
 
-void FechaPrevendaPDV(data::TConnection& c, int venda, int caixa, int lote) {
+void FechaPrevendaPDV(data::TConnection& c, int venda, int caixa, int lote, const QDate& hoje) {
     data::ExecStatement(c,
-                        "UPDATE VENDAS_MASTER SET SITUACAO = 'G', DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = "
-                        "CURRENT_DATE, FK_CAIXA = :CX, LOTE = :L WHERE CODIGO = :C",
-                        {{"CX", caixa}, {"L", lote}, {"C", venda}});
+                        "UPDATE VENDAS_MASTER SET SITUACAO = 'G', DATA_EMISSAO = :D, DATA_SAIDA = :D, "
+                        "FK_CAIXA = :CX, LOTE = :L WHERE CODIGO = :C",
+                        {{"D", hoje}, {"CX", caixa}, {"L", lote}, {"C", venda}});
 }
 
 QString NomeVendedorVenda(data::TConnection& c, int venda) {

@@ -17,9 +17,9 @@ bool HaNFCeOfflineAnterior(data::TConnection& c);
 // Receipt layouts written 0 where empty.
 void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal);
 // An open sale taken up again: today's dates, this till and batch.
-void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote);
+void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote, const QDate& hoje);
 // A pre-sale closed ("G") with today's dates, this till and batch.
-void FechaPrevendaPDV(data::TConnection& c, int venda, int caixa, int lote);
+void FechaPrevendaPDV(data::TConnection& c, int venda, int caixa, int lote, const QDate& hoje);
 QString NomeVendedorVenda(data::TConnection& c, int venda);
 double PrecoGradePDV(data::TConnection& c, int grade);
 int QtdItensVenda(data::TConnection& c, int venda);

@@ -135,6 +135,14 @@ TChecagemItem ChecaItem(const TProdutoChecado& produto, double preco, double q, 
             return r;
         }
     }
+    // said when the item is added, not first when the paid sale's NFC-e is refused; a service
+    // has no stock
+    if (regras.ExigeEstoqueFiscal && !produto.Servico && produto.QtdFiscal < produto.QtdFiscalNaVenda + q) {
+        r.Recusa = TRecusaItem::EstoqueFiscal;
+        r.Mensagem = QStringLiteral("Produto sem estoque fiscal! Saldo fiscal: ") +
+                     br::FormataDecimalLivre(produto.QtdFiscal - produto.QtdFiscalNaVenda);
+        return r;
+    }
     // The percentage is compared as the operator reads it, not with binary noise.
     const auto descontoDado = [&](double base) {
         return br::ArredondarMeioAcima(100.0 - preco / base * 100.0, 6);

@@ -64,10 +64,12 @@ enum class TRecusaItem {
     Kit,
     EstoqueNegativo,
     EstoqueInsuficiente,
+    EstoqueFiscal,
     Grade,
     Promocao,
     DescontoMaximo,
     VendaEncerrada, // the sale is no longer open (finished elsewhere)
+    CaixaFechado,   // the till the screen sells in was closed elsewhere; the sale stays open
 };
 struct TChecagemItem {
     TRecusaItem Recusa = TRecusaItem::Nenhuma;
@@ -77,12 +79,14 @@ struct TChecagemItem {
 struct TProdutoChecado {
     TPrecosProduto Precos;
     double QtdAtual = 0;
-    double Desconto = 0; // maximum discount, percent
+    double QtdFiscal = 0, QtdFiscalNaVenda = 0; // the fiscal stock, and what the sale holds of it
+    double Desconto = 0;                        // maximum discount, percent
     bool Servico = false, Grade = false;
 };
 struct TRegrasEmpresa {
     bool BloquearEstoqueNegativo = false;
     bool DescontoProdPromo = false;
+    bool ExigeEstoqueFiscal = false; // the company's "Exibe estoque fiscal": the NFC-e needs it
 };
 // The checks before an item is written; qtdGrade is the chosen grid row's stock (0 without).
 TChecagemItem ChecaItem(const TProdutoChecado& produto, double preco, double q, double virtualPreco,

@@ -2,6 +2,7 @@
 
 #include "core/DireitosServicos.h"
 #include "core/ServicoUsuarios.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "finance/ContasCaixa.h"
 #include "finance/Titulos.h"
 #include "pos/venda/EstoqueItensVenda.h"
@@ -26,8 +27,8 @@ QSqlQuery consultaComando(data::TConnection& banco, const QString& sql, const QV
     return data::ExecQuery(banco, sql, params);
 }
 
-QString horaComando() {
-    return QTime::currentTime().toString("hh:mm:ss");
+QString horaComando(const core::TSessao& sessao) {
+    return sessao.Hora().toString("hh:mm:ss");
 }
 
 } // namespace
@@ -36,9 +37,9 @@ TServicoComandosVenda::TServicoComandosVenda(core::TSessao sessao) : sessao_(std
 
 QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
     if (venda <= 0) return {};
-    QSqlQuery q =
-        consultaComando(sessao_.Banco(), "select NUMERO, SITUACAO from nfce_master where fk_venda=:venda",
-                        {{"venda", venda}});
+    QSqlQuery q = consultaComando(sessao_.Banco(),
+                                  "select NUMERO, SITUACAO, CHAVE from nfce_master where fk_venda=:venda",
+                                  {{"venda", venda}});
     if (!data::ProximaLinha(q)) return {};
     const QVariant situacao = q.value(1);
     const QString s = situacao.toString();
@@ -46,7 +47,10 @@ QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
         modo == TModoAvisoNfce::CancelaVenda ? !situacao.isNull() && s != "C" : s != "C" && s != "O";
     if (!avisa) return {};
     // authorised, issued offline, duplicate or denied: the number is taken by a real document
-    const bool emitida = s == "T" || s == "O" || s == "D" || s == "X";
+    // an "O" row keyed for the online road is a refused attempt, not a document handed over
+    const QString chave = q.value(2).toString().trimmed();
+    const bool offline = s == "O" && (chave.size() != 44 || chave.at(34) == u'9');
+    const bool emitida = s == "T" || offline || s == "D" || s == "X";
     if (!emitida)
         return "Existe NFC-e desta venda que não foi emitida: a tentativa falhou e nada foi autorizado nem "
                "emitido em contingência.\r\nNúmero NFCe...:" +
@@ -71,7 +75,7 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     // The log row names a removal that happened: it is stored with it, not before it.
     data::TTransactionGuard guarda(banco);
     core::RegistraLog(banco, {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), usuario,
-                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando()});
+                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando(sessao_)});
     TServicoVenda venda_(sessao_);
     venda_.RemoveItem(r.Item);
     const double soma =
@@ -163,20 +167,37 @@ void TServicoComandosVenda::exigeVendaDoUsuario(int venda) const {
 
 void TServicoComandosVenda::exigeSemNfce(int venda) const {
     // an authorised or contingency note is a document of record: only its fiscal cancellation
-    // undoes it, and a duplicate may be one the authority holds
+    // undoes it, and a duplicate may be one the authority holds. An "O" whose key is no
+    // contingency one (tpEmis 9) is an online attempt the authority refused: its number is voided
+    // when the sale is cancelled.
     const QVariantMap n =
         data::ExecRow(sessao_.Banco(),
-                      "SELECT FIRST 1 NUMERO, SITUACAO FROM NFCE_MASTER WHERE FK_VENDA = :V AND "
+                      "SELECT FIRST 1 NUMERO, SITUACAO, CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V AND "
                       "SITUACAO IN ('T', 'O', 'D') ORDER BY CODIGO DESC",
                       {{"V", venda}});
-    if (!n.isEmpty())
+    const QString chave = n.value("CHAVE").toString().trimmed();
+    const bool recusada = n.value("SITUACAO").toString().trimmed() == QLatin1String("O") &&
+                          !(chave.size() == 44 && chave.at(34) == u'9');
+    if (!n.isEmpty() && !recusada)
         throw EVendaComNfce(QStringLiteral("A venda %1 tem a NFC-e %2 emitida: cancele a NFC-e pela lista de "
                                            "NFC-e antes. Nada foi alterado.")
                                 .arg(venda)
                                 .arg(n.value("NUMERO").toString()));
 }
 
-void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
+QString TServicoComandosVenda::MensagemSemEntregador() {
+    return QStringLiteral("Informe o entregador do pedido no quadro \"Entregador\" da tela de delivery "
+                          "(botão \"...\"). Os entregadores são cadastrados em Pessoas › Entregador.");
+}
+
+QString TServicoComandosVenda::MensagemNumeroAInutilizar(int numero) {
+    return QStringLiteral("A NFC-e nº %1 desta venda não foi autorizada: o número fica para inutilizar em "
+                          "Fiscal › Listar NFC-e, aba Gravados, F3 Inutilizar.")
+        .arg(numero);
+}
+
+int TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
+    int aInutilizar = 0;
     data::TConnection& banco = sessao_.Banco();
     exigeVendaDoUsuario(venda);
     {
@@ -199,16 +220,18 @@ void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const
                                                                              : "A";
             data::ExecStatement(
                 banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
-                {{"S", QString::fromLatin1(situacaoNova)}, {"H", horaComando()}, {"V", venda}});
+                {{"S", QString::fromLatin1(situacaoNova)}, {"H", horaComando(sessao_)}, {"V", venda}});
             if (destino == TDestinoVenda::Cancelada && troca == "S")
                 data::ExecStatement(banco, "delete from TROCA_PDV where FK_VENDA=:id", {{"id", venda}});
             moveEstoque(venda, "E");
+            if (destino == TDestinoVenda::Cancelada) aInutilizar = dfe::DeixaNFCeParaInutilizar(banco, venda);
         }
         if (!mesa.isNull() && mesa.toInt() > 0)
             data::ExecStatement(banco, "UPDATE MESAS SET SITUACAO = 'L' WHERE CODIGO = :M",
                                 {{"M", mesa.toInt()}});
         guarda.Commit();
     }
+    return aInutilizar;
 }
 
 void TServicoComandosVenda::RetomaVenda(int venda) {
@@ -217,7 +240,7 @@ void TServicoComandosVenda::RetomaVenda(int venda) {
     moveEstoque(venda, "S");
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET DATA_EMISSAO = :D, DATA_SAIDA = :D2 WHERE CODIGO = :V",
-                        {{"D", QDate::currentDate()}, {"D2", QDate::currentDate()}, {"V", venda}});
+                        {{"D", sessao_.Hoje()}, {"D2", sessao_.Hoje()}, {"V", venda}});
     guarda.Commit();
 }
 
@@ -230,8 +253,8 @@ int TServicoComandosVenda::NovaTroca(int venda, int lote, int operador) {
         "INSERT INTO TROCA_PDV (CODIGO, DATE_TROCA, HORA_TROCA, FK_VENDA, LOTE_PDV, OPERADOR) VALUES "
         "(:C, :D, :H, :V, :L, :O)",
         {{"C", codigo},
-         {"D", QDate::currentDate()},
-         {"H", horaComando()},
+         {"D", sessao_.Hoje()},
+         {"H", horaComando(sessao_)},
          {"V", venda},
          {"L", lote},
          {"O", operador}});
@@ -287,7 +310,8 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
             QStringLiteral("Vá é em configurações e informe o código do cliente Consumidor Final!"));
     QSqlQuery v =
         consultaComando(banco,
-                        "SELECT vm.FEZ_TROCA, vm.VALOR_TROCA, vm.TOTAL, vm.ID_CLIENTE, vm.NOME, p.RAZAO "
+                        "SELECT vm.FEZ_TROCA, vm.VALOR_TROCA, vm.TOTAL, vm.ID_CLIENTE, vm.NOME, p.RAZAO, "
+                        "vm.FK_ENTREGADOR "
                         "FROM VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = "
                         "vm.ID_CLIENTE WHERE vm.CODIGO = :V",
                         {{"V", p.Venda}});
@@ -298,6 +322,8 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
             "Para realizar a troca, o valor da venda precisa ser maior que os itens devolvidos!"));
     if (p.Delivery && v.value(3).toInt() == padrao.toInt())
         throw EPagamentoRecusado(QStringLiteral("Informe o Cliente!"));
+    // the home delivery's note names who carries it: said before the payment, not by the refusal
+    if (p.Delivery && v.value(6).toInt() <= 0) throw EPagamentoRecusado(MensagemSemEntregador());
     if (v.value(4).toString().isEmpty()) {
         data::TTransactionGuard guarda(banco);
         data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET NOME = :N WHERE CODIGO = :V",
@@ -311,6 +337,8 @@ void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAbe
     data::TTransactionGuard guarda(banco);
     // another terminal may have finished it: its paid lines are not emptied
     TravaVendaAberta(banco, venda);
+    // nor is it paid into a till another terminal closed
+    if (lote > 0) ExigeCaixaAberto(banco, sessao_.Lote == lote ? sessao_.Caixa : 0, lote);
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE, 0) = 0",
                         {{"LOTE", lote}, {"CODIGO", venda}});

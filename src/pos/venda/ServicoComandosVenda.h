@@ -72,8 +72,12 @@ public:
     // Cancel, freeze, pre-sale and simple quote. `mesa` is the table or room freed (null: none).
     // Items of service orders ("OS" = "S") keep their stock. Another user's sale needs a supervisor;
     // a finished sale or one with an issued NFC-e is refused (EVendaEncerrada, EVendaComNfce), and
-    // only an open sale is frozen or kept as a pre-sale or quote.
-    void EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa = {});
+    // only an open sale is frozen or kept as a pre-sale or quote. A cancelled sale's NFC-e that the
+    // authority never took leaves its number to void: returns that number (0 when none).
+    int EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa = {});
+    static QString MensagemSemEntregador();
+    // What the operator is told of that number.
+    static QString MensagemNumeroAInutilizar(int numero);
     // A frozen sale brought back: its stock taken again and the sale dated today.
     void RetomaVenda(int venda);
 
@@ -87,11 +91,12 @@ public:
     // Returns the rows written.
     int RepreciaTabela(int venda, int tabela);
 
-    // The payment's checks, then the customer's name on a sale without one; raises
-    // EPagamentoRecusado with nothing written.
+    // The payment's checks (a delivery has its own customer and its deliverer), then the
+    // customer's name on a sale without one; raises EPagamentoRecusado with nothing written.
     void PreparaPagamento(const TPagamentoVenda& p);
     // Before a closing screen opens: the till batch on a sale without one, payment lines
     // not paid through TEF back to 0, and seller 1 on a sale without one (open till only).
+    // A batch closed on another terminal raises ECaixaFechado with nothing written.
     void PreparaFechamento(int venda, int lote, bool caixaAberto);
 
     // The till closed after the summary's finalization: the open sale's money records

@@ -1,5 +1,7 @@
 #include "pos/venda/ServicoVenda.h"
 
+#include "pos/venda/VendaAberta.h"
+
 #include "core/BuscaPorParte.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
@@ -65,8 +67,8 @@ QString textoVenda(const QSqlQuery& q, const char* coluna) {
 
 // Today only for a price with a promotion: the clock's time zone costs a look at the system's
 // files, and a promotion is the only rule that reads the date.
-QDate hojeSePromocao(const TPrecosProduto& p) {
-    return p.FimPromocao.isValid() ? QDate::currentDate() : QDate();
+QDate hojeSePromocao(const core::TSessao& sessao, const TPrecosProduto& p) {
+    return p.FimPromocao.isValid() ? sessao.Hoje() : QDate();
 }
 
 const QString kColunasPesquisa = QStringLiteral(
@@ -239,7 +241,7 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
         v.Grade = t(24);
         v.Serial = t(25);
         v.PrefixoBalanca = t(26);
-        if (!hoje.isValid()) hoje = hojeSePromocao(v.Precos);
+        if (!hoje.isValid()) hoje = hojeSePromocao(sessao_, v.Precos);
         v.VirtualPreco = VirtualPreco(v.Precos, quantidade, hoje);
         if (inicioItem && r.isEmpty()) *inicioItem = lerInicioItem(q, 27);
         r << v;
@@ -328,7 +330,7 @@ int TServicoVenda::InsereVenda(const TNovaVenda& v) {
     const QVariant vendedorUsuario =
         escalarVenda(banco, " select FK_VENDEDOR from USUARIOS where codigo=:id", {{"id", sessao_.Usuario}});
     const int vendedor = vendedorUsuario.isNull() ? config_.VendedorPadrao : vendedorUsuario.toInt();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     data::ExecStatement(
         banco,
         "INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
@@ -354,7 +356,7 @@ int TServicoVenda::InsereVenda(const TNovaVenda& v) {
          {"FK_MESA", v.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(v.FkMesa.toInt())},
          {"LOTE", v.Lote},
          {"TELA", v.Tela},
-         {"HORA", QTime::currentTime().toString("hh:mm:ss")},
+         {"HORA", sessao_.Hora().toString("hh:mm:ss")},
          {"ESTOQUE", politica_.EstoqueNaEntrada ? "S" : "N"}});
     guarda.Commit();
     return codigo;
@@ -460,6 +462,14 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
         l->finish();
     }
     recusaNfce(inicio.Nfce);
+    // the till may have been closed on another terminal since this screen opened it
+    if (sessao_.Lote > 0) {
+        try {
+            ExigeCaixaAberto(banco, sessao_.Caixa, sessao_.Lote);
+        } catch (const ECaixaFechado& e) {
+            throw EItemRecusado(TRecusaItem::CaixaFechado, e.Message());
+        }
+    }
     // Read in the item's own unit of work: a sale another program finished (or froze, or
     // cancelled) meanwhile takes no more items.
     if (inicio.TemVenda && inicio.Situacao != QLatin1String("X"))
@@ -479,15 +489,24 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
     TProdutoChecado chk;
     chk.Precos = pr.Precos;
     chk.QtdAtual = pr.QtdAtual;
+    chk.QtdFiscal = pr.QtdFiscal;
     chk.Desconto = pr.Desconto;
     chk.Servico = pr.Servico == "S";
     chk.Grade = pr.Grade == "S";
     TRegrasEmpresa regras;
     regras.BloquearEstoqueNegativo = config_.BloquearEstoqueNegativo == "S";
     regras.DescontoProdPromo = config_.DescontoProdPromo == "S";
+    regras.ExigeEstoqueFiscal = config_.ExibeEstoqueFiscal == "S";
+    if (regras.ExigeEstoqueFiscal && !chk.Servico)
+        chk.QtdFiscalNaVenda =
+            data::ExecScalar(banco,
+                             "SELECT COALESCE(SUM(QTD), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
+                             "ID_PRODUTO = :P AND COALESCE(SITUACAO, '') <> 'C'",
+                             {{"V", item.Venda}, {"P", pr.Codigo}})
+                .toDouble();
     const double qtdGrade = chk.Grade && regras.BloquearEstoqueNegativo ? QtdGrade(item.FkGrade) : 0;
     const TChecagemItem c = ChecaItem(chk, p, q, pr.VirtualPreco, regras, item.TelaAtual == "PDV", qtdGrade,
-                                      hojeSePromocao(pr.Precos));
+                                      hojeSePromocao(sessao_, pr.Precos));
     if (!c.Aceito()) throw EItemRecusado(c.Recusa, c.Mensagem);
 
     const bool fechando = item.TelaAtual == "FPG";

@@ -27,6 +27,25 @@ QString mensagem(int venda, const QString& situacao) {
 EVendaEncerrada::EVendaEncerrada(int venda, const QString& situacao)
     : Exception(mensagem(venda, situacao)), Venda(venda), Situacao(situacao) {}
 
+void ExigeCaixaAberto(data::TConnection& banco, int caixa, int lote) {
+    data::TQuery q(&banco);
+    q.SetSQL(caixa > 0 ? "SELECT DESCRICAO, SITUACAO, LOTE FROM CONTAS WHERE CODIGO = :C"
+                       : "SELECT FIRST 1 DESCRICAO, SITUACAO, LOTE FROM CONTAS WHERE LOTE = :L");
+    if (caixa > 0)
+        q.ParamByName("C").SetAsInteger(caixa);
+    else
+        q.ParamByName("L").SetAsInteger(lote);
+    q.Open();
+    if (!q.IsEmpty() && q.Fields(1).AsString().trimmed() == QLatin1String("A") &&
+        q.Fields(2).AsInteger() == lote)
+        return;
+    const QString nome = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    throw ECaixaFechado(
+        QStringLiteral("O caixa %1foi fechado em outro terminal.\r\nNada foi gravado e a venda "
+                       "continua aberta: abra um caixa (F2) para continuar.")
+            .arg(nome.isEmpty() ? QString() : nome + u' '));
+}
+
 void TravaVendaAberta(data::TConnection& banco, int venda) {
     data::TTransactionGuard g(banco);
     data::TQuery q(&banco);

@@ -93,33 +93,56 @@ const TFonte kFiscal[] = {
      "ND.ID_PRODUTO", "N.DATA_EMISSAO"},
 };
 
-// The book's movements of one company up to the end of the date (the stock on that day): (PRODUTO, EXTERNO,
-// E, S), EXTERNO 1 for NF-e items of an interstate CFOP, which fall under the product's external tax code.
+// The stock card's movements (those of kFisico) of one company up to the end of the date, the
+// stock on that day, for the inventory book and the tax files' inventory alike: (PRODUTO,
+// EXTERNO, E, S), EXTERNO 1 for NF-e items of an interstate CFOP, which fall under the product's
+// external tax code. Documents count by their company; returns and adjustments, whose rows keep
+// none, by their product's.
 const char* const kLivro[] = {
     // E_MEDIO is the quantity in the shop's units an invoice import sets; a typed item has its QTD only
     "SELECT I.FK_PRODUTO AS PRODUTO, 0 AS EXTERNO, " QTD("NULLIF(I.E_MEDIO, 0), I.QTD") " AS E, " QTD(
-        "0") " AS S FROM "
-             "COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE C.DTENTRADA <= :DATA AND "
-             "C.STATUS = 'F' AND "
-             "C.EHFISCAL = 'S' AND C.EMPRESA = :EMPRESA",
-    "SELECT NI.ID_PRODUTO, 0, 0, " QTD(
-        "NI.QTD") " FROM NFCE_DETALHE NI JOIN NFCE_MASTER NC ON NC.CODIGO = "
-                  "NI.FKVENDA WHERE NC.DATA_EMISSAO <= :DATA AND NC.SITUACAO = 'T' AND NC.FKEMPRESA = "
-                  ":EMPRESA",
-    "SELECT ND.ID_PRODUTO, CASE CF.OPERACAO WHEN 'E' THEN 1 ELSE 0 END, CASE CF.TIPO WHEN 'E' "
-    "THEN " QTD("ND.QTD") " ELSE 0 END, CASE CF.TIPO WHEN 'S' THEN " QTD(
-        "ND.QTD") " ELSE 0 END FROM NFE_DETALHE "
-                  "ND JOIN NFE_MASTER N ON N.CODIGO = ND.FKNFE JOIN CFOP CF ON CAST(CF.CODIGO AS "
-                  "VARCHAR(10)) = "
-                  "TRIM(ND.CFOP) WHERE N.DATA_EMISSAO <= :DATA AND N.SITUACAO = '2' AND N.FKEMPRESA = "
-                  ":EMPRESA AND "
-                  "CF.TIPO IN ('E', 'S') AND CF.MOV_ES = 'S'",
-    // adjustments of every company count
+        "0") " AS S FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE C.DTENTRADA <= :DATA "
+             "AND "
+             "C.STATUS = 'F' AND C.EMPRESA = :EMPRESA",
+    "SELECT D.ID_PRODUTO, 0, 0, " QTD(
+        "D.QTD") " FROM VENDAS_DETALHE D JOIN VENDAS_MASTER V ON V.CODIGO = "
+                 "D.FKVENDA WHERE COALESCE(D.OS, '') = '' AND "
+                 "COALESCE(V.SITUACAO, '') <> 'C' AND V.DATA_EMISSAO <= :DATA AND "
+                 "V.FKEMPRESA = :EMPRESA",
+    "SELECT VC.ID_PRODUTO, 0, 0, " QTD("VC.QTD") " FROM VENDAS_COMPOSICAO VC JOIN VENDAS_DETALHE D ON "
+                                                 "D.CODIGO = VC.FK_VENDA_DETALHE JOIN VENDAS_MASTER V ON "
+                                                 "V.CODIGO = D.FKVENDA WHERE COALESCE(V.SITUACAO, '') <> 'C' "
+                                                 "AND V.DATA_EMISSAO <= :DATA AND V.FKEMPRESA = :EMPRESA",
+    "SELECT ND.ID_PRODUTO, CASE CF.OPERACAO WHEN 'E' THEN 1 ELSE 0 END, CASE N.MOVIMENTO WHEN 'E' "
+    "THEN " QTD("ND.QTD") " ELSE 0 END, CASE N.MOVIMENTO WHEN 'S' THEN " QTD(
+        "ND.QTD") " ELSE 0 END FROM NFE_DETALHE ND JOIN NFE_MASTER N ON N.CODIGO = ND.FKNFE LEFT JOIN "
+                  "CFOP "
+                  "CF ON CAST(CF.CODIGO AS VARCHAR(10)) = TRIM(ND.CFOP) WHERE ND.GERA_ES = 'S' AND "
+                  "COALESCE(N.SITUACAO, '') NOT IN ('3', '5', '6') AND N.MOVIMENTO IN ('E', 'S') AND "
+                  "N.DATA_EMISSAO <= :DATA AND N.FKEMPRESA = :EMPRESA",
+    "SELECT DD.FK_PRODUTO, 0, " QTD("DD.QTD") ", 0 FROM DEVOLUCAO_DETALHE DD JOIN DEVOLUCAO_MASTER DM ON "
+                                              "DM.CODIGO = DD.FK_DEVOLUCAO JOIN PRODUTO PE ON PE.CODIGO = "
+                                              "DD.FK_PRODUTO WHERE COALESCE(DM.SITUACAO, '') <> 'C' AND "
+                                              "DM.DATA <= :DATA AND PE.EMPRESA = :EMPRESA",
+    "SELECT DC.ID_PRODUTO, 0, 0, " QTD(
+        "DC.QTD_DEVOLVIDA") " FROM DEVOLUCAO_COMPRA_D DC JOIN "
+                            "DEVOLUCA_COMPRA_M M ON M.CODIGO = "
+                            "DC.FK_DEVOLUCAO_COMPRA_M WHERE COALESCE(M.SITUACAO, "
+                            "'') <> 'C' AND M.DATA <= :DATA AND "
+                            "M.FK_EMPRESA = :EMPRESA",
     "SELECT A.FKPRODUTO, 0, CASE A.E_S WHEN 'E' THEN " QTD(
-        "A.QTD_F") " ELSE 0 END, CASE A.E_S WHEN 'S' "
-                   "THEN " QTD("A.QTD_F") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.DATA <= :DATA "
-                                          "AND A.E_S IN ('E', "
-                                          "'S') AND A.QTD_F > 0",
+        "A.QTD_A") " ELSE 0 END, CASE A.E_S WHEN 'S' "
+                   "THEN " QTD("A.QTD_A") " ELSE 0 END FROM ACERTA_ESTOQUE A JOIN PRODUTO PE ON "
+                                          "PE.CODIGO = A.FKPRODUTO WHERE A.E_S "
+                                          "IN ('E', 'S') AND COALESCE(A.TRANSACAO, '') NOT STARTING WITH "
+                                          "'NF-E ' AND "
+                                          "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO "
+                                          "VENDA ' AND A.DATA <= :DATA AND "
+                                          "PE.EMPRESA = :EMPRESA",
+    "SELECT OD.FK_PRODUTO, 0, 0, " QTD("OD.QTD") " FROM OS_DETALHE OD JOIN OS_MASTER OM ON OM.CODIGO = "
+                                                 "OD.FK_OS_MASTER WHERE COALESCE(OM.SITUACAO, '') <> 'C' AND "
+                                                 "OM.DATA_ENTRADA <= :DATA AND COALESCE(OM.FK_EMPRESA, "
+                                                 "OM.EMPRESA) = :EMPRESA",
 };
 
 #undef QTD

@@ -29,10 +29,10 @@ public:
     static TConsultaSaldo Movimentos(TSaldoEstoque tipo, const QDate& ate = {}, int produto = 0);
     // One row (PRODUTO, SALDO) per moved product: entries minus exits.
     static TConsultaSaldo Saldos(TSaldoEstoque tipo, const QDate& ate = {}, int produto = 0);
-    // The fiscal inventory of a company at a date, one row per product and tax situation with a
-    // positive balance: PRODUTO, SITUACAO (the code), TRIBUTACAO, DESCRICAO, PR_CUSTO, NCM,
-    // UNIDADE, CODBARRA, ALIQ_ICM, SALDO. `simples`: the simplified regime's CSOSN codes,
-    // otherwise the ICMS CST.
+    // The inventory of a company at a date, from the stock card's movements of that company, one
+    // row per product and tax situation with a positive balance: PRODUTO, SITUACAO (the code), TRIBUTACAO,
+    // DESCRICAO, PR_CUSTO, NCM, UNIDADE, CODBARRA, ALIQ_ICM, SALDO. `simples`: the simplified regime's CSOSN
+    // codes, otherwise the ICMS CST.
     static TConsultaSaldo Livro(int empresa, bool simples, const QDate& data);
     // The same movements per product, whatever its tax situation: PRODUTO, SALDO (positive
     // balances only), for the inventory the tax files declare.

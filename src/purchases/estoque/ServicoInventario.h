@@ -11,8 +11,9 @@ class TQuery;
 namespace qelt::purchases {
 
 // The fiscal inventory book (model P7) of the session's company: one INVENTARIO row per
-// product and tax situation with a positive fiscal balance at the reference date, valued at
-// the product's current cost. Each company keeps its own book.
+// product and tax situation with a positive balance at the reference date, as the stock card's
+// movements of the company give it (the quantities block H declares), valued at the product's
+// current cost. Each company keeps its own book.
 class TServicoInventario {
 public:
     explicit TServicoInventario(core::TSessao sessao) : sessao_(std::move(sessao)) {}

@@ -4,7 +4,8 @@
 
 namespace qelt::purchases {
 
-QVector<devices::TVizeCargaBalItem> TServicoBalanca::Itens(const QDate& hoje) const {
+QVector<devices::TVizeCargaBalItem> TServicoBalanca::Itens(QDate hoje) const {
+    if (!hoje.isValid()) hoje = sessao_.Hoje();
     const QVariant tipo =
         data::ExecScalar(sessao_.Banco(), "SELECT TIPO_BALANCA FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
                          {{"E", sessao_.Empresa}});
@@ -44,7 +45,7 @@ QVector<devices::TVizeCargaBalItem> TServicoBalanca::Itens(const QDate& hoje) co
 }
 
 void TServicoBalanca::Gera(devices::TVizeCargaBalModelo modelo, const QString& pasta,
-                           const devices::TVizeCargaBalProgresso& progresso, const QDate& hoje) const {
+                           const devices::TVizeCargaBalProgresso& progresso, QDate hoje) const {
     const auto itens = Itens(hoje);
     devices::TVizeCargaBal carga;
     carga.Modelo = modelo;

@@ -13,11 +13,10 @@ class TServicoBalanca {
 public:
     explicit TServicoBalanca(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
-    QVector<devices::TVizeCargaBalItem> Itens(const QDate& hoje = QDate::currentDate()) const;
+    QVector<devices::TVizeCargaBalItem> Itens(QDate hoje = {}) const;
     // Fills the component for the model and has it write the files into the folder as typed.
     void Gera(devices::TVizeCargaBalModelo modelo, const QString& pasta,
-              const devices::TVizeCargaBalProgresso& progresso,
-              const QDate& hoje = QDate::currentDate()) const;
+              const devices::TVizeCargaBalProgresso& progresso, QDate hoje = {}) const;
 
 private:
     core::TSessao sessao_;

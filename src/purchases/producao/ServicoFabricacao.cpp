@@ -88,7 +88,7 @@ int TServicoFabricacao::Grava(TFabricacao& run) const {
     if (run.FK_PRODUTO <= 0) throw Exception(QStringLiteral("Informe o Produto!"));
     if (!(run.QUANTIDADE > 0)) throw Exception(QStringLiteral("Informe a quantidade do produto!"));
     if (run.NUMERO_NFE > 0) confereNota(run.NUMERO_NFE, run.FK_PRODUTO);
-    if (!run.DATA.isValid()) run.DATA = QDate::currentDate();
+    if (!run.DATA.isValid()) run.DATA = sessao_.Hoje();
     const QVariant descricao = data::ExecScalar(
         sessao_.Banco(), "SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :P", {{"P", run.FK_PRODUTO}});
     if (!descricao.isNull()) run.DESCRICAO = descricao.toString().left(100);

@@ -248,7 +248,7 @@ void TfrmAcerta::cxNovoClick() {
     if (cxNovo->isHidden()) return;
     mudando_ = true;
     edtCodigo->clear();
-    edtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    edtData->setText(contexto_.Relogio().Hoje().toString(QStringLiteral("dd/MM/yyyy")));
     for (QLineEdit* e : {edtProduto, edtReferencia, edtCodBarra, edtEstoque})
         e->clear();
     edtQuantidade->setText(QStringLiteral("0"));

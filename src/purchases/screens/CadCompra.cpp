@@ -298,8 +298,10 @@ void TfrmCadCompra::mostraCompra() {
     edtNota->setText(compra_.S("NR_NOTA"));
     edtModelo->setText(compra_.S("MODELO"));
     edtSerie->setText(compra_.S("SERIE"));
-    edtDtEmissao->setDate(compra_.D("DTEMISSAO").isValid() ? compra_.D("DTEMISSAO") : QDate::currentDate());
-    edtDtEntrada->setDate(compra_.D("DTENTRADA").isValid() ? compra_.D("DTENTRADA") : QDate::currentDate());
+    edtDtEmissao->setDate(compra_.D("DTEMISSAO").isValid() ? compra_.D("DTEMISSAO")
+                                                           : contexto_.Relogio().Hoje());
+    edtDtEntrada->setDate(compra_.D("DTENTRADA").isValid() ? compra_.D("DTENTRADA")
+                                                           : contexto_.Relogio().Hoje());
     edtFornecedor->setText(compra_.S("NOME"));
     edtUF->setText(compra_.S("VIRTUAL_UF"));
     edtCNPJ->setText(compra_.S("VIRTUAL_CNPJ"));

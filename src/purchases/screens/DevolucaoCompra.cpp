@@ -135,7 +135,7 @@ void TfrmCadDevolucaoCompra::mostra() {
             devolucao_.Set(QLatin1String(c), guardada.V(QLatin1String(c)));
     }
     edtObservacao->setText(devolucao_.S("OBSERVACAO"));
-    edtData->setDate(devolucao_.D("DATA").isValid() ? devolucao_.D("DATA") : QDate::currentDate());
+    edtData->setDate(devolucao_.D("DATA").isValid() ? devolucao_.D("DATA") : contexto_.Relogio().Hoje());
     edtFornecedor->setText(devolucao_.S("RAZAO"));
     if (devolucao_.I("NUMERO_COMPRA") > 0) edtCompra->setText(QString::number(devolucao_.I("NUMERO_COMPRA")));
     lblSituacao->setText(TextoSituacao(devolucao_.S("SITUACAO")));

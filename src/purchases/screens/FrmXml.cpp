@@ -298,7 +298,7 @@ void TFrmXml::btnImportarClick() {
                 return;
             }
             try {
-                notas.LoadFromFile(arquivo);
+                notas.LoadFromFileDeFora(arquivo);
             } catch (const std::exception& e) {
                 throw ECompra(
                     QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\n%2\r\nPeça ao "

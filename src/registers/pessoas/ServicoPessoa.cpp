@@ -387,7 +387,7 @@ int TServicoPessoa::RegistraContato(int pessoa, const QDate& retorno, const QStr
     if (titulo.trimmed().isEmpty()) throw Exception(QStringLiteral("Informe o título do contato!"));
     data::TTransactionGuard guarda(sessao_.Banco());
     QVariantMap valores{{"P", pessoa},
-                        {"DH", QDateTime::currentDateTime()},
+                        {"DH", sessao_.AgoraLocal()},
                         {"R", retorno.isValid() ? QVariant(retorno) : QVariant()},
                         {"T", titulo.left(200)},
                         {"M", motivo},
@@ -439,7 +439,7 @@ int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) cons
     data::TTransactionGuard guarda(sessao_.Banco());
     if (novo) {
         colunas.insert("EMPRESA", sessao_.Empresa);
-        colunas.insert("DT", QDate::currentDate());
+        colunas.insert("DT", sessao_.Hoje());
         // the code shown at the opening, unless a row keyed by hand took it meanwhile
         for (int tentativa = 0;; ++tentativa) {
             if (codigo <= 0) codigo = data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA");
@@ -499,7 +499,7 @@ int TServicoPessoa::insereDaNota(QVariantMap colunas) const {
                                                         {"TRAN", "N"},
                                                         {"FAB", "N"},
                                                         {"FUN", "N"},
-                                                        {"DT_CADASTRO", QDate::currentDate()}};
+                                                        {"DT_CADASTRO", sessao_.Hoje()}};
     for (const auto& [c, v] : padroes)
         if (!colunas.contains(QLatin1String(c))) colunas.insert(QLatin1String(c), v);
     colunas.insert("EMPRESA", sessao_.Empresa);

@@ -60,7 +60,7 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
     core::ExigeDireito(sessao_, QStringLiteral("Preco.CorrigeLote"));
     data::TConnection& banco = sessao_.Banco();
     const QVector<TProdutoPreco> produtos = Produtos(grupo);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QString insere =
         QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
                           "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)");

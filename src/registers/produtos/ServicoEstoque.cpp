@@ -171,6 +171,18 @@ bool TServicoEstoque::AcompanhaCupom(const QString& cfop) {
     return c == QLatin1String("5929") || c == QLatin1String("6929");
 }
 
+bool TServicoEstoque::NFeMoveMercadoria(const QString& finalidade, const QString& cfop,
+                                        const QString& movEsCadastro) {
+    const QString f = finalidade.trimmed();
+    if (f == QLatin1String("1") || f == QLatin1String("2")) return false;
+    if (movEsCadastro.trimmed() == QLatin1String("N")) return false;
+    const QString c = cfop.trimmed();
+    if (c.size() != 4) return true;
+    const QString grupo = c.mid(1, 2), resto = c.mid(1);
+    static const QStringList semMercadoria{"25", "30", "35", "60"};
+    return !semMercadoria.contains(grupo) && resto != QLatin1String("932") && resto != QLatin1String("933");
+}
+
 void TServicoEstoque::AddEstoqueCompra(int aCompra, const QString& aFiscal) {
     movimentaCompra(aCompra, aFiscal, "E");
 }
@@ -320,7 +332,7 @@ void TServicoEstoque::registraAcerto(int aProduto, const QString& aSituacao, dou
                         "FK_FABRICA) VALUES (:CODIGO, :PRODUTO, :DATA, :ES, :QF, :QA, :TRANSACAO, :FABRICA)",
                         {{"CODIGO", codigo},
                          {"PRODUTO", aProduto},
-                         {"DATA", QDate::currentDate()},
+                         {"DATA", sessao_.Hoje()},
                          {"ES", aSituacao},
                          {"QF", aQtd_F},
                          {"QA", aQtd_A},

@@ -50,6 +50,12 @@ public:
     // An NF-e of CFOP 5929 or 6929 only accompanies an NFC-e or a receipt that already moved the
     // fiscal stock: it moves nothing more.
     static bool AcompanhaCupom(const QString& cfop);
+    // Whether an NF-e moves goods at all: a complementary or adjustment note (the row's FINALIDADE
+    // 1 or 2) carries values only; so does a CFOP of energy, communication, transport, ICMS credits
+    // or services (x25x, x30x, x35x, x60x, x932, x933), or one the register marks as moving no
+    // stock (its MOV_ES "N").
+    static bool NFeMoveMercadoria(const QString& finalidade, const QString& cfop,
+                                  const QString& movEsCadastro);
     void AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento, int Fk_venda);
     // The real stock an NF-e item moves (aQuantidade > 0 enters, < 0 leaves) and its row in
     // the stock journal (ACERTA_ESTOQUE), together, so the stock card follows the quantity.

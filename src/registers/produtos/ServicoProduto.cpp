@@ -119,7 +119,7 @@ void TServicoProduto::esqueceProvisorios() {
 }
 
 void TServicoProduto::NovoProduto(data::TDataSet& p) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
     for (const char* c : {"ATIVO", "EFISCAL"})
         p.FieldByName(QLatin1String(c)).SetAsString("S");
@@ -146,7 +146,7 @@ void TServicoProduto::NovoProduto(data::TDataSet& p) {
 void TServicoProduto::AntesDeGravar(data::TDataSet& p) {
     vOperacao = "ALTERAR";
     if (p.FieldByName("PR_VENDA").AsFloat() != vPrecoAnterior)
-        p.FieldByName("DATA_PRECO").SetValue(QDate::currentDate());
+        p.FieldByName("DATA_PRECO").SetValue(sessao_.Hoje());
     const bool novo = p.State() == data::TDataSetState::dsInsert;
     // the length checks before the code is drawn, so a refused post keeps the code shown
     if (p.FieldByName("CFOP").AsString().size() != 4) throw Exception(QStringLiteral("CFOP Inválida!"));
@@ -186,7 +186,7 @@ void TServicoProduto::registraMovimento(data::TDataSet& p) {
                             "VALUES (:CODIGO, :PRODUTO, :DATA, :ES, 0, :QTD)",
                             {{"CODIGO", proximo("ACERTA_ESTOQUE", "CODIGO")},
                              {"PRODUTO", codigo},
-                             {"DATA", QDate::currentDate()},
+                             {"DATA", sessao_.Hoje()},
                              {"ES", movimento > 0 ? "E" : "S"},
                              {"QTD", std::abs(movimento)}});
     }

@@ -77,7 +77,7 @@ QString TfrmParCaixa::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"CONTA", Chave(cbConta)}, {"PLANO", Chave(cbPlano)}, {"EMPRESA", Chave(cbEmpresa)}};
     const TServicoFinanceiro servico(contexto_.Sessao());
-    vSaldo = servico.AbreCaixa(f, qryCaixa, qrySaldo);
+    vSaldo = servico.AbreCaixa(f, linhasCaixa, qrySaldo);
     resumo.EmptyDataSet();
     for (const TResumoForma& r : servico.ResumoCaixas(f)) {
         resumo.Append();
@@ -87,7 +87,7 @@ QString TfrmParCaixa::Imprime() {
         resumo.Post();
     }
     resumo.First();
-    Registra("frxDBCaixa", qryCaixa);
+    Registra("frxDBCaixa", linhasCaixa);
     Registra("frxDBSaldo", qrySaldo);
     Registra("frxDBResumo", resumo);
     return "RelCaixa";
@@ -113,7 +113,7 @@ TfrmParBalanco::TfrmParBalanco(core::TContextoAplicacao& contexto, QWidget* pare
     : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Balanço Financeiro"), parent),
       cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas, kTodasEmpresas)) {
     Periodo(false);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     MaskFim->setDate({hoje.year(), hoje.month(), hoje.daysInMonth()});
 }
 
@@ -136,11 +136,11 @@ TfrmParFinanceiro::TfrmParFinanceiro(core::TContextoAplicacao& contexto, QWidget
     MaskInicio = new QDateEdit(this);
     MaskInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Data"), MaskInicio);
-    MaskInicio->setDate(QDate::currentDate());
+    MaskInicio->setDate(contexto_.Relogio().Hoje());
 }
 
 void TfrmParFinanceiro::showEvent(QShowEvent* e) {
-    MaskInicio->setDate(QDate::currentDate());
+    MaskInicio->setDate(contexto_.Relogio().Hoje());
     TfrmParRelatorio::showEvent(e);
 }
 

@@ -48,7 +48,8 @@ public:
     QComboBox* cbConta;
     QComboBox* cbPlano;
     QComboBox* cbEmpresa;
-    data::TQuery qryCaixa, qrySaldo;
+    data::TMemDataSet linhasCaixa; // the cash book's lines and the tills still open
+    data::TQuery qrySaldo;
     data::TMemDataSet resumo; // the tills' summary by payment kind
     double vSaldo = 0;
     QVariant Variavel(const QString& nome) const override;

@@ -102,7 +102,7 @@ TfrmParCurvaABC::TfrmParCurvaABC(core::TContextoAplicacao& contexto, QWidget* pa
       edtInicio(new QLineEdit(this)), edtFim(new QLineEdit(this)) {
     ckPeriodo = new QCheckBox(QStringLiteral("Informar Periodo"), this);
     form->addRow(ckPeriodo);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     for (QLineEdit* e : {edtInicio, edtFim})
         e->setInputMask(QStringLiteral("99/99/9999;_"));
     edtInicio->setText(Data({hoje.year(), hoje.month(), 1}));
@@ -175,7 +175,7 @@ QString TfrmParEstoqueFI::Imprime() {
 TfrmParCSOSNCST::TfrmParCSOSNCST(core::TContextoAplicacao& contexto, QWidget* parent)
     : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Inventário CSOSN/CST"), parent) {
     Periodo(false);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     MaskFim->setDate({hoje.year(), hoje.month(), hoje.daysInMonth()});
 }
 

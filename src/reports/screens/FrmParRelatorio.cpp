@@ -88,7 +88,7 @@ void TfrmParRelatorio::Periodo(bool comCaixa) {
 }
 
 void TfrmParRelatorio::DefinePeriodoPadrao() {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     if (MaskInicio) MaskInicio->setDate({hoje.year(), hoje.month(), 1});
     if (MaskFim) MaskFim->setDate(hoje);
 }

@@ -147,7 +147,7 @@ TfrmParDiario::TfrmParDiario(core::TContextoAplicacao& contexto, QWidget* parent
       cbCaixa(Lookup(QStringLiteral("Selecione Caixa"), TLista::Caixas, QStringLiteral("<todos os caixas>"))),
       cbUsuario(Lookup(QStringLiteral("Selecione Usuário"), TLista::Usuarios,
                        QStringLiteral("<Todos os usuários>"))) {
-    MaskInicio = new QDateEdit(QDate::currentDate(), this);
+    MaskInicio = new QDateEdit(contexto_.Relogio().Hoje(), this);
     MaskInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Data"), MaskInicio);
 }

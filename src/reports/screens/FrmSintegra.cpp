@@ -133,7 +133,7 @@ void TfrmSintegra::FormShow() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = sessao_.Hoje();
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
     MaskEdit1->setText(inicioMes.addMonths(-1).toString(kFormato));
     MaskEdit2->setText(inicioMes.addDays(-1).toString(kFormato));
@@ -146,7 +146,7 @@ void TfrmSintegra::Button1Click() {
     p.Inicio = Data(MaskEdit1);
     p.Fim = Data(MaskEdit2);
     int campo = 0;
-    const QString erroDatas = ConfereDatasSintegra(p.Inicio, p.Fim, QDate::currentDate(), &campo);
+    const QString erroDatas = ConfereDatasSintegra(p.Inicio, p.Fim, sessao_.Hoje(), &campo);
     if (!erroDatas.isEmpty()) {
         ui::MessageBox(erroDatas, QStringLiteral("Erro"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
         (campo == 1 ? MaskEdit1 : MaskEdit2)->setFocus();
@@ -165,30 +165,39 @@ void TfrmSintegra::Button1Click() {
     if (worker_) worker_->wait();
     worker_.reset(QThread::create([this, p, params, sessao]() mutable {
         QString erro;
+        QStringList deFora;
         try {
             const auto conexao = data::AbreConexaoPropria(params, QStringLiteral("sintegra"));
             sessao.Conexao = conexao.get();
-            TGeradorSintegra(sessao).Gera(p, [this](const QString& l) {
-                QMetaObject::invokeMethod(
-                    this, [this, l] { Memo1->appendPlainText(l); }, Qt::QueuedConnection);
-            });
+            deFora = TGeradorSintegra(sessao)
+                         .Gera(p,
+                               [this](const QString& l) {
+                                   QMetaObject::invokeMethod(
+                                       this, [this, l] { Memo1->appendPlainText(l); }, Qt::QueuedConnection);
+                               })
+                         .Mensagens;
         } catch (const Exception& e) {
             erro = e.Message();
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
         }
         QMetaObject::invokeMethod(
-            this, [this, erro] { terminou(erro); }, Qt::QueuedConnection);
+            this, [this, erro, deFora] { terminou(erro, deFora); }, Qt::QueuedConnection);
     }));
     worker_->start();
 }
 
-void TfrmSintegra::terminou(const QString& erro) {
+void TfrmSintegra::terminou(const QString& erro, const QStringList& deFora) {
     if (worker_) worker_->wait();
     Button1->setEnabled(true);
-    if (erro.isEmpty())
+    if (erro.isEmpty() && deFora.isEmpty())
         ui::MessageBox(QStringLiteral("Geração concluída"), QStringLiteral("Informação"),
                        ui::TMsgButtons::mbOK, ui::TMsgIcon::mtInformation);
+    else if (erro.isEmpty())
+        // the file is written, but the accountant must know what it lacks
+        ui::MessageBox(QStringLiteral("Geração concluída, mas ficou de fora do arquivo:\r\n") +
+                           deFora.join(QStringLiteral("\r\n")),
+                       QStringLiteral("Atenção"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
     else
         ui::MessageBox(QStringLiteral("Erro ao gerar arquivo do sintegra!\rErro: ") + erro,
                        QStringLiteral("Erro"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);

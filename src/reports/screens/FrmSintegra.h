@@ -58,7 +58,7 @@ protected:
     void reject() override;
 
 private:
-    void terminou(const QString& erro);
+    void terminou(const QString& erro, const QStringList& deFora);
 
     core::TSessao sessao_;
     std::unique_ptr<QThread> worker_;

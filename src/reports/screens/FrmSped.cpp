@@ -80,7 +80,7 @@ TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* 
         form->insertRow(0, avisoContador);
     }
     // the last month that is over: a file may not end after today
-    const QDate mesPassado = QDate::currentDate().addMonths(-1);
+    const QDate mesPassado = sessao_.Hoje().addMonths(-1);
     dtIni->setDate(QDate(mesPassado.year(), mesPassado.month(), 1));
     dtFim->setDate(QDate(mesPassado.year(), mesPassado.month(), mesPassado.daysInMonth()));
     connect(dtIni, &TCampoData::editingFinished, this, [this] {

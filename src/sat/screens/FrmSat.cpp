@@ -178,7 +178,7 @@ TfrmSat::TfrmSat(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
         base->addWidget(b);
     raiz->addLayout(base);
 
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtInicio->setDate(QDate(hoje.year(), hoje.month(), 1));
     edtFim->setDate(hoje);
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,6 +225,13 @@ public:
     void ConferirLog() const {
         const QString log = Log();
         ASSERT_FALSE(log.isEmpty());
+        // payers' names and documents: the owner's alone (0600)
+        const QFileInfo info(
+            QDir(boleto.Configuracoes().Arquivos().PathGravarRegistro).filePath(u"ArqBoletoWS.log"_s));
+        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+        EXPECT_TRUE(info.permissions() & QFileDevice::ReadOwner);
         for (const QString& segredo :
              {kClientSecret, kDevKey, kToken,
               QString::fromLatin1((kClientId + u':' + kClientSecret).toLatin1().toBase64())})

@@ -87,13 +87,30 @@ private:
         int status = 201;
         QJsonObject resposta;
         switch (modo.load()) {
-        case TModo::Registra:
-            resposta = {
-                {"numero", QStringLiteral("000") + pedido["numeroConvenio"].toString() + sequencia},
-                {"numeroCarteira", pedido["numeroCarteira"].toString()},
-                {"codigoBarraNumerico", QStringLiteral("00195386000000040000000001207113000900020618")},
-                {"linhaDigitavel", QStringLiteral("00190000090120711300009000206186538600000004000")}};
+        case TModo::Registra: {
+            // The published example (R$ 40,00) with the title's own value in places 10-19 and the
+            // general check digit worked again (modulo 11, weights 2 to 9 from the right).
+            QString barras = QStringLiteral("00195386000000040000000001207113000900020618");
+            QString linha = QStringLiteral("00190000090120711300009000206186538600000004000");
+            const QString valor = QStringLiteral("%1").arg(qRound64(pedido["valorOriginal"].toDouble() * 100),
+                                                           10, 10, QChar(u'0'));
+            barras.replace(9, 10, valor);
+            int soma = 0, peso = 2;
+            for (int i = 43; i >= 0; --i) {
+                if (i == 4) continue;
+                soma += barras[i].digitValue() * peso;
+                peso = peso == 9 ? 2 : peso + 1;
+            }
+            const int dv = 11 - soma % 11;
+            barras[4] = QChar(u'0' + (dv == 0 || dv > 9 ? 1 : dv));
+            linha.replace(37, 10, valor);
+            linha[32] = barras[4];
+            resposta = {{"numero", QStringLiteral("000") + pedido["numeroConvenio"].toString() + sequencia},
+                        {"numeroCarteira", pedido["numeroCarteira"].toString()},
+                        {"codigoBarraNumerico", barras},
+                        {"linhaDigitavel", linha}};
             break;
+        }
         case TModo::Rejeita:
             status = 400;
             resposta = {{"erros", QJsonArray{QJsonObject{{"codigo", "4874915"},

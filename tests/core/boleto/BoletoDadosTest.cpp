@@ -192,7 +192,11 @@ TEST_F(BoletoDados, BancoRecusaOuFalha) {
 
     banco.modo = TBancoLoopback::TModo::Rejeita;
     EXPECT_FALSE(dados->RegistraBoleto(*forte));
-    EXPECT_TRUE(messages.script.shown.empty()); // the caller words a rejection
+    // The bank's own words reach the operator and the reply file.
+    ASSERT_EQ(messages.script.shown.size(), 1u);
+    EXPECT_EQ(messages.script.shown[0].text,
+              u"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo 000000123: Banco do Brasil recusou o título: "
+              u"4874915 - Pagador sem endereço"_s);
     const QByteArray retorno = LerArquivo(Retorno());
     EXPECT_TRUE(retorno.contains("\r\nHTTP_Result=400\r\n"));
     EXPECT_TRUE(retorno.contains(
@@ -200,12 +204,21 @@ TEST_F(BoletoDados, BancoRecusaOuFalha) {
         "Mensagem=Pagador sem endereço\r\nOcorrencia=pagador.endereco\r\nValor=\r\nHEADER\r\n"));
     EXPECT_FALSE(retorno.contains("TITULO_RETORNO"));
 
+    EXPECT_TRUE(
+        retorno.endsWith("\r\n[Registro]\r\nSituacao=não registrado\r\nMotivo=Banco do Brasil recusou o "
+                         "título: 4874915 - Pagador sem endereço\r\n"));
+
     banco.modo = TBancoLoopback::TModo::Falha;
     EXPECT_FALSE(dados->RegistraBoleto(*forte));
-    ASSERT_EQ(messages.script.shown.size(), 1u);
-    EXPECT_EQ(messages.script.shown[0].caption, u"Boleto");
-    EXPECT_EQ(messages.script.shown[0].text,
-              u"Falha ao registrar Boleto.\r\nFalha: \r\nErro: 503\r\nServiço indisponível\r\n"_s);
+    ASSERT_EQ(messages.script.shown.size(), 2u);
+    EXPECT_EQ(messages.script.shown[1].caption, u"Boleto");
+    EXPECT_EQ(
+        messages.script.shown[1].text.toStdString(),
+        u"Falha ao registrar Boleto.\r\nFalha: \r\nTítulo 000000123: Banco do Brasil: Erro: 503\r\nServiço "
+        u"indisponível; a consulta do título não o confirmou: Banco do Brasil: Erro: 503\r\nServiço "
+        u"indisponível"_s.toStdString());
+    // The send failed before a verdict, so the title was looked up before anything was said.
+    EXPECT_EQ(banco.Pedidos().size(), 3); // the refused one, the failed one and its query
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM BOLETO_GERENCIADOR").toInt(), 0);
 }
 

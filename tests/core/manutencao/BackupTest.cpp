@@ -97,11 +97,12 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     b.Progresso = [&](int p) { passos << p; };
     const auto r = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
     EXPECT_FALSE(r.Enviado);
-    ASSERT_EQ(log.size(), 4) << log.join('|').toStdString();
-    EXPECT_EQ(log.mid(0, 3), QStringList({"Compactando arquivos...", "Backup concluído com sucesso!",
-                                          "Arquivos compactados!"}));
+    ASSERT_EQ(log.size(), 5) << log.join('|').toStdString();
+    // the backup is the maintenance's schedule: the indexes' statistics follow it
+    EXPECT_EQ(log.mid(0, 4), QStringList({"Compactando arquivos...", "Backup concluído com sucesso!",
+                                          "Arquivos compactados!", "Estatísticas dos índices atualizadas."}));
     // without a ZIP password the key is not packed: the log says where it is
-    EXPECT_TRUE(log[3].contains("/instalacao/Instalacao.chave")) << log[3].toStdString();
+    EXPECT_TRUE(log[4].contains("/instalacao/Instalacao.chave")) << log[4].toStdString();
     EXPECT_EQ(r.Zip, pasta.filePath("backup/LOJA - 1 - 07.03 10 00.zip"));
     // streamed into the archive: no uncompressed copy unless the settings ask for one
     EXPECT_TRUE(r.Fbk.isEmpty());

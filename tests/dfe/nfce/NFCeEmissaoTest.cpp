@@ -3,6 +3,8 @@
 #include "NFCeFixture.h"
 #include "platform/data/DriverFirebird.h"
 #include "platform/os/GravacaoArquivo.h"
+#include "platform/os/RelogioLoja.h"
+#include "support/FusoDoProcesso.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,6 +83,59 @@ TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     EXPECT_EQ(Tags(xml, "cEAN"), (QStringList{"7891000100103", "SEM GTIN", "SEM GTIN"}));
     // nothing was sent
     EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+// 22:35 of 31/12/2026 in São Paulo is 01:35 UTC of 1/1/2027 (and 10:35 of 1/1 in Tokyo): the
+// shop's clock dates the note and its row 31/12 at -03:00 whatever the process's zone.
+TEST_F(NFCeEmissaoTest, TheShopsClockDatesTheNoteWhateverTheProcessZone) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    os::TRelogioLoja relogio(os::ZonaUF("SP"), &fonte);
+    sessao.Relogio = &relogio;
+    comp.Relogio = [&fonte] { return fonte.Agora(); };
+    for (const char* zona : {"UTC", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zona);
+        const test::FusoDoProcesso fuso(zona);
+        Roteiro(100);
+        const int online = VendaSimples();
+        dfe::TServicoEmissaoNFCe e(sessao, 7);
+        ASSERT_TRUE(e.EmiteNFCe(comp, online).Finalizou);
+        const int offline = VendaSimples();
+        const auto r = e.EmiteNFCeOffline(comp, offline);
+        ASSERT_TRUE(r.Finalizou) << r.Mensagens.join(" ").toStdString();
+        for (int venda : {online, offline}) {
+            const QString xml =
+                Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+            EXPECT_EQ(Tag(xml, "dhEmi"), "2026-12-31T22:35:00-03:00");
+            EXPECT_EQ(
+                Sql("SELECT DATA_EMISSAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toDate(),
+                QDate(2026, 12, 31));
+            EXPECT_EQ(
+                Sql("SELECT HORA_EMISSAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toTime(),
+                QTime(22, 35));
+        }
+    }
+}
+
+// A home delivery (indPres 4) needs its recipient with the address and a carrier (rejections
+// 787 and 786): the customer found by phone with her address, and the shop carrying it itself
+// (modFrete 3, "transporte próprio por conta do remetente").
+TEST_F(NFCeEmissaoTest, AHomeDeliveryNamesItsCustomerWithTheAddressAndTheShopAsCarrier) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CEP, CODMUN, MUNICIPIO, UF) "
+         "VALUES (41, 'MARIA DA SILVA', '529.982.247-25', '', 'RUA DAS PALMEIRAS', '45', 'CENTRO', "
+         "'01310100', 3550308, 'SAO PAULO', 'SP')");
+    const int venda = VendaSimples();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = 41, TELA = 'DELIVERY' WHERE CODIGO = :V", {{"V", venda}});
+    auto e = Emissao();
+    const auto r = e.EmiteNFCeOffline(comp, venda);
+    ASSERT_TRUE(r.Finalizou) << r.Mensagens.join(" ").toStdString();
+    ConfereNota(venda, u'9');
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    EXPECT_EQ(Tag(xml, "indPres"), "4");
+    EXPECT_EQ(Tags(xml, "CPF"), QStringList{"52998224725"});
+    EXPECT_TRUE(xml.contains("<xLgr>RUA DAS PALMEIRAS</xLgr><nro>45</nro>")) << xml.toStdString();
+    EXPECT_EQ(Tag(xml, "modFrete"), "3");
+    EXPECT_TRUE(xml.contains("<transporta><CNPJ>11222333000181</CNPJ><xNome>LOJA LTDA</xNome>"))
+        << xml.toStdString();
 }
 
 TEST_F(NFCeEmissaoTest, AnItemDiscountIsTheNotesDiscountNotALowerPrice) {
@@ -218,6 +273,9 @@ TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {
 }
 
 TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
+    const QString kDenegada = QStringLiteral(
+        "Uso denegado: %1 - Rejeicao %1\r\nA NFC-e foi gravada como denegada, com o protocolo da SEFAZ; o "
+        "número não pode ser usado de novo.");
     struct Caso {
         int autorizacao, consulta;
         const char* situacao;
@@ -226,7 +284,9 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
     };
     const Caso casos[] = {
         {100, 0, "T", "FS", {}},
-        {110, 0, "X", "FS", "Retorno:110 - Rejeicao 110"},
+        {110, 0, "X", "FS", kDenegada.arg(110)},
+        {301, 0, "X", "FS", kDenegada.arg(301)},
+        {302, 0, "X", "FS", kDenegada.arg(302)},
         {206, 0, "D", "FS", "Retorno:206 - Rejeicao 206"},
         {539, 100, "T", "FS", {}},
         {539, 217, "D", "FS", "Retorno:539 - Rejeicao 539"},
@@ -246,6 +306,16 @@ TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
         EXPECT_EQ(r.Mensagens.value(0), c.mensagem) << c.autorizacao;
         EXPECT_FALSE(r.Offline);
         ConfereNota(venda, u'1');
+        if (QString(c.situacao) == "X") {
+            // the denial is the authority's record: its protocol and the denied note
+            EXPECT_EQ(Sql("SELECT PROTOCOLO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
+                      "135260000000042");
+            const QString xml =
+                Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+            EXPECT_TRUE(xml.contains("<nfeProc")) << xml.left(200).toStdString();
+            EXPECT_TRUE(xml.contains(QStringLiteral("<cStat>%1</cStat>").arg(c.autorizacao)));
+            EXPECT_TRUE(xml.contains("<Signature"));
+        }
         // whatever the answer, the row's date is the one the XML was signed with
         if (QString(c.situacao) != "O")
             EXPECT_EQ(

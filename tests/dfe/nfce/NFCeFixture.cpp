@@ -77,7 +77,8 @@ QString capturaNFCe(const QByteArray& texto, const QString& padrao) {
 QByteArray protocoloNFCe(const QString& chave, const QString& digest, int cStat) {
     const QByteArray motivo =
         cStat == 100 ? "Autorizado o uso da NF-e" : "Rejeicao " + QByteArray::number(cStat);
-    const bool comProtocolo = cStat == 100 || cStat == 110 || cStat == 101;
+    // the denials of the authority's table (110, 301-303) carry a protocol as an authorisation does
+    const bool comProtocolo = cStat == 100 || cStat == 110 || cStat == 101 || (cStat >= 301 && cStat <= 303);
     return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFCE</verAplic><chNFe>" +
            chave.toLatin1() + "</chNFe><dhRecbto>2026-05-10T10:16:02-03:00</dhRecbto>" +
            (comProtocolo ? QByteArray("<nProt>135260000000042</nProt>") : QByteArray()) + "<digVal>" +

@@ -238,14 +238,19 @@ TEST_F(TelasCobranca, RemittanceWritesTheRowsShownAfterOneIsRemoved) {
     EXPECT_FALSE(mostrado.contains('/'));
 }
 
-// Closed unsaved in any way, an edit gives its receivables back as a new remittance does.
-TEST_F(TelasCobranca, EditedRemittanceClosedUnsavedGivesItsReceivablesBack) {
+// Once its file is generated the bank holds a remittance's titles: "Alterar" is refused as
+// "Remessa" is and nothing is released (releasing them would register them again with the next
+// remittance). A remittance whose file is not generated, edited and closed unsaved in any way,
+// still gives its receivables back as a new one does.
+TEST_F(TelasCobranca, AGeneratedRemittanceIsNotEditedAndReleasesNothing) {
     TfrmREMESSAmanutencao f(sessao, dtm);
     f.show();
     bool salvar = true;
+    int abertas = 0;
     TModalCobrancaTeste modal([&](QDialog& d) {
         auto& c = dynamic_cast<TfrmREMESSAcadastro&>(d);
         d.show();
+        ++abertas;
         if (salvar) {
             c.btnTITULOauto->click();
             c.btnConfirmar->click();
@@ -257,13 +262,32 @@ TEST_F(TelasCobranca, EditedRemittanceClosedUnsavedGivesItsReceivablesBack) {
     });
     f.btnNovo->click();
     ASSERT_EQ(f.qryDefault.RecordCount(), 1);
+    ASSERT_FALSE(f.qryDefault.FieldByName("LOCAL_ARQUIVO").IsNull());
+    const QString enviados = "SELECT LIST(IIF(ID_CBR_REMESSA_UUID IS NULL, '-', 'R') || REMESSA || "
+                             "COALESCE(REMESSA_REENVIAR, 'N'), ' ') FROM CRECEBER";
+    const QString antes = Texto(enviados);
+    EXPECT_EQ(antes, "RSN RSN");
     salvar = false;
+    mensagens.script.shown.clear();
     f.btnAlterar->click();
+    EXPECT_EQ(abertas, 1);
+    ASSERT_EQ(mensagens.script.Texts().size(), 1);
+    EXPECT_TRUE(mensagens.script.Texts().front().startsWith("Arquivo de Remessa já foi gerado!"));
+    EXPECT_EQ(Texto(enviados), antes);
+    // the service refuses the release itself, whoever asks
+    const QString uuid = f.qryDefault.FieldByName("ID_CBR_REMESSA_UUID").AsString();
+    EXPECT_THROW(TServicoRemessa(sessao, dtm).LimparTitulos(uuid), ECobranca);
+    EXPECT_EQ(Texto(enviados), antes);
+
+    // without a file the edit closed unsaved gives them back
+    Exec("UPDATE CBR_REMESSA SET LOCAL_ARQUIVO = NULL");
+    Exec("UPDATE CRECEBER SET REMESSA = 'N'");
+    f.qryDefault.Close();
+    f.qryDefault.Open();
+    f.btnAlterar->click();
+    EXPECT_EQ(abertas, 2);
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_REMESSA"), 1);
-    EXPECT_EQ(
-        Texto("SELECT LIST(COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA || REMESSA_REENVIAR, ' ') FROM "
-              "CRECEBER"),
-        "-NS -NS");
+    EXPECT_EQ(Texto(enviados), "-NS -NS");
 }
 
 // The rights show the buttons: include for "Novo" and "Incluir Títulos", edit for the four

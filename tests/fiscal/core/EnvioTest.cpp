@@ -168,6 +168,33 @@ TEST(Envio, SendThreadAnswersOrTimesOut) {
     srv.atrasoMs = 0;
 }
 
+// The wait for a silent server is told to the caller at each pause, with the seconds waited, and
+// the caller may stop it: the send then ends as a time-out would, long before the deadline.
+TEST(Envio, TheWaitForTheServerIsToldAndCanBeStopped) {
+    TServidorTesteHttp srv(&Pki().servidor, &Pki().ca);
+    srv.DefinirCorpo("<tarde/>");
+    srv.atrasoMs = qelt::test::kSemResposta;
+    TDFeSSL ssl;
+    ConfigurarOpenSSL(ssl);
+    ssl.TimeOutPorThread = true;
+    ssl.TimeOut = 600000;
+    qelt::os::TRelogioManual relogio; // each pause of 50 ms moves it at once
+    ssl.Relogio = &relogio;
+    QList<int> segundos;
+    ssl.AoAguardar = [&](int s) {
+        segundos << s;
+        return segundos.size() < 40; // the person stops after 40 pauses: 2 s of the clock
+    };
+    QByteArray envelope = kEnvelope;
+    EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
+              QStringLiteral(
+                  "Timeout - Não foi possível obter a resposta do servidor: a espera foi interrompida."));
+    ASSERT_EQ(segundos.size(), 40);
+    EXPECT_EQ(segundos.first(), 0);
+    EXPECT_EQ(segundos.last(), 2); // 40 x 50 ms
+    srv.atrasoMs = 0;
+}
+
 TEST(Envio, SendThreadRefusesMissingArguments) {
     TDFeSSL ssl;
     EXPECT_EQ(MensagemDe([&] { TDFeSendThread t(nullptr, "x", QStringLiteral("u"), {}, {}); }),

@@ -47,6 +47,35 @@ TEST(TLeitor, ExtractsRepeatedGroupsByItem) {
     EXPECT_THROW(l.rExtrai(0, "x"), qelt::Exception);
 }
 
+// A list walked on from where its last item ended gives what a look-up from the start gives:
+// in any order, after the text or another list moved the walk, with a nested list between.
+TEST(TLeitor, ListWalkGoesOnFromTheLastItem) {
+    TLeitor l;
+    l.Arquivo = QStringLiteral(
+        "<r><i><n>1</n><s>a</s><s>b</s></i><i><n>2</n></i><x>9</x><i><n>3</n><s>c</s></i></r>");
+    l.rExtrai(1, "r");
+    const auto n = [&l](int item) {
+        return l.rExtrai(2, "i", "", item).isEmpty() ? -1 : l.rCampo(tcInt, "n").toInt();
+    };
+    for (int item : {1, 2, 3, 4, 2, 3, 1, 3})
+        EXPECT_EQ(n(item), item == 4 ? -1 : item) << item;
+    // a nested list between two items of the outer one
+    EXPECT_EQ(n(1), 1);
+    EXPECT_EQ(l.rExtrai(3, "s", "", 2), QStringLiteral("<s>b</s>"));
+    EXPECT_EQ(n(2), 2);
+    EXPECT_EQ(l.rExtrai(3, "s", "", 2), QString());
+    EXPECT_EQ(n(3), 3);
+    EXPECT_EQ(l.rExtrai(3, "s", "", 1), QStringLiteral("<s>c</s>"));
+    // another list of the same level, then the first one again
+    EXPECT_EQ(l.rExtrai(2, "x"), QStringLiteral("<x>9</x>"));
+    EXPECT_EQ(n(2), 2);
+    // the text changed under the walk: it starts again
+    l.Arquivo = QStringLiteral("<r><i><n>7</n></i><i><n>8</n></i></r>");
+    l.rExtrai(1, "r");
+    EXPECT_EQ(n(2), 8);
+    EXPECT_EQ(n(3), -1);
+}
+
 TEST(TLeitor, PrefixedNamesAreNotFound) {
     TLeitor l;
     l.Arquivo = "<ns2:retConsSitNFe><ns2:cStat>100</ns2:cStat></ns2:retConsSitNFe>";

@@ -404,6 +404,83 @@ TEST(MensagemDistribuicao, WholeNoteWithABadKeyIsRefused) {
     }
 }
 
+// The answer's time, a summary's and a whole note's are read strictly: an offset written
+// "-0300" or "+0100", or anything after it, refuses the answer or that document (the layout's
+// AAAA-MM-DDThh:mm:ss followed by Z or ±hh:mm); the offset is kept.
+TEST(MensagemDistribuicao, TimesReadStrictlyWithTheirOffset) {
+    const auto resumo = [](const QString& dhEmi, const QString& dhRecbto) {
+        return QStringLiteral(
+                   "<resNFe versao=\"1.01\"><chNFe>35260111222333000181550010000000011000000015</chNFe>"
+                   "<dhEmi>%1</dhEmi><vNF>10.00</vNF><dhRecbto>%2</dhRecbto><cSitNFe>1</cSitNFe>"
+                   "</resNFe>")
+            .arg(dhEmi, dhRecbto)
+            .toUtf8();
+    };
+    const auto nota = [](const QString& dhEmi) {
+        return QStringLiteral(
+                   "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe35260199888777000166550010000000021"
+                   "000000023\" versao=\"4.00\"><ide><dhEmi>%1</dhEmi></ide></infNFe></NFe><protNFe>"
+                   "<infProt><chNFe>35260199888777000166550010000000021000000023</chNFe><dhRecbto>"
+                   "2026-01-11T08:01:00-03:00</dhRecbto><nProt>1</nProt><cStat>100</cStat></infProt>"
+                   "</protNFe></nfeProc>")
+            .arg(dhEmi)
+            .toUtf8();
+    };
+    const auto resposta = [](const QString& dhResp, const QString& lote) {
+        return QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><dhResp>%1</dhResp>"
+                              "<loteDistDFeInt>%2</loteDistDFeInt></retDistDFeInt>")
+            .arg(dhResp, lote);
+    };
+    const QString certo = QStringLiteral("2026-01-10T09:00:00-03:00");
+    for (const char* ruim :
+         {"2026-01-10T09:00:00-0300", "2026-01-10T09:00:00+0100", "2026-01-10T09:00:00junk",
+          "2026-01-10T09:00:00-03:00junk", "2026-01-10T9:00:00-03:00"}) {
+        const QString t = QLatin1String(ruim);
+        SCOPED_TRACE(ruim);
+        TRetDistDFeInt todo(QStringLiteral("NFe"));
+        todo.Leitor.Arquivo = resposta(t, {});
+        EXPECT_THROW(todo.LerXml(), qelt::Exception);
+
+        TRetDistDFeInt r(QStringLiteral("NFe"));
+        r.Leitor.Arquivo = resposta(certo, DocZip("1", "resNFe_v1.01.xsd", resumo(t, certo)) +
+                                               DocZip("2", "resNFe_v1.01.xsd", resumo(certo, t)) +
+                                               DocZip("3", "procNFe_v4.00.xsd", nota(t)));
+        ASSERT_TRUE(r.LerXml());
+        EXPECT_EQ(r.docZip.Count(), 0);
+        ASSERT_EQ(r.Alertas.size(), 3);
+        for (const QString& a : std::as_const(r.Alertas))
+            EXPECT_TRUE(a.contains(QStringLiteral("data e hora inválida"))) << a.toStdString();
+    }
+    // no offset: the answer and a summary (UTC times of their layout) are refused; a whole
+    // note is read, as the older layouts wrote their times without one
+    const QString semFuso = QStringLiteral("2026-01-10T09:00:00");
+    TRetDistDFeInt todo(QStringLiteral("NFe"));
+    todo.Leitor.Arquivo = resposta(semFuso, {});
+    EXPECT_THROW(todo.LerXml(), qelt::Exception);
+    TRetDistDFeInt antigos(QStringLiteral("NFe"));
+    antigos.Leitor.Arquivo = resposta(certo, DocZip("1", "resNFe_v1.01.xsd", resumo(semFuso, certo)) +
+                                                 DocZip("2", "procNFe_v4.00.xsd", nota(semFuso)));
+    ASSERT_TRUE(antigos.LerXml());
+    ASSERT_EQ(antigos.docZip.Count(), 1);
+    EXPECT_EQ(antigos.docZip.Items(0).NSU, QStringLiteral("2"));
+    EXPECT_EQ(antigos.docZip.Items(0).resDFe.dhEmi.time(), QTime(9, 0));
+    ASSERT_EQ(antigos.Alertas.size(), 1);
+    EXPECT_TRUE(antigos.Alertas[0].contains(QStringLiteral("data e hora inválida")));
+
+    TRetDistDFeInt r(QStringLiteral("NFe"));
+    r.Leitor.Arquivo =
+        resposta(QStringLiteral("2026-01-14T10:00:00+01:00"),
+                 DocZip("1", "resNFe_v1.01.xsd", resumo(QStringLiteral("2026-01-10T09:00:00Z"), certo)) +
+                     DocZip("2", "procNFe_v4.00.xsd", nota(QStringLiteral("2026-01-11T08:00:00-02:00"))));
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(r.dhResp.offsetFromUtc(), 3600);
+    ASSERT_EQ(r.docZip.Count(), 2) << r.Alertas.join(u'|').toStdString();
+    EXPECT_EQ(r.docZip.Items(0).resDFe.dhEmi.offsetFromUtc(), 0);
+    EXPECT_EQ(r.docZip.Items(0).resDFe.dhEmi.toUTC().time(), QTime(9, 0));
+    EXPECT_EQ(r.docZip.Items(0).resDFe.dhRecbto.offsetFromUtc(), -3 * 3600);
+    EXPECT_EQ(r.docZip.Items(1).resDFe.dhEmi.offsetFromUtc(), -2 * 3600);
+}
+
 TEST(MensagemDistribuicao, UnpackingByFirstBytes) {
     const QByteArray texto = "<resNFe>conteúdo</resNFe>";
     EXPECT_EQ(Descompactar(CompactarGZip(texto)), texto);

@@ -1,12 +1,14 @@
 #include "fiscal/core/xml/XmlDocument.h"
 #include "XmlLint.h"
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "support/Mensagem.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -326,4 +328,65 @@ TEST(TVizeXmlDocument, PartySignatureAndEnvironmentReaders) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(TipoAmbienteXmlToStr(taProducao), "1");
     EXPECT_EQ(TipoAmbienteXmlToStr(taHomologacao), "2");
+}
+
+namespace {
+
+// A stream of no known size that gives `total` bytes of spaces, none of them kept.
+class TFluxoDeEspacos : public QIODevice {
+public:
+    explicit TFluxoDeEspacos(qint64 total) : total_(total) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return dados_ >= total_; }
+    qint64 dados() const { return dados_; }
+
+protected:
+    qint64 readData(char* d, qint64 n) override {
+        const qint64 k = std::min(n, total_ - dados_);
+        std::fill(d, d + k, ' ');
+        dados_ += k;
+        return k;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 total_, dados_ = 0;
+};
+
+} // namespace
+
+// Outside XML larger than the limit is refused naming it, before it is parsed: a file by its
+// size, a stream when it passes the limit, having read no more than the limit and a piece.
+TEST(TVizeXmlDocument, OutsideXmlOverTheLimitIsRefused) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("grande.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<a>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    const auto mensagem = [](auto&& carregar) {
+        try {
+            carregar();
+        } catch (const qelt::Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<sem erro>");
+    };
+    TVizeXmlDocument doc;
+    const QString doArquivo = mensagem([&] { doc.LoadFromFile(grande); });
+    EXPECT_TRUE(doArquivo.contains(grande) && doArquivo.contains(QString::number(kLimiteArquivoXml + 1)) &&
+                doArquivo.contains(QStringLiteral("64 MB")))
+        << doArquivo.toStdString();
+    QFile f(grande);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mensagem([&] { doc.LoadFromStream(f); }).contains(QStringLiteral("64 MB")));
+
+    TFluxoDeEspacos fluxo(kLimiteArquivoXml + 5 * 1024 * 1024);
+    EXPECT_TRUE(mensagem([&] { doc.LoadFromStream(fluxo); }).contains(QStringLiteral("64 MB")));
+    EXPECT_LE(fluxo.dados(), kLimiteArquivoXml + 2 * 1024 * 1024);
+    // at the limit a stream is read whole
+    TFluxoDeEspacos cabe(1000);
+    EXPECT_EQ(LerDispositivoXml(cabe, QStringLiteral("x")).size(), 1000);
 }

@@ -1,5 +1,6 @@
 #include "fiscal/cte/ProcCTe.h"
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "support/Paths.h"
 
 #include <QFile>
@@ -324,5 +325,27 @@ TEST_F(ProcCTeArquivos, MissingFilesBecomeAlerts) {
         EXPECT_FALSE(proc.GerarXML());
         EXPECT_EQ(proc.Gerador.ListaDeAlertas, c.alertas);
         EXPECT_TRUE(proc.Gerador.ArquivoFormatoXML.isEmpty());
+    }
+}
+
+// A document file over the XML limit is refused naming it, before it is read.
+TEST(ProcCTe, FileOverTheXmlLimitIsRefused) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("cte.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<CTe>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    TProcCTe proc;
+    proc.PathCTe = grande;
+    proc.nProt = QStringLiteral("135260000000001");
+    try {
+        proc.GerarXML();
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(grande) && e.Message().contains(QStringLiteral("64 MB")))
+            << e.Message().toStdString();
     }
 }

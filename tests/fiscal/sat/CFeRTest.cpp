@@ -1,6 +1,11 @@
 #include "fiscal/sat/cfe/CFeR.h"
 #include "CFeTeste.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/sat/cfe/CFe.h"
 #include "support/Paths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -289,5 +294,25 @@ TEST(CFeR, EveryCutOfTheSignedCFeIsRefused) {
             EXPECT_TRUE(cfe.XMLOriginal().isEmpty()) << "nothing kept of a refused document";
         }
         if (aceitos > 3) break;
+    }
+}
+
+// A CF-e file over the XML limit is refused naming it, before it is read.
+TEST(CFeModelo, FileOverTheXmlLimitIsRefused) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("cfe.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<CFe>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    TCFe cfe;
+    try {
+        cfe.LoadFromFile(grande);
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(grande) && e.Message().contains(QStringLiteral("64 MB")))
+            << e.Message().toStdString();
     }
 }

@@ -230,6 +230,75 @@ TEST_F(EventosListaNFe, CartasTomamSequenciasEUmaRecusadaGuardaONumero) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_CARTA WHERE FK_NFE = 5 AND FK_EMPRESA = 1").toInt(), 3);
 }
 
+// The authority registers the letter but the connection is cut before its answer; the retry
+// sends the same sequence, meets the duplicate (573) and records the letter from the note's
+// events at the authority.
+TEST_F(EventosListaNFe, LetterCutAfterRegisteringIsRecordedOnTheRetry) {
+    QString chave, digest;
+    NotaAssinada(55, 89, &chave, &digest);
+    Nota(5, 89, "2");
+    const QString texto = "Corrigir o peso bruto para 12,5 kg";
+    int envios = 0;
+    aut.Roteiro("nfeRecepcaoEvento", [&](const TPedidoSoap& p) {
+        TRespostaSoap r;
+        if (++envios == 1) {
+            r.status = -1; // registered, the answer lost
+            return r;
+        }
+        EXPECT_TRUE(p.dados.contains("<nSeqEvento>1</nSeqEvento>")) << p.dados.constData();
+        r.corpo = TAutoridadeFiscalTeste::Envelope(
+            "NFeRecepcaoEvento4",
+            "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote>"
+            "<tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de "
+            "Evento Processado</xMotivo><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP"
+            "</verAplic><cOrgao>35</cOrgao><cStat>573</cStat><xMotivo>Rejeição: Duplicidade de Evento"
+            "</xMotivo><chNFe>" +
+                chave.toLatin1() +
+                "</chNFe><tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+                "2026-03-10T10:25:00-03:00</dhRegEvento></infEvento></retEvento></retEnvEvento>");
+        return r;
+    });
+    // the note's situation carries the letter the first try registered (protocol ...902)
+    aut.Roteiro("nfeConsultaNF", [&](const TPedidoSoap&) {
+        const QByteArray k = chave.toLatin1();
+        const QByteArray carta =
+            "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento Id=\"ID110110" + k +
+            "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>" + k +
+            "</chNFe><dhEvento>2026-03-10T10:20:00-03:00</dhEvento><tpEvento>110110</tpEvento><nSeqEvento>1"
+            "</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>Carta de Correcao"
+            "</descEvento><xCorrecao>" +
+            texto.toUtf8() +
+            "</xCorrecao></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento><tpAmb>2"
+            "</tpAmb><verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado "
+            "e vinculado a NF-e</xMotivo><chNFe>" +
+            k +
+            "</chNFe><tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>"
+            "2026-03-10T10:20:01-03:00</dhRegEvento><nProt>135260000000902</nProt></infEvento></retEvento>"
+            "</procEventoNFe>";
+        TRespostaSoap r;
+        r.corpo = fiscal::nfe::teste::RetornoSituacao(
+            100, chave,
+            fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")), carta);
+        return r;
+    });
+    auto s = Servico();
+    EXPECT_FALSE(Erro([&] { s.CorrigeNFe(5, chave, texto, QDate(2026, 3, 10)); }).isEmpty());
+    EXPECT_EQ(Sql("SELECT SEQUENCIA || SITUACAO FROM NFE_CARTA WHERE FK_NFE = 5").toString(), "1P");
+
+    EXPECT_EQ(s.CorrigeNFe(5, chave, texto, QDate(2026, 3, 10)), 1);
+    EXPECT_EQ(envios, 2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_CARTA WHERE FK_NFE = 5").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT SITUACAO || PROTOCOLO FROM NFE_CARTA WHERE FK_NFE = 5").toString(),
+              "R135260000000902");
+    EXPECT_TRUE(Sql("SELECT XML FROM NFE_CARTA WHERE FK_NFE = 5").toString().contains("135260000000902"));
+
+    // a refusal is final: the letter is marked so and the next one takes a new sequence
+    EventosRespondem(501);
+    EXPECT_THROW(s.CorrigeNFe(5, chave, "Corrigir a especie dos volumes", QDate(2026, 3, 11)),
+                 nfe::ECartaRecusada);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_CARTA WHERE FK_NFE = 5 AND SEQUENCIA = 2").toString(), "X");
+}
+
 TEST_F(EventosListaNFe, InutilizacaoPorNumeroSerieEEmpresa) {
     Nota(1, 11, "1");
     Nota(2, 10, "1", "2");    // another series
@@ -292,3 +361,21 @@ TEST_F(EventosListaNFe, RecuperacaoGravaODoisSoQuandoAutorizada) {
 }
 
 } // namespace
+
+// A complementary note moved no stock when authorised: its cancellation gives none back.
+TEST_F(EventosListaNFe, ComplementarCanceladaNaoDevolveEstoqueFiscal) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 323, &chave, &digest);
+    Nota(9, 323, "2");
+    Exec("UPDATE NFE_MASTER SET FINALIDADE = '1' WHERE CODIGO = 9");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 9, 1, 1, 2, "
+         "'N')");
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 10");
+    EventosRespondem(135);
+    SituacaoResponde(101, digest);
+    EXPECT_TRUE(Servico().Cancela(xml, "Complemento emitido em dobro", 9).Ok);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "3");
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 1").toDouble(), 10);
+    EXPECT_EQ(Estoque(1), 10);
+}

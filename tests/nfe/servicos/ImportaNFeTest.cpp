@@ -1,5 +1,8 @@
 #include "nfe/ImportaNFe.h"
 #include "NFeFixture.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "nfe/ServicoMontaNFe.h"
 #include "orders/Orcamentos.h"
 #include "purchases/DevolucaoCompra.h"
 #include "support/Mensagem.h"
@@ -310,6 +313,38 @@ TEST_F(ImportaNFeFixture, ListaDeOrdensImportaEmOrdemEMarcaAsOrdens) {
         Sql("SELECT LIST(SITUACAO, ',') FROM (SELECT SITUACAO FROM OS_MASTER ORDER BY CODIGO)").toString(),
         "I,I,A");
     EXPECT_TRUE(imp.ListaImportacao(TFonteNFe::OrdemServico, hoje.addDays(-1), hoje).empty());
+}
+
+// A service order of labour (product 3, registered as a service) and CAFE: the NF-e would carry
+// the labour as goods, so the import is refused naming it and the note and order stay as they
+// were; a service typed onto a note is refused when the note is built.
+TEST_F(ImportaNFeFixture, AServiceIsRefusedByNameBeforeTheNoteTakesIt) {
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, SERVICO, CFOP) "
+         "VALUES (3, 1, 'S', 'MAO DE OBRA', 50, 'UN', 'S', '5933')");
+    Exec("INSERT INTO OS_MASTER (CODIGO, EMPRESA, SITUACAO, FK_ATENDENDE, FK_CLIENTE, DATA_INICIO, NOME, "
+         "TOTAL_GERAL) VALUES (4, 1, 'F', 15, 10, CURRENT_DATE, 'JOAO', 57)");
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (1, 4, 1, 1, 7)");
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (2, 4, 3, 1, 50)");
+    TServicoNFe s(sessao);
+    auto nota = NotaComItem(s);
+    const QStringList antes = Itens(nota.I("CODIGO"));
+    TServicoImportaNFe imp(sessao, s);
+    const QString recusa = nfe::MensagemServicoNFe(3, "MAO DE OBRA");
+    EXPECT_TRUE(recusa.startsWith("O produto 3 - MAO DE OBRA é um serviço")) << recusa.toStdString();
+    EXPECT_EQ(MensagemDe([&] { imp.ImportaLista(nota, TFonteNFe::OrdemServico, {4}); }), recusa);
+    EXPECT_EQ(Itens(nota.I("CODIGO")), antes);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 4").toString(), "F");
+
+    nfe::TLinhaNFe item;
+    item.Set("ID_PRODUTO", 3);
+    item.Set("DESCRICAO", "MAO DE OBRA");
+    item.Set("QTD", 1);
+    item.Set("PRECO", 50.0);
+    s.InsereItem(nota, item);
+    fiscal::nfe::TVizeNFe comp;
+    EXPECT_EQ(MensagemDe([&] { nfe::TServicoMontaNFe(sessao).MontaNFe(comp, nota.I("CODIGO"), {}); }),
+              recusa);
+    EXPECT_EQ(comp.NotasFiscais().Count(), 0);
 }
 
 TEST_F(ImportaNFeFixture, FiltroDeVendasLigaOTextoComoParametro) {

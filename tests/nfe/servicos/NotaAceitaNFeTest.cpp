@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/ServicoNFe.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/os/RelogioLoja.h"
 #include "support/FusoDoProcesso.h"
 
 #include <QTimeZone>
@@ -245,6 +246,29 @@ TEST_F(NotaAceitaNFeTest, HoraDaEmissaoNoFusoDoEstadoDaEmpresa) {
         const QString xml = MontaEAssina(cod);
         EXPECT_EQ(tag(xml, "dhEmi"), c.esperado);
         EXPECT_EQ(tag(xml, "dhSaiEnt"), c.esperado);
+    }
+}
+
+// 22:35 of 31/12/2026 in Belém (-03:00) is 01:35 UTC of 1/1/2027: the new note's date and its
+// dhEmi are the shop's day whatever the process's zone.
+TEST_F(NotaAceitaNFeTest, ANoteAtNightCarriesTheShopsDayInAnyProcessZone) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    os::TRelogioLoja relogio(os::ZonaUF("PA"), &fonte);
+    sessao.Relogio = &relogio;
+    op.Agora = {};
+    for (const char* zona : {"UTC", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zona);
+        const test::FusoDoProcesso fuso(zona);
+        const nfe::TLinhaNFe nova = nfe::TServicoNFe(sessao).NovaNota(nfe::TOrigemNFe::Lista, {});
+        EXPECT_EQ(nova.D("DATA_EMISSAO"), QDate(2026, 12, 31));
+        EXPECT_EQ(nova.D("DATA_SAIDA"), QDate(2026, 12, 31));
+        const int cod =
+            Nota({{"DATA_EMISSAO", nova.D("DATA_EMISSAO")}, {"DATA_SAIDA", nova.D("DATA_SAIDA")}});
+        Item(cod);
+        Totais(cod);
+        const QString xml = MontaEAssina(cod);
+        EXPECT_EQ(tag(xml, "dhEmi"), "2026-12-31T22:35:00-03:00");
+        EXPECT_EQ(tag(xml, "dhSaiEnt"), "2026-12-31T22:35:00-03:00");
     }
 }
 

@@ -133,10 +133,17 @@ TEST_F(NFeFixture, ChecagensDoItemEMovimentoDeEstoqueDaFormaAntiga) {
     daVenda.Set("EVENDA", "S");
     s.InsereItem(n, daVenda);
     EXPECT_DOUBLE_EQ(estoque(1), 100);
+    // a complementary note (the row's FINALIDADE 1) and an adjustment one (2) carry values only
+    for (const char* finalidade : {"1", "2"}) {
+        n.Set("FINALIDADE", finalidade);
+        s.InsereItem(n, item);
+        EXPECT_DOUBLE_EQ(estoque(1), 100) << finalidade;
+    }
+    n.Set("FINALIDADE", "0");
     // an authorised note keeps its items
     n.Set("SITUACAO", "2");
     EXPECT_FALSE(s.ExcluiItem(n, outro));
-    EXPECT_EQ(s.Itens(n.I("CODIGO")).size(), 2u);
+    EXPECT_EQ(s.Itens(n.I("CODIGO")).size(), 4u);
 }
 
 TEST_F(NFeFixture, AgruparProdutosECfopDaNota) {

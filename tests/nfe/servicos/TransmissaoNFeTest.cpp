@@ -4,6 +4,7 @@
 
 #include "fiscal/nfe/ws/NFeConsulta.h"
 #include "fiscal/nfe/ws/WebServices.h"
+#include "nfe/ServicoNFe.h"
 #include "nfe/TransmissaoNFe.h"
 #include "platform/os/Relogio.h"
 #include "support/AutoridadeFiscalTeste.h"
@@ -32,7 +33,8 @@ QString esquemaPL(const QString& nome) {
 QByteArray protocolo(const QString& chave, const QString& digest, int cStat) {
     const QByteArray motivo =
         cStat == 100 ? "Autorizado o uso da NF-e" : "Rejeição: " + QByteArray::number(cStat);
-    const bool comProtocolo = cStat == 100 || cStat == 110 || cStat == 302 || cStat == 303;
+    // the denials of the authority's table (110, 301-303) carry a protocol as an authorisation does
+    const bool comProtocolo = cStat == 100 || cStat == 110 || (cStat >= 301 && cStat <= 303);
     return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>PA_NFE</verAplic><chNFe>" +
            chave.toLatin1() + "</chNFe><dhRecbto>2026-05-10T10:16:02-03:00</dhRecbto>" +
            (comProtocolo ? QByteArray("<nProt>115260000000042</nProt>") : QByteArray()) + "<digVal>" +
@@ -209,9 +211,10 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
     const Caso casos[] = {
         {{100, 0}, "2", "Nota Transmitida com sucesso!!", false},
         {{101, 0}, "3", "Rejeição: 101", true},
-        {{110, 0}, "6", "", true},
-        {{302, 0}, "6", "", true},
-        {{303, 0}, "6", "", true},
+        {{110, 0}, "6", "Uso denegado: 110 - Rejeição: 110\r\nA NF-e foi gravada como denegada", true},
+        {{301, 0}, "6", "Uso denegado: 301 - Rejeição: 301\r\nA NF-e foi gravada como denegada", true},
+        {{302, 0}, "6", "Uso denegado: 302 - Rejeição: 302\r\nA NF-e foi gravada como denegada", true},
+        {{303, 0}, "6", "Uso denegado: 303 - Rejeição: 303\r\nA NF-e foi gravada como denegada", true},
         {{204, 100}, "2", "Nota Transmitida com sucesso!!", false},
         {{539, 217}, "4", "Rejeição: 539", true},
         {{563, 0}, "5", "Rejeição: 563", true},
@@ -249,7 +252,22 @@ TEST_F(TransmissaoNFeTest, CadaRespostaDecideASituacao) {
             // what was signed and sent is kept
             EXPECT_TRUE(xml.contains("<Signature")) << xml.left(200).toStdString();
         }
-        if (QByteArray(c.situacao) == "6") EXPECT_EQ(Coluna(cod, "PROTOCOLO").toString(), "115260000000042");
+        if (QByteArray(c.situacao) == "6") {
+            EXPECT_EQ(Coluna(cod, "PROTOCOLO").toString(), "115260000000042");
+            // the denied note is kept as the authority answered it: the note and its protocol
+            EXPECT_TRUE(xml.startsWith("<?xml") || xml.startsWith("<nfeProc")) << xml.left(80).toStdString();
+            EXPECT_TRUE(xml.contains("<nfeProc")) << xml.left(200).toStdString();
+            EXPECT_TRUE(xml.contains(QStringLiteral("<cStat>%1</cStat>").arg(c.roteiro.lote)));
+            EXPECT_TRUE(test::BemFormadoXmllint(xml.toUtf8(), esquemaPL("procNFe_v4.00.xsd")));
+            // and its number is never sent again
+            const qsizetype pedidos = aut.Pedidos().size();
+            const auto de_novo = Transmite(cod);
+            EXPECT_EQ(de_novo.Situacao, "6");
+            EXPECT_TRUE(de_novo.Mensagem.contains(QStringLiteral("uso denegado")))
+                << de_novo.Mensagem.toStdString();
+            EXPECT_EQ(aut.Pedidos().size(), pedidos);
+            EXPECT_EQ(Coluna(cod, "XML").toString(), xml);
+        }
         EXPECT_EQ(r.RelatorioErro, QByteArray(c.situacao) == "1");
     }
     EXPECT_EQ(perguntas.count("Deseja enviar a NFe?"), int(std::size(casos)));
@@ -387,4 +405,28 @@ TEST_F(TransmissaoNFeTest, AutorizadaOuDenegadaComAPastaImpossivelFicaNoBancoEAv
         EXPECT_TRUE(r.FalhaArquivo.join(u'|').contains(pasta.filePath("bloqueio/notas/")))
             << r.FalhaArquivo.join(u'|').toStdString();
     }
+}
+
+// A complementary or adjustment note carries values, not goods, and a CFOP the register marks as
+// moving no stock moves none either: neither stock changes when they are authorised.
+TEST_F(TransmissaoNFeTest, NotaSemMercadoriaNaoMoveEstoque) {
+    Roteiro({100, 0});
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (5949, 'OUTRA SAIDA', 'S', 'N')");
+    const QVariantMap casos[] = {{{"FINALIDADE", "1"}}, {{"FINALIDADE", "2"}}, {{"CFOP", 5949}}};
+    for (const QVariantMap& c : casos) {
+        Exec("UPDATE PRODUTO SET QTD_ATUAL = 50, QTD_FISCAL = 50");
+        const int cod = NotaAberta(c);
+        if (c.contains("FINALIDADE"))
+            nfe::TServicoNFe(sessao).InsereReferencia(cod, "15260511222333000181550010000001231000001234");
+        const auto r = Transmite(cod);
+        SCOPED_TRACE(c.firstKey().toStdString());
+        ASSERT_EQ(r.Situacao, "2") << r.Mensagem.toStdString();
+        EXPECT_DOUBLE_EQ(Estoque(1), 50);
+        EXPECT_DOUBLE_EQ(Fiscal(1), 50);
+    }
+    // the same register's CFOP moving stock takes the goods out of both
+    Exec("UPDATE CFOP SET MOV_ES = 'S' WHERE CODIGO = 5949");
+    EXPECT_EQ(Transmite(NotaAberta({{"CFOP", 5949}})).Situacao, "2");
+    EXPECT_DOUBLE_EQ(Estoque(1), 48);
+    EXPECT_DOUBLE_EQ(Fiscal(1), 48);
 }

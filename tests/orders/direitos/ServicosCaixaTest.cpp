@@ -317,10 +317,17 @@ TEST_F(ServicosCaixa, AFinishedOrNfceSaleIsNotEndedOnTheSaleScreen) {
         SCOPED_TRACE(std::string(c.Venda) + (c.Nfce ? c.Nfce : "-"));
         const int v = Venda(c.Venda);
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (:V, :V2, 18)", {{"V", v}, {"V2", v}});
+        // an "O" is a note issued offline: its key's tpEmis (35th digit) is 9
         if (c.Nfce)
-            Exec("INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, FK_VENDA, NUMERO, SITUACAO) VALUES (:C, 1, :V, "
-                 ":N, :S)",
-                 {{"C", v}, {"V", v}, {"N", 100 + v}, {"S", QString::fromLatin1(c.Nfce)}});
+            Exec(
+                "INSERT INTO NFCE_MASTER (CODIGO, EMPRESA, FK_VENDA, NUMERO, SITUACAO, CHAVE) VALUES (:C, 1, "
+                ":V, :N, :S, :K)",
+                {{"C", v},
+                 {"V", v},
+                 {"N", 100 + v},
+                 {"S", QString::fromLatin1(c.Nfce)},
+                 {"K", QStringLiteral("35260511222333000181650010000001%1").arg(v, 2, 10, QLatin1Char('0')) +
+                           QStringLiteral("9123456780")}});
         const QString antes = Estado();
         for (const int quem : {kDono, kSupervisor}) {
             try {

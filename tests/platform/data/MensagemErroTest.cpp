@@ -130,3 +130,40 @@ TEST_F(MensagemErroTest, ADatabaseInTheEnginesReadOnlyModeIsNamedAndItsWritesRef
     EXPECT_EQ(m, MensagemSomenteLeitura());
     EXPECT_EQ(m, "O banco de dados está somente leitura: nenhuma alteração será gravada");
 }
+
+// The server's disk full or failing, as the engine words it: what happened and what to do, in
+// Portuguese, with the file named and whether anything was lost.
+TEST_F(MensagemErroTest, TheServersDiskErrorsSayWhatToDo) {
+    struct TCaso {
+        const char* servidor;
+        bool leitura;
+        const char* inicio;
+    };
+    const TCaso casos[] = {
+        {"I/O error during \"write\" operation for file \"/srv/qelt/DADOS.FDB\"\n-Error while trying to "
+         "write "
+         "to file\n-No space left on device",
+         false,
+         "O disco do servidor do banco de dados está cheio e a operação não foi gravada. Libere espaço"},
+        {"I/O error during \"write\" operation for file \"/srv/qelt/DADOS.FDB\"\n-Error while trying to "
+         "write "
+         "to file\n-Input/output error",
+         false,
+         "O servidor do banco de dados não conseguiu ler ou gravar o arquivo /srv/qelt/DADOS.FDB (erro de "
+         "disco) e "
+         "a operação não foi gravada."},
+        {"I/O error during \"read\" operation for file \"/srv/qelt/DADOS.FDB\"\n-Error while trying to read "
+         "from file\n-Input/output error",
+         true,
+         "O servidor do banco de dados não conseguiu ler ou gravar o arquivo /srv/qelt/DADOS.FDB (erro de "
+         "disco) e "
+         "nada foi alterado."},
+    };
+    for (const TCaso& c : casos) {
+        const QString m =
+            Mensagem([&] { throw ErroDoServidor(QString::fromUtf8(c.servidor), "-902", false, c.leitura); });
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.inicio))) << m.toStdString();
+        EXPECT_FALSE(m.contains("I/O error")) << m.toStdString();
+        EXPECT_FALSE(m.contains("No space")) << m.toStdString();
+    }
+}

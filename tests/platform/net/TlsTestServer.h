@@ -109,6 +109,11 @@ public:
     std::atomic<int> atrasoMs{0};
     // While held, requests are read and recorded but their answers wait for the release.
     void Segurar(bool s) { segurar_ = s; }
+    // Header lines added to every answer ("Name: value\r\n" each).
+    void DefinirCabecalhosExtra(const QByteArray& c) {
+        std::lock_guard<std::mutex> g(m_);
+        extras_ = c;
+    }
     void DefinirCorpo(const QByteArray& c) {
         std::lock_guard<std::mutex> g(m_);
         corpo_ = c;
@@ -185,24 +190,26 @@ private:
                 if (n <= 0) break;
                 req.corpo.append(buf, n);
             }
-            QByteArray corpo;
+            QByteArray corpo, extras;
             int codigo = status.load();
             int atraso = atrasoMs.load();
             {
                 std::lock_guard<std::mutex> g(m_);
                 reqs_.append(req);
                 corpo = corpo_;
+                extras = extras_;
                 if (responder_) responder_(req, codigo, corpo, atraso);
             }
             bool responde = true;
             while (responde && segurar_ && !parar_)
                 responde = AguardaComCliente(c, 50, parar_);
             if (responde && atraso > 0) responde = AguardaComCliente(c, atraso, parar_);
-            if (responde)
-                escrever(
-                    "HTTP/1.1 " + QByteArray::number(codigo) +
-                    " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\nContent-Length: " +
-                    QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+            // a negative status: the request was taken and the connection cut unanswered
+            if (responde && codigo >= 0)
+                escrever("HTTP/1.1 " + QByteArray::number(codigo) +
+                         " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\n" + extras +
+                         "Content-Length: " + QByteArray::number(corpo.size()) +
+                         "\r\nConnection: close\r\n\r\n" + corpo);
         }
         if (ssl) {
             SSL_shutdown(ssl);
@@ -219,6 +226,7 @@ private:
     std::atomic<int> falhas_{0};
     mutable std::mutex m_;
     QByteArray corpo_;
+    QByteArray extras_;
     TResponder responder_;
     QList<TRequisicaoRecebida> reqs_;
     std::thread thread_;

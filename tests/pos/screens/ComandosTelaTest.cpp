@@ -2,6 +2,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/data/Query.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/venda/screens/FrmBuscaPreco.h"
@@ -422,3 +423,39 @@ TEST_F(ComandosTela, SellerLookupWritesTheChoiceOrZeroAndPriceCheckShowsThePrice
 }
 
 } // namespace
+
+// The till this screen sells in is closed on another terminal: the next item and the payment
+// are refused with the till named, the screen shows the till closed, and the open sale keeps
+// its item for the till opened next.
+TEST_F(ComandosTela, ATillClosedOnAnotherTerminalIsSaidAndTheSaleWaitsForATill) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    Entra(tela, "7891000000101");
+    ASSERT_EQ(N("SELECT COUNT(*) FROM VENDAS_DETALHE"), 1.0);
+    const QString caixa = Sql("SELECT DESCRICAO FROM CONTAS WHERE CODIGO = 1").toString();
+    {
+        data::TConnection outro("outro-terminal");
+        outro.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
+        data::ExecStatement(outro,
+                            "UPDATE CONTAS SET ID_USUARIO = NULL, DATA_ABERTURA = NULL, SITUACAO = 'F', "
+                            "LOTE = 0 WHERE CODIGO = 1");
+    }
+    const QString aviso = "O caixa " + caixa +
+                          " foi fechado em outro terminal.\r\nNada foi gravado e a venda "
+                          "continua aberta: abra um caixa (F2) para continuar.";
+    Entra(tela, "7891000000101");
+    EXPECT_EQ(N("SELECT COUNT(*) FROM VENDAS_DETALHE"), 1.0);
+    EXPECT_TRUE(messages.script.Texts().contains(aviso)) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(tela.lbl_StatusCaixa->text(), "CAIXA FECHADO");
+
+    bool abriu = false;
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        abriu = true;
+        return QVariantMap{};
+    });
+    messages.script.shown.clear();
+    tela.Pagar();
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(Situacao(venda), "X");
+}

@@ -8,6 +8,7 @@
 #include "pos/fiscal/screens/FrmReimprimir.h"
 #include "pos/mesas/screens/FrmTransfComanda.h"
 #include "pos/mesas/screens/PaginasMesas.h"
+#include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/screens/FrmCadPessoaRapido.h"
 #include "pos/venda/screens/FrmConsultasVenda.h"
 #include "pos/venda/screens/FrmPDV.h"
@@ -112,13 +113,24 @@ TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
     tela->EnterProduto();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 1);
 
-    // Paid: the phone box is emptied for the next customer.
+    // Paid: the phone box is emptied for the next customer. Without a deliverer the payment is
+    // refused first, saying where to set one.
     Fone(*tela, "987654321");
+    int fechamentos = 0;
     pos::RegistraTelaVenda("TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
+        ++fechamentos;
         Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
         return QVariantMap{{"vFinalizou", true}};
     });
     tela->Executa(pos::TComandoPDV::Pagar);
+    EXPECT_EQ(fechamentos, 0);
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+              pos::TServicoComandosVenda::MensagemSemEntregador());
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (7, 'JOAO MOTO')");
+    Exec("UPDATE VENDAS_MASTER SET FK_ENTREGADOR = 7 WHERE CODIGO = :C", {{"C", venda}});
+    Fone(*tela, "987654321");
+    tela->Executa(pos::TComandoPDV::Pagar);
+    EXPECT_EQ(fechamentos, 1);
     pos::RegistraTelaVenda("TfrmFechaVenda", nullptr);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}}).toString(), "F");
     EXPECT_EQ(m.Fone(), "");
@@ -457,6 +469,7 @@ TEST_F(DeliveryTela, DeliveryPersonIsChosenOnTheSaleAndAFailedPaymentEmptiesTheP
     EXPECT_EQ(preset, QList<int>({0, 8, 8}));
 
     // The closing screen fails: the sale stays open, the phone box is emptied all the same.
+    Exec("UPDATE VENDAS_MASTER SET FK_ENTREGADOR = 8 WHERE CODIGO = :C", {{"C", venda}});
     tela->Pagina().Produto->setText("7891000000101");
     tela->EnterProduto();
     pos::RegistraTelaVenda("TfrmFechaVenda",

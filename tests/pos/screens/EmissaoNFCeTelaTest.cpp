@@ -14,13 +14,16 @@
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace qelt;
 using test::TAutoridadeFiscalTeste;
@@ -213,6 +216,35 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     EXPECT_TRUE(lidos.contains(qr)) << lidos.join("|").toStdString() << " / " << qr.toStdString();
 }
 
+// A home delivery of MARIA (found by her phone, so on the sale with her address) with its
+// deliverer: F4 issues the NFC-e as a delivery (indPres 4) naming her with the address and the
+// shop as carrier, which the authority requires of a delivery (rejections 787 and 786).
+TEST_F(EmissaoNFCeTela, F4EmiteAEntregaComAClienteEOTransportador) {
+    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'N'");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CEP, CODMUN, "
+         "MUNICIPIO, UF, CELULAR1) VALUES (41, 'MARIA DA SILVA', 'MARIA', '529.982.247-25', '', 'RUA DAS "
+         "PALMEIRAS', '45', 'CENTRO', '01310100', 3550308, 'SAO PAULO', 'SP', '11999990000')");
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (1, 'JOAO MOTO')");
+    const int venda = Venda();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = 41, TELA = 'DELIVERY', TIPO = 'D', FK_ENTREGADOR = 1 WHERE "
+         "CODIGO = :V",
+         {{"V", venda}});
+    dados->vChamaImpressao = false;
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(messages.script.Texts(), QStringList());
+    EXPECT_TRUE(f.vFinalizou);
+    ASSERT_EQ(Nota(venda, "SITUACAO").toString(), "T");
+    const QString xml = Nota(venda, "XML").toString();
+    EXPECT_EQ(capturaTela(xml, "<indPres>(\\d)</indPres>"), "4");
+    // in homologation the name is the environment's standard text
+    EXPECT_TRUE(xml.contains("<dest><CPF>52998224725</CPF>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<enderDest><xLgr>RUA DAS PALMEIRAS</xLgr><nro>45</nro>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<transp><modFrete>3</modFrete><transporta><CNPJ>11222333000181</CNPJ>"))
+        << xml.toStdString();
+}
+
 TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
     struct Caso {
         bool novo;
@@ -345,4 +377,42 @@ TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
     EXPECT_TRUE(f.vFinalizou);
     EXPECT_EQ(Venda_(pedido), "FN");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
+}
+
+// The authority goes silent mid-note: the window says it waits for the server, and stopping ends
+// the wait as a time-out would, long before the component's minute.
+TEST_F(EmissaoNFCeTela, F4SemRespostaMostraAEsperaEPodeParar) {
+    aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap&) {
+        TRespostaSoap s;
+        s.atrasoMs = test::kSemResposta;
+        return s;
+    });
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QString espera;
+    QTimer procura;
+    procura.setInterval(100);
+    QObject::connect(&procura, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* parar = w->findChild<QPushButton*>("btnPararEspera");
+            if (!parar || !w->isVisible()) continue;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                espera += l->text();
+            procura.stop();
+            parar->click();
+        }
+    });
+    procura.start();
+    QTest::keyClick(&f, Qt::Key_F4);
+    procura.stop();
+    EXPECT_TRUE(espera.startsWith("Aguardando a resposta do servidor da SEFAZ há ")) << espera.toStdString();
+    // nothing lost: a sale the screen finished holds its note in contingency, else it stays open
+    if (f.vFinalizou)
+        EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "O");
+    else
+        EXPECT_EQ(Venda_(venda).left(1), "X");
+    // the time-out's own path: the note goes on in contingency
+    EXPECT_TRUE(messages.script.Texts().join("|").contains("Falha na conexão com o servidor SEFAZ!"))
+        << messages.script.Texts().join("|").toStdString();
 }

@@ -60,15 +60,18 @@ protected:
         const QByteArray id = caminho.mid(caminho.lastIndexOf('/') + 1);
         QStringList& roteiro = status[id];
         const QString palavra = roteiro.size() > 1 ? roteiro.takeFirst() : roteiro.value(0, "pending");
+        // the gateway names the payment it answers about; idResposta stands another in its place
+        const QByteArray comId = "{\"id\":" + (idResposta.isEmpty() ? id : idResposta) + ",";
         if (palavra == "lento")
-            return {200, {}, R"({"status":"pending","status_detail":"x"})", test::kSemResposta};
+            return {200, {}, comId + R"("status":"pending","status_detail":"x"})", test::kSemResposta};
         if (palavra != "approved")
-            return {200, {}, R"({"status":")" + palavra.toUtf8() + R"(","status_detail":"x"})"};
+            return {200, {}, comId + R"("status":")" + palavra.toUtf8() + R"(","status_detail":"x"})"};
         return {
             200,
             {},
-            R"({"status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
-            R"("collector_id":987654,"transaction_amount":)" +
+            comId +
+                R"("status":"approved","status_detail":"accredited","date_approved":"2025-05-05T14:31:02.000-04:00",)"
+                R"("collector_id":987654,"transaction_amount":)" +
                 valorPago.toUtf8() +
                 R"(,"transaction_details":{"bank_transfer_id":5551,"transaction_id":"TX-)" + id +
                 R"("},"point_of_interaction":{"transaction_data":{"bank_info":{"payer":{"long_name":"MARIA DA SILVA"}}}}})"};
@@ -105,6 +108,7 @@ protected:
     int cobrancas = 0;
     int statusCriacao = 201;
     QString valorPago = "25.5";
+    QByteArray idResposta;
     QMap<QByteArray, QStringList> status;
 };
 
@@ -185,11 +189,44 @@ TEST_F(GeradorPixTest, APartialPaymentLeavesTheRestToANewCharge) {
 
     tela->btnGerarPix->click();
     EXPECT_EQ(tela->sIDPix, QStringLiteral("5003"));
+    valorPago = "60";
     tela->tmrStatusTimer();
     EXPECT_TRUE(tela->bAprovado);
     EXPECT_EQ(Sql("SELECT LIST(ID_PIX, ',') FROM (SELECT ID_PIX FROM PIX ORDER BY CODIGO)").toString(),
               QStringLiteral("5002,5003"));
     EXPECT_EQ(Sql("SELECT MAX(CODIGO) FROM PIX").toInt(), 2);
+}
+
+// The 12,50 charge is paid only by an approval of its own id for 12,50 or more; the amount
+// taken off is what the gateway says was paid.
+TEST_F(GeradorPixTest, AnotherPaymentOrAShortAmountDoesNotPayTheCharge) {
+    status["5001"] = QStringList{"pending", "approved"};
+    auto tela = Abrir(12.5);
+    tela->show();
+    ASSERT_EQ(tela->sIDPix, QStringLiteral("5001"));
+    idResposta = "555999";
+    tela->tmrStatusTimer();
+    EXPECT_FALSE(tela->bAprovado);
+    EXPECT_TRUE(tela->tmrStatus->isActive());
+    idResposta.clear();
+    valorPago = "0.01";
+    tela->tmrStatusTimer();
+    EXPECT_FALSE(tela->bAprovado);
+    EXPECT_EQ(tela->TextoProgresso(), QStringLiteral("VALOR MENOR"));
+    EXPECT_DOUBLE_EQ(tela->rValorRestante, 12.5);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PIX").toInt(), 0);
+
+    // paid 13,00 for 12,50: it pays, and the 0,50 more is shown
+    valorPago = "13";
+    tela->tmrStatusTimer();
+    EXPECT_TRUE(tela->bAprovado);
+    EXPECT_DOUBLE_EQ(tela->rValorRestante, 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PIX").toInt(), 1);
+    EXPECT_TRUE(messages.script.Texts().contains(
+        "O PIX FOI PAGO COM R$ 13,00, R$ 0,50 A MAIS QUE O COBRADO (R$ 12,50)."))
+        << messages.script.Texts().join("|").toStdString();
+    EXPECT_TRUE(
+        messages.script.Texts().contains("PAGAMENTO DE PIX NO VALOR DE R$ 13,00 ,FEITO COM SUCESSO!"));
 }
 
 TEST_F(GeradorPixTest, AChargeStillPendingAfterSixHundredQueriesExpires) {

@@ -2,6 +2,7 @@
 #include "purchases/CompraXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
+#include "purchases/EntradaFiscal.h"
 #include "purchases/Tabelas.h"
 #include "purchases/VinculoXml.h"
 
@@ -15,14 +16,103 @@ using test::TNotaTeste;
 
 namespace {
 
-TEST(CfopEntrada, SupplierCfopToEntryCfop) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"5405", "1405"}, {"5401", "1401"}, {"6403", "2403"}, {"6404", "2404"},
-        {"5102", "1102"}, {"5106", "1106"}, {"5109", "1109"}, {"5118", "1118"},
-        {"5120", "1120"}, {"6102", "2102"}, {"6117", "2117"}, {"5101", "2102"},
-        {"5949", "2102"}, {"5107", "2102"}, {"", "2102"},     {"5404", "2102"}};
-    for (const auto& [fornecedor, entrada] : casos)
-        EXPECT_EQ(purchases::CfopEntrada(fornecedor), entrada) << fornecedor;
+// The entry CFOP by the CFOP table (Convênio s/nº de 1970, Anexo): the reach from the states (1
+// the shop's, 2 another, 3 abroad), then what the goods are for, with the ST code where the tax was
+// retained before. Abroad has no ST codes (there are no 34xx ones).
+TEST(CfopEntrada, ReachFromTheStatesThenPurposeAndSt) {
+    using D = purchases::TDestinoCompra;
+    struct Caso {
+        const char *fornecedor, *ufF, *ufE;
+        D destino;
+        bool st;
+        const char* entrada;
+    } casos[] = {
+        {"5102", "SP", "SP", D::Revenda, false, "1102"},
+        {"5101", "SP", "SP", D::Revenda, false, "1102"}, // a supplier's own production is still resale
+        {"6102", "RJ", "SP", D::Revenda, false, "2102"},
+        {"5405", "SP", "SP", D::Revenda, true, "1403"},
+        {"5401", "SP", "SP", D::Revenda, true, "1403"},
+        {"6403", "PR", "SP", D::Revenda, true, "2403"},
+        {"5101", "SP", "SP", D::Industrializacao, false, "1101"},
+        {"5401", "SP", "SP", D::Industrializacao, true, "1401"},
+        {"5102", "SP", "SP", D::UsoConsumo, false, "1556"},
+        {"5405", "SP", "SP", D::UsoConsumo, true, "1407"},
+        {"6102", "MG", "SP", D::UsoConsumo, false, "2556"},
+        {"5102", "SP", "SP", D::Ativo, false, "1551"},
+        {"6404", "MG", "SP", D::Ativo, true, "2406"},
+        {"5202", "SP", "SP", D::Revenda, false, "1202"}, // the customer returns what the shop sold
+        {"6411", "RJ", "SP", D::Revenda, false, "2411"},
+        {"7102", "EX", "SP", D::Revenda, true, "3102"},
+        {"", "EX", "SP", D::UsoConsumo, false, "3556"},
+        {"6102", "", "SP", D::Revenda, false, "2102"},  // no state to compare: the supplier's code
+        {"5910", "SP", "SP", D::Revenda, true, "1910"}, // a bonus is no purchase: its mirror code
+        {"6915", "RJ", "SP", D::UsoConsumo, false, "2915"},
+        {"5949", "PA", "PA", D::Revenda, false, "1949"},
+        {"6949", "EX", "SP", D::Revenda, false, "3949"}};
+    for (const Caso& k : casos) {
+        purchases::TOperacaoEntrada op{k.fornecedor, k.ufF, k.ufE, k.destino, k.st};
+        EXPECT_EQ(purchases::CfopEntrada(op), k.entrada) << k.fornecedor << ' ' << k.ufF << ' ' << k.st;
+    }
+}
+
+TEST(CfopEntrada, WhatTellsStPurposeAndAChosenCode) {
+    using purchases::RecebidaComSubstituicao;
+    EXPECT_TRUE(RecebidaComSubstituicao("010", "", "5102", 0));
+    EXPECT_TRUE(RecebidaComSubstituicao("230", "", "5102", 0));
+    EXPECT_TRUE(RecebidaComSubstituicao("070", "", "5102", 0));
+    EXPECT_TRUE(RecebidaComSubstituicao("060", "", "5102", 0));
+    EXPECT_TRUE(RecebidaComSubstituicao("041", "500", "5102", 0)); // a Simples supplier's
+    EXPECT_TRUE(RecebidaComSubstituicao("000", "", "5405", 0));
+    EXPECT_TRUE(RecebidaComSubstituicao("000", "", "5102", 1.44));
+    EXPECT_FALSE(RecebidaComSubstituicao("000", "", "5102", 0));
+    EXPECT_FALSE(RecebidaComSubstituicao("020", "102", "6102", 0));
+
+    using purchases::DestinoDoTipoItem;
+    using D = purchases::TDestinoCompra;
+    EXPECT_EQ(DestinoDoTipoItem("00-MERCADORIA PARA REVENDA"), D::Revenda);
+    EXPECT_EQ(DestinoDoTipoItem("01-MATÉRIA PRIMA "), D::Industrializacao);
+    EXPECT_EQ(DestinoDoTipoItem("07-MATERIAL DE USO/CONSUMO"), D::UsoConsumo);
+    EXPECT_EQ(DestinoDoTipoItem("08-ATIVO IMOBILIZADO"), D::Ativo);
+    EXPECT_EQ(DestinoDoTipoItem(""), D::Revenda);
+
+    EXPECT_TRUE(purchases::EhCfopEntrada("1403"));
+    EXPECT_TRUE(purchases::EhCfopEntrada(" 3102"));
+    EXPECT_FALSE(purchases::EhCfopEntrada("5405"));
+    EXPECT_FALSE(purchases::EhCfopEntrada("14A3"));
+    EXPECT_FALSE(purchases::EhCfopEntrada(""));
+}
+
+// The buyer of goods whose tax was retained before takes no credit of them and books them as CST
+// 60 (RICMS/SP art. 278; LC 87/1996 art. 33 I for use and consumption): the own ICMS goes, the ST
+// stays for the files' informative fields.
+TEST(CfopEntrada, NoCreditOfGoodsUnderStOrForUseAndConsumption) {
+    using D = purchases::TDestinoCompra;
+    auto item = [](const char* cst) {
+        return QVariantMap{{"CST_ICM", cst},   {"BASE_ICMS", 120.0}, {"ALIQ_ICMS", 18.0},
+                           {"VL_ICMS", 21.60}, {"BASE_ST", 168.0},   {"VL_ST", 8.64}};
+    };
+    QVariantMap v = item("210");
+    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::Revenda, true, "2403"));
+    EXPECT_EQ(v.value("CST_ICM").toString(), "260"); // origin 2 kept
+    for (const char* c : {"BASE_ICMS", "ALIQ_ICMS", "VL_ICMS"})
+        EXPECT_EQ(v.value(c).toDouble(), 0) << c;
+    EXPECT_DOUBLE_EQ(v.value("VL_ST").toDouble(), 8.64);
+    EXPECT_DOUBLE_EQ(v.value("BASE_ST").toDouble(), 168.0);
+
+    v = item("000");
+    EXPECT_TRUE(purchases::AplicaCreditoEntrada(v, D::UsoConsumo, false, "1556"));
+    EXPECT_EQ(v.value("CST_ICM").toString(), "000");
+    EXPECT_EQ(v.value("VL_ICMS").toDouble(), 0);
+
+    v = item("000");
+    EXPECT_FALSE(purchases::AplicaCreditoEntrada(v, D::Revenda, false, "1102"));
+    EXPECT_DOUBLE_EQ(v.value("VL_ICMS").toDouble(), 21.60);
+
+    // the customer's return of an ST sale gives back the own ICMS the sale paid
+    v = item("010");
+    EXPECT_FALSE(purchases::AplicaCreditoEntrada(v, D::Revenda, true, "1411"));
+    EXPECT_EQ(v.value("CST_ICM").toString(), "010");
+    EXPECT_DOUBLE_EQ(v.value("VL_ICMS").toDouble(), 21.60);
 }
 
 class CompraXml : public CompraFixture {
@@ -78,8 +168,9 @@ TEST_F(CompraXml, FinishWritesAnOpenPurchaseItsItemsAndPayablesAndDropsTheStagin
     const auto itens = purchases::LeLinhas(
         *conn, "SELECT * FROM COMPRA_ITENS WHERE FK_COMPRA = :ID ORDER BY ITEM", {{"ID", id}});
     ASSERT_EQ(itens.size(), 2u);
-    EXPECT_EQ(itens[0].S("CFOP"), "1405");
-    EXPECT_EQ(itens[1].S("CFOP"), "2102");
+    // a supplier of the shop's state (PA): resale under ST, and resale whatever its 6102 says
+    EXPECT_EQ(itens[0].S("CFOP"), "1403");
+    EXPECT_EQ(itens[1].S("CFOP"), "1102");
     EXPECT_DOUBLE_EQ(itens[0].N("QTD"), 36);
     EXPECT_DOUBLE_EQ(itens[0].N("VL_UNITARIO"), 4.8333);
     EXPECT_DOUBLE_EQ(itens[0].N("VL_ITEM"), 174.00); // net once: the discount is not taken again
@@ -160,3 +251,29 @@ TEST_F(CompraXml, PriceReadjustmentMarksOnlyTheUnmarkedItems) {
 }
 
 } // namespace
+
+// An entry CFOP the operator types on a staged item stands, and the supplier's link remembers it
+// for the next note of that item; the supplier's own exit code is never remembered as one.
+TEST_F(CompraXml, AnEntryCfopChosenOnTheItemStandsAndIsRemembered) {
+    Vincula();
+    auto itens = s->Itens();
+    itens[1].Set("CFOP_E", "1949");
+    s->GravaItem(itens[1]);
+    const int id = TServicoCompraXml(*s).Finaliza();
+    EXPECT_EQ(Sql("SELECT CFOP FROM COMPRA_ITENS WHERE FK_COMPRA = :C AND ITEM = 2", {{"C", id}}).toString(),
+              "1949");
+    EXPECT_EQ(Sql("SELECT CFOP FROM XMLPRODUTO WHERE ID_PRODUTO_FORN = 'B2'").toString(), "1949");
+    EXPECT_TRUE(Sql("SELECT CFOP FROM XMLPRODUTO WHERE ID_PRODUTO_FORN = 'CX12'").isNull());
+
+    // the next note of the supplier: the link's code for B2, the rule for the package
+    Exec("DELETE FROM CPAGAR");
+    Exec("DELETE FROM COMPRA_ITENS");
+    Exec("DELETE FROM COMPRA");
+    s->ImportaTexto(nota.Xml());
+    const int outra = TServicoCompraXml(*s).Finaliza();
+    const auto cfops = purchases::LeLinhas(
+        *conn, "SELECT CFOP FROM COMPRA_ITENS WHERE FK_COMPRA = :C ORDER BY ITEM", {{"C", outra}});
+    ASSERT_EQ(cfops.size(), 2u);
+    EXPECT_EQ(cfops[0].S("CFOP"), "1403");
+    EXPECT_EQ(cfops[1].S("CFOP"), "1949");
+}

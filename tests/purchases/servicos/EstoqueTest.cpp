@@ -345,23 +345,34 @@ protected:
     const QDate data{2026, 12, 31};
 };
 
-TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
+// The book lists the company's stock of the day as the stock card counts it (what the tax file's
+// block H declares too): every purchase, the sales, returns, service orders and adjustments, up
+// to the end of the date, not the fiscal documents alone.
+TEST_F(InventarioTest, TheBookValuesTheCompanysStockOfTheDayFromTheStockCard) {
+    const auto venda = [&](int id, int produto, double qtd, const char* situacao) {
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (:I, :S, "
+             "'2026-01-11', 1)",
+             {{"I", id}, {"S", situacao}});
+        Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (:I, :I, :P, :Q)",
+             {{"I", id}, {"P", produto}, {"Q", qtd}});
+    };
     Compra(1, 1, 10, "F");
-    NFCe(1, 1, 4, "T");
-    NFCe(2, 1, 3, "C");                              // not transmitted
-    Compra(2, 2, 7, "F", "N");                       // not fiscal
+    venda(1, 1, 4, "F");
+    venda(2, 1, 3, "C");                             // cancelled: its stock came back
+    Compra(2, 2, 7, "F", "N");                       // bought without an invoice: on hand all the same
     Compra(3, 2, 7, "F", "S", data, 1);              // on the date itself: the stock of that day
     Compra(4, 4, 7, "F", "S", QDate(2026, 1, 5), 2); // another company
     Compra(5, 5, 2, "F");
-    NFCe(3, 5, 2, "T"); // balance 0
+    venda(3, 5, 2, "F"); // balance 0
     Exec("UPDATE PRODUTO SET TIPO = '07-MATERIAL DE USO E CONSUMO' WHERE CODIGO = 3");
     Compra(6, 3, 9, "F"); // use and consumption material
     purchases::TServicoInventario s(sessao);
+    // 10 - 4 = 6 of product 1 at 2.50; 7 + 7 of product 2, without cost
     EXPECT_EQ(s.Gera(data), 2);
-    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}, {2, 0, 7, 0}}));
+    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}, {2, 0, 14, 0}}));
     // the day before leaves out what came in on the date
-    EXPECT_EQ(s.Gera(data.addDays(-1)), 1);
-    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}}));
+    EXPECT_EQ(s.Gera(data.addDays(-1)), 2);
+    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}, {2, 0, 7, 0}}));
     EXPECT_EQ(purchases::TServicoInventario::MensagemGerado(1, data),
               QString::fromUtf8("Inventário gerado com sucesso!\n1 produto(s) listado(s)."));
     // a date before any stock lists nothing, and the user is told why instead of "success"
@@ -372,13 +383,13 @@ TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
                           "01/01/2000.\nConfira a data do inventário e as entradas de estoque até ela."));
     EXPECT_EQ(s.Gera(data), 2);
     s.GravaQuantidade(Sql("SELECT ID FROM INVENTARIO WHERE FK_PRODUTO = 1").toInt(), 3);
-    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 3, 3 * 2.50}, {2, 0, 7, 0}}));
+    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 3, 3 * 2.50}, {2, 0, 14, 0}}));
 }
 
 TEST_F(InventarioTest, InterstateNotesFormTheirOwnGroupAndCompaniesKeepTheirBooks) {
     Exec("INSERT INTO CFOP (CODIGO, TIPO, MOV_ES, OPERACAO) VALUES (2102, 'E', 'S', 'E')");
     Compra(1, 1, 10, "F");
-    purchases::TServicoAcerta(sessao).Grava(Acerto(2, 1, "E", 6));
+    purchases::TServicoAcerta(sessao).Grava(Acerto(1, 1, "E", 6));
     Exec("UPDATE ACERTA_ESTOQUE SET DATA = '2026-02-01'");
     NFe(1, 1, 4, "2", "S", "6102"); // interstate: under the external CST 60, alone negative
     auto filial = sessao;
@@ -390,8 +401,8 @@ TEST_F(InventarioTest, InterstateNotesFormTheirOwnGroupAndCompaniesKeepTheirBook
     NFe(2, 1, 9, "2", "E", "2102");
     purchases::TServicoInventario(sessao).Gera(data);
     EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 16, 16 * 2.50}, {1, 60, 5, 5 * 2.50}}));
-    // adjustments belong to no company: they count in every book
-    EXPECT_EQ(Livro(2), (QList<TLinha>{{1, 0, 6, 6 * 2.50}, {2, 0, 5, 0}}));
+    // an adjustment keeps no company: it counts in the book of its product's company (1) only
+    EXPECT_EQ(Livro(2), (QList<TLinha>{{2, 0, 5, 0}}));
 }
 
 TEST_F(InventarioTest, AFailedGenerationKeepsThePreviousBook) {

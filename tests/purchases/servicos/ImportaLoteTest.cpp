@@ -4,11 +4,14 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "platform/os/Os.h"
 #include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace qelt;
@@ -117,7 +120,9 @@ TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
             "C.CHAVE = :K",
             {{"K", chave}});
     };
-    EXPECT_EQ(cfops(kSp), "1102");
+    // the SP supplier's bonus (5910) with ST retained (CST 70) enters as the bonus it is, 1910,
+    // and as CST 060 without credit; the others are purchases for resale from other states
+    EXPECT_EQ(cfops(kSp), "1910");
     EXPECT_EQ(cfops(kPe), "2102");
     EXPECT_EQ(cfops(kPr), "2102");
     const auto cst = [&](const QString& chave, int item) {
@@ -126,7 +131,8 @@ TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
             "I.ITEM = :I",
             {{"K", chave}, {"I", item}});
     };
-    EXPECT_EQ(cst(kSp, 1), "070");
+    EXPECT_EQ(cst(kSp, 1), "060");
+    EXPECT_EQ(Sql("SELECT TOTAL_ICM FROM COMPRA WHERE CHAVE = :K", {{"K", kSp}}).toDouble(), 0);
     EXPECT_EQ(cst(kPr, 1), "041");   // simple regime
     EXPECT_EQ(cst(kZero, 1), "041"); // CST 00 without ICMS
     EXPECT_EQ(cst(kZero, 2), cst(kSp, 2));
@@ -430,4 +436,31 @@ TEST_F(CompraFixture, AFileDeclaredLatin1ReadsItsWindows1252Letters) {
     fiscal::nfe::TVizeNFe comp;
     ASSERT_TRUE(comp.NotasFiscais().LoadFromString(fiscal::DecodificarXml(w)));
     EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, nota.xNome);
+}
+
+// With the schemas beside the program, a file whose note fails its version's schema is refused
+// naming the file and what the schema says; the files that pass are imported.
+TEST_F(ImportaLoteTest, AFileOutOfItsSchemaIsRefusedNamingItAndTheSchema) {
+    QTemporaryDir programa;
+    ASSERT_TRUE(QDir(programa.path()).mkpath("Schemas"));
+    ASSERT_TRUE(QFile::link(test::InstalledSchema("PL_010b_V1.30"), programa.filePath("Schemas/NFe")));
+    ASSERT_TRUE(QFileInfo(programa.filePath("Schemas/NFe/nfe_v4.00.xsd")).isFile());
+    os::SetProgramFolder(programa.path());
+    const auto volta = qScopeGuard([] { os::SetProgramFolder(QString()); });
+    Pasta p;
+    p.Copia(kSp);
+    // the total with a decimal comma: TDec_1302 takes a point
+    p.Grava("virgula-nfe.xml",
+            Variante("35180834128745000152550010000476971695511860", 47697)
+                .replace("<vNF>610.37</vNF>", "<vNF>610,37</vNF>"),
+            nullptr);
+    TImportaCompraLote lote(sessao);
+    const QStringList erros = lote.Processa(p.Caminho(), p.Nomes());
+    ASSERT_EQ(erros.size(), 1) << erros.join("\n").toStdString();
+    EXPECT_TRUE(
+        erros[0].startsWith("virgula-nfe.xml|Arquivo virgula-nfe.xml não confere com o esquema "
+                            "nfe_v4.00.xsd: Elemento <vNF>: o valor \"610,37\" não tem a forma do leiaute"))
+        << erros[0].toStdString();
+    EXPECT_EQ(lote.Importados(), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA"), 1);
 }

@@ -1,5 +1,6 @@
 #include "purchases/ServicoCompra.h"
 #include "CompraFixture.h"
+#include "purchases/Tabelas.h"
 #include "support/Paths.h"
 
 #include <QFile>
@@ -282,3 +283,52 @@ TEST_F(CompraFixture, StRefreshReadsTheStoredAuthorisedInvoice) {
 }
 
 } // namespace
+
+// A typed item takes its entry CFOP from the states and the product's purpose (CFOP table): the
+// SP wholesaler (10) sells to this PA shop, so 2xxx; under ST it enters as CST 60 without credit.
+TEST_F(CompraFixture, TypedItemsTakeTheEntryCfopAndNoCreditUnderStOrForUse) {
+    Exec("UPDATE PRODUTO SET TIPO = '07-MATERIAL DE USO/CONSUMO' WHERE CODIGO = 2");
+    TServicoCompra s(sessao);
+    const int id = NovaCompra(10);
+    const TRegistro c = s.Compra(id);
+    struct Caso {
+        int produto;
+        const char* cst;
+        double st;
+        const char *cfop, *cstGravado;
+        double icms;
+    } casos[] = {{1, "000", 0, "2102", "000", 18},   // resale, own ICMS credited
+                 {1, "110", 8.64, "2403", "160", 0}, // resale under ST, origin 1 kept
+                 {2, "000", 0, "2556", "000", 0}};   // use and consumption
+    for (const Caso& k : casos) {
+        TRegistro item = s.ItemNovo(c);
+        s.AplicaProduto(item, k.produto);
+        EXPECT_EQ(item.S("CFOP"), k.st > 0 ? "2102" : k.cfop) << k.produto; // ST not yet typed
+        item.Set("QTD", 4.0);
+        item.Set("VL_UNITARIO", 25.0);
+        item.Set("CST_ICM", k.cst);
+        item.Set("BASE_ICMS", 100.0);
+        item.Set("ALIQ_ICMS", 18.0);
+        item.Set("VL_ICMS", 18.0);
+        item.Set("BASE_ST", k.st > 0 ? 140.0 : 0.0);
+        item.Set("VL_ST", k.st);
+        s.GravaItem(c, item);
+        const auto gravado =
+            purchases::LeLinha(*conn, "SELECT * FROM COMPRA_ITENS WHERE ID = :I", {{"I", item.I("ID")}});
+        SCOPED_TRACE(k.cfop);
+        EXPECT_EQ(gravado->S("CFOP"), k.cfop);
+        EXPECT_EQ(gravado->S("CST_ICM"), k.cstGravado);
+        EXPECT_DOUBLE_EQ(gravado->N("VL_ICMS"), k.icms);
+        EXPECT_DOUBLE_EQ(gravado->N("VL_ST"), k.st);
+    }
+    // a code typed by hand stands
+    TRegistro item = s.ItemNovo(c);
+    s.AplicaProduto(item, 1);
+    item.Set("CFOP", "2949");
+    item.Set("CST_ICM", "010");
+    item.Set("VL_ST", 1.0);
+    s.GravaItem(c, item);
+    EXPECT_EQ(Sql("SELECT CFOP FROM COMPRA_ITENS WHERE ID = :I", {{"I", item.I("ID")}}).toString(), "2949");
+    // the header's ICMS is the items' credit
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_ICM FROM COMPRA WHERE ID = :I", {{"I", id}}).toDouble(), 18);
+}

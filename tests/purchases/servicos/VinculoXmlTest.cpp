@@ -221,7 +221,8 @@ TEST_F(VinculoXml, EmptyDefaultRatesRefuseTheClassificationNamingTheSetting) {
     TRegistro tributado = Item(1);
     EXPECT_EQ(ErroCompra([&] { v.Vincula(tributado, 2, 5, 3.00); }),
               "A configuração \"Alíquota de ICMS (ALIQ_ICMS)\" do cadastro da empresa está vazia: o produto "
-              "seria vendido sem ICMS. Informe-a antes de cadastrar produtos pela nota do fornecedor.");
+              "seria vendido sem ICMS. Informe-a antes de cadastrar produtos pela nota do fornecedor, em "
+              "Empresa › Permissões › Imposto Padrão, quadro \"ICMS Interno\", campo \"Aliq. ICMS\".");
     EXPECT_TRUE(Sql("SELECT CSTICMS FROM PRODUTO WHERE CODIGO = 2").toString().isEmpty());
     tributado = Item(1);
     tributado.Set("ID_PRODUTO_LOC", QVariant());

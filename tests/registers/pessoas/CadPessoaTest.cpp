@@ -322,7 +322,7 @@ TEST_F(CadPessoa, ContactLogPostsTheNewPersonFirstAndListsNewestFirst) {
     c->edtContatoTitulo->setText("Ligar sobre o orçamento");
     c->edtContatoRetorno->setText("20/01/2027");
     c->memoContatoMotivo->setPlainText("Pediu desconto\nna segunda linha");
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime antes = core::SessaoAtual().AgoraLocal().addSecs(-1);
     messages.script.shown.clear();
     c->btnAdicionarContato->click();
     ASSERT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
@@ -340,7 +340,7 @@ TEST_F(CadPessoa, ContactLogPostsTheNewPersonFirstAndListsNewestFirst) {
         QStringLiteral("3|2027-01-20|Pediu desconto\nna segunda linha|%1|%2").arg(s.Usuario).arg(s.Empresa));
     const QDateTime hora = Sql("SELECT DATA_HORA FROM PESSOA_CONTATO WHERE CODIGO = 2").toDateTime();
     EXPECT_GE(hora, antes);
-    EXPECT_LE(hora, QDateTime::currentDateTime().addSecs(1));
+    EXPECT_LE(hora, core::SessaoAtual().AgoraLocal().addSecs(1));
 
     // another user of company 2 adds one meanwhile; it comes first
     core::TSessao outra = s;

@@ -221,9 +221,20 @@ TEST_F(ListaProdutos, LabelQueueAndTheThreeLabels) {
         Rodar("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, db.Folder() + "/etiqueta"});
         EXPECT_TRUE(Rodar("zbarimg", {"-q", db.Folder() + "/etiqueta.png"}).contains("7891000100103"));
     }
-    // a gondola quantity that is not a whole number ends the command
-    messages.script.inputs = {"x"};
-    EXPECT_THROW(t->EtiquetaGondola(), Exception);
+    // a gondola quantity that is not a whole number, or none, ends the command with nothing printed
+    for (const char* quantidade : {"x", "0", "-2"}) {
+        SCOPED_TRACE(quantidade);
+        messages.script.inputs = {quantidade};
+        EXPECT_THROW(t->EtiquetaGondola(), Exception);
+    }
+    // a template missing from the program's folder is said
+    messages.script.shown.clear();
+    report::TRelatorio semModelo;
+    data::TQuery produto;
+    EXPECT_FALSE(t->PreparaEtiqueta(semModelo, QStringLiteral("NaoExiste.fr3"), produto));
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    EXPECT_TRUE(messages.script.Texts().front().contains("NaoExiste.fr3"))
+        << messages.script.Texts().front().toStdString();
 }
 
 TEST_F(ListaProdutos, StockCardListsAndTotals) {

@@ -265,4 +265,51 @@ TEST_F(LeituraDaNota, OLivroDeInventarioDoDiaEOBlocoH) {
     EXPECT_EQ(Registros(linhas, "H001").value(0).value(2), "0");
 }
 
+// The printed book and block H of one date read the same movements of the same company: another
+// company's purchase of product 1 (25 units on that day) is in neither. A period whose inventory
+// date has no stock (January: 31/12 of the year before) has an empty block H and is told why.
+TEST_F(LeituraDaNota, OLivroEOBlocoHDeUmaDataConcordamPorEmpresa) {
+    Exec("UPDATE COMPRA SET DTENTRADA = '2025-12-31', DTEMISSAO = '2025-12-31'");
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, UF) VALUES (2, 'FILIAL', 'FILIAL', 'PA')");
+    Exec("INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, STATUS, "
+         "EHFISCAL, TOTAL) VALUES (2, 2, '2025-12-31', '2025-12-31', 7, '99', '55', '1', 'F', 'S', 250)");
+    Exec(
+        "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, QTD, VL_ITEM) VALUES (99, 2, 1, 1, "
+        "'2102', 25, 250)");
+    purchases::TServicoInventario livro(sessao);
+    ASSERT_EQ(livro.Gera(QDate(2025, 12, 31)), 4);
+    QMap<int, double> doLivro;
+    for (const QVariantMap& r :
+         data::ExecRows(*conn, "SELECT FK_PRODUTO, QTD FROM INVENTARIO WHERE EMPRESA = 1"))
+        doLivro[r["FK_PRODUTO"].toInt()] += r["QTD"].toDouble();
+    // the fixture's purchase: 10 of each of products 1 to 4
+    EXPECT_EQ(doLivro, (QMap<int, double>{{1, 10}, {2, 10}, {3, 10}, {4, 10}}));
+
+    reports::TPedidoSped p;
+    p.Inicio = QDate(2025, 12, 1);
+    p.Fim = QDate(2025, 12, 31);
+    p.Contador = 1;
+    p.Inventario = true;
+    p.PastaPrograma = db.Folder();
+    const auto r = reports::TServicoSped(sessao).Gera(p, {});
+    ASSERT_TRUE(r.Gerado) << r.Erros.join('|').toStdString();
+    const QStringList linhas = test::LinhasArquivo(r.Arquivo);
+    QStringList quantidades;
+    for (const QStringList& h010 : Registros(linhas, "H010"))
+        quantidades << h010.value(4);
+    EXPECT_EQ(quantidades, (QStringList{"10,000", "10,000", "10,000", "10,000"}));
+    EXPECT_EQ(Registros(linhas, "H005").value(0).value(3), "400,00");
+    EXPECT_TRUE(r.Avisos.contains("Bloco H: inventário de 31/12/2025, 4 produto(s)."))
+        << r.Avisos.join('|').toStdString();
+
+    p.Inicio = QDate(2025, 1, 1);
+    p.Fim = QDate(2025, 1, 31);
+    const auto janeiro = reports::TServicoSped(sessao).Gera(p, {});
+    ASSERT_TRUE(janeiro.Gerado) << janeiro.Erros.join('|').toStdString();
+    EXPECT_TRUE(Registros(test::LinhasArquivo(janeiro.Arquivo), "H010").isEmpty());
+    EXPECT_TRUE(std::any_of(janeiro.Avisos.begin(), janeiro.Avisos.end(), [](const QString& a) {
+        return a.startsWith("Bloco H sem inventário: nenhum produto desta empresa tinha saldo em 31/12/2024");
+    })) << janeiro.Avisos.join('|').toStdString();
+}
+
 } // namespace leitura_nota

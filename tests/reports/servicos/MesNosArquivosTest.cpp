@@ -1,7 +1,9 @@
 // A month of notes made through the note services (in and out of the state, an interstate
 // consumer, a note with freight, insurance, other costs and discount, a customer return typed and
-// one by the fill dialog, a complementary and an adjustment note), signed, then EFD ICMS/IPI, EFD
-// Contribuições and Sintegra read against each signed XML field by field.
+// one by the fill dialog, a complementary and an adjustment note; then purchases under ST, with
+// IPI and from another state, a sale under ST as substitute and a cancelled note), signed, then EFD
+// ICMS/IPI, EFD Contribuições and Sintegra read against each signed XML and entry field by field.
+#include "ComprasDoMes.h"
 #include "LinhasArquivo.h"
 #include "MontagemFixture.h"
 #include "NotaFornecedor.h"
@@ -406,4 +408,175 @@ TEST_F(MesNosArquivos, ACompraComFreteDizOQueANotaDoFornecedorDiz) {
     for (const QString& l : reports::TGeradorSintegra(sessao).Gera(ps).Linhas)
         if (l.startsWith(u"50") && l.mid(45, 6).toInt() == nota.nNF.toInt()) total50 += Sint(l, 57, 13);
     EXPECT_NEAR(total50, t.vNF, 0.005);
+}
+
+namespace {
+
+class MesComComprasESubstituicao : public MesNosArquivos {
+protected:
+    void Compra(const QString& xml) { ASSERT_NO_FATAL_FAILURE(test::CompraDoMes(sessao, xml, 1)); }
+    static test::TNotaTeste Fornecedor(const char* cnpj, const char* nome, const char* uf, const char* nNF,
+                                       const char* cfop, double qCom, double vUnCom) {
+        return test::FornecedorDoMes(cnpj, nome, uf, nNF, cfop, qCom, vUnCom);
+    }
+};
+
+} // namespace
+
+// Three purchases (goods under ST from SP, a PA one with IPI, one from RJ), a sale under ST as
+// substitute to an SP contributor and a cancelled note, through the services, then both EFD files
+// and Sintegra read against the entries and the signed XML. Values by hand:
+// - the ST purchase (SP, CST 10, 12 × 10,00, vICMS 14,40, vBCST 168,00, vICMSST 14,16) is resale
+//   under ST from another state: CFOP 2403, CST 060, no own ICMS (RICMS/PA and every state's
+//   substituted taxpayer: no credit), its ST kept; C190 060/2403 VL_OPR 134,16;
+// - the IPI purchase (PA, 5102, 10 × 5,00, ICMS 17% 8,50, IPI 10% 5,00): 1102, credit 8,50;
+// - the RJ purchase (6102, 4 × 25,00, ICMS 12% 12,00): 2102, credit 12,00;
+// - E110: debits 2,40 (the ST sale's own 12% of 20,00; the cancelled note none), credits 8,50 +
+//   12,00 = 20,50, not a cent of the 14,40 bought under ST;
+// - E200 SP / E210 VL_RETENCAO_ST 28,00 × 18% − 2,40 = 2,64 (Guia Prático, block E), E250 999;
+// - Sintegra (Convênio ICMS 57/95): the cancelled note in 50 with situação S and no values.
+TEST_F(MesComComprasESubstituicao, ComprasSobSTVendaSubstitutaECanceladaNosArquivos) {
+    Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (6403, 'VENDA ST', 'S', 'S')");
+    Compra(test::NotaDeCompra(
+        Fornecedor("12345678000195", "ATACADO PAULISTA", "SP", "601", "6403", 12, 10),
+        "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>120.00</vBC><pICMS>12.00</"
+        "pICMS><vICMS>14.40</vICMS><modBCST>4</modBCST><pMVAST>40.00</pMVAST><vBCST>168.00</"
+        "vBCST><pICMSST>17.00</pICMSST><vICMSST>14.16</vICMSST></ICMS10>",
+        120, 14.40, 168, 14.16));
+    Compra(test::NotaDeCompra(
+        Fornecedor("11444777000161", "DISTRIBUIDORA BELEM", "PA", "602", "5102", 10, 5),
+        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>50.00</vBC><pICMS>17.00</"
+        "pICMS><vICMS>8.50</vICMS></ICMS00>",
+        50, 8.50, 0, 0, 5,
+        "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>50.00</vBC><pIPI>10.00</pIPI><vIPI>"
+        "5.00</vIPI></IPITrib></IPI>"));
+    Compra(test::NotaDeCompra(
+        Fornecedor("22333444000181", "ATACADO CARIOCA", "RJ", "603", "6102", 4, 25),
+        "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</"
+        "pICMS><vICMS>12.00</vICMS></ICMS00>",
+        100, 12, 0, 0));
+    // the sale under ST as substitute: 6403 to the SP contributor
+    const int st = Nota({{"CFOP", 6403}});
+    Item(st, {{"CFOP", "6403"},
+              {"CST", "010"},
+              {"QTD", 2},
+              {"ALIQ_ICMS", 12},
+              {"BASE_ICMS", 20},
+              {"VALOR_ICMS", 2.40},
+              {"BASE_ICMS_ST", 28},
+              {"ALIQ_ICMS_ST", 18},
+              {"PMVAST", 40},
+              {"VALOR_ICMS_ST", 2.64}});
+    Totais(st);
+    Assina(st);
+    // a note signed and then cancelled
+    const int cancelada = Nota({{"ID_CLIENTE", 9}, {"CONSUMIDOR_FINAL", "S"}});
+    Item(cancelada, {{"ALIQ_ICMS", 17}, {"BASE_ICMS", 10}, {"VALOR_ICMS", 1.7}});
+    Totais(cancelada);
+    Assina(cancelada);
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '3' WHERE CODIGO = :C", {{"C", cancelada}});
+    fn::TVizeNFe lido;
+    lido.NotasFiscais().LoadFromString(
+        Sql("SELECT XML FROM NFE_MASTER WHERE CODIGO = :C", {{"C", st}}).toString());
+    ASSERT_EQ(lido.NotasFiscais().Count(), 1);
+    const fn::TNFe& x = lido.NotasFiscais().Items(0).NFe();
+    ASSERT_EQ(x.Det.Count(), 1);
+    EXPECT_NEAR(x.Det[0].Imposto.ICMS.vICMSST, 2.64, 0.005);
+    const QString numSt = QStringLiteral("%1").arg(x.Ide.nNF, 8, 10, QLatin1Char('0'));
+    const QString numCancelada = QStringLiteral("%1").arg(
+        Sql("SELECT NUMERO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cancelada}}).toInt(), 8, 10,
+        QLatin1Char('0'));
+
+    // EFD ICMS/IPI
+    const auto r = reports::TServicoSped(sessao).Gera(Pedido(), [] { return true; });
+    ASSERT_TRUE(r.Gerado) << r.Erros.join('\n').toStdString();
+    QMap<QString, QString> c170, c190; // purchase number: the item's CST|CFOP|BC|ICMS|BC ST|ST
+    QStringList e2;
+    QString doc;
+    for (const QString& l : test::LinhasArquivo(r.Arquivo)) {
+        const QStringList c = l.split(u'|');
+        if (c.size() < 3) continue;
+        if (c[1] == u"C100") {
+            doc = QString::number(c[8].toInt());
+            if (c[2] == u"0" && c[3] == u"1") {
+                SCOPED_TRACE(l.toStdString());
+                const int n = c[8].toInt();
+                // VL_DOC, VL_BC_ICMS, VL_ICMS, VL_ICMS_ST and VL_IPI of each purchase as entered
+                const std::map<int, std::vector<double>> esperado{{601, {134.16, 0, 0, 14.16, 0}},
+                                                                  {602, {55.00, 50, 8.50, 0, 5.00}},
+                                                                  {603, {100.00, 100, 12.00, 0, 0}}};
+                ASSERT_TRUE(esperado.count(n));
+                const auto& e = esperado.at(n);
+                EXPECT_NEAR(test::DecimalDoCampo(c[12]), e[0], 0.005);
+                EXPECT_NEAR(test::DecimalDoCampo(c[21]), e[1], 0.005);
+                EXPECT_NEAR(test::DecimalDoCampo(c[22]), e[2], 0.005);
+                EXPECT_NEAR(test::DecimalDoCampo(c[24]), e[3], 0.005);
+                EXPECT_NEAR(test::DecimalDoCampo(c[25]), e[4], 0.005);
+            }
+            if (c[8].toInt() == numCancelada.toInt()) EXPECT_EQ(c[6], "02");
+        } else if (c[1] == u"C170") {
+            c170[doc] = QStringList{c[10], c[11], c[13], c[15], c[16], c[18]}.join(u'|');
+        } else if (c[1] == u"C190") {
+            c190[doc] = QStringList{c[2], c[3], c[5], c[6], c[7], c[9], c[11]}.join(u'|');
+        } else if (c[1] == u"E110") {
+            EXPECT_EQ(c[2], "2,40");
+            EXPECT_EQ(c[6], "20,50");
+        } else if (c[1].startsWith(u"E2")) {
+            e2 << l;
+        }
+    }
+    EXPECT_EQ(c170.value("601"), "060|2403|0,00|0,00|168,00|14,16");
+    EXPECT_EQ(c170.value("602"), "000|1102|50,00|8,50|0,00|0,00");
+    EXPECT_EQ(c170.value("603"), "000|2102|100,00|12,00|0,00|0,00");
+    EXPECT_EQ(c190.value("601"), "060|2403|134,16|0,00|0,00|14,16|0,00");
+    EXPECT_EQ(c190.value("602"), "000|1102|55,00|50,00|8,50|0,00|5,00");
+    EXPECT_EQ(c190.value("603"), "000|2102|100,00|100,00|12,00|0,00|0,00");
+    EXPECT_EQ(e2, QStringList({"|E200|SP|01052026|31052026|",
+                               "|E210|1|0,00|0,00|0,00|0,00|0,00|2,64|0,00|0,00|2,64|0,00|2,64|0,00|0,00|",
+                               "|E250|999|2,64|||||||052026|"}));
+
+    // EFD Contribuições: each purchase item under its entry CFOP and CST
+    reports::TPedidoSped pc = Pedido();
+    pc.Tipo = reports::TTipoSped::Contribuicoes;
+    const auto rc = reports::TServicoSped(sessao).Gera(pc, [] { return true; });
+    ASSERT_TRUE(rc.Gerado);
+    QMap<QString, QString> c170c;
+    for (const QString& l : test::LinhasArquivo(rc.Arquivo)) {
+        const QStringList c = l.split(u'|');
+        if (c.size() < 3) continue;
+        if (c[1] == u"C100") doc = QString::number(c[8].toInt());
+        if (c[1] == u"C170") c170c[doc] = c[10] + u'|' + c[11];
+    }
+    EXPECT_EQ(c170c.value("601"), "060|2403");
+    EXPECT_EQ(c170c.value("602"), "000|1102");
+    EXPECT_EQ(c170c.value("603"), "000|2102");
+    EXPECT_EQ(c170c.value(QString::number(x.Ide.nNF)), "010|6403");
+
+    // Sintegra 50 (CFOP at 52, total at 57, ICMS at 83, situação at 126) and 54 (CFOP at 28, CST
+    // at 32)
+    reports::TPedidoSintegra ps;
+    ps.Inicio = QDate(2026, 5, 1);
+    ps.Fim = QDate(2026, 5, 31);
+    ps.IE = QStringLiteral("151234567");
+    ps.Arquivo = reports::ArquivoSintegra(db.Folder(), ps.Inicio);
+    const auto s = reports::TGeradorSintegra(sessao).Gera(ps);
+    EXPECT_EQ(s.Mensagens, QStringList());
+    QMap<QString, QString> r50, r54;
+    for (const QString& l : s.Linhas) {
+        const QString numero = l.startsWith(u"50") ? l.mid(45, 6) : l.mid(21, 6);
+        if (l.startsWith(u"50"))
+            r50[numero] = l.mid(51, 4) + u'|' + QString::number(Sint(l, 57, 13), 'f', 2) + u'|' +
+                          QString::number(Sint(l, 83, 13), 'f', 2) + u'|' + l.mid(125, 1);
+        else if (l.startsWith(u"54") && l.mid(34, 3).toInt() < 990)
+            r54[numero] = l.mid(27, 4) + u'|' + l.mid(31, 3);
+    }
+    EXPECT_EQ(r50.value("000601"), "2403|134.16|0.00|N");
+    EXPECT_EQ(r50.value("000602"), "1102|55.00|8.50|N");
+    EXPECT_EQ(r50.value("000603"), "2102|100.00|12.00|N");
+    EXPECT_EQ(r50.value(numSt.right(6)), "6403|22.64|2.40|N");
+    EXPECT_EQ(r50.value(numCancelada.right(6)), "5102|0.00|0.00|S");
+    EXPECT_EQ(r54.value("000601"), "2403|060");
+    EXPECT_EQ(r54.value(numSt.right(6)), "6403|010");
+    EXPECT_FALSE(r54.contains(numCancelada.right(6))); // a cancelled note has no items to list
 }

@@ -659,3 +659,56 @@ TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
 }
 
 } // namespace
+
+// The month above plus an import entered by the shop's own note, ST retained as substitute in SP
+// and for RJ, and a customer's return of an ST sale. Worked by hand (Guia Prático EFD ICMS/IPI,
+// block E): E110 debits 13,50 + 9,00 (5403) + 12,00 (6403) = 34,50 and credits 93,60 + 18,00 (the
+// import, CFOP 3102) + 3,60 (the return) = 115,20. E200/E210 per state: SP retains 70 × 18% − 9,00
+// = 3,60 and gets 1,44 back with the return (28 × 18% − 3,60), 2,16 to pay (E250 002); RJ retains
+// 140 × 20% − 12,00 = 16,00 (E250 999). MES_REF is the period's month.
+TEST_F(SpedFiscalServico, SubstitutoApuraOStPorEstadoEAsImportacoesDaoCredito) {
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('5403', 'VENDA ST', 'S')");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('6403', 'VENDA ST', 'S')");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('1411', 'DEVOLUCAO ST', 'E')");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('3102', 'IMPORTACAO', 'E')");
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, ENDERECO, CODMUN) VALUES "
+         "(9, 1, 'LOJA CARIOCA', '111.444.777-35', 'RUA C', 3304557)");
+    NFe(20, 20, "2025-03-12", "2", "3102", 8, 100);
+    NFeItem(20, 20, 1, 1, 100, "3102");
+    NFe(21, 21, "2025-03-12", "2", "5403", 8, 50);
+    NFeItem(21, 21, 1, 1, 50, "5403");
+    Exec("UPDATE NFE_DETALHE SET CST = '010', BASE_ICMS_ST = 70, ALIQ_ICMS_ST = 18, VALOR_ICMS_ST = 3.60 "
+         "WHERE CODIGO = 21");
+    NFe(22, 22, "2025-03-13", "2", "6403", 9, 100);
+    NFeItem(22, 22, 1, 1, 100, "6403");
+    Exec("UPDATE NFE_DETALHE SET CST = '010', ALIQ_ICMS = 12, VALOR_ICMS = 12, BASE_ICMS_ST = 140, "
+         "ALIQ_ICMS_ST = 20, VALOR_ICMS_ST = 16 WHERE CODIGO = 22");
+    NFe(23, 23, "2025-03-14", "2", "1411", 8, 20);
+    NFeItem(23, 23, 1, 1, 20, "1411");
+    Exec("UPDATE NFE_DETALHE SET CST = '010', BASE_ICMS_ST = 28, ALIQ_ICMS_ST = 18, VALOR_ICMS_ST = 1.44 "
+         "WHERE CODIGO = 23");
+
+    const auto r = TServicoSped(sessao).Gera(pedido, [] { return true; });
+    ASSERT_TRUE(r.Gerado);
+    QStringList e2;
+    for (const QString& l : test::LinhasArquivo(r.Arquivo)) {
+        if (l.startsWith("|E110|")) {
+            const QStringList c = l.split('|');
+            EXPECT_EQ(c[2], "34,50");
+            EXPECT_EQ(c[6], "115,20");
+        }
+        if (l.startsWith("|E2")) e2 << l;
+    }
+    EXPECT_EQ(e2, QStringList({"|E200|RJ|01032025|31032025|",
+                               "|E210|1|0,00|0,00|0,00|0,00|0,00|16,00|0,00|0,00|16,00|0,00|16,00|0,00|0,00|",
+                               "|E250|999|16,00|||||||032025|", "|E200|SP|01032025|31032025|",
+                               "|E210|1|0,00|1,44|0,00|0,00|0,00|3,60|0,00|0,00|2,16|0,00|2,16|0,00|0,00|",
+                               "|E250|002|2,16|||||||032025|"}));
+    EXPECT_TRUE(r.Erros.join('\n').contains("E250")) << r.Erros.join('\n').toStdString();
+
+    // E001/E990 and block 9 count the new records
+    QProcess recontagem;
+    recontagem.start("bash", {test::SourceDir() + "/tests/sped/recontagem.sh", db.Folder() + "/Sped"});
+    ASSERT_TRUE(recontagem.waitForFinished(60000));
+    EXPECT_EQ(recontagem.exitCode(), 0) << recontagem.readAll().toStdString();
+}

@@ -191,11 +191,16 @@ TEST_F(SintegraServico, MesDaEmpresaIgualAoConferido) {
     // Changed on purpose: the sale's 54 carries its CST 000 (origin and CST, as signing stores it)
     // where the CSOSN 102 of its row stood, this shop being of the normal regime; the 61 records
     // carry the NFC-e's own series (1, and 920 for that series) with no sub-series, where "D"
-    // stood as the series.
+    // stood as the series. The cancelled NF-e 11 stands in record 50 with situação "S", its CFOP
+    // and no values (Convênio ICMS 57/95, manual item 11.5: S is a cancelled document), where it was
+    // left out; record 90 counts 5 records 50 and 27 lines.
     EXPECT_GOLDEN(linhas.join("\r\n").toLatin1() + "\r\n", "reports/golden/sintegra_032025.txt");
 
-    // two rates of one purchase, the ST purchase and the sale; series 920 and company 2 left out
-    EXPECT_EQ(DoTipo(linhas, "50").size(), 4);
+    // two rates of one purchase, the ST purchase, the sale and the cancelled note; series 920 and
+    // company 2 left out
+    EXPECT_EQ(DoTipo(linhas, "50").size(), 5);
+    EXPECT_EQ(r.Mensagens, QStringList("Compra da nota 300 (série 920): a série das notas ao consumidor fica "
+                                       "fora dos registros 50 e 54."));
     EXPECT_EQ(DoTipo(linhas, "53").size(), 1);
     EXPECT_EQ(DoTipo(linhas, "54").size(), 4);
     // a partner without IE: "ISENTO" in record 50
@@ -275,4 +280,33 @@ TEST(Sintegra, RecusaDeDatas) {
         if (*c.mensagem) EXPECT_EQ(campo, c.campo) << c.mensagem;
     }
     EXPECT_TRUE(reports::ArquivoSintegra("/p", QDate(2025, 5, 1)).endsWith("Sintegra/052025.txt"));
+}
+
+// A note whose item CFOP is missing from the register keeps its records 50 and 54 (its first digit
+// tells the kind); an item with no CFOP of a kind and purchases of another model or of the
+// consumer's series are named.
+TEST_F(SintegraServico, CfopForaDoCadastroFicaEOQueSaiENomeado) {
+    NFe(20, 20, "1", "2025-03-15", "2", 8);
+    NFeItem(20, 20, 3, 1, 10);
+    NFe(21, 21, "1", "2025-03-16", "2", 8);
+    NFeItem(21, 21, 3, 1, 10);
+    Exec("UPDATE NFE_DETALHE SET CFOP = '6108' WHERE CODIGO = 20");
+    Exec("UPDATE NFE_DETALHE SET CFOP = '0000' WHERE CODIGO = 21");
+    Compra(5, 1, "600", "2025-03-14", "1", 0);
+    Exec("UPDATE COMPRA SET MODELO = '01' WHERE ID = 5");
+    const auto r = TGeradorSintegra(sessao).Gera(pedido);
+    QStringList de20;
+    for (const QString& l : r.Linhas)
+        if ((l.startsWith("50") && l.mid(45, 6) == "000020") ||
+            (l.startsWith("54") && l.mid(21, 6) == "000020"))
+            de20 << l.left(2) + (l.startsWith("50") ? l.mid(51, 4) : l.mid(27, 4));
+    EXPECT_EQ(de20, QStringList({"506108", "546108"}));
+    EXPECT_EQ(
+        r.Mensagens,
+        QStringList({"Compra da nota 300 (série 920): a série das notas ao consumidor fica fora dos "
+                     "registros 50 e 54.",
+                     "Compra da nota 600 (série 1): o modelo \"01\" não é o 55 da NF-e; a nota ficou fora "
+                     "dos registros 50 e 54.",
+                     "NF-e 21 (série 1), item 1: o CFOP \"0000\" não é de entrada nem de saída; o item "
+                     "ficou fora dos registros 50 e 54."}));
 }

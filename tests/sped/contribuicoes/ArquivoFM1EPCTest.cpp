@@ -19,8 +19,7 @@ TEST(ArquivoFM1EPC, ThreeBlocksInOneFileKeepTheLinesAndCountsOfTheirReferences) 
     epc_teste::PreencheBlocoM(*a.s.Bloco_M());
     epc_teste::PreencheBloco1(*a.s.Bloco_1());
     const QByteArray bytes = a.Grava();
-    EXPECT_EQ(a.erros,
-              QStringList({"(F-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+    EXPECT_EQ(a.erros, QStringList());
 
     auto referencia = [](const char* nome) {
         return qelt::test::ReadFile(qelt::test::TestFile(QStringLiteral("sped/golden/") + nome));

@@ -156,6 +156,7 @@ void PreencheBloco1(TBloco_1& b) {
     antC->DT_RECOL = QDate(2024, 3, 25);
     TRegistro1610* extC = b.Registro1610New();
     extC->CNPJ = QStringLiteral("11222333000181");
+    extC->CST_COFINS = stcofinsOutrasOperacoes;
     extC->COD_PART = QStringLiteral("2002");
     extC->DT_OPER = QDate(2024, 2, 10);
     extC->VL_OPER = 1000;
@@ -207,7 +208,9 @@ TEST(Bloco1EPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320; // "006", in force since 01/2020
     PreencheBloco1(*a.s.Bloco_1());
     const QByteArray bytes = a.Grava();
-    // Changed on purpose: 1010's NUM_PROC has the layout's 20 characters, where 25 stood.
+    // Changed on purpose: 1010's NUM_PROC has the layout's 20 characters, where 25 stood; 1610's
+    // CST_COFINS is 99 (other operations), a code its field takes (50-56, 60-66, 70-75, 98, 99),
+    // where 01 stood.
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_1.txt");
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_1"), QStringLiteral("efd_contribuicoes"));
     EXPECT_EQ(a.erros, QStringList());

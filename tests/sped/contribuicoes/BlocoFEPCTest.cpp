@@ -249,7 +249,7 @@ void PreencheBlocoF(TBloco_F& b) {
     suc->VL_CRED_COFINS = 460;
     suc->PER_CRED_CIS = 50;
 
-    b.RegistroF010New()->CNPJ = QStringLiteral("11222333000182");
+    b.RegistroF010New()->CNPJ = QStringLiteral("11222333000262");
 }
 
 // Real estate and presumed-profit revenues, each with its processes.
@@ -278,13 +278,13 @@ TEST(BlocoFEPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     PreencheBlocoF(*a.s.Bloco_F());
     const QByteArray bytes = a.Grava();
     // Changed on purpose: the revenue's F100 carries its DT_OPER and F139 its IND_PROC (9),
-    // both required, where they stood empty.
+    // both required, where they stood empty; the second F010 is the branch 11.222.333/0002-62,
+    // whose check digits are 6 and 2 (modulo 11), where 11222333000182 stood (its second digit
+    // should be 1: no CNPJ a shop could have).
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_F.txt");
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_f"), QStringLiteral("efd_contribuicoes"));
-    // the failed CNPJ is reported and its line written all the same
-    EXPECT_EQ(a.erros,
-              QStringList({"(F-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
-    EXPECT_EQ(a.De("F010").value(1), "|F010|11222333000182|");
+    EXPECT_EQ(a.erros, QStringList());
+    EXPECT_EQ(a.De("F010").value(1), "|F010|11222333000262|");
     const QStringList c = a.Contagens();
     EXPECT_EQ(
         c.mid(c.indexOf("F001=1"), 26),

@@ -118,7 +118,7 @@ void TfrmHistorico_usuario::showEvent(QShowEvent* e) {
 }
 
 void TfrmHistorico_usuario::FormShow() {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     edtDataInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
     edtDataFinal->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     cbEmpresa->setCurrentIndex(0);

@@ -155,11 +155,12 @@ void TfrmREMESSAcadastro::Confirmar() {
 }
 
 void TfrmREMESSAcadastro::Cancelar() {
-    // closed unsaved, new or edited, the remittance gives its listed receivables back, marked to
-    // be sent again
+    // closed unsaved, a remittance whose file is not generated gives its listed receivables back,
+    // marked to be sent again; a generated one keeps them, for the bank holds them
     if (!FGravouRemessa) {
         const QString u = uuid();
-        if (!u.isEmpty()) TServicoRemessa(sessao_, dtm_).LimparTitulos(u);
+        TServicoRemessa remessa(sessao_, dtm_);
+        if (!u.isEmpty() && remessa.ArquivoGerado(u).isEmpty()) remessa.LimparTitulos(u);
     }
     TfrmDefaultCadastro::Cancelar();
 }

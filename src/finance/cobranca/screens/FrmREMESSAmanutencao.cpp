@@ -7,6 +7,7 @@
 #include "finance/cobranca/screens/RelatoriosCobranca.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -121,6 +122,13 @@ void TfrmREMESSAmanutencao::NovaRemessa() {
 void TfrmREMESSAmanutencao::AlterarRemessa() {
     const qint64 id = atual();
     if (id <= 0) return;
+    // as "Remessa" refuses it: the file went to the bank with these titles
+    if (!qryDefault.FieldByName("LOCAL_ARQUIVO").IsNull()) {
+        ui::ShowMessage(QStringLiteral("Arquivo de Remessa já foi gerado! ") +
+                        QFileInfo(qryDefault.FieldByName("LOCAL_ARQUIVO").AsString()).fileName() +
+                        QStringLiteral("\nA remessa não pode ser alterada."));
+        return;
+    }
     FFormCadastro(1, FTabelaCpChave, id);
     reabre(id);
 }

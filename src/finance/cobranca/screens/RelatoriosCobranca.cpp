@@ -46,7 +46,7 @@ bool TfrmREMESSArelatorio::Prepara(qint64 idRemessa) {
                                      .arg(r.FieldByName("IDBANCO").AsInteger(), 3, 10, QLatin1Char('0'))
                                      .arg(t("AGENCIA").trimmed().toInt(), 5, 10, QLatin1Char('0'))
                                      .arg(t("CONTA")));
-    Relatorio.Variavel("IMPRESSAO", dataHoraRelCobranca(QDateTime::currentDateTime()));
+    Relatorio.Variavel("IMPRESSAO", dataHoraRelCobranca(sessao_.AgoraLocal()));
 
     colunasRelCobranca(Linhas, {"CODIGO", "VALOR", "VENCIMENTO", "CLIENTE", "PAG", "ALT", "CANC", "DOC"});
     data::TQuery q(&conn);
@@ -103,7 +103,7 @@ bool TfrmRETORNOrelatorio::Prepara(qint64 idRetorno) {
     Relatorio.Variavel("LINHA3", estado);
     Relatorio.Variavel("LINHA4",
                        QStringLiteral("Arquivo............: ") + t("ARQUIVO_LOCAL") + t("ARQUIVO_NOME"));
-    Relatorio.Variavel("IMPRESSAO", dataHoraRelCobranca(QDateTime::currentDateTime()));
+    Relatorio.Variavel("IMPRESSAO", dataHoraRelCobranca(sessao_.AgoraLocal()));
     // brackets in a template's text open an expression: the legend comes as a value
     Relatorio.Variavel("LEGENDA",
                        QString::fromUtf8("Legenda: [Rc - Recusado], [Nr  Não Registrado], [Jl - Já "

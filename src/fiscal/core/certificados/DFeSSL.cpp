@@ -400,8 +400,15 @@ QByteArray TDFeSSL::Enviar(QByteArray& ConteudoXML, const QString& AURL, const Q
     std::erase_if(abandonadas_, [](const std::unique_ptr<TDFeSendThread>& t) { return t->Terminated(); });
     const QDateTime prazo = Relogio->Agora().addSecs(TimeOut / 1000);
     auto envio = std::make_unique<TDFeSendThread>(this, ConteudoXML, AURL, ASoapAction, AMimeType);
-    while (!envio->Done() && Relogio->Agora() <= prazo)
+    const QDateTime inicio = Relogio->Agora();
+    bool parou = false;
+    while (!envio->Done() && Relogio->Agora() <= prazo) {
         Relogio->Esperar(50);
+        if (AoAguardar && !envio->Done() && !AoAguardar(static_cast<int>(inicio.secsTo(Relogio->Agora())))) {
+            parou = true;
+            break;
+        }
+    }
     // The facade reports the codes of the exchange the worker ran; a worker left at the
     // deadline ran out of time.
     const bool feito = envio->Done();
@@ -416,6 +423,10 @@ QByteArray TDFeSSL::Enviar(QByteArray& ConteudoXML, const QString& AURL, const Q
         abandonadas_.push_back(std::move(envio));
     }
     if (!erro.isEmpty()) throw EVizeDFeException(QStringLiteral("Erro na thread de envio: ") + erro);
+    // a stopped wait is a time-out to the callers: the note may have reached the server
+    if (parou)
+        throw EVizeDFeException(QStringLiteral("Timeout - Não foi possível obter a resposta do servidor: a "
+                                               "espera foi interrompida."));
     if (resultado.isEmpty())
         throw EVizeDFeException(QStringLiteral("Timeout - Não foi possível obter a resposta do servidor"));
     return resultado;

@@ -55,7 +55,12 @@ public:
     bool TimeOutPorThread = false;
     // The clock of the wait for a worker thread (the system clock unless a test gives one).
     os::TRelogio* Relogio = &os::RelogioSistema();
+    // Called at each pause of that wait with the seconds waited: a screen shows that it waits for
+    // the server (and keeps its window alive); false stops waiting, as a time-out would.
+    std::function<bool(int segundos)> AoAguardar;
     QString NameSpaceURI;
+    // Who the transport talks to, as its failures name it ("da SEFAZ" until set).
+    QString Servico = QStringLiteral("da SEFAZ");
     TDFeSSLAntesDeAssinar AntesDeAssinar;
     // Extra CA certificates (PEM) trusted besides the system's when checking servers.
     QString ArquivoCA;

@@ -1,5 +1,7 @@
 #include "fiscal/core/webservices/DFeSSLHttpClass.h"
 
+#include "fiscal/core/certificados/DFeSSL.h"
+
 #include "fiscal/core/documentos/DFeException.h"
 
 namespace qelt::fiscal {
@@ -58,6 +60,13 @@ QByteArray TDFeSSLHttpClass::Enviar(const QByteArray& ConteudoXML, const QString
                                 QStringLiteral("\r\n") + GetLastErrorDesc() + QStringLiteral("\r\n") +
                                 QString::fromUtf8(resposta));
     return resposta;
+}
+
+QString TDFeSSLHttpClass::SemResposta() const {
+    if (httpResultCode_ != 0 || internalErrorCode_ == 0) return {};
+    return QStringLiteral("Não foi possível comunicar com o servidor %1 (sem resposta): verifique a "
+                          "conexão com a internet e tente de novo.\r\n")
+        .arg(FpDFeSSL.Servico);
 }
 
 } // namespace qelt::fiscal

@@ -56,12 +56,8 @@ protected:
     virtual void ConfigConnection();
     virtual QString GetLastErrorDesc() { return {}; }
     // The operator's first line when the transport failed before any HTTP answer; empty otherwise.
-    QString SemResposta() const {
-        if (httpResultCode_ != 0 || internalErrorCode_ == 0) return {};
-        return QStringLiteral(
-            "Não foi possível comunicar com o servidor da SEFAZ (sem resposta): verifique a "
-            "conexão com a internet e tente de novo.\r\n");
-    }
+    // It names the service the facade talks to.
+    QString SemResposta() const;
 
     // The operator's first line: the refused certificate or TLS version when the transport
     // says so, else the no-answer line.

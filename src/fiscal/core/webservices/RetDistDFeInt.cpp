@@ -29,9 +29,6 @@ QString TextoDecodificado(const TLeitor& l, const QString& tag) {
 int Inteiro(const TLeitor& l, const QString& tag) {
     return l.rInteiroEstrito(tag);
 }
-QDateTime DataHora(const TLeitor& l, const QString& tag) {
-    return l.rCampo(tcDatHor, tag).toDateTime();
-}
 TpcnTipoAmbiente Ambiente(const TLeitor& l) {
     bool ok = false;
     return StrToTpAmb(ok, Texto(l, QStringLiteral("tpAmb")));
@@ -41,6 +38,24 @@ class EResumoRecusado : public qelt::Exception {
 public:
     using Exception::Exception;
 };
+
+// A summary's time read as every answer's is, its offset kept; a whole document's in the
+// layout's form, which older versions wrote without offset. One written otherwise ("-0300",
+// "junk" after the seconds) refuses the document, never read at another instant.
+QDateTime DataHora(const TLeitor& l, const QString& tag, bool resumo) {
+    const QString texto = l.rCampo(tcEsp, tag).toString();
+    try {
+        return resumo ? LerDataHoraResposta(texto, tag) : LerDataHoraEstrita(texto, tag);
+    } catch (const qelt::Exception& e) {
+        throw EResumoRecusado(QStringLiteral("documento recusado: %1").arg(e.Message()));
+    }
+}
+QDateTime DataHoraResumo(const TLeitor& l, const QString& tag) {
+    return DataHora(l, tag, true);
+}
+QDateTime DataHoraDocumento(const TLeitor& l, const QString& tag) {
+    return DataHora(l, tag, false);
+}
 
 // The note's value: digits, one point, two places at most, no sign.
 double ValorResumo(const TLeitor& l, const QString& tag) {
@@ -93,7 +108,8 @@ bool TRetDistDFeInt::LerXml() {
         verAplic = Texto(Leitor, QStringLiteral("verAplic"));
         cStat = Inteiro(Leitor, QStringLiteral("cStat"));
         xMotivo = Texto(Leitor, QStringLiteral("xMotivo"));
-        dhResp = DataHora(Leitor, QStringLiteral("dhResp"));
+        dhResp = LerDataHoraResposta(Leitor.rCampo(tcEsp, QStringLiteral("dhResp")).toString(),
+                                     QStringLiteral("dhResp"));
         ultNSU = Texto(Leitor, QStringLiteral("ultNSU"));
         maxNSU = Texto(Leitor, QStringLiteral("maxNSU"));
 
@@ -149,12 +165,12 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
         r.CNPJCPF = l.rCampoCNPJCPF();
         r.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
         r.IE = Texto(l, QStringLiteral("IE"));
-        r.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+        r.dhEmi = DataHoraResumo(l, QStringLiteral("dhEmi"));
         bool ok = false;
         r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
         r.vNF = ValorResumo(l, QStringLiteral("vNF"));
         r.digVal = Texto(l, QStringLiteral("digVal"));
-        r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+        r.dhRecbto = DataHoraResumo(l, QStringLiteral("dhRecbto"));
         r.nProt = Texto(l, QStringLiteral("nProt"));
         r.cSitDFe = StrToSituacaoDFe(ok, Texto(l, QStringLiteral("cSitNFe")));
     }
@@ -165,12 +181,12 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
         r.cOrgao = Inteiro(l, QStringLiteral("cOrgao"));
         r.CNPJCPF = l.rCampoCNPJCPF();
         r.chDFe = Texto(l, QStringLiteral("ch") + F);
-        r.dhEvento = DataHora(l, QStringLiteral("dhEvento"));
+        r.dhEvento = DataHoraResumo(l, QStringLiteral("dhEvento"));
         bool ok = false;
         r.tpEvento = StrToTpEventoDFe(ok, Texto(l, QStringLiteral("tpEvento")), F);
         r.nSeqEvento = static_cast<qint8>(Inteiro(l, QStringLiteral("nSeqEvento")));
         r.xEvento = TextoDecodificado(l, QStringLiteral("xEvento"));
-        r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+        r.dhRecbto = DataHoraResumo(l, QStringLiteral("dhRecbto"));
         r.nProt = Texto(l, QStringLiteral("nProt"));
     }
 
@@ -192,7 +208,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             r.IE = Texto(l, QStringLiteral("IE"));
         }
         if (!l.rExtrai(1, QStringLiteral("ide")).isEmpty()) {
-            r.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+            r.dhEmi = DataHoraDocumento(l, QStringLiteral("dhEmi"));
             if (!r.dhEmi.isValid()) r.dhEmi = l.rCampo(tcDat, QStringLiteral("dEmi")).toDateTime();
             bool ok = false;
             r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
@@ -210,7 +226,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
                     .arg(r.chDFe, F, chProtocolo.left(60)));
         if (protocolo) {
             r.digVal = Texto(l, QStringLiteral("digVal"));
-            r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+            r.dhRecbto = DataHoraDocumento(l, QStringLiteral("dhRecbto"));
             r.nProt = Texto(l, QStringLiteral("nProt"));
             switch (Inteiro(l, QStringLiteral("cStat"))) {
             case 100:
@@ -240,7 +256,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
         e.tpAmb = Ambiente(l);
         e.CNPJ = Texto(l, QStringLiteral("CNPJ"));
         e.chDFe = Texto(l, QStringLiteral("ch") + F);
-        e.dhEvento = DataHora(l, QStringLiteral("dhEvento"));
+        e.dhEvento = DataHoraDocumento(l, QStringLiteral("dhEvento"));
         e.tpEvento = StrToTpEventoDFe(ok, Texto(l, QStringLiteral("tpEvento")), F);
         e.nSeqEvento = Inteiro(l, QStringLiteral("nSeqEvento"));
         e.verEvento = Texto(l, QStringLiteral("verEvento"));
@@ -257,9 +273,9 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             if (!l.rExtrai(3, QStringLiteral("CTe")).isEmpty()) {
                 d.CTe.chCTe = Texto(l, QStringLiteral("chCTe"));
                 d.CTe.modal = StrToTpModal(ok, Texto(l, QStringLiteral("modal")));
-                d.CTe.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+                d.CTe.dhEmi = DataHoraDocumento(l, QStringLiteral("dhEmi"));
                 d.CTe.nProt = Texto(l, QStringLiteral("nProt"));
-                d.CTe.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+                d.CTe.dhRecbto = DataHoraDocumento(l, QStringLiteral("dhRecbto"));
             }
             if (!l.rExtrai(3, QStringLiteral("emit")).isEmpty()) {
                 d.Emit.CNPJ = Texto(l, QStringLiteral("CNPJ"));
@@ -268,8 +284,8 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             }
             for (int j = 1; !l.rExtrai(3, QStringLiteral("itensAverbados"), QString(), j).isEmpty(); ++j) {
                 TitensAverbadosCollectionItem it;
-                it.dhEmbarque = DataHora(l, QStringLiteral("dhEmbarque"));
-                it.dhAverbacao = DataHora(l, QStringLiteral("dhAverbacao"));
+                it.dhEmbarque = DataHoraDocumento(l, QStringLiteral("dhEmbarque"));
+                it.dhAverbacao = DataHoraDocumento(l, QStringLiteral("dhAverbacao"));
                 it.nDue = Texto(l, QStringLiteral("nDue"));
                 it.nItem = Inteiro(l, QStringLiteral("nItem"));
                 it.nItemDue = Inteiro(l, QStringLiteral("nItemDue"));
@@ -293,7 +309,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             r.xEvento = TextoDecodificado(l, QStringLiteral("xEvento"));
             r.nSeqEvento = Inteiro(l, QStringLiteral("nSeqEvento"));
             r.CNPJDest = Texto(l, QStringLiteral("CNPJDest"));
-            r.dhRegEvento = DataHora(l, QStringLiteral("dhRegEvento"));
+            r.dhRegEvento = DataHoraDocumento(l, QStringLiteral("dhRegEvento"));
             r.nProt = Texto(l, QStringLiteral("nProt"));
         }
     }

@@ -1,5 +1,7 @@
 #include "fiscal/core/xml/ErroXml.h"
 
+#include "fiscal/core/xml/MensagemEsquema.h"
+
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
@@ -122,7 +124,10 @@ QString TextoConteudoAposFim() {
 
 QString DescreveErroXml(const _xmlError* erro) {
     if (!erro) return QString::fromUtf8("erro ao ler o XML");
-    const QString motivo = porCodigo(*erro);
+    // a schema's complaint keeps its detail (the value, what was expected), said in Portuguese
+    const QString motivo = erro->domain == XML_FROM_SCHEMASV && erro->message
+                               ? MensagemEsquemaEmPortugues(QString::fromUtf8(erro->message))
+                               : porCodigo(*erro);
     return erro->line > 0 ? QString::fromUtf8("%1, linha %2").arg(motivo).arg(erro->line) : motivo;
 }
 

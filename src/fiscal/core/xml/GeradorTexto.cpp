@@ -188,6 +188,28 @@ QByteArray LerArquivoXml(const QString& caminho) {
     return f.readAll();
 }
 
+QByteArray LerDispositivoXml(QIODevice& dispositivo, const QString& nome) {
+    const auto grandeDemais = [&nome](qint64 tamanho, bool aoMenos) {
+        return Exception(QStringLiteral("O XML \"%1\" tem %2%3 bytes: passa do limite de %4 MB de um XML e "
+                                        "não foi lido.")
+                             .arg(nome, aoMenos ? QStringLiteral("mais de ") : QString())
+                             .arg(tamanho)
+                             .arg(kLimiteArquivoXml / (1024 * 1024)));
+    };
+    if (!dispositivo.isSequential() && dispositivo.size() - dispositivo.pos() > kLimiteArquivoXml)
+        throw grandeDemais(dispositivo.size() - dispositivo.pos(), false);
+    // a stream of no known size is read a piece at a time, up to the limit
+    QByteArray r;
+    constexpr qint64 kPedaco = 1024 * 1024;
+    while (!dispositivo.atEnd()) {
+        const QByteArray pedaco = dispositivo.read(kPedaco);
+        if (pedaco.isEmpty()) break;
+        r += pedaco;
+        if (r.size() > kLimiteArquivoXml) throw grandeDemais(kLimiteArquivoXml, true);
+    }
+    return r;
+}
+
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))

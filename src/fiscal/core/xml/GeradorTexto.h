@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include "fiscal/core/documentos/Validador.h" // CNPJValido and CPFValido of the writers
@@ -57,5 +58,8 @@ void ExigirTamanhoArquivoXml(const QFile& arquivo);
 // The bytes of an outside XML file; one that cannot be opened, or larger than the limit, is
 // refused naming the file (and its size) before any of it is read.
 QByteArray LerArquivoXml(const QString& caminho);
+// The bytes of an outside XML stream, from where it stands; one larger than the limit is
+// refused naming `nome`, having read no more than the limit and a piece.
+QByteArray LerDispositivoXml(QIODevice& dispositivo, const QString& nome);
 
 } // namespace qelt::fiscal

@@ -266,17 +266,29 @@ QString TLeitor::rExtrai(int nivel, const QString& TagInicio, const QString& Tag
 
     const QString fechaExato = QLatin1String("</") + fim + u'>';
     const QString fechaPrefixo = QLatin1String("</") + fim + u':';
-    for (int i = 1; i < item; ++i) {
-        const qsizetype p = texto.indexOf(fechaExato);
-        texto = p < 0 ? QString() : texto.mid(p + fechaExato.size());
+    // The item-th element is looked for after the (item - 1)-th end tag: the walk goes on
+    // from where the previous item of the same list stopped, never from the start again.
+    TCursor& cursor = cursores_[nivel];
+    int passados = 0;
+    qsizetype de = 0;
+    if (item > 1 && cursor.texto.isSharedWith(texto) && cursor.texto.size() == texto.size() &&
+        cursor.fim == fim && cursor.passados < item) {
+        passados = cursor.passados;
+        de = cursor.depois;
     }
-    auto acharFim = [&](const QString& t, qsizetype de) {
-        qsizetype p = t.indexOf(fechaExato, de);
-        return p >= 0 ? p : t.indexOf(fechaPrefixo, de);
+    for (; passados < item - 1 && de >= 0; ++passados) {
+        const qsizetype p = texto.indexOf(fechaExato, de);
+        de = p < 0 ? -1 : p + fechaExato.size();
+    }
+    if (item > 1) cursor = {texto, fim, passados, de};
+    if (de < 0) return QString();
+    auto acharFim = [&](const QString& t, qsizetype a) {
+        qsizetype p = t.indexOf(fechaExato, a);
+        return p >= 0 ? p : t.indexOf(fechaPrefixo, a);
     };
-    qsizetype pFim = acharFim(texto, 0);
+    qsizetype pFim = acharFim(texto, de);
     if (pFim < 0) return QString();
-    texto.truncate(pFim + fim.size() + 3);
+    texto = texto.mid(de, pFim + fim.size() + 3 - de);
 
     qsizetype pIni = texto.indexOf(u'<' + inicio + u'>');
     if (pIni < 0) pIni = texto.indexOf(u'<' + inicio + u' ');

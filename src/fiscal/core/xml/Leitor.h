@@ -25,6 +25,7 @@ public:
     bool CarregarArquivo(QIODevice& Stream);
 
     // The item-th element TagInicio of level nivel - 1, stored at level nivel and in Grupo.
+    // A list read item after item (1, 2, 3...) costs one pass over its level.
     QString rExtrai(int nivel, const QString& TagInicio, const QString& TagFim = QString(), int item = 1);
     // Empty dates and times come back as null QDate/QDateTime/QTime values.
     QVariant rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& TAGparada = QString()) const;
@@ -43,6 +44,16 @@ public:
 private:
     QStringList niveis_;
     QStringList pilha_;
+    // Where the last list walk of each level stopped: the text it walked (held, so that its
+    // buffer is not taken by another), the end tag, how many end tags it passed and where
+    // the last one ended.
+    struct TCursor {
+        QString texto;
+        QString fim;
+        int passados = 0;
+        qsizetype depois = 0;
+    };
+    TCursor cursores_[11];
 };
 
 // Decodes the numeric entities and the named entities of the reader's table, in one pass.

@@ -1,5 +1,6 @@
 #include "fiscal/core/xml/XmlDocument.h"
 #include "fiscal/core/xml/ErroXml.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
@@ -158,11 +159,11 @@ void TVizeXmlDocument::LoadFromFile(const QString& AFilename) {
     if (!f.open(QIODevice::ReadOnly))
         throw EVizeXmlException(
             QStringLiteral("Erro ao abrir o arquivo \"%1\": %2").arg(AFilename, f.errorString()));
-    Carregar(f.readAll(), nullptr);
+    Carregar(LerDispositivoXml(f, AFilename), nullptr);
 }
 
 void TVizeXmlDocument::LoadFromStream(QIODevice& AStream) {
-    Carregar(AStream.readAll(), nullptr);
+    Carregar(LerDispositivoXml(AStream, QStringLiteral("recebido")), nullptr);
 }
 
 } // namespace qelt::fiscal

@@ -228,9 +228,16 @@ void VisitarVPrest(const TVisitaCTeIni& v, TVPrest& p) {
     if (v.Lendo() && v.ExigirGrupos && !v.Existe(S("vPrest")))
         throw EVizeException(
             QStringLiteral("INI do CT-e sem o grupo dos valores da prestação (seção [vPrest])"));
-    v.Secao(S("vPrest"), {Moe("vTPrest", p.vTPrest), Moe("vRec", p.vRec)});
+    // every key of these sections is required: a value left out would read as 0
+    const auto secao = [&v](const QString& nome, TCamposIni campos) {
+        for (TCampoIni& c : campos)
+            c.obrigatoria = true;
+        if (v.Lendo() && v.ExigirGrupos) nfe::ExigirChavesIni(v.Ini(), nome, campos);
+        v.Secao(nome, campos);
+    };
+    secao(S("vPrest"), {Moe("vTPrest", p.vTPrest), Moe("vRec", p.vRec)});
     v.Lista(S("Comp"), {}, 3, {S("xNome")}, p.Comp, [&](TCompCollectionItem& c, const QString& n) {
-        v.Secao(S("Comp") + n, {Txt("xNome", c.xNome), Moe("vComp", c.vComp)});
+        secao(S("Comp") + n, {Txt("xNome", c.xNome), Moe("vComp", c.vComp)});
     });
 }
 

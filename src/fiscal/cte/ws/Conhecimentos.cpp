@@ -529,7 +529,7 @@ bool TConhecimentos::LoadFromFile(const QString& CaminhoArquivo, bool AGerarCTe)
 
 bool TConhecimentos::LoadFromStream(QIODevice& AStream, bool AGerarCTe) {
     AStream.seek(0);
-    return LoadFromString(DecodificarXml(AStream.readAll()), AGerarCTe);
+    return LoadFromString(DecodificarXml(LerDispositivoXml(AStream, QStringLiteral("recebido"))), AGerarCTe);
 }
 
 bool TConhecimentos::GravarXML(const QString& PathNomeArquivo) {

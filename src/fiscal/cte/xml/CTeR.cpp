@@ -6,6 +6,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/brasil/NumeroEstrito.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace qelt::fiscal::cte {
@@ -25,7 +26,34 @@ QString T(const char* s) {
 } // namespace
 
 bool TCTeR::Abrir(int nivel, const char* tag, int item) {
-    return !Leitor.rExtrai(nivel, T(tag), QString(), item).isEmpty();
+    const bool achou = !Leitor.rExtrai(nivel, T(tag), QString(), item).isEmpty();
+    if (!achou || item == 1) return achou;
+    // the layouts' most occurrences of the bounded lists (the others are unbounded)
+    static const QHash<QString, int> maximo{{QStringLiteral("autXML"), 10},
+                                            {QStringLiteral("det"), 999},
+                                            {QStringLiteral("idDocAnt"), 2},
+                                            {QStringLiteral("infCteComp"), 10},
+                                            {QStringLiteral("infPercurso"), 25}};
+    const int m = maximo.value(T(tag), 0);
+    if (m > 0 && item > m)
+        throw EVizeException(
+            QStringLiteral("Grupo <%1> com mais de %2 ocorrências no CT-e (o máximo do leiaute)")
+                .arg(T(tag))
+                .arg(m));
+    return true;
+}
+
+void TCTeR::ExigirCampos(const char* grupo, std::initializer_list<const char*> tags) const {
+    if (!ExigirGrupos) return;
+    for (const char* tag : tags) {
+        const QString abre = u'<' + T(tag);
+        bool achou = false;
+        for (const char* fim : {">", "/>", " "})
+            achou = achou || Leitor.Grupo.contains(abre + QLatin1String(fim), Qt::CaseInsensitive);
+        if (!achou)
+            throw EVizeException(QStringLiteral("Grupo <%1> sem o campo obrigatório <%2> no CT-e")
+                                     .arg(QLatin1String(grupo), T(tag)));
+    }
 }
 
 QString TCTeR::Str(const char* tag) const {

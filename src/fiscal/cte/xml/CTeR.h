@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <initializer_list>
 
 namespace qelt::fiscal::cte {
 
@@ -47,6 +48,9 @@ private:
     QDateTime DatHor(const char* tag) const;
     QDateTime Hor(const char* tag) const;
     QString CNPJCPF(const char* parada = nullptr) const;
+    // Fields the layout requires in the current group `grupo`: a missing one would read as 0
+    // or empty. Fragments are not checked.
+    void ExigirCampos(const char* grupo, std::initializer_list<const char*> tags) const;
 
     void LerIdentificacao();
     void LerIde();

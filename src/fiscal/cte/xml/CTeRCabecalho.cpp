@@ -246,6 +246,7 @@ void TCTeR::LerVPrest() {
         if (!ExigirGrupos) return;
         throw EVizeException(QStringLiteral("CT-e sem o grupo <vPrest> (valores da prestação do serviço)"));
     }
+    ExigirCampos("vPrest", {"vTPrest", "vRec"});
     CTe.vPrest.vTPrest = Dec("vTPrest");
     CTe.vPrest.vRec = Dec("vRec");
     LerComp(2, CTe.vPrest.Comp);
@@ -256,6 +257,7 @@ void TCTeR::LerComp(int nivel, TCompCollection& lista) {
     lista.Clear();
     for (int n = 1; Abrir(nivel, "Comp", n); ++n) {
         TCompCollectionItem& c = *lista.New();
+        ExigirCampos("Comp", {"xNome", "vComp"});
         c.xNome = Str("xNome");
         c.vComp = Dec("vComp");
     }

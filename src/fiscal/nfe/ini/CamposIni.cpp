@@ -2,6 +2,7 @@
 
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qelt::fiscal::nfe {
@@ -119,6 +120,18 @@ void LerCamposIni(const TIniNFe& ini, const QString& secao, const TCamposIni& ca
         } catch (const EVizeNFeException& e) {
             throw EVizeNFeException(QStringLiteral("[%1] %2: %3").arg(secao, c.chave, e.Message()));
         }
+    }
+}
+
+void ExigirChavesIni(const TIniNFe& ini, const QString& secao, const TCamposIni& campos,
+                     std::initializer_list<QStringView> fora) {
+    for (const TCampoIni& c : campos) {
+        // an integer's default of 0 is no value: the key is still asked for
+        const bool padrao = !c.padrao.isEmpty() && c.padrao != u"0";
+        if (!c.obrigatoria || !c.leitura || padrao) continue;
+        if (std::find(fora.begin(), fora.end(), QStringView(c.chave)) != fora.end()) continue;
+        if (!ValorCampoIni(ini, secao, c))
+            throw EVizeNFeException(QStringLiteral("[%1] sem a chave obrigatória %2").arg(secao, c.chave));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace qelt::fiscal::nfe {
@@ -16,7 +17,8 @@ struct TCampoIni {
     QStringList tambem;       // older names, asked in this order after the key
     bool tambemVence = false; // the older names win over the key
     QString padrao;
-    bool soNaoVazio = false; // the field is set only when the value is not empty
+    bool soNaoVazio = false;  // the field is set only when the value is not empty
+    bool obrigatoria = false; // the layout requires the field (the section must carry the key)
     bool leitura = true;
     bool escrita = true;
     QString chaveEscrita; // the writer's name when it differs from the key
@@ -95,6 +97,11 @@ TCampoIni CodigoEstritoIni(const QString& chave, E& campo, E (*de)(const QString
 // Resolves the value of one key (older names, precedence, default).
 std::optional<QString> ValorCampoIni(const TIniNFe& ini, const QString& secao, const TCampoIni& campo);
 void LerCamposIni(const TIniNFe& ini, const QString& secao, const TCamposIni& campos);
+// Raises naming the first key the layout requires that the section lacks (by no name): it
+// would read as 0 or empty. Keys with a default other than 0, or in `fora` (the reader
+// fills them otherwise), are not asked for.
+void ExigirChavesIni(const TIniNFe& ini, const QString& secao, const TCamposIni& campos,
+                     std::initializer_list<QStringView> fora = {});
 void GravarCamposIni(TIniNFe& ini, const QString& secao, const TCamposIni& campos);
 
 // Entry test: the key (and its older names, default "FIM") yields a value that is neither

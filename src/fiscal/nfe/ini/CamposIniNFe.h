@@ -43,6 +43,10 @@ template <class G> TCamposIni CamposIniNFe(const TTabelaNFe<G>& tabela, G& g) {
             for (const TCampoIni& f : r)
                 repetida = repetida || f.chave == chave;
             if (!repetida) r.push_back(CampoIniNFe(c, g));
+            // the files are of the current layout: its row says whether the key is required
+            if (c.versoes.Contem(4.00))
+                for (TCampoIni& f : r)
+                    if (f.chave == chave) f.obrigatoria = c.oc == 1;
         }
     return r;
 }

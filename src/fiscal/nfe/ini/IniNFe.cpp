@@ -14,8 +14,9 @@ void TIniNFe::LerTexto(const QString& texto) {
     bool repetida = false;
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QString& bruta : t.split(u'\n')) {
-        const QString linha = bruta.trimmed();
+    const QStringList linhas = t.split(u'\n');
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const QString linha = linhas[n].trimmed();
         if (linha.isEmpty() || linha.startsWith(u';')) continue;
         if (linha.startsWith(u'[') && linha.endsWith(u']')) {
             const QString nome = linha.mid(1, linha.size() - 2).trimmed();
@@ -27,7 +28,12 @@ void TIniNFe::LerTexto(const QString& texto) {
             continue;
         }
         const qsizetype igual = linha.indexOf(u'=');
-        if (!atual || repetida || igual < 0) continue;
+        // "vNF3251,92" lost its "=": read as absent, the value would become 0
+        if (atual && igual <= 0)
+            throw EVizeNFeException(QStringLiteral("Linha %1 do INI, seção [%2], não é chave=valor: \"%3\"")
+                                        .arg(n + 1)
+                                        .arg(atual->nome, linha.left(60)));
+        if (!atual || repetida) continue;
         const QString chave = linha.left(igual).trimmed();
         bool existe = false;
         for (const TEntrada& e : atual->entradas)

@@ -7,8 +7,8 @@ namespace qelt::fiscal::nfe {
 
 // In-memory INI text of the note exchange format. Reading: names compare without regard to
 // case, a repeated section header and a repeated key are ignored (the first one counts), a
-// key line without "=" reads as absent. Writing keeps first-write order and replaces a key
-// written again in place.
+// line of a section that is not key=value is refused. Writing keeps first-write order and
+// replaces a key written again in place.
 class TIniNFe {
 public:
     void LerTexto(const QString& texto);

@@ -78,7 +78,10 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
 
 void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
     const QString secao = SecaoOuAliasIni(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
-    LerCamposIni(ini, secao, CamposEmitIni(NFe.Emit));
+    const TCamposIni campos = CamposEmitIni(NFe.Emit);
+    // the issuer's CEP is written always, yet the layout lets it go
+    if (ExigirGrupos) ExigirChavesIni(ini, secao, campos, {u"CEP"});
+    LerCamposIni(ini, secao, campos);
     const int cUFPadrao = std::max(0, int(UFToCodigoUF(NFe.Emit.EnderEmit.UF)));
     NFe.Ide.cUF =
         int(InteiroIni(ini.Valor(secao, QStringLiteral("cUF")).value_or(QString())).value_or(cUFPadrao));

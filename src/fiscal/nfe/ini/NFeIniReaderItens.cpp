@@ -38,7 +38,13 @@ void TNFeIniReader::LerItens(const TIniNFe& ini) {
 
         TDetCollectionItem& det = *NFe.Det.New();
         det.Prod.nItem = i;
-        LerCamposIni(ini, secao, CamposProdIni(det));
+        const TCamposIni campos = CamposProdIni(det);
+        // the taxable unit, quantity and price default to the commercial ones below; the bar
+        // codes may go unsaid (no GTIN)
+        if (ExigirGrupos)
+            ExigirChavesIni(ini, secao, campos,
+                            {u"CEST", u"uTrib", u"qTrib", u"vUnTrib", u"cEAN", u"cEANTrib"});
+        LerCamposIni(ini, secao, campos);
         TProd& p = det.Prod;
         if (!ini.Valor(secao, QStringLiteral("uTrib"))) p.uTrib = p.uCom;
         if (!DecimalIni(ini.Valor(secao, QStringLiteral("qTrib")).value_or(QString()))) p.qTrib = p.qCom;

@@ -8,7 +8,9 @@
 namespace qelt::fiscal::nfe {
 
 void TNFeIniReader::LerTotais(const TIniNFe& ini) {
-    LerCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(NFe.Total.ICMSTot));
+    const TCamposIni total = CamposICMSTotIni(NFe.Total.ICMSTot);
+    if (ExigirGrupos) ExigirChavesIni(ini, QStringLiteral("Total"), total);
+    LerCamposIni(ini, QStringLiteral("Total"), total);
     LerCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(NFe.Total.ISSQNtot));
     LerCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(NFe.Total.retTrib));
 

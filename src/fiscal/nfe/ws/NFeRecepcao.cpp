@@ -61,6 +61,13 @@ void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollect
     TProcNFe& p = nota.NFe().procNFe;
     CopiarProtocolo(prot, p);
     p.XML_prot = prot.XMLprotDFe;
+    if (TVizeNFe::CstatDenegado(prot.cStat)) {
+        // the denied note with its protocol is what must be kept; it is filed by the caller,
+        // never among the authorised ones
+        const QString proc = GerarNFeProc(nota.XMLAssinado(), prot.XMLprotDFe, versao);
+        if (!proc.isEmpty()) nota.SetXMLOriginal(proc);
+        return;
+    }
     if (!TVizeNFe::CstatProcessado(prot.cStat)) return;
     const QString proc = GerarNFeProc(nota.XMLAssinado(), prot.XMLprotDFe, versao);
     if (proc.isEmpty()) return;
@@ -204,7 +211,8 @@ bool TNFeRecepcao::TratarResposta() {
     xMotivo_ = !r.protNFe.xMotivo.isEmpty() ? r.protNFe.xMotivo : r.xMotivo;
     FPMsg = xMotivo_;
     const bool ok = r.cStat == 104 && TVizeNFe::CstatProcessado(r.protNFe.cStat);
-    if (!ok) return false;
+    const bool denegada = r.cStat == 104 && TVizeNFe::CstatDenegado(r.protNFe.cStat);
+    if (!ok && !denegada) return false;
     protocolo_ = r.protNFe.nProt;
     if (NotaFiscal* nota = NotaDaChave(notas_, r.protNFe.chDFe)) {
         TProtDFeCollectionItem prot;
@@ -215,7 +223,7 @@ bool TNFeRecepcao::TratarResposta() {
         prot.XMLprotDFe = r.XMLprotNFe;
         AplicarProtocoloNFe(NFe(), *nota, prot, FPVersaoServico);
     }
-    return true;
+    return ok;
 }
 
 QString TNFeRecepcao::GerarMsgLog() {

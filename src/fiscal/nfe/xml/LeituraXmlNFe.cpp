@@ -33,16 +33,32 @@ void TLeituraXmlNFe::IndexarGrupo() const {
         const QChar c0 = g.at(ini);
         if (c0 == u'!' || c0 == u'?') continue;
         const bool simples = g.at(j) == u'>';
-        if (!fecha && !simples) continue;
+        const bool vazia = !fecha && g.at(j) == u'/' && j + 1 < n && g.at(j + 1) == u'>';
+        if (!fecha && !simples && !vazia) continue;
         TPosicoesTag& p = tags_[g.mid(ini, j - ini).toUpper()];
+        if (vazia) {
+            p.vazia = true;
+            continue;
+        }
         if (fecha && p.fecha == 0) p.fecha = i + 1;
         if (!fecha && p.abre == 0) p.abre = i + 1;
     }
 }
 
-QString TLeituraXmlNFe::Conteudo(const QString& tag) const {
+void TLeituraXmlNFe::Indexar() const {
     const QString& g = Leitor.Grupo;
     if (!g.isSharedWith(chaveGrupo_) || g.size() != chaveGrupo_.size()) IndexarGrupo();
+}
+
+bool TLeituraXmlNFe::Presente(const QString& tag) const {
+    Indexar();
+    const auto it = tags_.constFind(tag.toUpper());
+    return it != tags_.constEnd() && (it->abre > 0 || it->fecha > 0 || it->vazia);
+}
+
+QString TLeituraXmlNFe::Conteudo(const QString& tag) const {
+    const QString& g = Leitor.Grupo;
+    Indexar();
     const QString t = tag.toUpper();
     const auto it = tags_.constFind(t);
     if (it == tags_.constEnd()) return QString();

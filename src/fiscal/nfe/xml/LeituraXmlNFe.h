@@ -24,6 +24,9 @@ public:
 
     [[noreturn]] static void NumeroInvalido(const QString& tag, const QString& conteudo);
 
+    // Whether the current group holds an element of that name, empty ones (<cEAN/>) too.
+    bool Presente(const QString& tag) const;
+
 private:
     const TLeitor& Leitor;
     // Where each tag name (upper case) first opens without attributes and first closes in
@@ -32,10 +35,12 @@ private:
     struct TPosicoesTag {
         qsizetype abre = 0;
         qsizetype fecha = 0;
+        bool vazia = false; // written as <tag/>
     };
     mutable QString chaveGrupo_;
     mutable QHash<QString, TPosicoesTag> tags_;
     void IndexarGrupo() const;
+    void Indexar() const;
     // The text of the first element of that name in the current group.
     QString Conteudo(const QString& tag) const;
 };

@@ -7,6 +7,8 @@
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
+#include <QHash>
+
 namespace qelt::fiscal::nfe {
 
 namespace {
@@ -65,6 +67,37 @@ bool TNFeR::LerXml() {
     return true;
 }
 
+void TNFeR::LimitarOcorrencias(const QString& tag, int item) {
+    // the layouts' most occurrences of each list (the largest over the versions read)
+    static const QHash<QString, int> maximo{
+        {QStringLiteral("NFref"), 999},     {QStringLiteral("autXML"), 10},
+        {QStringLiteral("gCred"), 4},       {QStringLiteral("NVE"), 8},
+        {QStringLiteral("DI"), 100},        {QStringLiteral("adi"), 999},
+        {QStringLiteral("detExport"), 500}, {QStringLiteral("rastro"), 500},
+        {QStringLiteral("med"), 500},       {QStringLiteral("arma"), 500},
+        {QStringLiteral("origComb"), 30},   {QStringLiteral("reboque"), 5},
+        {QStringLiteral("vol"), 5000},      {QStringLiteral("lacres"), 5000},
+        {QStringLiteral("dup"), 120},       {QStringLiteral("detPag"), 100},
+        {QStringLiteral("pag"), 100},       {QStringLiteral("obsCont"), 10},
+        {QStringLiteral("obsFisco"), 10},   {QStringLiteral("procRef"), 100},
+        {QStringLiteral("forDia"), 31},     {QStringLiteral("deduc"), 10},
+        {QStringLiteral("defensivo"), 20},  {QStringLiteral("det"), 990},
+    };
+    const int m = maximo.value(tag, 0);
+    if (m > 0 && item > m)
+        throw EVizeNFeException(
+            QStringLiteral("Grupo <%1> com mais de %2 ocorrências na NF-e (o máximo do leiaute)")
+                .arg(tag)
+                .arg(m));
+}
+
+void TNFeR::ExigirCampo(const QString& grupo, const QString& tag, const QString& descricao) const {
+    if (!ExigirGrupos || Campos.Presente(tag)) return;
+    const QString nome = descricao.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(descricao);
+    throw EVizeNFeException(
+        QStringLiteral("Grupo <%1> sem o campo obrigatório <%2>%3 na NF-e").arg(grupo, tag, nome));
+}
+
 void TNFeR::LerIdentificacao() {
     // A wrapper's own versao in front of infNFe is passed over by the attribute look-up.
     NFe.infNFe.ID = Leitor.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe")).toString();
@@ -120,11 +153,20 @@ void TNFeR::LerEmit() {
     if (!Extrair(1, QStringLiteral("emit"))) return;
     TEmit& e = NFe.Emit;
     bool ok = false;
+    const QString grupo = QStringLiteral("emit");
+    if (!Campos.Presente(QStringLiteral("CNPJ")))
+        ExigirCampo(grupo, QStringLiteral("CPF"), QStringLiteral("CNPJ ou CPF do emitente"));
+    ExigirCampos(grupo, CamposEmit());
+    if (versao_ >= 2.00)
+        ExigirCampo(grupo, QStringLiteral("CRT"), QStringLiteral("Código de Regime Tributário"));
+    ExigirCampo(grupo, QStringLiteral("enderEmit"), QStringLiteral("Endereço do emitente"));
     e.CNPJCPF = CNPJCPF();
     LerCampos(Campos, CamposEmit(), e, versao_);
     // an unknown regime reads as the first of the code table, the regular one
     e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
     if (!Extrair(2, QStringLiteral("enderEmit"))) return;
+    // the issuer's CEP is written always, yet the schema lets it go
+    ExigirCampos(QStringLiteral("enderEmit"), CamposEnderEmit(), {u"CEP"});
     LerEnderecoDaParte(Campos, CamposEnderEmit(), e.EnderEmit);
 }
 

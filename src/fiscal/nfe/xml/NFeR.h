@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 
 namespace qelt::fiscal::nfe {
 
@@ -45,9 +47,28 @@ private:
     QDateTime Hor(const QString& tag) const { return Campos.Hor(tag); }
     QString CNPJCPF() const { return Leitor.rCampoCNPJCPF(); }
     bool Extrair(int nivel, const QString& tag, int item = 1) {
-        return !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
+        const bool achou = !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
+        if (achou && item > 1) LimitarOcorrencias(tag, item);
+        return achou;
     }
+    // Raises when the item-th element of a list passes the most the layout allows.
+    static void LimitarOcorrencias(const QString& tag, int item);
     void Voltar(int nivel) { Leitor.Grupo = Leitor.Nivel(nivel); }
+
+    // The rows of the version the layout requires (`oc`) must be in the current group, as the
+    // reader would take a missing one for 0 or empty; `fora` names rows the table marks
+    // required that the schema lets go (written on a condition). Fragments are not checked.
+    template <class G>
+    void ExigirCampos(const QString& grupo, const TTabelaNFe<G>& tabela,
+                      std::initializer_list<QStringView> fora = {}) const {
+        if (!ExigirGrupos) return;
+        for (const auto& c : tabela) {
+            if (c.oc != 1 || !c.Em(versao_, ucLeitura)) continue;
+            if (std::find(fora.begin(), fora.end(), QLatin1StringView(c.tag)) != fora.end()) continue;
+            ExigirCampo(grupo, c.Tag(), c.Descricao());
+        }
+    }
+    void ExigirCampo(const QString& grupo, const QString& tag, const QString& descricao = {}) const;
 
     void LerIdentificacao();
     void LerIde();

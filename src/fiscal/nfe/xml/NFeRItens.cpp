@@ -54,6 +54,7 @@ void TNFeR::LerItens() {
         QString item = documento.mid(ini, fim + fecha.size() - ini);
         item.remove(QStringLiteral("\r\n"));
         const int numero = InteiroObrigatorioNFe(AtributoNItem(item));
+        LimitarOcorrencias(QStringLiteral("det"), NFe.Det.Count() + 1);
         Leitor.Arquivo = item;
         TDetCollectionItem& det = *NFe.Det.New();
         det.Prod.nItem = numero;
@@ -71,12 +72,19 @@ void TNFeR::LerItens() {
 void TNFeR::LerItem(TDetCollectionItem& det) {
     Extrair(1, QStringLiteral("det"));
     LerCampos(Campos, CamposDet(), det);
+    ExigirCampo(QStringLiteral("det"), QStringLiteral("prod"),
+                QStringLiteral("Detalhamento de produtos e serviços"));
     if (Extrair(2, QStringLiteral("prod"))) LerProd(det.Prod);
     LerImposto(det);
     LerDevolEObs(det);
 }
 
 void TNFeR::LerProd(TProd& p) {
+    // CEST goes with its product only (the schema takes it 0 to 1 times); indTot is read below
+    ExigirCampos(QStringLiteral("prod"), CamposProd(), {u"CEST"});
+    if (versao_ >= 2.00)
+        ExigirCampo(QStringLiteral("prod"), QStringLiteral("indTot"),
+                    CampoNFe(CamposProd(), u"indTot").Descricao());
     // the rows of the note's version: CEST and NCM have one per version
     LerCampos(Campos, CamposProd(), p, versao_);
     bool ok = false;

@@ -11,7 +11,12 @@ namespace qelt::fiscal::nfe {
 
 void TNFeR::LerTotal() {
     if (!Extrair(1, QStringLiteral("total"))) return;
-    if (Extrair(2, QStringLiteral("ICMSTot"))) LerCampos(Campos, CamposICMSTot(), NFe.Total.ICMSTot);
+    ExigirCampo(QStringLiteral("total"), QStringLiteral("ICMSTot"),
+                QStringLiteral("Totais referentes ao ICMS"));
+    if (Extrair(2, QStringLiteral("ICMSTot"))) {
+        ExigirCampos(QStringLiteral("ICMSTot"), CamposICMSTot());
+        LerCampos(Campos, CamposICMSTot(), NFe.Total.ICMSTot);
+    }
     if (Extrair(2, QStringLiteral("ISSQNtot"))) {
         TISSQNtot& s = NFe.Total.ISSQNtot;
         // The fields the layout added in 3.10 are taken from 3.00 on.

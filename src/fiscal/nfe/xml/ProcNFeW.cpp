@@ -29,7 +29,7 @@ QString LerArquivo(const QString& caminho, bool& existe) {
         existe = false;
         return {};
     }
-    return DecodificarTextoArquivo(f.readAll());
+    return DecodificarTextoArquivo(LerDispositivoXml(f, caminho));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ QByteArray LerArquivoEmLinhas(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly))
         throw qelt::Exception(
             QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    QByteArray bytes = f.readAll();
+    QByteArray bytes = LerDispositivoXml(f, caminho);
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {

@@ -159,8 +159,8 @@ void TfrmCreditoTrocaPDV::imprimeRecibo(const TClienteCredito& c) {
     d.Uf = emp.FieldByName("UF").AsString();
     d.Fone = emp.FieldByName("FONE").AsString();
     d.Usuario = Dados->vUsuario;
-    d.Data = QDate::currentDate();
-    d.Hora = QTime::currentTime();
+    d.Data = contexto_.Relogio().Hoje();
+    d.Hora = contexto_.Relogio().Hora();
     const QStringList Memo1 = TServicoCreditoCliente::ReciboCredito(d, c, rValorTroca);
     if (core::DMImpressao) core::DMImpressao->ConfiguraImpressora();
     QFile arquivo(os::ProgramFolder() + "/credito.txt");

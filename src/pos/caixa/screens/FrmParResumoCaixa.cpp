@@ -23,7 +23,7 @@ TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidg
     setObjectName("frmParResumoCaixa");
     setWindowTitle(QStringLiteral("Parâmetros - Resumo Caixa"));
     auto* f = new QFormLayout(this);
-    MaskInicio = new QDateEdit(QDate::currentDate(), this);
+    MaskInicio = new QDateEdit(contexto_.Relogio().Hoje(), this);
     MaskInicio->setCalendarPopup(true);
     MaskInicio->setDisplayFormat("dd/MM/yyyy");
     CbUsuario = new QComboBox(this);
@@ -60,7 +60,7 @@ TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidg
 
 void TfrmParResumoCaixa::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    MaskInicio->setDate(QDate::currentDate());
+    MaskInicio->setDate(contexto_.Relogio().Hoje());
 }
 
 bool TfrmParResumoCaixa::eventFilter(QObject* o, QEvent* e) {

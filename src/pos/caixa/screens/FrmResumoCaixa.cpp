@@ -49,6 +49,10 @@ TfrmResumoCaixa::TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* pa
     setWindowTitle(QStringLiteral("Qelt ERP"));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(QStringLiteral("Fechamento de caixa"), this));
+    lblSituacao = new QLabel(this);
+    lblSituacao->setObjectName("lblSituacao");
+    lblSituacao->hide();
+    raiz->addWidget(lblSituacao);
     raiz->addWidget(
         new QLabel(QStringLiteral("Informe os valores recebidos por tipo de pagamento no caixa"), this));
     auto* titulos = new QHBoxLayout;
@@ -172,6 +176,9 @@ void TfrmResumoCaixa::ModoDisponivel() {
 }
 
 void TfrmResumoCaixa::MostraFechamento(const TFechamentoGravado& f) {
+    // a stored closing is a closed till's
+    lblSituacao->setText(QStringLiteral("Caixa fechado."));
+    lblSituacao->show();
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblDisponivel, Label2, Label3, Label5, Label6, Label12, edtDDinheiro,
                                          edtDCredito, edtDDebito, edtDPIX, edtDCrediario})
@@ -366,9 +373,9 @@ void TfrmResumoCaixa::Imprime(bool previa) {
         rel.Variavel("CAIXA", Dados->vConta);
         rel.Variavel("LOGIN", aberto.Existe ? aberto.Login : Dados->vUsuario);
         rel.Variavel("ABERTURA", aberto.Existe ? aberto.Abertura.toString("dd/MM/yyyy") : QString());
-        rel.Variavel("FECHAMENTO", QDate::currentDate().toString("dd/MM/yyyy"));
+        rel.Variavel("FECHAMENTO", contexto_.Relogio().Hoje().toString("dd/MM/yyyy"));
     }
-    rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
+    rel.Variavel("PARAMETROS", "DATA: " + contexto_.Relogio().Hoje().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();

@@ -25,6 +25,7 @@ public:
     QString data, usuario, caixa; // what a reprint prints
 
     QLabel *Label1, *lblDisponivel, *Label2, *Label3, *Label5, *Label6, *Label12;
+    QLabel* lblSituacao; // shown on a reprint: the till is closed
     QWidget *pnlDinheiro, *pnlCredito, *pnlDebito, *pnlPix, *pnlCrediario, *pnImpressao;
     QLineEdit *edtDinheiro, *edtCredito, *edtDebito, *edtPIX, *edtCrediario;
     QLineEdit *edtDDinheiro, *edtDCredito, *edtDDebito, *edtDPIX, *edtDCrediario;

@@ -32,6 +32,9 @@ TfrmResumoCaixaOld::TfrmResumoCaixaOld(core::TContextoAplicacao& contexto, QWidg
     cxButton_fechar->setToolTip(QStringLiteral("Encerrar o sistema"));
     topo->addWidget(cxButton_fechar);
     raiz->addLayout(topo);
+    lblSituacao = new QLabel(this);
+    lblSituacao->setObjectName("lblSituacao");
+    raiz->addWidget(lblSituacao);
     DBGridEh1 = new QTableWidget(0, 3, this);
     DBGridEh1->setHorizontalHeaderLabels({"HISTORICO", "ENTRADA", "SAIDA"});
     DBGridEh1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,28 +86,21 @@ void TfrmResumoCaixaOld::showEvent(QShowEvent* e) {
 }
 
 void TfrmResumoCaixaOld::FormShow() {
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL(
-        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY FLAG, "
-        "HISTORICO");
-    q.ParamByName("L").SetAsInteger(FLote);
-    q.ParamByName("U").SetAsInteger(FUsuario);
-    q.Open();
+    const TRelatorioResumo r = TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario).Relatorio();
     DBGridEh1->setRowCount(0);
-    double entrada = 0, saida = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int r = DBGridEh1->rowCount();
-        DBGridEh1->insertRow(r);
-        DBGridEh1->setItem(r, 0, new QTableWidgetItem(q.FieldByName("HISTORICO").AsString()));
-        DBGridEh1->setItem(r, 1, new QTableWidgetItem(br::FormataReais(q.FieldByName("ENTRADA").AsFloat())));
-        DBGridEh1->setItem(r, 2, new QTableWidgetItem(br::FormataReais(q.FieldByName("SAIDA").AsFloat())));
-        entrada += q.FieldByName("ENTRADA").AsFloat();
-        saida += q.FieldByName("SAIDA").AsFloat();
+    for (const TLinhaResumo& l : r.Linhas) {
+        const int n = DBGridEh1->rowCount();
+        DBGridEh1->insertRow(n);
+        DBGridEh1->setItem(n, 0, new QTableWidgetItem(l.Historico));
+        DBGridEh1->setItem(n, 1, new QTableWidgetItem(br::FormataReais(l.Entrada)));
+        DBGridEh1->setItem(n, 2, new QTableWidgetItem(br::FormataReais(l.Saida)));
     }
-    lblTEntrada->setText(br::FormataReais(entrada));
-    lblTSaida->setText(br::FormataReais(saida));
-    lblTTotal->setText(br::FormataReais(entrada - saida));
-    Label3->setText(br::FormataReais(TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario).Dinheiro()));
+    lblTEntrada->setText(br::FormataReais(r.Entrada));
+    lblTSaida->setText(br::FormataReais(r.Saida));
+    lblTTotal->setText(br::FormataReais(r.Entrada - r.Saida));
+    Label3->setText(br::FormataReais(r.Dinheiro));
+    lblSituacao->setText(r.Aberto ? QStringLiteral("Caixa aberto: valores até agora, ainda sem o fechamento.")
+                                  : QStringLiteral("Caixa fechado."));
     for (QWidget* w : std::initializer_list<QWidget*>{Label7, edtValor, btnRecibo, btnFinalizar})
         w->hide();
 }
@@ -143,10 +139,12 @@ void TfrmResumoCaixaOld::Imprime() {
     abre(abertas, vendas.arg("A"));
     abre(canceladas, vendas.arg("C"));
     abre(crediario,
-         "SELECT fp.DESCRICAO, SUM(vf.VALOR - COALESCE(vf.TROCO, 0)) AS TOTAL FROM VENDAS_FPG vf JOIN "
-         "FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE fp.TIPO = 'F' AND vf.VALOR > 0 AND "
-         "vf.SITUACAO = 'F' AND vf.VENDAS_MASTER IN (SELECT FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L "
-         "AND FKVENDA > 0) GROUP BY fp.DESCRICAO");
+         // from the session's sales, each once, as the closing's own figure: not every payment line
+         "SELECT fp.DESCRICAO, SUM(vf.VALOR - COALESCE(vf.TROCO, 0)) AS TOTAL FROM (SELECT DISTINCT FKVENDA "
+         "FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND FKVENDA + 0 > 0) s LEFT JOIN VENDAS_FPG vf ON "
+         "vf.VENDAS_MASTER = s.FKVENDA LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE fp.TIPO "
+         "= "
+         "'F' AND vf.VALOR > 0 AND vf.SITUACAO = 'F' GROUP BY fp.DESCRICAO");
     abre(somas,
          "SELECT COALESCE(SUM(CASE WHEN TIPO = 'D' THEN ENTRADA END), 0) ED, COALESCE(SUM(CASE WHEN TIPO = "
          "'D' THEN SAIDA END), 0) SD, COALESCE(SUM(CASE WHEN TIPO <> 'D' THEN ENTRADA END), 0) ET, "
@@ -185,7 +183,7 @@ void TfrmResumoCaixaOld::Imprime() {
     rel.Variavel("ENTRADAT", br::FormataReais(et));
     rel.Variavel("SAIDAT", br::FormataReais(st));
     rel.Variavel("TOTALT", br::FormataReais(et - st));
-    rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
+    rel.Variavel("PARAMETROS", "DATA: " + contexto_.Relogio().Hoje().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();

@@ -21,6 +21,7 @@ public:
     int FLote = 0, FUsuario = 0, Tag = 2;
     QTableWidget* DBGridEh1;
     QLabel *lblTEntrada, *lblTSaida, *lblTTotal, *Label3, *Label7;
+    QLabel* lblSituacao; // whether the till is still open
     QLineEdit* edtValor;
     QPushButton *btnRecibo, *btnFinalizar, *Button2, *Button3, *cxButton_fechar;
     QWidget* pnImpressao;

@@ -1,5 +1,6 @@
 #include "pos/caixa/screens/FrmSuprimentoSangria.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -120,8 +121,10 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes) {
         try {
             imprime(sangria ? 0 : m.Valor, sangria ? m.Valor : 0, m.Historico, g.Data);
-        } catch (...) {
-            // The movement is stored; a printer fault does not undo it.
+        } catch (const Exception& e) {
+            // the movement is stored: a printer fault does not undo it, and is told
+            ui::ShowError(QStringLiteral("Movimento gravado; o comprovante não foi impresso.\r\n") +
+                          core::MensagemImpressora(e.Message()));
         }
     }
     accept();
@@ -161,13 +164,13 @@ void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString
     if (d.Colunas <= 0) d.Colunas = 48;
     d.Sangria = saida > 0;
     d.Data = data;
-    d.Hora = QTime::currentTime().toString("hh:mm:ss");
+    d.Hora = contexto_.Relogio().Hora().toString("hh:mm:ss");
     d.Usuario = Dados->vUsuario;
     d.Conta = Dados->vConta;
     d.Historico = historico;
     d.Entrada = entrada;
     d.Saida = saida;
-    d.EmitidoEm = QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss");
+    d.EmitidoEm = contexto_.Relogio().AgoraLocal().toString("dd/MM/yyyy hh:mm:ss");
     const QStringList linhas = ComprovanteSuprimento(d);
     QFile arquivo(os::ProgramFolder() + "/Suprimento.txt");
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

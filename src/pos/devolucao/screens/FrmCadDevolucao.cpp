@@ -148,7 +148,7 @@ void TfrmCadDevolucao::mostra() {
     cbTipo->setCurrentIndex(qMax(0, cbTipo->findText(c.Tipo)));
     edtCliente->setText(c.VirtualCliente);
     edtVendedor->setText(c.VirtualVendedor);
-    dtData->setDate(c.Data.isValid() ? c.Data : QDate::currentDate());
+    dtData->setDate(c.Data.isValid() ? c.Data : contexto_.Relogio().Hoje());
     edtObs->setText(c.Obs);
     lblSituacao->setText(VirtualSituacaoDevolucao(c.Situacao));
     mostraItens();

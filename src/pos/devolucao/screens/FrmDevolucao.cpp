@@ -147,7 +147,7 @@ void TfrmDevolucao::showEvent(QShowEvent* e) {
     const double fracoes[] = {0.063, 0.082, 0.082, 0.25, 0.15, 0.13, 0.08};
     for (int i = 0; i < 7; ++i)
         DBGrid1->setColumnWidth(i, int(std::lround(largura * fracoes[i])));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = contexto_.Relogio().Hoje();
     maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
     maskFim->setText(hoje.toString("dd/MM/yyyy"));
     TituloClicado(0);

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/fechamento/screens/AguardaServidor.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
 #include "pos/venda/VendaAberta.h"
@@ -208,7 +209,21 @@ void TfrmFechaVenda::cxTransmitirClick() {
         TipoEmissao = QStringLiteral("ON");
         if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
         dfe::TServicoEmissaoNFCe s = servicoEmissao();
+        // the send runs on a worker while this window shows the wait and can stop it
+        TAguardaServidor espera(this);
+        fiscal::TDFeSSL& ssl = moduloNFCe().VIZeNFe.SSL();
+        struct TEsperaDoEnvio {
+            fiscal::TDFeSSL& ssl;
+            bool porThread;
+            ~TEsperaDoEnvio() {
+                ssl.TimeOutPorThread = porThread;
+                ssl.AoAguardar = nullptr;
+            }
+        } restaura{ssl, ssl.TimeOutPorThread};
+        ssl.TimeOutPorThread = true;
+        ssl.AoAguardar = [&espera](int segundos) { return espera.Aguarda(segundos); };
         const dfe::TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
+        espera.hide();
         fecha = mostraResultado(r, c);
         if (fecha) ConfissaoDivida(c, false);
     });

@@ -138,7 +138,7 @@ void TImpressaoFechaVenda::salvaTexto(const QString& arquivo, const QStringList&
 
 void TImpressaoFechaVenda::ImprimeTickets() {
     const int colunas = terminalImpressao("COLUNAS").toInt();
-    for (const QStringList& ticket : servico().Tickets(venda_, colunas, QDateTime::currentDateTime())) {
+    for (const QStringList& ticket : servico().Tickets(venda_, colunas, contexto_.Relogio().AgoraLocal())) {
         salvaTexto(QStringLiteral("ticket.txt"), ticket);
         Memo1 = ticket;
         if (!core::DMImpressao) continue;
@@ -149,7 +149,7 @@ void TImpressaoFechaVenda::ImprimeTickets() {
 }
 
 void TImpressaoFechaVenda::ImprimeComprovanteCredito() {
-    const QStringList linhas = servico().ComprovanteCredito(venda_, QDateTime::currentDateTime());
+    const QStringList linhas = servico().ComprovanteCredito(venda_, contexto_.Relogio().AgoraLocal());
     if (linhas.isEmpty()) return;
     Memo1 = linhas;
     if (core::DMImpressao) core::DMImpressao->ConfiguraImpressora();

@@ -72,7 +72,7 @@ TfrmReimprimir::TfrmReimprimir(core::TContextoAplicacao& contexto, QWidget* pare
 
 void TfrmReimprimir::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = contexto_.Relogio().Hoje().toString(QStringLiteral("dd/MM/yyyy"));
     maskInicio->setText(hoje);
     maskFim->setText(hoje);
     Pesquisar();

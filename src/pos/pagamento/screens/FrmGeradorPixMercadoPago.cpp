@@ -217,7 +217,7 @@ void TfrmGeradorPixMercadoPago::ConsultarAoSair() {
     QString detalhe, erro, data, nome, valor, transferencia, transacao, collector, status;
     try {
         pix::ConsultarPagamento(Configuracao.Gateway(), sIDPix, Token(), detalhe, erro, data, nome, valor,
-                                transferencia, transacao, collector, status);
+                                transferencia, transacao, collector, status, LeValorPix(edtValorPix->text()));
     } catch (const std::exception& e) {
         RegistraLogPIX(QString::fromUtf8(e.what()));
         return;
@@ -307,7 +307,8 @@ void TfrmGeradorPixMercadoPago::tmrStatusTimer() {
         consultando_ = true;
         try {
             pix::ConsultarPagamento(Configuracao.Gateway(), sIDPix, Token(), detalhe, erro, data, nome, valor,
-                                    transferencia, transacao, collector, status);
+                                    transferencia, transacao, collector, status,
+                                    LeValorPix(edtValorPix->text()));
         } catch (const std::exception& e) {
             consultando_ = false;
             RegistraLogPIX(QString::fromUtf8(e.what()));
@@ -315,6 +316,8 @@ void TfrmGeradorPixMercadoPago::tmrStatusTimer() {
             return;
         }
         consultando_ = false;
+        // an answer about another payment or a short payment is no payment: said, and polled on
+        if (!erro.isEmpty()) RegistraLogPIX(erro);
         Progresso(status);
         cxProgressBar->setValue(cxProgressBar->value() - 1);
         if (status.trimmed() != QLatin1String("PAGO")) {
@@ -332,8 +335,15 @@ void TfrmGeradorPixMercadoPago::tmrStatusTimer() {
 void TfrmGeradorPixMercadoPago::PagamentoRecebido(const QString& dataAprovacao, const QString& nomePagador,
                                                   const QString& valorPago, const QString& idTransferencia,
                                                   const QString& idTransacao, const QString& idCollector) {
-    const double pago = LeValorPix(edtValorPix->text());
-    rValorRestante = br::ArredondaReais(rValorRestante - pago);
+    // what the gateway says was paid, never what was typed; more than charged is shown
+    const double cobrado = LeValorPix(edtValorPix->text());
+    const double pago = br::ArredondaReais(valorPago.toDouble());
+    if (pago > cobrado + 0.005)
+        ui::ShowMessage(QStringLiteral("O PIX FOI PAGO COM ") + br::FormataMoeda(pago) +
+                        QStringLiteral(", ") + br::FormataMoeda(br::ArredondaReais(pago - cobrado)) +
+                        QStringLiteral(" A MAIS QUE O COBRADO (") + br::FormataMoeda(cobrado) +
+                        QStringLiteral(")."));
+    rValorRestante = std::max(0.0, br::ArredondaReais(rValorRestante - pago));
     lblRestantePix->setText(br::FormataMoeda(rValorRestante));
     edtValorPix->setText(br::FormataReaisSemMilhar(rValorRestante));
     GravarPix();

@@ -1,5 +1,6 @@
 #include "pos/pagamento/screens/PixEstatico.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/Dados.h"
 #include "pix/PixValidators.h"
 #include "platform/brasil/Dinheiro.h"
@@ -194,7 +195,9 @@ void TPixEstatico::btnConcluirClick() {
             ImprimeRelatorioNaPorta(rel, PortaTerminal());
         }
     } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
+        // the payment is received all the same; the receipt's failure names the setting to check
+        const auto* q = dynamic_cast<const Exception*>(&e);
+        ui::ShowError(core::MensagemImpressora(q ? q->Message() : QString::fromUtf8(e.what())));
     }
     close();
 }

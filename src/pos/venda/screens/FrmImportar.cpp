@@ -139,7 +139,7 @@ TServicoImportacao TfrmImportar::servico() const {
 
 void TfrmImportar::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = contexto_.Relogio().Hoje().toString(QStringLiteral("dd/MM/yyyy"));
     maskInicio->setText(hoje);
     maskFim->setText(hoje);
     btnFiltrarClick();

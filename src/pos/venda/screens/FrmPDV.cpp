@@ -150,7 +150,7 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
         stData->setText("Data/Hora :" +
-                        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+                        QLocale().toString(contexto_.Relogio().AgoraLocal(), QLocale::ShortFormat));
     });
     Timer1.start(1000);
     criaComandos();
@@ -400,7 +400,8 @@ void TFrmPDV::habilitacampos(bool Value) {
 void TFrmPDV::CaixaFoiAberto() {
     // the sale begun before the opening is this till's, and so is every one after it
     servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
-    if (venda_ > 0) RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    if (venda_ > 0)
+        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
     habilitacampos(true);
     btnAbrir->setText(QStringLiteral("FECHAR CAIXA | F2"));
     btnCaixaTag = 2;
@@ -409,6 +410,17 @@ void TFrmPDV::CaixaFoiAberto() {
     CaixaAberto = true;
     MostraCaixa();
     Pagina().Produto->setFocus();
+}
+
+void TFrmPDV::caixaFechadoFora(const QString& mensagem) {
+    // the open sale stays as it is: the next opening takes it over (CaixaFoiAberto)
+    CaixaAberto = false;
+    btnAbrir->setText(QStringLiteral("ABRIR CAIXA\r\nF2"));
+    btnCaixaTag = 1;
+    habilitacampos(false);
+    lbl_StatusCaixa->setText(QStringLiteral("CAIXA FECHADO"));
+    MostraCaixa();
+    ui::ShowError(mensagem);
 }
 
 void TFrmPDV::AlertaSangria(bool visivel) {
@@ -435,7 +447,7 @@ void TFrmPDV::VendaExiste() {
         return;
     }
     venda_ = v;
-    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
     mostraItens();
 }
 
@@ -448,7 +460,7 @@ void TFrmPDV::ProximaVenda() {
 }
 
 void TFrmPDV::FecharPrevenda() {
-    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
 }
 
 void TFrmPDV::inserevenda() {

@@ -53,6 +53,8 @@ public:
     void habilitacampos(bool Value) override;
     void MostraCaixa() override;
     void CaixaFoiAberto() override;
+    // The till was closed on another terminal: said, and the screen waits for a till to be opened.
+    void caixaFechadoFora(const QString& mensagem);
     void AlertaSangria(bool visivel) override;
     QString QuantidadeDigitada() const override;
     void PrecoDaGrade(const QString& preco, const QString& total) override;

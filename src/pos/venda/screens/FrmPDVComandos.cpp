@@ -390,7 +390,8 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
     if (supervisor && empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
     const QVariant mesa = Pagina().Modo == "PDV" || Pagina().Modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa);
+    if (const int n = TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa))
+        ui::ShowMessage(TServicoComandosVenda::MensagemNumeroAInutilizar(n));
     if (destino == TDestinoVenda::PreVenda || destino == TDestinoVenda::Orcamento) {
         try {
             imprimeVenda(destino == TDestinoVenda::PreVenda ? QStringLiteral("RelPrevenda80mm")
@@ -424,7 +425,8 @@ bool TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& pergu
     }
     if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
     const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa);
+    if (const int n = TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa))
+        ui::ShowMessage(TServicoComandosVenda::MensagemNumeroAInutilizar(n));
     VendaExiste();
     resetaCampos();
     VendaExiste();
@@ -541,6 +543,9 @@ void TFrmPDV::Pagar() {
     }
     try {
         c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const ECaixaFechado& e) {
+        caixaFechadoFora(e.Message());
+        return;
     } catch (const EVendaEncerrada& e) {
         // finished or cancelled in another terminal: this screen goes on with a new sale
         ui::ShowError(e.Message());

@@ -274,6 +274,10 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
         case TRecusaItem::EstoqueInsuficiente:
             limpa(p);
             break;
+        case TRecusaItem::CaixaFechado:
+            limpa(p);
+            caixaFechadoFora(x.Message());
+            return;
         case TRecusaItem::VendaEncerrada: // finished elsewhere: this screen goes on with its own
             limpa(p);
             if (!x.Message().isEmpty()) ui::ShowMessage(x.Message());

@@ -74,7 +74,7 @@ TFrmPDV_Novo::TFrmPDV_Novo(core::TContextoAplicacao& contexto, QWidget* parent)
     Dados->qryTerminal.Open();
     ehCaixaRapido = servico_->Config().CaixaRapido;
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        lblDataHora->setText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+        lblDataHora->setText(QLocale().toString(contexto_.Relogio().AgoraLocal(), QLocale::ShortFormat));
     });
     Timer1.start(1000);
     connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this, &TFrmPDV_Novo::PesoLido);
@@ -528,7 +528,8 @@ void TFrmPDV_Novo::MostraCaixa() {
 void TFrmPDV_Novo::CaixaFoiAberto() {
     // the sale begun before the opening is this till's, and so is every one after it
     servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
-    if (venda_ > 0) RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    if (venda_ > 0)
+        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
     habilitacampos(true);
     CaixaAberto = true;
     btnCaixa->setText("FECHAR CAIXA\r\nF2");
@@ -556,7 +557,7 @@ void TFrmPDV_Novo::VendaExiste() {
         return;
     }
     venda_ = v;
-    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
     mostraItens();
 }
 
@@ -580,7 +581,7 @@ void TFrmPDV_Novo::ProximaVenda() {
 }
 
 void TFrmPDV_Novo::FecharPrevenda() {
-    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
 }
 
 void TFrmPDV_Novo::AbrirCaixa() {
@@ -643,6 +644,11 @@ void TFrmPDV_Novo::Pagar() {
     }
     try {
         c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const ECaixaFechado& e) {
+        // closed on another terminal: the sale stays open for the till opened next
+        ui::ShowError(e.Message());
+        focaProduto();
+        return;
     } catch (const EVendaEncerrada& e) {
         // finished or cancelled in another terminal: this screen goes on with a new sale
         ui::ShowError(e.Message());
@@ -689,7 +695,8 @@ void TFrmPDV_Novo::Vendedor() {
 bool TFrmPDV_Novo::encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor) {
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
     if (supervisor && empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
-    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino);
+    if (const int n = TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino))
+        ui::ShowMessage(TServicoComandosVenda::MensagemNumeroAInutilizar(n));
     if (destino == TDestinoVenda::Cancelada) GrpTroca->hide();
     if (destino == TDestinoVenda::PreVenda || destino == TDestinoVenda::Orcamento) {
         try {

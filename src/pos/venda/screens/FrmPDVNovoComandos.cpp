@@ -352,7 +352,7 @@ void TFrmPDV_Novo::Recuperar() {
     if (r.value("Recuperou").toBool()) {
         const int venda = r.value("Venda").toInt();
         if (venda > 0) venda_ = venda;
-        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
     }
     TServicoVendaPDV2(contexto_.Sessao()).CompletaDescricoes(venda_);
     mostraItens();

@@ -381,7 +381,13 @@ void TfrmProdutos::EnviarFila() {
 bool TfrmProdutos::PreparaEtiqueta(report::TRelatorio& relatorio, const QString& modelo,
                                    data::TQuery& produto) {
     TConsultasProduto::AbreEtiqueta(produto, Dados->Conexao, Lista().FieldByName("CODIGO").AsInteger());
-    if (!relatorio.LoadFromFile(modelo)) return false;
+    if (!relatorio.LoadFromFile(modelo)) {
+        // a missing template is said, not a command that does nothing
+        ui::ShowError(
+            QStringLiteral("Modelo de etiqueta \"%1\" não encontrado na pasta Relatorio do programa.")
+                .arg(modelo));
+        return false;
+    }
     relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), produto);
     relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
     return true;
@@ -421,10 +427,12 @@ void TfrmProdutos::EtiquetaGondola() {
     bool ok = false;
     const int copias = texto.trimmed().toInt(&ok);
     if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    // no copies asked, none printed
+    if (copias <= 0) throw Exception(QStringLiteral("Quantidade de etiquetas deve ser maior que zero."));
     report::TRelatorio relatorio;
     data::TQuery produto;
     if (PreparaEtiqueta(relatorio, QStringLiteral("EtiquetaG.fr3"), produto))
-        ImprimeNaImpressora(relatorio, campoTerminal("CAMINHO_COZINHA"), std::max(copias, 1));
+        ImprimeNaImpressora(relatorio, campoTerminal("CAMINHO_COZINHA"), copias);
 }
 
 void TfrmProdutos::EtiquetaGondolaTermica() {

@@ -349,3 +349,37 @@ TEST(CTeIniIdaEVolta, SemVPrestERecusado) {
     }
     EXPECT_GT(comVPrest, 0);
 }
+
+// The sections there without a key they require (vTPrest, vRec; a Comp's xNome and vComp)
+// are refused naming the key, rather than read as 0 or empty.
+TEST(CTeIniIdaEVolta, VPrestSemChaveObrigatoriaERecusado) {
+    FusoDosEstados();
+    TCTe original;
+    kCasos[0].preencher(original);
+    Xml(original);
+    const QStringList linhas = TCTeIniWriter(original).GravarIni().split(QStringLiteral("\r\n"));
+    ASSERT_TRUE(linhas.contains(QStringLiteral("[vPrest]")) && linhas.contains(QStringLiteral("[Comp001]")));
+    const struct {
+        const char* secao;
+        const char* chave;
+    } casos[] = {{"vPrest", "vTPrest"}, {"vPrest", "vRec"}, {"Comp001", "vComp"}};
+    for (const auto& c : casos) {
+        QStringList sem;
+        bool dentro = false;
+        for (const QString& l : linhas) {
+            if (l.startsWith(u'[')) dentro = l == QStringLiteral("[%1]").arg(QLatin1String(c.secao));
+            if (!(dentro && l.startsWith(QLatin1String(c.chave) + u'='))) sem << l;
+        }
+        ASSERT_NE(sem, linhas) << c.chave;
+        TCTe lido;
+        TCTeIniReader r(lido);
+        r.VersaoDF = ve400;
+        try {
+            r.LerIni(sem.join(QStringLiteral("\r\n")));
+            ADD_FAILURE() << c.chave << " read as " << lido.vPrest.vTPrest;
+        } catch (const qelt::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("[%1] sem a chave obrigatória %2")
+                                       .arg(QLatin1String(c.secao), QLatin1String(c.chave)));
+        }
+    }
+}

@@ -320,6 +320,8 @@ TEST(CTeIniLeitura, NumerosQueNaoCabemSaoRecusados) {
         {"[ide]\nnCT=0x10", "[ide] nCT: \"0x10\" não é um número inteiro válido"},
         {"[vPrest]\nvTPrest=-462,24",
          "[vPrest] vTPrest: \"-462,24\" não é um valor válido: valores não têm sinal"},
+        // a line that lost its "=" would read as an absent key, its value as 0
+        {"[vPrest]\nvTPrest221,19", "Linha 2 do INI, seção [vPrest], não é chave=valor: \"vTPrest221,19\""},
     };
     for (const auto& c : casos) {
         TCTe cte;

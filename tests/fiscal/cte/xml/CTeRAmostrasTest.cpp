@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -208,5 +209,64 @@ TEST(CTeRAmostras, CTeSemVPrestERecusado) {
         ADD_FAILURE() << "read with vTPrest " << cte.vPrest.vTPrest;
     } catch (const qelt::Exception& e) {
         EXPECT_TRUE(e.Message().contains(QLatin1String("<vPrest>"))) << e.Message().toStdString();
+    }
+}
+
+// The group there without a field it requires (vTPrest, vRec; a Comp's xNome and vComp) is
+// refused naming the field.
+TEST(CTeRAmostras, VPrestSemCampoObrigatorioERecusado) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files"));
+    QFile f(Amostra("brazilfiscalreport/dacte_tomador_outros.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString base = QString::fromUtf8(f.readAll());
+    const struct {
+        const char* grupo;
+        const char* tag;
+    } casos[] = {{"vPrest", "vTPrest"}, {"vPrest", "vRec"}, {"Comp", "xNome"}, {"Comp", "vComp"}};
+    for (const auto& c : casos) {
+        QString texto = base;
+        const qsizetype grupo = texto.indexOf(QStringLiteral("<%1>").arg(QLatin1String(c.grupo)));
+        const QRegularExpression re(QStringLiteral("<%1>[^<]*</%1>").arg(QLatin1String(c.tag)));
+        const auto m = re.match(texto, grupo);
+        ASSERT_TRUE(grupo > 0 && m.hasMatch()) << c.tag;
+        texto.remove(m.capturedStart(), m.capturedLength());
+        TCTe cte;
+        TCTeR r(cte);
+        r.Leitor.Arquivo = texto;
+        try {
+            r.LerXml();
+            ADD_FAILURE() << c.tag << " read as " << cte.vPrest.vTPrest;
+        } catch (const qelt::Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Grupo <%1> sem o campo obrigatório <%2> no CT-e")
+                                       .arg(QLatin1String(c.grupo), QLatin1String(c.tag)));
+        }
+    }
+}
+
+// A list past the layout's most occurrences (autXML: 10) is refused at its first item too many.
+TEST(CTeRAmostras, ListaAlemDoMaximoDoLeiaute) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files"));
+    QFile f(Amostra("brazilfiscalreport/dacte_tomador_outros.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString base = QString::fromUtf8(f.readAll());
+    const qsizetype antes = base.indexOf(QLatin1String("<vPrest>"));
+    ASSERT_GT(antes, 0);
+    const auto comAutorizados = [&](int n) {
+        QString lista;
+        for (int i = 0; i < n; ++i)
+            lista += QStringLiteral("<autXML><CNPJ>112223330001%1</CNPJ></autXML>").arg(10 + i);
+        TCTe cte;
+        TCTeR r(cte);
+        r.Leitor.Arquivo = QString(base).insert(antes, lista);
+        r.LerXml();
+        return cte.autXML.Count();
+    };
+    EXPECT_EQ(comAutorizados(10), 10);
+    try {
+        comAutorizados(11);
+        ADD_FAILURE() << "11 read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Grupo <autXML> com mais de 10 ocorrências no CT-e (o máximo do leiaute)"));
     }
 }

@@ -5,7 +5,12 @@
 
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/cte/EsquemaCTeDeFora.h"
 #include "fiscal/cte/xml/CTeW.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,4 +217,48 @@ TEST(CTeWAssinado, DocumentoComProtocoloNoInvolucroProcessado) {
         EXPECT_TRUE(ValidoNosEsquemas(xml));
         EXPECT_TRUE(XmlsecVerifica(xml));
     }
+}
+
+// A CT-e from outside is checked against the schema of its kind and version before it is read:
+// what fails is refused naming the file, the schema and what it says, in Portuguese; a version
+// with no schema is left to the reader.
+TEST(CTeWAssinado, CTeDeForaConferidoNoEsquemaDaVersao) {
+    TDFeSSL ssl;
+    qelt::fiscal::teste::ConfigurarOpenSSL(ssl);
+    FusoDosEstados();
+    const QString pasta = QFileInfo(EsquemaRaiz(QStringLiteral("CTe"))).path();
+    ASSERT_TRUE(QFileInfo(QDir(pasta).filePath(QStringLiteral("cte_v4.00.xsd"))).isFile());
+    TCTe cte;
+    kCasosAssinados[0].preencher(cte);
+    QStringList alertas;
+    const QString xml = QString::fromUtf8(EscritoEAssinado(cte, ssl, alertas));
+    ASSERT_TRUE(xml.startsWith(QLatin1String("<CTe")));
+    EXPECT_NO_THROW(ConferirEsquemaCTeDeFora(xml, QStringLiteral("O arquivo cte.xml"), pasta));
+
+    const auto recusa = [&pasta](const QString& texto) {
+        try {
+            ConferirEsquemaCTeDeFora(texto, QStringLiteral("O arquivo cte.xml"), pasta);
+        } catch (const qelt::Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<sem erro>");
+    };
+    // TDec_1302: digits and a point, never a comma
+    const QString virgula =
+        QString(xml).replace(QRegularExpression(QStringLiteral("<vTPrest>[^<]*</vTPrest>")),
+                             QStringLiteral("<vTPrest>221,19</vTPrest>"));
+    EXPECT_TRUE(recusa(virgula).startsWith(QStringLiteral(
+        "O arquivo cte.xml não confere com o esquema cte_v4.00.xsd: Elemento <vTPrest>: o valor "
+        "\"221,19\" não tem a forma do leiaute")))
+        << recusa(virgula).toStdString();
+    // the group without its total: vRec comes where vTPrest is due
+    const QString semTotal =
+        QString(xml).remove(QRegularExpression(QStringLiteral("<vTPrest>[^<]*</vTPrest>")));
+    EXPECT_TRUE(recusa(semTotal).contains(
+        QStringLiteral("Elemento <vRec>: não é esperado aqui (esperado: <vTPrest>)")))
+        << recusa(semTotal).toStdString();
+    // no schema of that version: left to the reader
+    EXPECT_EQ(recusa(QString(semTotal).replace(QStringLiteral("versao=\"4.00\""),
+                                               QStringLiteral("versao=\"4.01\""))),
+              QStringLiteral("<sem erro>"));
 }

@@ -117,7 +117,7 @@ TEST(NFeIniLeitura, PadroesDaConfiguracaoEChavesVaziasPresentes) {
 
 TEST(NFeIniLeitura, TextoSecoesRepetidasEMaiusculas) {
     TNFe n;
-    Ler(n, QStringLiteral("lixo antes\n; comentario\n[ EMITENTE ]\n  xNome = Primeira \nchave sem igual\n"
+    Ler(n, QStringLiteral("lixo antes\n; comentario\n[ EMITENTE ]\n  xNome = Primeira \n"
                           "[emitente]\nxNome=Segunda\nIE=99\n[Produto001]\ncProd=A\ncprod=B\n"));
     EXPECT_EQ(n.Emit.xNome, QStringLiteral("Primeira"));
     EXPECT_TRUE(n.Emit.IE.isEmpty());
@@ -206,6 +206,11 @@ TEST(NFeIniLeitura, EntradaInvalida) {
             Erro(QStringLiteral("[Total]\nvNF=%1\n").arg(QLatin1String(valor))),
             QStringLiteral("[Total] vNF: \"%1\" não é um valor decimal válido").arg(QLatin1String(valor)));
     EXPECT_EQ(Erro(QStringLiteral("[Total]\nvNF=\n")), QStringLiteral("sem erro"));
+    // a line that lost its "=" would read as an absent key, its value as 0
+    EXPECT_EQ(Erro(QStringLiteral("[Total]\nvProd=3251,92\nvNF3251,92\n")),
+              QStringLiteral("Linha 3 do INI, seção [Total], não é chave=valor: \"vNF3251,92\""));
+    EXPECT_EQ(Erro(QStringLiteral("[Total]\n=3251,92\n")),
+              QStringLiteral("Linha 2 do INI, seção [Total], não é chave=valor: \"=3251,92\""));
     // letters the note's code page lacks are named, not turned into "?"
     EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxFant=Loja\nxNome=Caf\u00e9 \u4e2d\n")),
               QStringLiteral("Caractere \"\u4e2d\" fora do Windows-1252 em [Emitente] xNome (linha 3)"));

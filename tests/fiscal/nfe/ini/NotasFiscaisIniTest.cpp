@@ -99,6 +99,52 @@ TEST(NotasFiscaisIni, IniSemEmitenteTotaisOuItensERecusado) {
     }
 }
 
+// A section there without a key the layout requires is refused naming it, rather than read
+// as 0 or empty. The keys: the 4.00 layout's required elements of ICMSTot, prod and emit
+// with enderEmit, less those the format gives a default (CRT, indTot, no GTIN) or fills
+// from another key (the taxable unit, quantity and price from the commercial ones); cProd
+// opens the item, so without it the note has no items, refused as above.
+TEST(NotasFiscaisIni, SecaoSemChaveObrigatoriaERecusada) {
+    TNFe origem;
+    qelt::test::PreencherNota(origem);
+    TNFeW w(origem);
+    w.GerarXml();
+    const QString ini = TNFeIniWriter(origem).GravarIni();
+    const struct {
+        const char* secao;
+        std::initializer_list<const char*> chaves;
+    } casos[] = {
+        {"Total",
+         {"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vST", "vFCPST", "vFCPSTRet", "vProd", "vFrete",
+          "vSeg", "vDesc", "vII", "vIPI", "vIPIDevol", "vPIS", "vCOFINS", "vOutro", "vNF"}},
+        {"Produto001", {"xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd"}},
+        {"Emitente", {"CNPJCPF", "xNome", "IE", "xLgr", "nro", "xBairro", "cMun", "xMun", "UF"}},
+    };
+    for (const auto& c : casos)
+        for (const char* chave : c.chaves) {
+            QStringList linhas;
+            bool dentro = false;
+            for (const QString& l : ini.split(QStringLiteral("\r\n"))) {
+                if (l.startsWith(u'[')) dentro = l == QStringLiteral("[%1]").arg(QLatin1String(c.secao));
+                if (!(dentro && l.startsWith(QLatin1String(chave) + u'='))) linhas << l;
+            }
+            const QString sem = linhas.join(QStringLiteral("\r\n"));
+            ASSERT_NE(sem, ini) << c.secao << " " << chave;
+            TComponenteIni t;
+            try {
+                t.comp.NotasFiscais().LoadFromIni(sem);
+                ADD_FAILURE() << c.secao << " " << chave;
+            } catch (const EVizeNFeException& e) {
+                // the issuer's document is asked by its tag
+                const QString nome = QString::fromLatin1(chave) == u"CNPJCPF" ? QStringLiteral("CNPJ")
+                                                                              : QString::fromLatin1(chave);
+                EXPECT_EQ(
+                    e.Message(),
+                    QStringLiteral("[%1] sem a chave obrigatória %2").arg(QLatin1String(c.secao), nome));
+            }
+        }
+}
+
 TEST(NotasFiscaisIni, ChaveInvalidaNaoGeraIni) {
     TNFe nota;
     qelt::test::PreencherNota(nota);

@@ -6,6 +6,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeR.h"
+#include "fiscal/nfe/xml/ProcNFeW.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -182,19 +183,61 @@ TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
 
 // The lot the program sends (enviNFe) is checked whole and then read note by note; a lot that
 // lost its end tag is refused with nothing kept.
+namespace {
+
+// A note of number nNF, without its declaration.
+QString NotaNumero(int nNF) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    nota.Ide.nNF = nNF;
+    TNFeW w(nota);
+    QString xml = qelt::test::Gerar(w);
+    if (xml.startsWith(QLatin1String("<?xml"))) xml = xml.mid(xml.indexOf(QLatin1String("?>")) + 2);
+    return xml;
+}
+
+QString Lote(const QString& notas) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
+                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                          "<indSinc>0</indSinc>") +
+           notas + QStringLiteral("</enviNFe>");
+}
+
+} // namespace
+
 TEST(NFeLeituraRecusada, LoteEnviNFeLeTodasAsNotas) {
-    QString nota = NotaEscrita();
-    if (nota.startsWith(QLatin1String("<?xml"))) nota = nota.mid(nota.indexOf(QLatin1String("?>")) + 2);
-    const QString lote =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe "
-                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
-                       "<indSinc>0</indSinc>") +
-        nota + nota + QStringLiteral("</enviNFe>");
+    const QString a = NotaNumero(123), b = NotaNumero(124);
+    const QString lote = Lote(a + b);
     TVizeNFe comp;
     ASSERT_TRUE(comp.NotasFiscais().LoadFromString(lote));
     ASSERT_EQ(comp.NotasFiscais().Count(), 2);
-    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 123);
+    EXPECT_EQ(comp.NotasFiscais()[0].NFe().Ide.nNF, 123);
+    EXPECT_EQ(comp.NotasFiscais()[1].NFe().Ide.nNF, 124);
     EXPECT_TRUE(Recusa(QString(lote).remove(QStringLiteral("</enviNFe>"))).contains(u"XML inválido"));
+}
+
+// A lot is its notes: the same note twice, or a note inside another element, is refused and
+// nothing of the lot kept.
+TEST(NFeLeituraRecusada, LoteComNotaRepetidaOuForaDeNFe) {
+    const QString a = NotaNumero(123), b = NotaNumero(124);
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(a));
+    const QString chave = comp.NotasFiscais()[0].NFe().infNFe.ID.mid(3);
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(Recusa(Lote(a + b + a)),
+              QStringLiteral("Lote enviNFe com a NF-e de chave %1 duas vezes").arg(chave));
+    const struct {
+        const char* caso;
+        QString lote;
+    } foras[] = {
+        {"embrulhada", Lote(a + QStringLiteral("<extra>") + b + QStringLiteral("</extra>"))},
+        {"antes", Lote(QStringLiteral("<extra>x</extra>") + a + b)},
+        {"entre", Lote(a + QStringLiteral("<extra>x</extra>") + b)},
+        {"depois", Lote(a + b + QStringLiteral("<extra>x</extra>"))},
+    };
+    for (const auto& c : foras)
+        EXPECT_TRUE(Recusa(c.lote).startsWith(QStringLiteral("Lote enviNFe com conteúdo fora de <NFe>")))
+            << c.caso << ": " << Recusa(c.lote).toStdString();
 }
 
 // The reader alone refuses a note without its items, as every road that loads one does.
@@ -258,4 +301,137 @@ TEST(NFeLeituraRecusada, ArquivoGrandeDemaisOuEmCodificacaoDesconhecidaDizPorQue
         }
         EXPECT_EQ(comp.NotasFiscais().Count(), 0);
     }
+}
+
+// The other loaders of outside XML take the same limit: a stream of notes, a note named to
+// be wrapped with its protocol.
+TEST(NFeLeituraRecusada, CarregadoresDeXmlDeForaTemOLimite) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath(QStringLiteral("fornecedor.xml"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc>");
+        ASSERT_TRUE(f.resize(kLimiteArquivoXml + 1)); // sparse: nothing of it is written
+    }
+    QFile f(grande);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TVizeNFe comp;
+    try {
+        comp.NotasFiscais().LoadFromStream(f);
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("64 MB"))) << e.Message().toStdString();
+    }
+    TProcNFe proc;
+    proc.PathNFe = grande;
+    proc.nProt = QStringLiteral("135260000000001");
+    TProcNFeW w(proc);
+    try {
+        w.GerarXML();
+        ADD_FAILURE() << "lido";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(grande) && e.Message().contains(QStringLiteral("64 MB")))
+            << e.Message().toStdString();
+    }
+}
+
+namespace {
+
+// The note with the first element `tag` inside the first group `grupo` cut out.
+QString SemCampo(const QString& xml, const QString& grupo, const QString& tag) {
+    qsizetype ini = xml.indexOf(u'<' + grupo + u'>');
+    if (ini < 0) ini = xml.indexOf(u'<' + grupo + u' ');
+    const qsizetype fim = xml.indexOf(QStringLiteral("</%1>").arg(grupo), ini);
+    EXPECT_TRUE(ini >= 0 && fim > ini) << grupo.toStdString();
+    QString dentro = xml.mid(ini, fim - ini);
+    const QRegularExpression re(QStringLiteral("<%1>[^<]*</%1>|<%1/>|<%1>.*?</%1>").arg(tag),
+                                QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(dentro, 1);
+    EXPECT_TRUE(m.hasMatch()) << grupo.toStdString() << " " << tag.toStdString();
+    dentro.remove(m.capturedStart(), m.capturedLength());
+    return xml.left(ini) + dentro + xml.mid(fim);
+}
+
+} // namespace
+
+TEST(NFeLeituraRecusada, GrupoSemCampoObrigatorioNomeiaOCampo) {
+    const QString base = NotaEscrita(true);
+    // the 4.00 layout's required elements of each group (occurrence 1-1)
+    const struct {
+        const char* grupo;
+        std::initializer_list<const char*> tags;
+    } grupos[] = {
+        {"ICMSTot",
+         {"vBC", "vICMS", "vICMSDeson", "vFCP", "vBCST", "vST", "vFCPST", "vFCPSTRet", "vProd", "vFrete",
+          "vSeg", "vDesc", "vII", "vIPI", "vIPIDevol", "vPIS", "vCOFINS", "vOutro", "vNF"}},
+        {"prod",
+         {"cProd", "cEAN", "xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd", "cEANTrib", "uTrib",
+          "qTrib", "vUnTrib", "indTot"}},
+        {"emit", {"CNPJ", "xNome", "enderEmit", "IE", "CRT"}},
+        {"enderEmit", {"xLgr", "nro", "xBairro", "cMun", "xMun", "UF"}},
+        {"total", {"ICMSTot"}},
+        {"det", {"prod"}},
+    };
+    for (const auto& g : grupos)
+        for (const char* t : g.tags) {
+            const QString grupo = QLatin1String(g.grupo), tag = QLatin1String(t);
+            // a cut CNPJ leaves the issuer without either of its documents
+            const QString nomeado = tag == u"CNPJ" ? QStringLiteral("CPF") : tag;
+            EXPECT_TRUE(
+                Recusa(SemCampo(base, grupo, tag))
+                    .startsWith(
+                        QStringLiteral("Grupo <%1> sem o campo obrigatório <%2>").arg(grupo, nomeado)))
+                << g.grupo << " " << t << ": " << Recusa(SemCampo(base, grupo, tag)).toStdString();
+        }
+    // an empty totals group and a total without its value are no note of 0
+    QString vazio = base;
+    vazio.replace(QRegularExpression(QStringLiteral("<total>.*</total>")), QStringLiteral("<total></total>"));
+    EXPECT_TRUE(Recusa(vazio).startsWith(QStringLiteral("Grupo <total> sem o campo obrigatório <ICMSTot>")));
+    // optional fields cut still read (the issuer's CEP is written always, yet optional)
+    for (const auto& [grupo, tag] : {std::pair{"emit", "xFant"}, {"enderEmit", "CEP"}}) {
+        TVizeNFe comp;
+        EXPECT_TRUE(
+            comp.NotasFiscais().LoadFromString(SemCampo(base, QLatin1String(grupo), QLatin1String(tag))))
+            << tag;
+    }
+}
+
+// A list past the layout's most occurrences is refused when its first item too many is met:
+// 8.000 obsCont (the layout allows 10) do not freeze the reading.
+TEST(NFeLeituraRecusada, ListaAlemDoMaximoDoLeiaute) {
+    const QString base = NotaEscrita(true);
+    const auto comObservacoes = [&base](int n) {
+        QString obs;
+        for (int i = 0; i < n; ++i)
+            obs += QStringLiteral("<obsCont xCampo=\"c%1\"><xTexto>texto %1</xTexto></obsCont>").arg(i);
+        QString xml = base;
+        const qsizetype fim = xml.indexOf(QStringLiteral("</infAdic>"));
+        EXPECT_GT(fim, 0);
+        return xml.insert(fim, obs);
+    };
+    EXPECT_EQ(Recusa(comObservacoes(8000)),
+              QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
+    EXPECT_EQ(Recusa(comObservacoes(11)),
+              QStringLiteral("Grupo <obsCont> com mais de 10 ocorrências na NF-e (o máximo do leiaute)"));
+    // items: 990 at most
+    QString itens = base;
+    const qsizetype ini = itens.indexOf(QLatin1String("<det ")),
+                    fim = itens.lastIndexOf(QLatin1String("</det>"));
+    ASSERT_TRUE(ini > 0 && fim > ini);
+    const QString um = itens.mid(ini, itens.indexOf(QLatin1String("</det>"), ini) + 6 - ini);
+    QString muitos;
+    for (int i = 1; i <= 991; ++i)
+        muitos += QString(um).replace(QRegularExpression(QStringLiteral("nItem=\"\\d+\"")),
+                                      QStringLiteral("nItem=\"%1\"").arg(i));
+    itens.replace(ini, fim + 6 - ini, muitos);
+    EXPECT_EQ(Recusa(itens),
+              QStringLiteral("Grupo <det> com mais de 990 ocorrências na NF-e (o máximo do leiaute)"));
+
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(comObservacoes(10)));
+    const auto& lidas = comp.NotasFiscais()[0].NFe().InfAdic.obsCont;
+    ASSERT_EQ(lidas.Count(), 10);
+    EXPECT_EQ(lidas[9].xCampo, QStringLiteral("c9"));
+    EXPECT_EQ(lidas[9].xTexto, QStringLiteral("texto 9"));
 }

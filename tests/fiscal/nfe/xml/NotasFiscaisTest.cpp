@@ -4,6 +4,7 @@
 
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/nfe/EsquemaNFeDeFora.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RegrasNegocios.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,4 +341,86 @@ TEST(RegrasNegocios, NotaLimpaPassaECadaRegraDisparaNaNotaQueAQuebra) {
     EXPECT_FALSE(lista.ValidarRegrasdeNegocios(erros));
     EXPECT_EQ(erros.count(QStringLiteral("229-Rejeição")), 1);
     EXPECT_TRUE(erros.startsWith(QStringLiteral("Erro(s) nas Regras de negócios da nota: 123\r\n")));
+}
+
+namespace {
+
+// A supplier's processed note, valid under the layout's schema (its signature stands in).
+QString NotaDoFornecedor() {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    qelt::test::AssinaturaFicticia(nota);
+    nota.procNFe.nProt = QStringLiteral("135260000000001");
+    nota.procNFe.cStat = 100;
+    nota.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 10), QTime(10, 16, 2));
+    TNFeW w(nota);
+    w.GerarXml();
+    return w.Gerador.ArquivoFormatoXML;
+}
+
+QString Recusa(TNotasFiscais& lista, const QString& xml) {
+    try {
+        lista.LoadFromStringDeFora(xml, QStringLiteral("Arquivo fornecedor.xml"));
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(lista.Count(), 0);
+        return e.Message();
+    }
+    return QStringLiteral("<sem erro>");
+}
+
+} // namespace
+
+// A note from outside is checked against the schema of its version before it is read: what
+// fails is refused naming the file, the schema and what it says, in Portuguese; a version with
+// no schema is read, the groups' required fields checked by the reader.
+TEST(NotasFiscais, NotaDeForaConferidaNoEsquemaDaVersao) {
+    // a component that only reads: no certificate or XML library chosen, the schema folder given
+    TVizeNFe comp;
+    comp.Configuracoes().Arquivos().SetPathSchemas(QFileInfo(qelt::test::EsquemaNFe()).path() + u'/');
+    TNotasFiscais& lista = comp.NotasFiscais();
+    const QString nota = NotaDoFornecedor();
+    // the check runs: the component's folder has the schema of the note's version
+    ASSERT_EQ(QFileInfo(EsquemaNFeDaVersao(comp, QStringLiteral("4.00"))).fileName(),
+              QStringLiteral("nfe_v4.00.xsd"));
+    EXPECT_TRUE(EsquemaNFeDaVersao(comp, QStringLiteral("4.01")).isEmpty());
+    ASSERT_TRUE(lista.LoadFromStringDeFora(nota, QStringLiteral("Arquivo fornecedor.xml")));
+    lista.Clear();
+
+    const QString prefixo =
+        QStringLiteral("Arquivo fornecedor.xml não confere com o esquema nfe_v4.00.xsd: ");
+    const struct {
+        const char* caso;
+        QString xml;
+        const char* diz; // the schema's complaint (TDec_1302 holds 13 digits, 2 places)
+    } casos[] = {
+        {"decimal",
+         QString(nota).replace(QRegularExpression(QStringLiteral("<vNF>[^<]*</vNF>")),
+                               QStringLiteral("<vNF>84,90</vNF>")),
+         "Elemento <vNF>: o valor \"84,90\" não tem a forma do leiaute"},
+        {"sem vSeg", QString(nota).remove(QRegularExpression(QStringLiteral("<vSeg>[^<]*</vSeg>"))),
+         "Elemento <vDesc>: não é esperado aqui (esperado: <vSeg>)"},
+        {"estranho",
+         QString(nota).replace(QStringLiteral("</ICMSTot>"), QStringLiteral("<vX>1</vX></ICMSTot>")),
+         "Elemento <vX>: não é esperado aqui"},
+    };
+    for (const auto& c : casos) {
+        const QString m = Recusa(lista, c.xml);
+        EXPECT_TRUE(m.startsWith(prefixo + QString::fromUtf8(c.diz))) << c.caso << ": " << m.toStdString();
+    }
+    // 8.000 observations: the schema allows 10
+    QString obs;
+    for (int i = 0; i < 8000; ++i)
+        obs += QStringLiteral("<obsCont xCampo=\"c\"><xTexto>t</xTexto></obsCont>");
+    const QString muitas = Recusa(
+        lista, QString(nota).replace(QStringLiteral("</infAdic>"), obs + QStringLiteral("</infAdic>")));
+    EXPECT_TRUE(muitas.startsWith(prefixo + QStringLiteral("Elemento <obsCont>: não é esperado aqui")))
+        << muitas.toStdString();
+
+    // a version without a schema is left to the reader, which refuses the missing total
+    QString semEsquema =
+        QString(nota).replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"4.01\""));
+    semEsquema.remove(QRegularExpression(QStringLiteral("<vNF>[^<]*</vNF>")));
+    EXPECT_TRUE(
+        Recusa(lista, semEsquema).startsWith(QStringLiteral("Grupo <ICMSTot> sem o campo obrigatório <vNF>")))
+        << Recusa(lista, semEsquema).toStdString();
 }

@@ -1,0 +1,11 @@
+# Recording new steps lists the unlisted one and leaves an edited step's hash as it was.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${SONDA}/schema ${SONDA}/schema.sha256 DESTINATION ${WORK})
+execute_process(COMMAND ${PYTHON} ${SCRIPT} --registra ${WORK}/schema OUTPUT_VARIABLE saida RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT saida STREQUAL "registrado: 003_obs.sql\n")
+  message(FATAL_ERROR "registro: ${rc} ${saida}")
+endif()
+execute_process(COMMAND ${PYTHON} ${SCRIPT} ${WORK}/schema OUTPUT_VARIABLE saida RESULT_VARIABLE rc)
+if(rc EQUAL 0 OR NOT saida MATCHES "002_nome.sql: passo já lançado foi alterado" OR saida MATCHES "003_obs")
+  message(FATAL_ERROR "depois do registro: ${rc} ${saida}")
+endif()
