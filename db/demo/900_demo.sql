@@ -140,6 +140,8 @@ INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, 
 -- The cost price the register shows and the price changes read: the purchase price, no cost
 -- percentage.
 UPDATE PRODUTO SET PERC_CUSTO = 0, PR_CUSTO2 = PR_CUSTO WHERE PR_CUSTO2 IS NULL;
+-- Every demo product is taxed with CSOSN 102: the register's required situation says so.
+UPDATE PRODUTO SET SITUACAO_TRIBUTARIA = 'T' WHERE EMPRESA = 1 AND SITUACAO_TRIBUTARIA IS NULL;
 
 -- The opening inventory: the 100 units of each product above came in as a stock count, so
 -- the history the recount rebuilds the stock from holds them.

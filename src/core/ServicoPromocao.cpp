@@ -39,6 +39,18 @@ QVector<TClientePromocao> TServicoPromocao::Clientes(int cod1, int cod2) const {
     return clientes;
 }
 
+QPair<int, int> TServicoPromocao::Destinatarios(const QVector<int>& grupos) const {
+    int clientes = 0, validos = 0;
+    for (int grupo : grupos) {
+        const auto [cod1, cod2] = Faixa(grupo);
+        for (const TClientePromocao& c : Clientes(cod1, cod2)) {
+            ++clientes;
+            if (FoneValido(c.WHATSAPP)) ++validos;
+        }
+    }
+    return {clientes, validos};
+}
+
 int TServicoPromocao::Envia(const TPromocao& p) const {
     QVector<TClientePromocao> clientes;
     for (int grupo = 1; grupo <= 6; ++grupo) {

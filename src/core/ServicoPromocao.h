@@ -40,6 +40,8 @@ public:
     // Queues the message for every ticked group's customers in one transaction and returns
     // how many were queued. No customer in range raises.
     int Envia(const TPromocao& p) const;
+    // What Envia would queue for these groups: the customers, and those with a valid number.
+    QPair<int, int> Destinatarios(const QVector<int>& grupos) const;
 
 private:
     TSessao sessao_;

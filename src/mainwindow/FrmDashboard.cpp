@@ -76,7 +76,7 @@ Tfrm_dashboard::Tfrm_dashboard(QWidget* parent) : QWidget(parent) {
 }
 
 QString Tfrm_dashboard::TextoValor(const QVariant& total) {
-    if (total.isNull()) return {};
+    // a month with no purchase shows R$ 0,00, not a blank card
     return QLocale(QLocale::Portuguese, QLocale::Brazil)
         .toCurrencyString(total.toDouble(), QStringLiteral("R$"));
 }

@@ -119,6 +119,7 @@ TfrmParProdLiq::TfrmParProdLiq(QWidget* parent)
         b->setAutoDefault(false);
     connect(btnFiltro, &QPushButton::clicked, this, [this] { btnFiltroClick(); });
     connect(btnImp, &QPushButton::clicked, this, [this] { btnImpClick(); });
+    ui::InstalaTeclasDeRelatorio(*this, [this] { btnImpClick(); }); // F4 on a combo prints too
     connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -26,13 +26,28 @@ TfrmPromocao::TfrmPromocao(QWidget* parent)
     setObjectName(QStringLiteral("frmPromocao"));
     setWindowTitle(QString::fromUtf8("Módulo de Promoção"));
     auto* lay = new QVBoxLayout(this);
+    lblCanal = new QLabel(QString::fromUtf8("Envio por WhatsApp: a mensagem vai para a fila do programa de "
+                                            "envio de WhatsApp, um cliente por número."),
+                          this);
+    lblCanal->setObjectName(QStringLiteral("lblCanal"));
+    lblCanal->setWordWrap(true);
+    lay->addWidget(lblCanal);
     auto* grupos = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
+        const auto [de, ate] = core::TServicoPromocao::Faixa(i + 1);
         chkGrupo[i] = new QCheckBox(QStringLiteral("Grupo %1").arg(i + 1, 2, 10, QChar('0')), this);
+        chkGrupo[i]->setToolTip(i == 5 ? QString::fromUtf8("Clientes de código %1 em diante").arg(de)
+                                       : QString::fromUtf8("Clientes de código %1 a %2").arg(de).arg(ate));
         chkGrupo[i]->setChecked(i == 0);
         grupos->addWidget(chkGrupo[i], i / 3, i % 3);
     }
     lay->addLayout(grupos);
+    lblDestinatarios = new QLabel(this);
+    lblDestinatarios->setObjectName(QStringLiteral("lblDestinatarios"));
+    lay->addWidget(lblDestinatarios);
+    for (QCheckBox* c : chkGrupo)
+        connect(c, &QCheckBox::toggled, this, [this] { AtualizaDestinatarios(); });
+    AtualizaDestinatarios();
     lay->addWidget(chkValidade);
     lay->addWidget(new QLabel(QString::fromUtf8("Válido até:"), this));
     Memo2->setMaximumHeight(50);
@@ -66,6 +81,22 @@ bool TfrmPromocao::eventFilter(QObject* alvo, QEvent* e) {
 void TfrmPromocao::EscolheImagem(const QString& arquivo) {
     if (QFileInfo::exists(arquivo)) Image1->setPixmap(QPixmap(arquivo));
     edtCaminho->setText(arquivo);
+}
+
+void TfrmPromocao::AtualizaDestinatarios() {
+    QVector<int> grupos;
+    for (int i = 0; i < 6; ++i)
+        if (chkGrupo[i]->isChecked()) grupos.push_back(i + 1);
+    try {
+        const auto [clientes, validos] = core::TServicoPromocao(core::SessaoAtual()).Destinatarios(grupos);
+        lblDestinatarios->setText(
+            QString::fromUtf8("Destinatários: %1 cliente(s) nos grupos marcados, %2 com WhatsApp válido.")
+                .arg(clientes)
+                .arg(validos));
+    } catch (const std::exception& e) {
+        lblDestinatarios->setText(QString::fromUtf8("Destinatários não lidos: ") +
+                                  QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmPromocao::btnEnviarClick() {

@@ -23,10 +23,14 @@ public:
     QLineEdit* edtCaminho;
     QPlainTextEdit* Memo1;
     QPushButton* btnEnviar;
+    QLabel* lblCanal;         // where the message goes
+    QLabel* lblDestinatarios; // to whom, before it is sent
 
     void btnEnviarClick();
     // Shows the picture when the file exists; the path goes to edtCaminho either way.
     void EscolheImagem(const QString& arquivo);
+    // Names the ticked groups' recipients: how many customers, how many the queue will take.
+    void AtualizaDestinatarios();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;

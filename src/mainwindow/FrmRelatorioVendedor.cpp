@@ -2,6 +2,7 @@
 
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +59,7 @@ TfrmRelatorioVendedor::TfrmRelatorioVendedor(QWidget* parent)
     btnImp->setAutoDefault(false);
     bbSair->setAutoDefault(false);
     connect(btnImp, &QPushButton::clicked, this, [this] { btnImpClick(); });
+    ui::InstalaTeclasDeRelatorio(*this, [this] { btnImpClick(); }); // F4 on a combo prints too
     connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);
 
     const reports::TServicoRelatoriosVendas servico(core::SessaoAtual());

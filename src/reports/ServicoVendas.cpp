@@ -58,10 +58,13 @@ const char* const kDePagamentos =
     ":DATA1 AND :DATA2 AND COALESCE(VF.TIPO, '') "
     "<> 'T' AND VF.TOTAL > 0 /*where*/ ";
 
+// The stored SALDO column is never written: each till's balance runs over its own movements.
 const char* const kSqlDiario =
     " select cm.fkvenda as numero, cm.historico, usu.login, co.descricao, cm.data, cm.hora, cm.entrada, "
     "cm.saida,  "
-    "cm.troca, cm.saldo from contas_movimento cm left join usuarios usu on usu.codigo=cm.id_usuario left "
+    "cm.troca, sum(coalesce(cm.entrada, 0) - coalesce(cm.saida, 0)) over (partition by cm.id_conta_caixa "
+    "order by cm.data, cm.hora, cm.codigo) as saldo from contas_movimento cm left join usuarios usu on "
+    "usu.codigo=cm.id_usuario left "
     "join contas co "
     "on co.codigo=cm.id_conta_caixa WHERE cm.DATA=:DATA /*where*/ order by cm.data, cm.hora,cm.fkvenda";
 

@@ -487,15 +487,31 @@ std::map<QString, QString> Catalogo(data::TConnection& c) {
         "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
         "UNION ALL SELECT 'INDEX ' || TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME) || '/' || "
         "COALESCE(I.RDB$UNIQUE_FLAG, 0) || '/' || COALESCE(I.RDB$INDEX_TYPE, 0) || '/' || "
-        "COALESCE((SELECT LIST(TRIM(S.RDB$FIELD_NAME)) FROM RDB$INDEX_SEGMENTS S WHERE S.RDB$INDEX_NAME = "
+        "COALESCE((SELECT LIST(S.RDB$FIELD_POSITION || ':' || TRIM(S.RDB$FIELD_NAME)) FROM "
+        "RDB$INDEX_SEGMENTS S "
+        "WHERE S.RDB$INDEX_NAME = "
         "I.RDB$INDEX_NAME), '') || '/' || TRIM(CAST(COALESCE(I.RDB$EXPRESSION_SOURCE, '') AS VARCHAR(500))) "
         "FROM RDB$INDICES I WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 AND I.RDB$INDEX_NAME NOT STARTING WITH "
         "'RDB$' "
         "UNION ALL SELECT 'PROCEDURE ' || TRIM(RDB$PROCEDURE_NAME), '' FROM RDB$PROCEDURES "
         "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     q.Open();
-    for (; !q.Eof(); q.Next())
-        itens[q.Fields(0).AsString()] = q.Fields(1).AsString();
+    for (; !q.Eof(); q.Next()) {
+        QString valor = q.Fields(1).AsString();
+        // LIST keeps no order: an index's columns go in their positions ("0:LOTE,1:FK_USUARIO")
+        if (q.Fields(0).AsString().startsWith(QLatin1String("INDEX "))) {
+            QStringList partes = valor.split(u'/');
+            if (partes.size() > 3) {
+                QStringList colunas = partes[3].split(u',', Qt::SkipEmptyParts);
+                std::sort(colunas.begin(), colunas.end(), [](const QString& a, const QString& b) {
+                    return a.section(u':', 0, 0).toInt() < b.section(u':', 0, 0).toInt();
+                });
+                partes[3] = colunas.join(u',');
+                valor = partes.join(u'/');
+            }
+        }
+        itens[q.Fields(0).AsString()] = valor;
+    }
     return itens;
 }
 

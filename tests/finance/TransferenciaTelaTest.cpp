@@ -35,8 +35,8 @@ TEST_F(TransferenciaTela, ListsAndRefusalsKeepTheValues) {
     EXPECT_EQ(t->edtValor->text(), "0,005"); // digits and the comma only
 
     Tecla(t->edtValor, Qt::Key_F2);
-    EXPECT_EQ(messages.script.Texts().value(0), QString::fromUtf8("Deseja realmente fazer transferência?"));
-    EXPECT_EQ(messages.script.Texts().value(1), "Selecione Conta de Destino!");
+    // an incomplete form is refused before any question
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Selecione Conta de Destino!"});
     Escolhe(t->cbDestino, "CAIXA GERAL");
     t->edtValor->setText("12,50");
     Tecla(t->edtValor, Qt::Key_F2);
@@ -63,8 +63,16 @@ TEST_F(TransferenciaTela, WritesTwoRowsAndCloses) {
 }
 
 TEST_F(TransferenciaTela, NoClosesTheScreen) {
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKCONTA, EMISSAO, ENTRADA, SAIDA) VALUES (5, 1, 2, "
+         "CURRENT_DATE, "
+         "100, 0)");
+    Escolhe(t->cbOrigem, "BANCO");
+    Escolhe(t->cbDestino, "CAIXA GERAL");
+    t->edtValor->setText("10,00");
     messages.script.answers = {ui::TModalResult::mrNo};
     Tecla(t->edtValor, Qt::Key_F2);
     EXPECT_FALSE(t->isVisible());
-    EXPECT_EQ(messages.script.Texts().size(), 1u);
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList{QString::fromUtf8("Deseja realmente fazer transferência?")});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
 }

@@ -1,9 +1,13 @@
 #include "PrincipalFixture.h"
 
 #include "core/screens/controles/TDI.h"
+#include "finance/screens/ConsReceber.h"
 #include "mainwindow/FrmPrincipal.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QTest>
 
 using namespace qelt;
 
@@ -38,4 +42,26 @@ TEST_F(ComandosFinanceiro, FinanceCommandsOpenTheirScreens) {
     EXPECT_TRUE(principal->TDI->PageControl()->tabText(abas + 1).startsWith("Caixa"));
     EXPECT_TRUE(principal->TDI->PageControl()->tabText(abas + 2).startsWith("Recibo"));
     EXPECT_EQ(principal->TDI->PageControl()->currentIndex(), abas + 1);
+}
+
+// The tab's first focus falls on the customer box; only the user entering it opens the picker, and
+// the picker names what it picks here.
+TEST_F(ComandosFinanceiro, ReceivablesOpenOnTheirListNotOnThePicker) {
+    QStringList modais;
+    ui::SetModalHandler([&](QDialog& d) {
+        modais << d.windowTitle();
+        return 0;
+    });
+    // focus reaches a control only in the active window
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    principal->ClicaMenu("MnContasReceber");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* tela = principal->TDI->PageControl()->currentWidget()->findChild<finance::TfrmConsReceber*>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(modais.isEmpty()) << modais.join(", ").toStdString();
+    tela->cbCliente->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modais, QStringList{"Consulta Cliente"});
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/FrmPromocao.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,15 @@ TEST_F(Promocao, SendsTheTickedRangesAndReportsAnEmptyOne) {
     EXPECT_TRUE(tela.chkGrupo[0]->isChecked());
     EXPECT_FALSE(tela.chkGrupo[1]->isChecked());
     EXPECT_EQ(tela.chkGrupo[5]->text(), "Grupo 06");
+    // before anything is sent the screen says the channel and whom the ticked groups reach
+    EXPECT_TRUE(tela.lblCanal->text().startsWith("Envio por WhatsApp"))
+        << tela.lblCanal->text().toStdString();
+    const auto destinatarios = [](int clientes, int validos) {
+        return QString::fromUtf8("Destinatários: %1 cliente(s) nos grupos marcados, %2 com WhatsApp válido.")
+            .arg(clientes)
+            .arg(validos);
+    };
+    EXPECT_EQ(tela.lblDestinatarios->text(), destinatarios(0, 0)); // ANA (60) is in group 02
 
     // group 01 holds nobody: an error and nothing queued
     tela.btnEnviar->click();
@@ -37,6 +47,7 @@ TEST_F(Promocao, SendsTheTickedRangesAndReportsAnEmptyOne) {
     messages.script.shown.clear();
     tela.chkGrupo[0]->setChecked(false);
     tela.chkGrupo[2]->setChecked(true);
+    EXPECT_EQ(tela.lblDestinatarios->text(), destinatarios(1, 0)); // BIA's number is too short
     tela.btnEnviar->click();
     EXPECT_EQ(messages.script.Texts(),
               QStringList{QString::fromUtf8("Nada foi enviado: nenhum cliente dos grupos "
@@ -46,6 +57,7 @@ TEST_F(Promocao, SendsTheTickedRangesAndReportsAnEmptyOne) {
 
     messages.script.shown.clear();
     tela.chkGrupo[1]->setChecked(true);
+    EXPECT_EQ(tela.lblDestinatarios->text(), destinatarios(1, 1));
     tela.Memo1->setPlainText("Queima de estoque");
     tela.EscolheImagem("/nao/existe.png");
     EXPECT_EQ(tela.edtCaminho->text(), "/nao/existe.png");

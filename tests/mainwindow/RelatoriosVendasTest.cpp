@@ -81,7 +81,9 @@ TEST_F(RelatoriosVendas, DashboardTabShowsThisAndLastMonth) {
     EXPECT_EQ(painel->windowTitle(), QString::fromUtf8("Painel Comercial"));
     EXPECT_EQ(painel->DBEditVendaAtual->text(), mainwindow::Tfrm_dashboard::TextoValor(120.0));
     EXPECT_EQ(painel->DBEditVendaAnterior->text(), mainwindow::Tfrm_dashboard::TextoValor(80.0));
-    EXPECT_TRUE(painel->DBEditCompraAtual->text().isEmpty());
+    // no purchase this month: the card still shows an amount, zero reais
+    EXPECT_TRUE(painel->DBEditCompraAtual->text().startsWith(QStringLiteral("R$")));
+    EXPECT_TRUE(painel->DBEditCompraAtual->text().endsWith(QStringLiteral("0,00")));
     EXPECT_EQ(painel->DBEditItensNegativo->text(), "0 Produto(s)");
     EXPECT_EQ(painel->ListaClientes->item(0)->text(), "CLIENTE NOVO");
     const auto linhas = painel->GraficoLine->chart()->series();
@@ -95,6 +97,12 @@ TEST_F(RelatoriosVendas, DashboardTabShowsThisAndLastMonth) {
     EXPECT_EQ(barras->barSets().at(0)->label(), QString::fromUtf8("Contas a Receber"));
     EXPECT_EQ(barras->barSets().at(1)->color(), QColor(57, 57, 57));
     EXPECT_EQ(painel->GraficoPie->chart()->title(), QString::fromUtf8("Caixa Geral - Entrada/Saída de Hoje"));
+    // the value axes write 0,25, not 0.25
+    for (QChartView* v :
+         {painel->GraficoBarraVertical, painel->GraficoBarraHorizontal, painel->GraficoLine}) {
+        EXPECT_TRUE(v->chart()->localizeNumbers());
+        EXPECT_EQ(v->chart()->locale().toString(0.25, 'f', 2), QStringLiteral("0,25"));
+    }
 }
 
 TEST_F(RelatoriosVendas, SalesPerSalespersonPrintsTheTotals) {
@@ -111,8 +119,10 @@ TEST_F(RelatoriosVendas, SalesPerSalespersonPrintsTheTotals) {
             f->DBLookupComboboxEh1->setCurrentIndex(1);
             f->MaskInicio->setDate({2026, 3, 1});
             f->MaskFim->setDate({2026, 3, 31});
+            // F4 in the salesperson's combo prints: the combo would take it to open its list
             QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-            QCoreApplication::sendEvent(f, &f4);
+            QCoreApplication::sendEvent(f->DBLookupComboboxEh1, &f4);
+            EXPECT_TRUE(f4.isAccepted());
             const QString pdf = db.Folder() + "/vendedor.pdf";
             f->frxReport.ExportarPDF(pdf);
             texto = TextoPdf(pdf);

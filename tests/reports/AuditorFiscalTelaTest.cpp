@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -133,3 +135,18 @@ TEST_F(AuditorFiscalTela, ImportsEditsAndUpdatesRegisters) {
 }
 
 } // namespace
+
+// The shown screen shares its width out by percent; no share may cut a title ("ódig de b").
+TEST_F(AuditorFiscalTela, ShownScreenKeepsEveryTitleWhole) {
+    Executa([&](reports::TfrmAuditor_Fiscal& f) {
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1024, 600);
+        f.show();
+        const QFontMetrics medida = f.DBGridEh1->horizontalHeader()->fontMetrics();
+        for (int c = 0; c < f.DBGridEh1->columnCount(); ++c) {
+            const QString titulo = f.DBGridEh1->horizontalHeaderItem(c)->text();
+            EXPECT_GE(f.DBGridEh1->columnWidth(c), medida.horizontalAdvance(titulo)) << titulo.toStdString();
+        }
+        f.hide();
+    });
+}

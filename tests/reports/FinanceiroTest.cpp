@@ -1,6 +1,9 @@
 // The financial report dialogs, each opened from its command and printed.
 #include "RelatorioFixture.h"
 
+#include "dados/SessaoDados.h"
+#include "platform/data/Query.h"
+#include "reports/ServicoFinanceiro.h"
 #include "reports/screens/FrmParFinanceiro.h"
 
 #include <QCheckBox>
@@ -148,4 +151,24 @@ TEST_F(Financeiro, EachDialogPrintsItsRowsAndFilters) {
         for (const QString& t : c.naoTem)
             EXPECT_FALSE(texto.contains(t)) << t.toStdString();
     }
+}
+
+// An overdrawn account (60,00 out, nothing in) stands in the outflow column as 60,00, not as
+// -60,00: the balance lists what is owed, each amount on its own side.
+TEST_F(Financeiro, OverdrawnAccountIsAnOutflowOfItsBalance) {
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO) VALUES (3, 'CAIXA GERAL', 'X')");
+    Caixa(6, "2026-03-08", 3, 0, 60, "N");
+    reports::TFiltroRelatorio f;
+    f.Inicio = QDate::currentDate().addDays(-10);
+    f.Fim = QDate::currentDate();
+    data::TQuery q;
+    reports::TServicoFinanceiro(core::SessaoAtual()).AbreBalanco(f, q);
+    bool achou = false;
+    for (; !q.Eof(); q.Next()) {
+        if (q.FieldByName("NOME").AsString() != "CAIXA GERAL") continue;
+        achou = true;
+        EXPECT_DOUBLE_EQ(q.FieldByName("ENTRADA").AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(q.FieldByName("SAIDA").AsFloat(), 60);
+    }
+    EXPECT_TRUE(achou);
 }

@@ -1,6 +1,9 @@
 // The sales analysis dialogs, each opened from its command and printed.
 #include "RelatorioFixture.h"
 
+#include "dados/SessaoDados.h"
+#include "platform/data/Query.h"
+#include "reports/ServicoVendas.h"
 #include "reports/screens/FrmParVendas.h"
 
 #include <QCheckBox>
@@ -171,4 +174,27 @@ TEST_F(Vendas, AMissingTemplateIsSaidAndNothingIsShown) {
     ASSERT_EQ(mensagens.size(), 1) << mensagens.join("|").toStdString();
     EXPECT_TRUE(mensagens[0].startsWith("Relatório não encontrado: ")) << mensagens[0].toStdString();
     EXPECT_TRUE(mensagens[0].contains("RelCFOP_CST_CSOSN")) << mensagens[0].toStdString();
+}
+
+// The till's day: opening 100,00, a sale 17,90, a withdrawal 30,00: the balance after each is
+// 100,00, 117,90 and 87,90; another till's movement runs its own balance.
+TEST_F(Vendas, TillDayRunsItsBalance) {
+    Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO) VALUES (4, 'CAIXA 02', 'S')");
+    const char* const movimentos[] = {"(10, 3, 0, '2026-03-12', '08:00:00', 'ABERTURA DE CAIXA', 100, 0)",
+                                      "(11, 4, 0, '2026-03-12', '08:30:00', 'ABERTURA DE CAIXA', 50, 0)",
+                                      "(12, 3, 7, '2026-03-12', '09:00:00', 'VENDA 7', 17.90, 0)",
+                                      "(13, 3, 0, '2026-03-12', '10:00:00', 'SANGRIA', 0, 30)"};
+    for (const char* m : movimentos)
+        Exec(QStringLiteral(
+                 "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, FKVENDA, DATA, HORA, HISTORICO, "
+                 "ENTRADA, SAIDA) VALUES ") +
+             QLatin1String(m));
+    data::TQuery q;
+    reports::TServicoVendas(core::SessaoAtual()).AbreDiario({2026, 3, 12}, {}, q);
+    QStringList saldos;
+    for (; !q.Eof(); q.Next())
+        saldos << q.FieldByName("HISTORICO").AsString() + "=" +
+                      QString::number(q.FieldByName("SALDO").AsFloat());
+    EXPECT_EQ(saldos, (QStringList{"ABERTURA DE CAIXA=100", "ABERTURA DE CAIXA=50", "VENDA 7=117.9",
+                                   "SANGRIA=87.9"}));
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace qelt::core {
 
@@ -124,7 +125,7 @@ QStringList DivideScript(const QString& script) {
     return comandos;
 }
 
-int ExecutaScript(data::TConnection& conexao, const QString& script) {
+int ExecutaScript(data::TConnection& conexao, const QString& script, TResultadoConsulta* resultado) {
     conexao.Open();
     const QStringList comandos = DivideScript(script);
     bool aberta = false;
@@ -157,6 +158,22 @@ int ExecutaScript(data::TConnection& conexao, const QString& script) {
                 const QSqlError e = q.lastError();
                 throw EScript(e.databaseText().isEmpty() ? e.text() : e.databaseText(), numero);
             }
+            if (resultado && q.isSelect()) {
+                *resultado = {};
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    resultado->Colunas << r.fieldName(i);
+                while (q.next()) {
+                    if (resultado->Linhas.size() == TResultadoConsulta::Limite) {
+                        resultado->Cortado = true;
+                        break;
+                    }
+                    QVariantList linha;
+                    for (int i = 0; i < r.count(); ++i)
+                        linha << q.value(i);
+                    resultado->Linhas << linha;
+                }
+            }
             q.finish();
             if (estrutura) {
                 confirma();
@@ -172,7 +189,7 @@ int ExecutaScript(data::TConnection& conexao, const QString& script) {
 }
 
 int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
-                            const QString& script, os::TRelogio& relogio) {
+                            const QString& script, os::TRelogio& relogio, TResultadoConsulta* resultado) {
     if (sessao.Usuario > 0) TServicoDireitos(sessao).Exige(QStringLiteral("MnExecuteScript"));
     data::TQuery q(&sessao.Banco());
     q.SetSQL("SELECT CODIGO, SENHA FROM USUARIOS WHERE LOGIN = :L AND SUPERVISOR = 'S' "
@@ -193,7 +210,7 @@ int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const Q
         throw Exception(QStringLiteral("Senha incorreta!"));
     }
     tentativas.RegistraAcerto(supervisor, sessao.Terminal);
-    return ExecutaScript(sessao.Banco(), script);
+    return ExecutaScript(sessao.Banco(), script, resultado);
 }
 
 } // namespace qelt::core

@@ -4,8 +4,10 @@
 #include "platform/data/Connection.h"
 #include "platform/os/Relogio.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace qelt::core {
 
@@ -31,13 +33,22 @@ QStringList DivideScript(const QString& script);
 // AUTODDL", "SET NAMES", "CONNECT"...) are passed over. On a failing statement the open
 // transaction is rolled back and EScript carries the server's message; what was committed
 // before it stays. Returns the number of statements run.
-int ExecutaScript(data::TConnection& conexao, const QString& script);
+// The rows of a script's last SELECT, for the technician to read (at most Limite of them).
+struct TResultadoConsulta {
+    static constexpr int Limite = 1000;
+    QStringList Colunas;
+    QList<QVariantList> Linhas;
+    bool Cortado = false; // more rows than Limite
+};
+
+int ExecutaScript(data::TConnection& conexao, const QString& script, TResultadoConsulta* resultado = nullptr);
 
 // The script runner as a command: a supervisor's, who types his password for every run.
 // Signed in, the session's user must be an active supervisor with the command's right and
 // login names him; at the sign-in's maintenance entry, login names an active supervisor.
 // A wrong password is refused like a wrong sign-in and counts as a failed attempt.
 int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
-                            const QString& script, os::TRelogio& relogio = os::RelogioSistema());
+                            const QString& script, os::TRelogio& relogio = os::RelogioSistema(),
+                            TResultadoConsulta* resultado = nullptr);
 
 } // namespace qelt::core

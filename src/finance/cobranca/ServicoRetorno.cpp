@@ -113,7 +113,7 @@ QString TServicoRetorno::PastaRetorno() const {
     const QString comBarra = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
         throw ECobranca(QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, "
-                                          "processo interronpido.")
+                                          "processo interrompido.")
                             .arg(comBarra));
     return comBarra;
 }
@@ -173,7 +173,9 @@ TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QS
     const QString pasta = PastaRetorno();
     const QStringList arquivos = ArquivosRetorno(pasta);
     if (arquivos.isEmpty())
-        throw ECobranca(QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
+        throw ECobranca(QString::fromUtf8("Não foi encontrado nenhum arquivo de retorno (.ret) para "
+                                          "processamento na pasta %1")
+                            .arg(pasta));
     TResultadoImportacao r;
     for (const QString& nome : arquivos) {
         const QString md5 = MD5Arquivo(QDir(pasta).filePath(nome));

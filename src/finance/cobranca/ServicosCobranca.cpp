@@ -50,7 +50,7 @@ qint64 TDB::GetMaximo(const QString& vTabela, const QString& vCampo, const QStri
 
 qint64 TCbrTIT::GetNewID() const {
     return proximoCobranca(conn_, "select MAX(ID_CBR_TITULOS) from CBR_TITULOS", {},
-                           "Erro na geração do identificador dos Titulos!");
+                           "Erro na geração do identificador dos Títulos!");
 }
 
 qint64 TCbrREMESSA::GetNewID() const {

@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qelt::finance {
@@ -263,12 +264,15 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
             [this](int c) { registers::Protegido([this, c] { TituloClick(c); }); });
     connect(btnConsCliFor, &QPushButton::clicked, this, p([this] {
                 registers::TfrmConsCliForNFe picker(contexto_, this);
+                picker.setWindowTitle(QStringLiteral("Consulta Cliente"));
                 ui::ExecModal(picker);
                 PresetCliente(picker.iCodigo);
                 dbGrid1->setFocus();
                 Filtrar();
             }));
     InstalaTeclas(this, this);
+    // the screen is open once its opener has given the first focus
+    QTimer::singleShot(0, this, [this] { aberta_ = true; });
 
     // rights as the payables browser reads them; till mode has its own limits
     if (!modoCaixa_) {
@@ -630,9 +634,18 @@ void TfrmConsReceber::Estornar() {
 }
 
 bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && o == cbCliente &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::OtherFocusReason && isVisible()) {
-        // the combo is read-only: entering it opens the picker
+    const auto entrou = [](QEvent* ev) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+               r == Qt::ShortcutFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn && o == cbCliente && !aberta_) {
+        // the opening focus lands on the first control: the list, not the customer picker
+        QMetaObject::invokeMethod(dbGrid1, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && o == cbCliente && entrou(e) && isVisible()) {
+        // the combo is read-only: the user entering it opens the picker
         QMetaObject::invokeMethod(btnConsCliFor, &QPushButton::click, Qt::QueuedConnection);
         return false;
     }

@@ -67,7 +67,7 @@ TfrmFichaCliente::TfrmFichaCliente(core::TContextoAplicacao& contexto, QWidget* 
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
-    lblSaldo = new QLabel(QStringLiteral("0.00"), this);
+    lblSaldo = new QLabel(QStringLiteral("0,00"), this);
     lblSaldo->setObjectName("lblSaldo");
 
     const auto botao = [this](const QString& texto, const char* nome) {

@@ -101,18 +101,19 @@ TPedidoTransferencia TfrmTransferencia::pedido() const {
 
 void TfrmTransferencia::btnTransferirClick() {
     if (!btnTransferir->isEnabled()) return;
-    if (!ui::AskYesNo(QString::fromUtf8("Deseja realmente fazer transferência?"),
-                      QString::fromUtf8("Confirmação"))) {
-        FechaAba(this);
-        return;
-    }
     TServicoTransferencia servico(contexto_.Sessao());
     const TPedidoTransferencia p = pedido();
+    // the form is checked before the question: a "yes" to an incomplete form only led to a refusal
     if (const auto recusa = servico.Confere(p)) {
         ui::ShowMessage(recusa->Mensagem);
         if (recusa->Campo == TRecusaTransferencia::Origem) cbOrigem->setFocus();
         if (recusa->Campo == TRecusaTransferencia::Destino) cbDestino->setFocus();
         if (recusa->Campo == TRecusaTransferencia::Valor) edtValor->setFocus();
+        return;
+    }
+    if (!ui::AskYesNo(QString::fromUtf8("Deseja realmente fazer transferência?"),
+                      QString::fromUtf8("Confirmação"))) {
+        FechaAba(this);
         return;
     }
     btnTransferir->setEnabled(false);

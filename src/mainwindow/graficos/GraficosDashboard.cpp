@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPieSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -22,6 +23,9 @@ const QColor kCorSerie2(57, 57, 57);
 const QColor kFundoGrafico(0x11, 0x11, 0x11);
 
 QChartView* VistaGrafico(QWidget* pai, QChart* grafico, const QString& nome, bool fundoEscuro) {
+    // the axes' amounts with a decimal comma: the chart's own labels are C-locale
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    grafico->setLocalizeNumbers(true);
     if (fundoEscuro) {
         grafico->setBackgroundBrush(kFundoGrafico);
         grafico->legend()->setLabelColor(Qt::white);
@@ -110,6 +114,9 @@ qelt_monta_graficos_dashboard(const qelt::core::TDadosDashboard& d, QWidget* pai
     linha->addSeries(SerieLinha(QString::fromUtf8("Vendas - Mês Atual"), d.VendaDiaAtual, kCorSerie1));
     linha->addSeries(SerieLinha(QString::fromUtf8("Vendas - Mês Anterior"), d.VendaDiaAnterior, kCorSerie2));
     linha->createDefaultAxes();
+    // the horizontal axis counts days of the month
+    for (QAbstractAxis* eixo : linha->axes(Qt::Horizontal))
+        if (auto* dias = qobject_cast<QValueAxis*>(eixo)) dias->setLabelFormat(QStringLiteral("%.0f"));
     g.Linha = VistaGrafico(pai, linha, QStringLiteral("GraficoLine"), true);
     g.Linha->setMinimumHeight(120);
     auto* caixaLinha = new QFrame(pai);

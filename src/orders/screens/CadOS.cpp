@@ -96,7 +96,7 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
     cbAndamento->addItems(kAndamentos);
     edtNome = edit(Panel2, 50);
     grdClientes = new QTableWidget(0, 2, Panel2);
-    grdClientes->setHorizontalHeaderLabels({QStringLiteral("RAZAO"), QStringLiteral("CNPJ")});
+    grdClientes->setHorizontalHeaderLabels({QStringLiteral("Razão Social"), QStringLiteral("CNPJ/CPF")});
     grdClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdClientes->hide();

@@ -98,7 +98,7 @@ QWidget* TfrmCadOrcamento::montaCabecalho() {
     auto* lp = new QVBoxLayout(pnPessoa);
     DBEdit27 = caixa(pnPessoa, 50);
     DBGridPessooa = new QTableWidget(0, 2, pnPessoa);
-    DBGridPessooa->setHorizontalHeaderLabels({QStringLiteral("RAZAO"), QStringLiteral("CNPJ")});
+    DBGridPessooa->setHorizontalHeaderLabels({QStringLiteral("Razão Social"), QStringLiteral("CNPJ/CPF")});
     DBGridPessooa->setColumnWidth(0, 450);
     DBGridPessooa->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPessooa->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -182,7 +182,7 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     for (QLineEdit* e : {edSubTotalProduto, edTotalLiquidoProduto})
         e->setReadOnly(true);
     DBGridBuscaProd = new QTableWidget(0, 1, g);
-    DBGridBuscaProd->setHorizontalHeaderLabels({QStringLiteral("DESCRICAO")});
+    DBGridBuscaProd->setHorizontalHeaderLabels({QStringLiteral("Descrição")});
     DBGridBuscaProd->setColumnWidth(0, 308);
     DBGridBuscaProd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridBuscaProd->setSelectionBehavior(QAbstractItemView::SelectRows);

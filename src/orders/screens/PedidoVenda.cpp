@@ -198,10 +198,10 @@ void TfrmPedidoVenda::showEvent(QShowEvent* e) {
     mostrado_ = true;
     pnlImpressao->move(PosicaoPainelImpressao(size(), pnlImpressao->size()));
     core::Dados->CriaPastas();
-    ui::LargurasProporcionais(DBGrid1, {4, 4, 3, 30, 6, 4, 3, 6, 6}, width());
     idx = 0;
     vOrdem = QStringLiteral(" ASC"); // the first title click turns it to newest first
     TituloClicado(0);
+    ui::LargurasProporcionais(DBGrid1, {4, 4, 3, 30, 6, 4, 3, 6, 6}, width()); // the titles are set
     edtLoc->setFocus();
     ConfiguraNFCe();
 }

@@ -193,4 +193,30 @@ bool TeclaDeRelatorio(QDialog& dialog, const QKeyEvent* k, const std::function<v
     return true;
 }
 
+namespace {
+
+class TFiltroTeclasRelatorio : public QObject {
+public:
+    TFiltroTeclasRelatorio(QDialog& dialog, std::function<void()> imprime)
+        : QObject(&dialog), dialog_(dialog), imprime_(std::move(imprime)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w != &dialog_ && !dialog_.isAncestorOf(w)) return false;
+        return TeclaDeRelatorio(dialog_, static_cast<QKeyEvent*>(e), imprime_);
+    }
+
+private:
+    QDialog& dialog_;
+    std::function<void()> imprime_;
+};
+
+} // namespace
+
+void InstalaTeclasDeRelatorio(QDialog& dialog, std::function<void()> imprime) {
+    qApp->installEventFilter(new TFiltroTeclasRelatorio(dialog, std::move(imprime)));
+}
+
 } // namespace qelt::ui

@@ -78,6 +78,9 @@ int ExecModal(QDialog& dialog);
 
 // A report's parameter dialog: Esc closes it, F4 runs `imprime`; true when it was one of them.
 bool TeclaDeRelatorio(QDialog& dialog, const QKeyEvent* k, const std::function<void()>& imprime);
+// The same keys caught before any of the dialog's controls: a focused combo box would take F4 to
+// open its list.
+void InstalaTeclasDeRelatorio(QDialog& dialog, std::function<void()> imprime);
 
 // Installs scripted messages for the scope of a test and restores the previous ones.
 class TScopedMessages {

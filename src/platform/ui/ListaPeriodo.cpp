@@ -3,8 +3,10 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,9 +122,17 @@ bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k) {
 
 void LargurasProporcionais(QTableWidget* grade, std::initializer_list<int> centesimos, int largura) {
     largura = std::max(largura, 800);
+    // never narrower than the column's title as the sort marks it (bold, ">>" before it): a share
+    // alone cut "Horário" to "Horári"
+    QFont negrito = grade->horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
     int i = 0;
-    for (int c : centesimos)
-        grade->setColumnWidth(i++, largura * c / 100);
+    for (int c : centesimos) {
+        const QString titulo = grade->model()->headerData(i, Qt::Horizontal).toString();
+        const int minimo = medida.horizontalAdvance(QStringLiteral(">>") + titulo) + 16;
+        grade->setColumnWidth(i++, std::max(largura * c / 100, minimo));
+    }
 }
 
 } // namespace qelt::ui

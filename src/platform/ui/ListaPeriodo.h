@@ -57,7 +57,8 @@ void ComAguarde(QWidget* botao, QWidget* aviso, const std::function<void()>& aca
 // Up and Down typed in a search box move the grid's current row; true when it was one of them.
 bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k);
 
-// Each column's share (in hundredths) of `largura`, never less than 800 pixels.
+// Each column's share (in hundredths) of `largura`, never less than 800 pixels, and never less than
+// its title.
 void LargurasProporcionais(QTableWidget* grade, std::initializer_list<int> centesimos, int largura);
 
 } // namespace qelt::ui

@@ -67,6 +67,7 @@ TfrmAcerta::TfrmAcerta(core::TContextoAplicacao& contexto, int aTag, QWidget* pa
     DBGrid1->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: gray; color: white; }"));
     DBGrid1->setHorizontalHeaderLabels(
         {kTitulos[0], kTitulos[1], kTitulos[2], QStringLiteral("Qtd. Ajust.")}); // until a title is clicked
+    DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);  // the product's name
     l->addWidget(DBGrid1, 1);
     auto* comandos = new QHBoxLayout;
     cxNovo = ui::BotaoComando(comandos, QStringLiteral("F2 | Novo"), lista, "cxNovo");

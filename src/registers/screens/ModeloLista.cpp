@@ -1,6 +1,7 @@
 #include "registers/screens/ModeloLista.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QPalette>
 
 namespace qelt::registers {
@@ -61,6 +62,14 @@ QVariant TModeloLista::data(const QModelIndex& index, int role) const {
         if (base < 0) return {};
         // our own index() stops at the named columns; the query's column may stand beyond them
         const QVariant v = data::TDataSetModel::data(createIndex(index.row(), base), role);
+        if (role == Qt::DisplayRole && decimais_.contains(index.column())) {
+            // rates stored as the file wrote them ("0", "4.2"): one way on screen
+            bool ok = false;
+            const double n = v.toString().trimmed().replace(u',', u'.').toDouble(&ok);
+            return ok ? QVariant(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                     .toString(n, 'f', decimais_.value(index.column())))
+                      : v;
+        }
         if (role != Qt::DisplayRole || !textos_.contains(index.column())) return v;
         return textos_[index.column()].value(v.toString().trimmed(), v.toString());
     }
@@ -87,6 +96,10 @@ void TModeloLista::SetTitulo(int coluna, const QString& titulo) {
 void TModeloLista::SetNegrito(int coluna) {
     negrito_ = coluna;
     if (!titulos_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(titulos_.size()) - 1);
+}
+
+void TModeloLista::SetDecimais(int coluna, int casas) {
+    decimais_[coluna] = casas;
 }
 
 } // namespace qelt::registers

@@ -25,6 +25,8 @@ public:
     QString Campo(int coluna) const { return campos_.value(coluna); }
     // The word a column shows for a stored code (one the table does not name shows as stored).
     void SetTextos(int coluna, const QList<QPair<QString, QString>>& textos);
+    // A number stored as text shown with the decimal comma and `casas` places.
+    void SetDecimais(int coluna, int casas);
 
     QColor SelecaoFundo, SelecaoTexto;
     bool SelecaoNegrito = false;
@@ -37,6 +39,7 @@ private:
     QStringList titulos_;
     int negrito_ = -1;
     QHash<int, QHash<QString, QString>> textos_;
+    QHash<int, int> decimais_;
 };
 
 } // namespace qelt::registers

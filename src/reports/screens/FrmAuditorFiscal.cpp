@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -150,9 +151,13 @@ void TfrmAuditor_Fiscal::showEvent(QShowEvent* e) {
     btnImportar->setText(QStringLiteral("Importa\r\nXML"));
     btnFinalizar->setText(QStringLiteral("Finaliza\r\nImportação"));
     const int largura = width();
+    const QFontMetrics medida = DBGridEh1->horizontalHeader()->fontMetrics();
+    // the share of the screen, never narrower than the title: a 6% column cut "Cód. de barras"
     for (int c = 0; c < int(std::size(kColunas)); ++c)
-        DBGridEh1->setColumnWidth(c, kColunas[c].largura > 0 ? qRound(largura * kColunas[c].largura / 100.0)
-                                                             : -kColunas[c].largura);
+        DBGridEh1->setColumnWidth(
+            c, std::max(kColunas[c].largura > 0 ? qRound(largura * kColunas[c].largura / 100.0)
+                                                : -kColunas[c].largura,
+                        medida.horizontalAdvance(QString::fromUtf8(kColunas[c].titulo)) + 24));
 }
 
 void TfrmAuditor_Fiscal::keyPressEvent(QKeyEvent* e) {

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -513,11 +514,25 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     EXPECT_EQ(msgs.script.Texts(),
               QStringList({"Supervisor:", "Senha do supervisor:", "SQL executado com sucesso!"}));
     EXPECT_EQ(data::ExecScalar(*conn, "select a from tela_script").toInt(), 7);
+    EXPECT_TRUE(f.grdResultado->isHidden()); // no SELECT, no rows to show
+    // a SELECT's rows are shown: the column's name and the two values written
+    f.Memo1->setPlainText(
+        "insert into tela_script values (9);\nselect a as valor from tela_script order by a;");
+    msgs.script.inputs = {"SUP", "S3"};
+    f.btnExecutarClick();
+    EXPECT_FALSE(f.grdResultado->isHidden());
+    ASSERT_EQ(f.grdResultado->columnCount(), 1);
+    EXPECT_EQ(f.grdResultado->horizontalHeaderItem(0)->text(), "VALOR");
+    ASSERT_EQ(f.grdResultado->rowCount(), 2);
+    EXPECT_EQ(f.grdResultado->item(0, 0)->text(), "7");
+    EXPECT_EQ(f.grdResultado->item(1, 0)->text(), "9");
+    EXPECT_EQ(f.lblMensagem->text(), "2 linha(s).");
+    EXPECT_EQ(backups, 2);
     f.Memo1->setPlainText("insert into nada values (1)");
     msgs.script.inputs = {"SUP", "S3"};
     msgs.script.shown.clear();
     f.btnExecutarClick();
-    EXPECT_EQ(backups, 2);
+    EXPECT_EQ(backups, 3);
     ASSERT_EQ(msgs.script.shown.size(), 3u);
     EXPECT_TRUE(msgs.script.shown[2].text.contains("NADA", Qt::CaseInsensitive));
     // a wrong password, or a user who is no supervisor, runs nothing

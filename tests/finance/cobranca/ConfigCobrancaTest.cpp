@@ -57,6 +57,14 @@ TEST_F(ConfigCobranca, FirstOpeningOffersTheDefaultsAndSaves) {
         EXPECT_EQ(f.cbCNAB->currentText(), "CNAB 240");
         EXPECT_EQ(f.cbTipoCobranca->count(), 62);
         EXPECT_EQ(f.cbTipoCobranca->itemData(1).toString(), "cobBancoDoBrasil");
+        // the list reads as words; the stored value stays the layout's name
+        for (const auto& [valor, legenda] : {std::pair{"cobBancoDoBrasil", "Banco Do Brasil"},
+                                             {"cobBancoDoBrasilSICOOB", "Banco Do Brasil SICOOB"},
+                                             {"cobBancoABCBrasil", "Banco ABC Brasil"},
+                                             {"cobBS2", "BS2"},
+                                             {"cobNenhum", "Nenhum"}})
+            EXPECT_EQ(f.cbTipoCobranca->itemText(f.cbTipoCobranca->findData(QString::fromLatin1(valor))),
+                      QString::fromLatin1(legenda));
         EXPECT_EQ(f.btnConfirmar->text(), "F5 | Gravar");
         EXPECT_EQ(f.btnCancelar->text(), "F11 | Cancelar");
         EXPECT_EQ(f.pageDefault->tabText(0), "Principal");

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -324,6 +326,32 @@ TEST_F(RelatorioTest, EveryShippedTemplateLoads) {
         TRelatorio r;
         EXPECT_TRUE(r.LoadFromFile(nome)) << nome;
         EXPECT_NE(r.Modelo.Banda(TTipoBanda::tbDetalhe), nullptr) << nome;
+    }
+}
+
+// A title or total label wider than its box is clipped at both ends when centred or at its start
+// when right-aligned ("/encimento", "ALDO RESTANTE>>>"): each fixed label must fit the box less the
+// half millimetre the painter keeps on each side.
+TEST_F(RelatorioTest, FixedLabelsFitTheirBoxes) {
+    QImage pagina(1, 1, QImage::Format_RGB32);
+    const double pontosPorMm = 300 / 25.4;
+    pagina.setDotsPerMeterX(int(pontosPorMm * 1000 + 0.5));
+    pagina.setDotsPerMeterY(int(pontosPorMm * 1000 + 0.5));
+    for (const char* nome : {"RelPagar", "RelReceber"}) {
+        TRelatorio r;
+        ASSERT_TRUE(r.LoadFromFile(nome)) << nome;
+        int rotulos = 0;
+        for (const TBandaRelatorio& b : r.Modelo.Bandas)
+            for (const TItemRelatorio& it : b.Itens) {
+                if (it.Tipo != TTipoItem::tiTexto || it.Texto.isEmpty() || it.Texto.contains('[')) continue;
+                QFont f(it.Familia.isEmpty() ? r.Modelo.Familia : it.Familia);
+                f.setPointSizeF(it.Tamanho > 0 ? it.Tamanho : r.Modelo.Tamanho);
+                f.setBold(it.Negrito);
+                const double mm = QFontMetricsF(f, &pagina).horizontalAdvance(it.Texto) / pontosPorMm;
+                EXPECT_LE(mm, it.Largura - 1) << nome << ": " << it.Texto.toStdString();
+                ++rotulos;
+            }
+        EXPECT_GE(rotulos, 15) << nome; // the column titles and the totals were measured
     }
 }
 

@@ -63,6 +63,10 @@ protected:
 };
 
 TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
+    // the closing clears the till's opening day: the printout must still name it
+    const QString abertura =
+        Sql("SELECT DATA_ABERTURA FROM CONTAS WHERE CODIGO = 1").toDate().toString("dd/MM/yyyy");
+    ASSERT_FALSE(abertura.isEmpty());
     pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     int vezes = 0;
@@ -99,6 +103,7 @@ TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
     EXPECT_TRUE(texto.contains("SUPRIMENTO DE CAIXA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("315,50")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("-4,50")) << texto.toStdString(); // counted less expected cash
+    EXPECT_TRUE(texto.contains("Abertura: " + abertura)) << texto.toStdString();
 }
 
 // The view only rebuilds the shift's lines; F10 finalizes nothing and leaves the till open.

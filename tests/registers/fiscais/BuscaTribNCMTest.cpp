@@ -51,7 +51,7 @@ protected:
 TEST_F(BuscaTribNCMTest, ListaPesquisaEProdutosDaRegra) {
     TfrmBuscaTribNCM t(core::Contexto());
     t.show();
-    EXPECT_EQ(t.windowTitle(), "Tributação Por NCM - Descontinuado");
+    EXPECT_EQ(t.windowTitle(), "Tributação Por NCM");
     EXPECT_EQ(Ncms(t), (QStringList{"22021000/PA", "22021000/SP", "33051000/PA"}));
     EXPECT_EQ(t.qryProdutos.RecordCount(), 2); // the products of the current rule's NCM
     t.qryTrib.SetRecNo(3);

@@ -40,7 +40,7 @@ protected:
 TEST_F(CadTribNcmTest, NovaRegraSegueAOrdemDoFocoEGrava) {
     TfrmCadTribNcm t(core::Contexto());
     t.show();
-    EXPECT_EQ(t.windowTitle(), "Cadastro Tributação Por NCM - Descontinuado");
+    EXPECT_EQ(t.windowTitle(), "Cadastro Tributação Por NCM");
     EXPECT_EQ(t.Foco(), t.edtNCM);
     EXPECT_FALSE(t.edtReducao->isEnabled());
     EXPECT_FALSE(t.edtAliqReduzida->isEnabled());

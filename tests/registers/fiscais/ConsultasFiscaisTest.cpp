@@ -26,7 +26,7 @@ protected:
 TEST_F(ConsultasFiscaisTest, NcmListaBuscaPorCodigoOuDescricao) {
     TfrmBuscaNCM d(core::Contexto());
     d.show();
-    EXPECT_EQ(d.windowTitle(), "Buscar NCM - Descontinuado");
+    EXPECT_EQ(d.windowTitle(), "Buscar NCM");
     EXPECT_EQ(Coluna(d, "CODIGO"), (QStringList{"00000000", "19053100", "22021000", "33051000"}));
     d.edtBusca->setText("051"); // anywhere in the code
     EXPECT_EQ(Coluna(d, "CODIGO"), (QStringList{"33051000"}));

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace qelt;
 using registers::TfrmIBPT;
@@ -67,6 +68,11 @@ TEST_F(FrmIBPTTest, CaixaDoEstadoPropoeOArquivoEImportaSubstituindoATabela) {
     EXPECT_EQ(tela.lblFonte->text(), "Fonte: IBPT/empresometro.com.br");
     EXPECT_EQ(tela.lblQuantidade->text(), "Quantidade de itens: 4");
     EXPECT_EQ(tela.qryIBPT.RecordCount(), 4);
+    // PA.csv's 01012100: 4.20;6.30;18.00;0.00, shown with the decimal comma, two places each
+    QStringList taxas;
+    for (int c = 4; c < 8; ++c)
+        taxas << tela.DBGrid1->model()->index(1, c).data().toString();
+    EXPECT_EQ(taxas, (QStringList{"4,20", "6,30", "18,00", "0,00"}));
     const QStringList erros = tela.memoErros->toPlainText().split('\n');
     ASSERT_EQ(erros.size(), 9); // three refused lines: the line, the reason, a blank line
     EXPECT_TRUE(erros[0].startsWith("19053100;;x;Bolachas"));

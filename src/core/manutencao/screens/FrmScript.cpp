@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qelt::core {
@@ -48,12 +49,18 @@ TfrmScript::TfrmScript(core::TContextoAplicacao& contexto, QWidget* parent, data
     Memo1->setObjectName("Memo1");
     lblMensagem = new QLabel(this);
     lblMensagem->setObjectName("lblMensagem");
+    // a SELECT's rows, shown once one has run
+    grdResultado = new QTableWidget(this);
+    grdResultado->setObjectName("grdResultado");
+    grdResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdResultado->hide();
     btnExecutar = new QPushButton(QStringLiteral("Executar SQL"), this);
     btnExecutar->setObjectName("btnExecutar");
     btnExecutar->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pnlAviso);
     layout->addWidget(Memo1, 1);
+    layout->addWidget(grdResultado, 2);
     layout->addWidget(lblMensagem);
     layout->addWidget(btnExecutar, 0, Qt::AlignRight);
     resize(640, 420);
@@ -75,11 +82,28 @@ void TfrmScript::btnExecutarClick() {
     if (senha.isEmpty()) return;
     if (abreBackupScript()) abreBackupScript()(this, contexto_.Sessao());
     try {
-        ExecutaScriptSupervisor(sessao, login.trimmed(), MaiusculasAZ(senha), Memo1->toPlainText());
+        TResultadoConsulta resultado;
+        ExecutaScriptSupervisor(sessao, login.trimmed(), MaiusculasAZ(senha), Memo1->toPlainText(),
+                                os::RelogioSistema(), &resultado);
+        mostraResultado(resultado);
         ui::ShowMessage(QStringLiteral("SQL executado com sucesso!"));
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmScript::mostraResultado(const TResultadoConsulta& r) {
+    grdResultado->clear();
+    grdResultado->setVisible(!r.Colunas.isEmpty());
+    if (r.Colunas.isEmpty()) return;
+    grdResultado->setColumnCount(int(r.Colunas.size()));
+    grdResultado->setHorizontalHeaderLabels(r.Colunas);
+    grdResultado->setRowCount(int(r.Linhas.size()));
+    for (int l = 0; l < r.Linhas.size(); ++l)
+        for (int c = 0; c < r.Linhas[l].size(); ++c)
+            grdResultado->setItem(l, c, new QTableWidgetItem(r.Linhas[l][c].toString()));
+    lblMensagem->setText(r.Cortado ? QStringLiteral("As primeiras %1 linhas.").arg(TResultadoConsulta::Limite)
+                                   : QStringLiteral("%1 linha(s).").arg(r.Linhas.size()));
 }
 
 } // namespace qelt::core

@@ -1,11 +1,13 @@
 #pragma once
 #include "core/ContextoAplicacao.h"
+#include "core/manutencao/Script.h"
 #include <QDialog>
 #include <functional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace qelt::data {
 class TConnection;
@@ -26,6 +28,7 @@ public:
     QLabel* pnlAviso;
     QPlainTextEdit* Memo1;
     QLabel* lblMensagem;
+    QTableWidget* grdResultado;
     QPushButton* btnExecutar;
 
     void btnExecutarClick();
@@ -35,6 +38,7 @@ public:
     static TAbreBackup SetAbreBackup(TAbreBackup abre);
 
 private:
+    void mostraResultado(const TResultadoConsulta& r);
     data::TConnection* conexao_;
 };
 

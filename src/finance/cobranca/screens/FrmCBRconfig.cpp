@@ -17,6 +17,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +25,14 @@
 namespace qelt::finance::cobranca {
 
 namespace {
+
+// "cobBancoDoBrasilSICOOB" -> "Banco Do Brasil SICOOB": the stored value stays the layout's name
+QString LegendaCobranca(QString nome) {
+    if (nome.startsWith(QLatin1String("cob"))) nome.remove(0, 3);
+    static const QRegularExpression palavra(
+        QStringLiteral("(?<=[a-z0-9])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z])"));
+    return nome.replace(palavra, QStringLiteral(" "));
+}
 
 QLineEdit* editConfig(QWidget* dono, const char* nome, int tamanho) {
     auto* e = new QLineEdit(dono);
@@ -95,7 +104,7 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
     for (int i = 0; i < 62; ++i) {
         const QString nome =
             collection::TVizeBancoFactory::NomeTipoCobranca(static_cast<collection::TVizeTipoCobranca>(i));
-        cbTipoCobranca->addItem(nome, nome);
+        cbTipoCobranca->addItem(LegendaCobranca(nome), nome);
     }
     fc->addRow(QStringLiteral("Tipo"), cbTipoCobranca);
     Liga(cbTipoCobranca, "TIPOCOBRANCA");

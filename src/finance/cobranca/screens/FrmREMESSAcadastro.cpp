@@ -117,7 +117,7 @@ void TfrmREMESSAcadastro::IncluirTitulos() {
     atualizaTitulos();
     if (qryREMESSA_TITULOS.IsEmpty())
         ui::MessageBox(
-            QString::fromUtf8("Não foram encontrados Titulos em condição para envio para remessa!"),
+            QString::fromUtf8("Não foram encontrados Títulos em condição para envio para remessa!"),
             QStringLiteral("Aviso!"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
 }
 

@@ -207,6 +207,9 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         const TServicoResumoCaixa s = servico();
         s.ConfereContagem(Contado());
         if (!ConfirmaDiferenca()) return;
+        // the printout after the closing still names the day the till was opened
+        const TCaixaAbertoResumo aberto = servico().CaixaAberto(Dados->idUsuario);
+        if (aberto.Existe) aberturaFechada_ = aberto.Abertura;
         servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario, VendaAberta);
     } catch (const EFechamentoRecusado& e) {
         ui::ShowError(e.Message());
@@ -372,7 +375,7 @@ void TfrmResumoCaixa::Imprime(bool previa) {
         const TCaixaAbertoResumo aberto = s.CaixaAberto(Dados->idUsuario);
         rel.Variavel("CAIXA", Dados->vConta);
         rel.Variavel("LOGIN", aberto.Existe ? aberto.Login : Dados->vUsuario);
-        rel.Variavel("ABERTURA", aberto.Existe ? aberto.Abertura.toString("dd/MM/yyyy") : QString());
+        rel.Variavel("ABERTURA", (aberto.Existe ? aberto.Abertura : aberturaFechada_).toString("dd/MM/yyyy"));
         rel.Variavel("FECHAMENTO", contexto_.Relogio().Hoje().toString("dd/MM/yyyy"));
     }
     rel.Variavel("PARAMETROS", "DATA: " + contexto_.Relogio().Hoje().toString("dd/MM/yyyy") + " | USUÁRIO: " +

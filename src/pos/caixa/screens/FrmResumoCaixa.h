@@ -2,6 +2,7 @@
 #include "core/ContextoAplicacao.h"
 #include "pos/caixa/ServicoResumoCaixa.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QDate aberturaFechada_; // the opening day of the till this screen closed
     TServicoResumoCaixa servico() const;
     bool mostrado_ = false;
 };

@@ -36,7 +36,7 @@ TfrmResumoCaixaOld::TfrmResumoCaixaOld(core::TContextoAplicacao& contexto, QWidg
     lblSituacao->setObjectName("lblSituacao");
     raiz->addWidget(lblSituacao);
     DBGridEh1 = new QTableWidget(0, 3, this);
-    DBGridEh1->setHorizontalHeaderLabels({"HISTORICO", "ENTRADA", "SAIDA"});
+    DBGridEh1->setHorizontalHeaderLabels({"HISTÓRICO", "ENTRADA", "SAÍDA"});
     DBGridEh1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridEh1->verticalHeader()->hide();
     raiz->addWidget(DBGridEh1, 1);

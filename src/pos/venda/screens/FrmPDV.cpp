@@ -270,7 +270,9 @@ void TFrmPDV::FormShow() {
     cxButton3->setText("CONGELAR VENDA\r\nF5");
     cxButton14->setText("BUSCA SIMPLES\r\nF3");
     cxButton12->setText("CANCELAR VENDA\r\nF6");
-    cxButton7->setText("RECUPERAR VENDA\r\nF1");
+    // on the delivery page F1 is the phone box: the button keeps only its click
+    cxButton7->setText(Dados->FTIpoPDV == "DELIVERY" && &Pagina() == &tabDelivery ? "RECUPERAR VENDA"
+                                                                                  : "RECUPERAR VENDA\r\nF1");
     cxButton5->setText("PAGAMENTO\r\nF7");
     contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;

@@ -430,6 +430,8 @@ bool TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& pergu
     VendaExiste();
     resetaCampos();
     VendaExiste();
+    // the freed table's row said OCUPADA until the next refresh
+    if (modo == "RESTAURANTE") mesas_->AtualizaMesas();
     HabilitaMesa();
     return true;
 }

@@ -19,11 +19,13 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -374,10 +376,25 @@ void TFrmPDV_Novo::proporcoes() {
     edtQtd->setFixedWidth(px(0.05 * W));
     for (QWidget* w : std::initializer_list<QWidget*>{EdtProdutoP, edtQtd, edtPreco, lblTotalItem})
         w->setFixedHeight(px(0.08 * H));
+    // the captions as large as the narrowest button lets them, never below a readable 11 px: a
+    // share of the height alone gave 7 px on a 768-line screen
+    const QSize botao(px(0.07 * W), px(0.085 * H));
+    int tamanho = qMax(11, px(0.016 * H));
+    const auto cabe = [&](int t) {
+        QFont f = btnCaixa->font();
+        f.setPixelSize(t);
+        const QFontMetrics m(f);
+        for (QPushButton* b : {btnCaixa, btnSangria, btnSuprimento, btnCancelar, btnVendedor, btnMais})
+            for (const QString& linha : b->text().split(QRegularExpression(QStringLiteral("\r?\n"))))
+                if (m.horizontalAdvance(linha) > botao.width() - 8) return false;
+        return true;
+    };
+    while (tamanho > 11 && !cabe(tamanho))
+        --tamanho;
     for (QPushButton* b : {btnCaixa, btnSangria, btnSuprimento, btnCancelar, btnVendedor, btnMais}) {
-        b->setFixedSize(px(0.07 * W), px(0.085 * H));
+        b->setFixedSize(botao);
         QFont f = b->font();
-        f.setPixelSize(qMax(1, px(0.009 * H)));
+        f.setPixelSize(tamanho);
         b->setFont(f);
     }
     btnPagar->setFixedHeight(px(0.065 * H));
@@ -393,7 +410,7 @@ void TFrmPDV_Novo::proporcoes() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblTotal, lblItens})
         fonte(w, 0.02);
     fonte(btnPagar, 0.015);
-    fonte(lblDica, 0.009);
+    fonte(lblDica, 0.016);
     // Rounded boxes (radius 15) on the entry boxes and panels.
     for (QWidget* w :
          std::initializer_list<QWidget*>{EdtProdutoP, edtQtd, edtPreco, lblTotalItem, btnCaixa, btnSangria,

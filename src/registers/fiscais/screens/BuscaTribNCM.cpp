@@ -42,7 +42,7 @@ TfrmBuscaTribNCM::TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* 
       qryProdutos(contexto_.Sessao().Conexao), qryImpressao(contexto_.Sessao().Conexao),
       servico_(std::make_unique<TServicoTribNcm>(contexto_.Sessao())) {
     setObjectName(QStringLiteral("frmBuscaTribNCM"));
-    setWindowTitle(QStringLiteral("Tributação Por NCM - Descontinuado"));
+    setWindowTitle(QStringLiteral("Tributação Por NCM"));
     auto edit = [this](const char* nome, int max) {
         auto* e = new core::TZormEdit(this);
         e->setObjectName(QLatin1String(nome));
@@ -107,7 +107,7 @@ TfrmBuscaTribNCM::TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* 
         modeloTrib_->SetTitulo(i, titulos.at(i));
     DBGrid1->setModel(modeloTrib_);
     modeloProdutos_ = new TModeloLista(qryProdutos, {"EMPRESA", "CODIGO", "CODBARRA", "DESCRICAO"}, this);
-    const QStringList titulosP{"EMPRESA", "CODIGO", "COD.BARRAS", "DESCRICAO"};
+    const QStringList titulosP{"EMPRESA", "CÓDIGO", "CÓD. BARRAS", "DESCRIÇÃO"};
     for (int i = 0; i < titulosP.size(); ++i)
         modeloProdutos_->SetTitulo(i, titulosP.at(i));
     DBGridProdutos->setModel(modeloProdutos_);

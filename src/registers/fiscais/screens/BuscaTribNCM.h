@@ -20,7 +20,7 @@ namespace qelt::registers {
 class TModeloLista;
 class TfrmCadTribNcm;
 
-// "Tributação Por NCM - Descontinuado": the company's taxation rules, their search, the
+// "Tributação Por NCM": the company's taxation rules, their search, the
 // CFOP check of the typed operation, the products of the rule's NCM and both printouts.
 class TfrmBuscaTribNCM : public QDialog {
     Q_OBJECT

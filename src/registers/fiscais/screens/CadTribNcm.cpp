@@ -34,7 +34,7 @@ bool teclaNumericaTrib(const QKeyEvent* k) {
 TfrmCadTribNcm::TfrmCadTribNcm(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto), servico_(std::make_unique<TServicoTribNcm>(contexto_.Sessao())) {
     setObjectName(QStringLiteral("frmCadTribNcm"));
-    setWindowTitle(QStringLiteral("Cadastro Tributação Por NCM - Descontinuado"));
+    setWindowTitle(QStringLiteral("Cadastro Tributação Por NCM"));
     monta();
     liga();
 }

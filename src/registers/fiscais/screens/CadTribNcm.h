@@ -17,7 +17,7 @@ class TZormEdit;
 
 namespace qelt::registers {
 
-// "Cadastro Tributação Por NCM - Descontinuado": one taxation rule, new or found by the four
+// "Cadastro Tributação Por NCM": one taxation rule, new or found by the four
 // key fields the rule list hands over.
 class TfrmCadTribNcm : public QDialog {
     Q_OBJECT

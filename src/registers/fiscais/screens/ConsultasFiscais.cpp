@@ -127,7 +127,7 @@ bool TConsultaFiscal::eventFilter(QObject* o, QEvent* e) {
 // --- NCM ---
 
 TfrmBuscaNCM::TfrmBuscaNCM(core::TContextoAplicacao& contexto, QWidget* parent)
-    : TConsultaFiscal(contexto, parent, QStringLiteral("Buscar NCM - Descontinuado"),
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Buscar NCM"),
                       QStringLiteral("Buscar NCM / Descrição"), QStringLiteral("CODIGO"),
                       {"CODIGO", "DESCRICAO"}, {"NCM", "Descrição"}) {
     setObjectName(QStringLiteral("frmBuscaNCM"));

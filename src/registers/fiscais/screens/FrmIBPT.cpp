@@ -90,10 +90,12 @@ TfrmIBPT::TfrmIBPT(core::TContextoAplicacao& contexto, QWidget* parent)
                                {"CODIGO", "EX", "TIPO", "DESCRICAO", "NACIONALFEDERAL", "IMPORTADOSFEDERAL",
                                 "ESTADUAL", "MUNICIPAL"},
                                this);
-    const QStringList titulos{"NCM",      "EX",        "Tipo",     "DESCRICAO",
+    const QStringList titulos{"NCM",      "EX",        "Tipo",     "Descrição",
                               "Nacional", "Importado", "Estadual", "Municipal"};
     for (int i = 0; i < titulos.size(); ++i)
         modelo_->SetTitulo(i, titulos.at(i));
+    for (int i = 4; i < 8; ++i)
+        modelo_->SetDecimais(i, 2);
     DBGrid1->setModel(modelo_);
     memoErros = new QPlainTextEdit(pgc);
     memoErros->setReadOnly(true);

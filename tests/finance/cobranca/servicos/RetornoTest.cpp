@@ -420,12 +420,15 @@ TEST_F(Retorno, ABrokenFileIsRefusedAndStoresNothing) {
 }
 
 TEST_F(Retorno, ImportRefusesWithoutPlanFolderOrFiles) {
+    // the message names the folder it read
     EXPECT_EQ(Erro([&] { Importa(); }),
-              QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
+              QString::fromUtf8(
+                  "Não foi encontrado nenhum arquivo de retorno (.ret) para processamento na pasta %1")
+                  .arg(QDir::toNativeSeparators(Pasta("Boleto/Retorno") + "/")));
     Exec("UPDATE CBR_CONFIG SET DIRRECEBE = '" + Pasta("falta") + "'");
     EXPECT_EQ(Erro([&] { Importa(); }),
               QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, processo "
-                                "interronpido.")
+                                "interrompido.")
                   .arg(QDir::toNativeSeparators(Pasta("falta") + "/")));
     Exec("UPDATE EMPRESA SET ID_PLANO_BOLETO = 31 WHERE CODIGO = 1");
     EXPECT_EQ(Erro([&] { Importa(); }),
