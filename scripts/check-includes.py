@@ -4,9 +4,10 @@ luck of their batch (a name used without its header).
 
 Reads build/compile_commands.json, takes each unity source's '#include "/abs/path.cpp"' lines,
 and checks each file with its batch's own command and -fsyntax-only. Prints each failing file
-with its first error; exits 1 when any fails. Takes minutes: a developer tool, not a test.
+with its first error; exits 1 when any fails. The whole tree takes minutes; --desde REF checks
+only the files changed since REF (and those including a changed header), the suite's test.
 
-    scripts/check-includes.py [-j N] [--only REGEX] [--build DIR] [-v]
+    scripts/check-includes.py [-j N] [--only REGEX] [--desde REF] [--build DIR] [-v]
 """
 
 import argparse
@@ -70,11 +71,44 @@ def verificar(tarefa):
     return fonte, alvo, r.returncode, r.stdout
 
 
+def alterados(raiz, ref):
+    """Paths changed since the first of the refs that exists and HEAD has gone past (working
+    tree included): on the branch itself the next ref (HEAD~1) gives its last commit. None when
+    none serves, as in a clone without history."""
+    def git(*args):
+        return subprocess.run(["git", *args], cwd=raiz, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    cabeca = git("rev-parse", "HEAD").stdout.strip()
+    for r in ref.split(","):
+        if git("rev-parse", "--verify", "-q", r + "^{commit}").returncode != 0:
+            continue
+        base = git("merge-base", r, "HEAD").stdout.strip() or r
+        if base == cabeca:
+            continue
+        saida = subprocess.run(["git", "diff", "--name-only", base], cwd=raiz,
+                               stdout=subprocess.PIPE, text=True, check=True).stdout
+        return {os.path.join(raiz, l) for l in saida.splitlines() if l}
+    return None
+
+
+def toca(fonte, mudados, cabecalhos):
+    if fonte in mudados:
+        return True
+    if not cabecalhos:
+        return False
+    with open(fonte, encoding="utf-8", errors="replace") as f:
+        texto = f.read()
+    return any(f'#include "{c}"' in texto for c in cabecalhos)
+
+
 def main():
     raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("-j", type=int, default=4, help="compilations at once (4)")
     p.add_argument("--only", help="checks only the files whose path matches this regex")
+    p.add_argument("--desde", metavar="REF",
+                   help="only the files changed since REF's merge base (refs split by commas: "
+                        "the first that exists)")
     p.add_argument("--build", default=os.path.join(raiz, "build"),
                    help="build folder holding compile_commands.json (build/)")
     p.add_argument("-v", "--verbose", action="store_true",
@@ -88,6 +122,18 @@ def main():
         entradas = json.load(f)
 
     filtro = re.compile(opcoes.only) if opcoes.only else None
+    mudados = alterados(raiz, opcoes.desde) if opcoes.desde else None
+    if opcoes.desde and mudados is None:
+        print(f"Nenhuma das referências {opcoes.desde} existe: nada a comparar.")
+        return 0
+    # headers are included by their path under src/ or tests/
+    cabecalhos = set()
+    for m in mudados or ():
+        if m.endswith(".h"):
+            rel = os.path.relpath(m, raiz)
+            for pasta in ("src/", "tests/"):
+                if rel.startswith(pasta):
+                    cabecalhos.add(rel[len(pasta):])
     tarefas = {}
     for entrada in entradas:
         unidade = entrada["file"]
@@ -103,12 +149,17 @@ def main():
         for fonte in membros(unidade):
             if filtro and not filtro.search(fonte):
                 continue
+            if mudados is not None and not toca(fonte, mudados, cabecalhos):
+                continue
             # a file built by two targets is checked with each one's command
             comando = comando_isolado(args, fonte)
             tarefas.setdefault((fonte, tuple(comando)),
                                (fonte, entrada["directory"], comando, alvo))
 
     if not tarefas:
+        if mudados is not None:
+            print("Nenhum arquivo alterado a verificar.")
+            return 0
         sys.exit("Nenhum arquivo a verificar.")
 
     falhas = []

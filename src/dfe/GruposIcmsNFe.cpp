@@ -20,36 +20,11 @@ double centavos(double v) {
 } // namespace
 
 void LimpaGrupoIcmsNFe(fn::TICMS& c, bool simples) {
-    const fn::TBlocosICMS b = simples ? fn::BlocosCSOSN(c.CSOSN) : fn::BlocosCST(c.CST);
-    if (!b.Proprio) c.vBC = c.pICMS = c.vICMS = c.pRedBC = 0;
-    if (!b.Fcp) c.vBCFCP = c.pFCP = c.vFCP = 0;
-    if (!b.St) {
-        c.pMVAST = c.pRedBCST = c.vBCST = c.pICMSST = c.vICMSST = 0;
-        c.vBCFCPST = c.pFCPST = c.vFCPST = 0;
-    }
-    if (!b.Deson) c.vICMSDeson = 0;
-    if (!b.StDeson) c.vICMSSTDeson = 0;
-    if (!b.Retido) {
-        c.vBCSTRet = c.pST = c.vICMSSTRet = c.vICMSSubstituto = 0;
-        c.vBCFCPSTRet = c.pFCPSTRet = c.vFCPSTRet = 0;
-    }
-    if (!b.Credito) c.pCredSN = c.vCredICMSSN = 0;
+    fn::LimpaBlocosICMS(c, simples ? fn::BlocosCSOSN(c.CSOSN) : fn::BlocosCST(c.CST));
 }
 
-QStringList SituacoesComBlocoNFe(bool simples, bool fn::TBlocosICMS::*bloco) {
-    // the forms whose blocks are their rows: the stored items' plain situations
-    QStringList r;
-    for (const fn::TFormaICMS& f : fn::FormasICMS()) {
-        if (!f.blocosDasLinhas) continue;
-        if (simples) {
-            for (const TpcnCSOSNIcms c : f.CSOSN)
-                if (fn::BlocosCSOSN(c).*bloco) r << CSOSNIcmsToStr(c);
-        } else {
-            for (const TpcnCSTIcms c : f.CST)
-                if (fn::BlocosCST(c).*bloco) r << CSTICMSToStr(c);
-        }
-    }
-    return r;
+fn::TBlocosICMS BlocosItemNFe(const TLinhaDFe& item, bool simples) {
+    return fn::BlocosSituacaoICMS(simples, simples ? item.S("CSOSN") : item.S("CST").trimmed().mid(1, 2));
 }
 
 void SomaGruposIcmsNFe(const fn::TNFe& nfe, fn::TICMSTot& t) {

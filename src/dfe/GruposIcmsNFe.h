@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dfe/LinhaDFe.h"
 #include "fiscal/nfe/modelo/GruposICMS.h"
 
 #include <QStringList>
@@ -18,13 +19,13 @@ namespace qelt::dfe {
 // CSOSN (`simples`): own ICMS, FCP, substitution, FCP-ST, relief, retained ST and SN credit.
 void LimpaGrupoIcmsNFe(fiscal::nfe::TICMS& icms, bool simples);
 
+// The blocks of a stored item's situation: its CST under the regime normal, its CSOSN under
+// Simples Nacional (`simples`).
+fiscal::nfe::TBlocosICMS BlocosItemNFe(const TLinhaDFe& item, bool simples);
+
 // vBC, vICMS, vICMSDeson, vFCP, vBCST, vST, vFCPST, vFCPSTRet and the interstate partition's
 // three totals summed from the note's items as written (the partition only where its group is
 // written), each item's value to the cent.
 void SomaGruposIcmsNFe(const fiscal::nfe::TNFe& nfe, fiscal::nfe::TICMSTot& t);
-
-// The situations whose group carries `bloco`, as the stored items write them: the CST's two
-// digits under the regime normal, the CSOSN under Simples Nacional (the one group table).
-QStringList SituacoesComBlocoNFe(bool simples, bool fiscal::nfe::TBlocosICMS::*bloco);
 
 } // namespace qelt::dfe

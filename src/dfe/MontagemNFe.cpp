@@ -161,7 +161,7 @@ void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNF
 void partilhaNFe(fn::TICMSUFDest& u, const TLinhaDFe& item) {
     if (item.N("VBCUFDEST") <= 0) return;
     u.vBCUFDest = u.vBCFCPUFDest = br::ArredondaQuatroCasas(item.N("VBCUFDEST"));
-    u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("VFCP"));
+    u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("PFCPUFDEST"));
     u.pICMSUFDest = br::ArredondaQuatroCasas(item.N("PICMSUFDEST"));
     u.pICMSInter = br::ArredondaQuatroCasas(item.N("PICMSINTER"));
     u.pICMSInterPart = br::ArredondaQuatroCasas(item.N("PICMSINTERPART"));
@@ -301,7 +301,7 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
     }
     SituacaoIcmsNFe(icms, r.Modelo, r.Crt, item.S("CST"), item.S("CSOSN"));
     icms.orig = origem(item.S("P_ORIGEM"));
-    if (r.Crt == 1 && (icms.CSOSN == fiscal::csosn101 || icms.CSOSN == fiscal::csosn201)) {
+    if (r.Crt == 1 && fn::BlocosCSOSN(icms.CSOSN).CreditoExigido) {
         // the buyer's credit is the bracket's rate on the operation's value (LC 123/2006, art. 23 § 1)
         const double operacao = br::ArredondaReais(p.vProd + item.N("FRETE") + item.N("SEGURO") +
                                                    item.N("OUTROS") - item.N("DESCONTO"));
@@ -328,8 +328,7 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
 }
 
 bool SubstituicaoItemNFe(const TLinhaDFe& item, int crt) {
-    if (crt == 1) return QStringList{"201", "202", "203", "500"}.contains(item.S("CSOSN").trimmed());
-    return QStringList{"10", "30", "60", "70"}.contains(item.S("CST").trimmed().mid(1, 2));
+    return BlocosItemNFe(item, crt == 1).SobSubstituicao();
 }
 
 QDateTime HoraDoEstadoNFe(const QDateTime& instante, const QString& uf) {

@@ -234,7 +234,7 @@ namespace {
 void ExigeCreditoSimplesNFe(const TLinhaDFe& item, const TRegrasItemNFe& r) {
     if (r.Crt != 1 || r.AliqCreditoSN > 0) return;
     const QString csosn = item.S("CSOSN").trimmed();
-    if (csosn != "101" && csosn != "201") return;
+    if (!BlocosItemNFe(item, true).CreditoExigido) return;
     throw EMontagemNFe(QStringLiteral("O item %1 (CSOSN %2) dá crédito de ICMS ao comprador e a empresa não "
                                       "tem a alíquota de crédito do Simples Nacional (ALIQ_CREDITO_SN): "
                                       "informe-a no cadastro da empresa.")

@@ -2,6 +2,7 @@
 
 #include "dfe/AliquotasNFe.h"
 #include "dfe/CfopNFe.h"
+#include "dfe/GruposIcmsNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -17,10 +18,6 @@ const char* const kZeradosItem[] = {"FRETE",          "DESCONTO",   "MVA",      
                                     "BASE_PIS_ICMS",  "BASE_IPI",   "ALIQ_ICMS",  "ALIQ_COFINS_ICMS",
                                     "ALIQ_PIS_ICMS",  "ALIQ_IPI",   "VBCSTRET",   "VICMSSTRET",
                                     "VBCSTDEST",      "VICMSSTDEST"};
-
-QString situacaoIcms(const TLinhaNFe& item) {
-    return item.S("CST").mid(1, 2);
-}
 
 // Steps shared by the product change and BuscaProduto: PIS/COFINS/IPI codes and rates.
 void impostosFederais(TLinhaNFe& item, const TLinhaNFe& p) {
@@ -42,8 +39,8 @@ void cfopDoProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, 
 // The ICMS rate by situation code; `destino` is the state the interstate rate is read for.
 void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, bool outroEstado,
                   const QString& destino) {
-    const QString s = situacaoIcms(item);
-    if (QStringList{"00", "10", "20", "70", "51", "90"}.contains(s)) {
+    const fiscal::nfe::TBlocosICMS b = dfe::BlocosItemNFe(item, false);
+    if (b.Proprio) {
         if (!outroEstado) {
             item.Set("ALIQ_ICMS", p.N("ALIQ_ICM"));
         } else {
@@ -53,7 +50,7 @@ void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, b
             item.Set("ALIQ_ICMS", dfe::AliquotaInterestadualNFe(
                                       p.S("ORIGEM"), c.BuscaIcms ? c.BuscaIcms(c.UFEmpresa, destino) : 0.0));
         }
-    } else if (s == "40" || s == "41" || s == "50") {
+    } else if (b.Deson && !b.St) { // exempt, untaxed or suspended: only the relief is carried
         item.Set("ALIQ_ICMS", 0.0);
     }
 }
@@ -62,8 +59,8 @@ void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, b
 void cfopDaOperacao(TLinhaNFe& item, const TContextoItem& c) {
     const QString nota = c.CfopNota.trimmed();
     const bool saida = nota.isEmpty() || nota[0] >= u'5';
-    const bool st = QStringList{"10", "30", "60", "70"}.contains(situacaoIcms(item)) ||
-                    QStringList{"201", "202", "203", "500"}.contains(item.S("CSOSN").trimmed());
+    const bool st =
+        dfe::BlocosItemNFe(item, false).SobSubstituicao() || dfe::BlocosItemNFe(item, true).SobSubstituicao();
     const auto destino = c.UFCliente.trimmed().isEmpty() || c.UFCliente == c.UFEmpresa
                              ? dfe::TDestinoCfop::Interno
                              : dfe::TDestinoCfop::Interestadual;

@@ -1,6 +1,7 @@
 #include "nfe/PostagemNFe.h"
 
 #include "dfe/CfopNFe.h"
+#include "dfe/GruposIcmsNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -66,14 +67,14 @@ QString CstPisCofinsEntrada(const QString& cst, bool simples) {
 }
 
 bool CalculaSubstituicao(const TLinhaNFe& item, int crt) {
-    if (crt == 1) return QStringList{"201", "202", "203"}.contains(item.S("CSOSN").trimmed());
-    return QStringList{"10", "30", "70"}.contains(item.S("CST").mid(1, 2));
+    return dfe::BlocosItemNFe(item, crt == 1).StExigido;
 }
 
 void CalculaST(TLinhaNFe& item, int crt, double mva, double aliqInterna, double fcp) {
-    if (!CalculaSubstituicao(item, crt)) {
-        // CST 90 and CSOSN 900 keep an ST typed on them; the other situations carry none
-        if (crt == 1 ? item.S("CSOSN").trimmed() == "900" : item.S("CST").mid(1, 2) == "90") return;
+    const fiscal::nfe::TBlocosICMS b = dfe::BlocosItemNFe(item, crt == 1);
+    if (!b.StExigido) {
+        // where the ST block is optional an ST typed on the item is kept; the others carry none
+        if (b.St) return;
         for (const char* c : {"BASE_ICMS_ST", "VALOR_ICMS_ST", "VALOR_FCP_ST"})
             item.Set(QLatin1String(c), 0.0);
         return;

@@ -6,6 +6,7 @@
 #include "dfe/GruposIcmsNFe.h"
 #include "dfe/ItensNFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/nfe/campos/CamposICMS.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
@@ -483,7 +484,7 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     const QString situacao =
         simples ? QStringLiteral("TRIM(CSOSN)") : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2)");
     const auto em = [&](bool fiscal::nfe::TBlocosICMS::*bloco) {
-        const QStringList s = dfe::SituacoesComBlocoNFe(simples, bloco);
+        const QStringList s = fiscal::nfe::SituacoesICMS(simples, bloco);
         return s.isEmpty() ? QStringLiteral("1 = 0")
                            : situacao + QStringLiteral(" IN ('") + s.join(QStringLiteral("', '")) + "')";
     };
@@ -625,7 +626,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
                        " não tem UF cadastrada: informe a UF no cadastro do cliente.");
         }
         item.Set("VBCUFDEST", p.VBCUFDest);
-        item.Set("VFCP", p.VFCP);
+        item.Set("PFCPUFDEST", p.PFCPUFDest);
         item.Set("PICMSUFDEST", p.PICMSUFDest);
         item.Set("PICMSINTER", p.PICMSInter);
         item.Set("PICMSINTERPART", p.PICMSInterPart);

@@ -1,6 +1,7 @@
 #include "nfe/TotaisNFe.h"
 
 #include "dfe/AliquotasNFe.h"
+#include "fiscal/nfe/modelo/GruposICMS.h"
 #include "nfe/Registro.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -48,18 +49,20 @@ TParticao CalculaDifal(const TEntradaDifal& e,
     const QString sit = e.Cst.mid(1, 2);
     auto aplica = [&](double base, double aliqDestino) {
         p.VBCUFDest = base;
-        p.VFCP = e.FcpProduto;
+        p.PFCPUFDest = e.FcpProduto;
         p.PICMSUFDest = aliqDestino;
         p.PICMSInter = dfe::AliquotaInterestadualNFe(e.Origem, buscaIcms(e.UFEmpresa, e.UFCliente));
         p.PICMSInterPart = e.DifalDestino;
-        p.VFCPUFDest = br::ArredondaReais(p.VFCP / 100.0 * p.VBCUFDest);
+        p.VFCPUFDest = br::ArredondaReais(p.PFCPUFDest / 100.0 * p.VBCUFDest);
         const double d = br::ArredondaReais((p.PICMSUFDest - p.PICMSInter) / 100.0 * p.VBCUFDest);
         p.VICMSUFDest = br::ArredondaReais(e.DifalDestino / 100.0 * d);
         p.VICMSUFRemet = br::ArredondaReais(e.DifalOrigem / 100.0 * d);
     };
-    const bool tributada = QStringList{"00", "10", "20", "70", "51", "90"}.contains(sit) ||
-                           QStringList{"201", "202", "203", "900"}.contains(e.Csosn);
-    const bool retida = sit == "60" || e.Csosn == "500";
+    const fiscal::nfe::TBlocosICMS cst = fiscal::nfe::BlocosSituacaoICMS(false, sit);
+    const fiscal::nfe::TBlocosICMS csosn = fiscal::nfe::BlocosSituacaoICMS(true, e.Csosn);
+    // the own ICMS under the regime normal; under Simples Nacional the ST the seller computes
+    const bool tributada = cst.Proprio || csosn.St;
+    const bool retida = cst.Retido || csosn.Retido;
     if ((tributada || retida) && e.UFCliente.trimmed().isEmpty())
         throw ENFe(
             QStringLiteral("O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));

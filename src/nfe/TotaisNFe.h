@@ -30,7 +30,7 @@ struct TEntradaDifal {
     QString Origem; // the goods' origin: imported goods go at 4% between states
 };
 struct TParticao {
-    double VBCUFDest = 0, VFCP = 0, PICMSUFDest = 0, PICMSInter = 0, PICMSInterPart = 0, VFCPUFDest = 0,
+    double VBCUFDest = 0, PFCPUFDest = 0, PICMSUFDest = 0, PICMSInter = 0, PICMSInterPart = 0, VFCPUFDest = 0,
            VICMSUFDest = 0, VICMSUFRemet = 0;
 };
 // `buscaIcms(origem, destino)` gives the rate between two states.

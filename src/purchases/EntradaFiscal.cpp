@@ -1,5 +1,6 @@
 #include "purchases/EntradaFiscal.h"
 
+#include "fiscal/nfe/modelo/GruposICMS.h"
 #include "platform/data/Query.h"
 #include "purchases/VinculoXml.h"
 
@@ -92,10 +93,10 @@ QString CfopEntrada(const TOperacaoEntrada& op) {
 
 bool RecebidaComSubstituicao(const QString& cstIcms, const QString& csosn, const QString& cfopFornecedor,
                              double valorSt) {
-    static const QStringList cst{"10", "30", "60", "70"}, simples{"201", "202", "203", "500"};
     const QString c = cstIcms.trimmed();
-    return valorSt > 0 || (c.size() >= 2 && cst.contains(c.right(2))) || simples.contains(csosn.trimmed()) ||
-           CfopSubstituicao(cfopFornecedor);
+    return valorSt > 0 ||
+           (c.size() >= 2 && fiscal::nfe::BlocosSituacaoICMS(false, c.right(2)).SobSubstituicao()) ||
+           fiscal::nfe::BlocosSituacaoICMS(true, csosn).SobSubstituicao() || CfopSubstituicao(cfopFornecedor);
 }
 
 bool AplicaCreditoEntrada(QVariantMap& item, TDestinoCompra destino, bool substituicao,

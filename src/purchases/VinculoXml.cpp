@@ -1,5 +1,6 @@
 #include "purchases/VinculoXml.h"
 
+#include "fiscal/nfe/modelo/GruposICMS.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -54,8 +55,9 @@ void ConfereAliquotasPadrao(const QVariantMap& classificacao, double aliqIcms, d
 }
 
 bool SituacaoSubstituicao(const QString& cst) {
-    static const QStringList s = {"060", "160", "260", "360", "460", "560", "660", "760", "860", "960"};
-    return s.contains(cst.trimmed());
+    // the origin's digit and the situation retained before, of any origin
+    const QString c = cst.trimmed();
+    return c.size() == 3 && c[0].isDigit() && fiscal::nfe::BlocosSituacaoICMS(false, c.mid(1)).Retido;
 }
 
 bool CfopSubstituicao(const QString& cfop) {

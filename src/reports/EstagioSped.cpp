@@ -1,5 +1,6 @@
 #include "reports/EstagioSped.h"
 
+#include "dfe/ColunasImpostoItem.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Texto.h"
@@ -500,35 +501,31 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"VL_COFINS", num(n, "TOTALICMSCOFINS")}};
 }
 
-// The columns an NF-e item stages, with the PIS and COFINS codes its direction gives.
+// The columns an NF-e item stages, with the PIS and COFINS codes its direction gives: the item
+// table's columns that name a staged one, and those the staging works out.
 TEstagioSped::TCampos camposItemNFe(const QVariantMap& i, const QString& cstPis, const QString& cstCofins) {
-    return {{"FK_PRODUTO", i.value("ID_PRODUTO")},
-            {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-            {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-            {"VL_ITEM", num(i, "TOTAL")},
-            {"VL_DESC", num(i, "DESCONTO")},
-            {"CST_ICMS", txt(i, "CST").left(3)},
-            {"CFOP", txt(i, "CFOP")},
-            {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-            {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-            {"VL_ICMS", num(i, "VALOR_ICMS")},
-            {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
-            {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
-            {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
-            {"CST_IPI", txt(i, "CST_IPI")},
-            {"VL_BC_IPI", num(i, "BASE_IPI")},
-            {"ALIQ_IPI", num(i, "ALIQ_IPI")},
-            {"VL_IPI", num(i, "VALOR_IPI")},
-            {"CST_PIS", cstPis},
-            {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
-            {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
-            {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
-            {"CST_COFINS", cstCofins},
-            {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
-            {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
-            {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-            {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "OUTROS") +
-                           num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
+    TEstagioSped::TCampos r{{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                            {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+                            {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                            {"CST_ICMS", txt(i, "CST").left(3)},
+                            {"CST_IPI", txt(i, "CST_IPI")},
+                            {"CST_PIS", cstPis},
+                            {"CST_COFINS", cstCofins},
+                            {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") +
+                                           num(i, "OUTROS") + num(i, "FRETE") + num(i, "VALOR_ICMS_ST") -
+                                           num(i, "DESCONTO")}};
+    // a text member stages the column's text, a number its value
+    static const fiscal::nfe::TDetCollectionItem modelo;
+    for (const auto& c : dfe::ColunasItemNFe()) {
+        if (!c.sped) continue;
+        const QVariant v = i.value(QLatin1String(c.coluna));
+        if (c.valor(modelo).typeId() == QMetaType::QString)
+            r.append({c.sped, v.toString().trimmed()});
+        else
+            r.append({c.sped,
+                      c.casasSped < 0 ? v.toDouble() : br::ArredondarMeioAcima(v.toDouble(), c.casasSped)});
+    }
+    return r;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/Sintegra.h"
 #include "platform/os/GravacaoArquivo.h"
 
+#include "fiscal/nfe/campos/CamposICMS.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Windows1252.h"
 #include "platform/data/Query.h"
@@ -105,9 +106,17 @@ const QString DeFora = QStringLiteral(
     ":E AND (COALESCE(C.MODELO, '') <> '55' OR COALESCE(C.SERIE, '') = '920') ORDER BY 1, 2, 4");
 
 // 1 for an item whose ICMS was charged by tax substitution (its value is record 61's "outras").
-const QString ItemComSubstituicao = QStringLiteral(
-    "CAST(CASE WHEN SUBSTRING(COALESCE(D.CST, '') FROM 2 FOR 2) IN ('10', '30', '60', '70') OR "
-    "COALESCE(D.CSOSN, '') IN ('201', '202', '203', '500') THEN 1 ELSE 0 END AS INTEGER)");
+// The situations are the ICMS table's own codes, never outside text.
+QString itemComSubstituicao() {
+    const auto em = [](const char* coluna, bool simples) {
+        return QStringLiteral("%1 IN ('%2')")
+            .arg(QLatin1String(coluna),
+                 fiscal::nfe::SituacoesICMS(simples, &fiscal::nfe::TBlocosICMS::SobSubstituicao)
+                     .join(QStringLiteral("', '")));
+    };
+    return QStringLiteral("CAST(CASE WHEN %1 OR %2 THEN 1 ELSE 0 END AS INTEGER)")
+        .arg(em("SUBSTRING(COALESCE(D.CST, '') FROM 2 FOR 2)", false), em("COALESCE(D.CSOSN, '')", true));
+}
 
 // The items of the period's authorised NFC-e and series-920 NF-e (records 61 and 61R).
 QString ItensConsumidor() {
@@ -133,7 +142,7 @@ QString ItensConsumidor() {
                "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE "
                "WHERE N.SERIE = '920' AND N.SITUACAO = '2' AND N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN "
                ":D1 AND :D2")
-        .arg(ValorOperacaoNFe, ItemComSubstituicao);
+        .arg(ValorOperacaoNFe, itemComSubstituicao());
 }
 
 // Stock movements up to the inventory date :D, as signed quantities. `nfeEntradaAte` and

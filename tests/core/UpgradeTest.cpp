@@ -142,6 +142,21 @@ TEST_F(UpgradeTest, StoredLineAmountBecomesComputedAndEmptyRequiredColumnsAreFil
     EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (2)"));
 }
 
+// An item's destination FCP rate, stored under a value's name before, is found under its own
+// after the upgrade, and the old column is gone.
+TEST_F(UpgradeTest, ItemFcpRateMovesToItsOwnColumn) {
+    // the item table as it stood before the file that moves the rate
+    if (HasColumn("NFE_DETALHE", "PFCPUFDEST")) Exec("ALTER TABLE NFE_DETALHE DROP PFCPUFDEST");
+    if (!HasColumn("NFE_DETALHE", "VFCP")) Exec("ALTER TABLE NFE_DETALHE ADD VFCP NUMERIC(18,2)");
+    if (HasColumn("ESQUEMA_APLICADO", "ARQUIVO"))
+        Exec("DELETE FROM ESQUEMA_APLICADO WHERE ARQUIVO = '127_nfe_detalhe_pfcpufdest.sql'");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, VFCP) VALUES (1, 2)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_FALSE(HasColumn("NFE_DETALHE", "VFCP"));
+    EXPECT_DOUBLE_EQ(Sql("SELECT PFCPUFDEST FROM NFE_DETALHE WHERE CODIGO = 1").toDouble(), 2);
+}
+
 // A start at the version and program schema an earlier pass found in place skips the checks; at
 // another version one statement answers the later steps' checks, and a required column that
 // takes nulls again is still found and mended.

@@ -3,6 +3,7 @@
 // each value (what the rule keeps is written, what it clears is not, the totals are what is
 // written).
 #include "dfe/GruposIcmsNFe.h"
+#include "fiscal/nfe/campos/CamposICMS.h"
 #include "fiscal/nfe/modelo/Det.h"
 #include "fiscal/nfe/modelo/Total.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -145,11 +146,45 @@ TEST(GruposIcmsNFeTest, BlocosDeCadaSituacaoSaoOsDasLinhasDaSuaForma) {
         EXPECT_EQ(letras(fn::BlocosCSOSN(c)), esperado) << CSOSNIcmsToStr(c).toStdString();
 
     // the shared codes of the partition and representative groups are not listed twice
-    EXPECT_EQ(dfe::SituacoesComBlocoNFe(false, &fn::TBlocosICMS::St),
+    EXPECT_EQ(fn::SituacoesICMS(false, &fn::TBlocosICMS::St),
               QStringList(
                   {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("70"), QStringLiteral("90")}));
-    EXPECT_EQ(dfe::SituacoesComBlocoNFe(true, &fn::TBlocosICMS::St),
+    EXPECT_EQ(fn::SituacoesICMS(true, &fn::TBlocosICMS::St),
               QStringList({QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
                            QStringLiteral("900")}));
-    EXPECT_TRUE(dfe::SituacoesComBlocoNFe(true, &fn::TBlocosICMS::Deson).isEmpty());
+    EXPECT_TRUE(fn::SituacoesICMS(true, &fn::TBlocosICMS::Deson).isEmpty());
+}
+
+// The questions of substitution, from the situations' meanings (Convênio SINIEF s/nº 1970,
+// annex: CST 10, 30 and 70 charge ST in the operation, 60 was charged before; LC 123/2006's
+// CSOSN 201-203 charge it, 500 was charged before; CST 90 and CSOSN 900 carry an optional ST).
+TEST(GruposIcmsNFeTest, PerguntasDeSubstituicaoRespondidasPelasFormas) {
+    const auto lista = [](std::initializer_list<const char*> l) {
+        QStringList r;
+        for (const char* c : l)
+            r << QLatin1String(c);
+        return r;
+    };
+    const struct {
+        const char* nome;
+        std::function<bool(const fn::TBlocosICMS&)> pergunta;
+        QStringList cst, csosn;
+    } casos[] = {
+        {"calcula", &fn::TBlocosICMS::StExigido, lista({"10", "30", "70"}), lista({"201", "202", "203"})},
+        {"CFOP e CEST", &fn::TBlocosICMS::SobSubstituicao, lista({"10", "30", "60", "70"}),
+         lista({"201", "202", "203", "500"})},
+        {"retida antes", &fn::TBlocosICMS::Retido, lista({"60"}), lista({"500"})},
+        // the credit is computed under 101 and 201; 900 carries one as given
+        {"credito", &fn::TBlocosICMS::CreditoExigido, {}, lista({"101", "201"})},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(fn::SituacoesICMS(false, c.pergunta), c.cst) << c.nome;
+        EXPECT_EQ(fn::SituacoesICMS(true, c.pergunta), c.csosn) << c.nome;
+    }
+    // a stored code: trimmed, the plain situation of a shared code, nothing for an unknown one
+    EXPECT_TRUE(fn::BlocosSituacaoICMS(true, QStringLiteral(" 201 ")).StExigido);
+    EXPECT_FALSE(fn::BlocosSituacaoICMS(false, QStringLiteral("10")).Retido); // not the partition's
+    EXPECT_FALSE(fn::BlocosSituacaoICMS(false, QStringLiteral("10")).Deson);
+    EXPECT_FALSE(fn::BlocosSituacaoICMS(false, QStringLiteral("99")).St);
+    EXPECT_FALSE(fn::BlocosSituacaoICMS(true, QString()).Proprio);
 }

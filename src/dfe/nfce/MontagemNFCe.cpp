@@ -367,10 +367,7 @@ void ExigeCestNFCe(const fn::TNFe& nfe) {
     for (int k = 0; k < nfe.Det.Count(); ++k) {
         const fn::TDetCollectionItem& d = nfe.Det[k];
         const fn::TICMS& icms = d.Imposto.ICMS;
-        const bool st = csosn ? (icms.CSOSN == fiscal::csosn201 || icms.CSOSN == fiscal::csosn202 ||
-                                 icms.CSOSN == fiscal::csosn203 || icms.CSOSN == fiscal::csosn500)
-                              : (icms.CST == fiscal::cst10 || icms.CST == fiscal::cst30 ||
-                                 icms.CST == fiscal::cst60 || icms.CST == fiscal::cst70);
+        const bool st = (csosn ? fn::BlocosCSOSN(icms.CSOSN) : fn::BlocosCST(icms.CST)).SobSubstituicao();
         if (!st || d.Prod.CEST.trimmed().size() == 7) continue;
         throw EMontagemNFe(
             QStringLiteral("O produto %1 - %2 (item %3) está sujeito à substituição tributária "

@@ -85,7 +85,7 @@ TEST_F(MontaNFeTest, GruposDeImpostoDosItens) {
                {"BASE_IPI", 10},
                {"VALOR_IPI", 1},
                {"VBCUFDEST", 10},
-               {"VFCP", 2},
+               {"PFCPUFDEST", 2},
                {"PICMSUFDEST", 18},
                {"PICMSINTER", 7},
                {"PICMSINTERPART", 100},

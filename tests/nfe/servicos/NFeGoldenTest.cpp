@@ -60,7 +60,7 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
                {"BASE_IPI", 10},
                {"VALOR_IPI", 1},
                {"VBCUFDEST", 10},
-               {"VFCP", 2},
+               {"PFCPUFDEST", 2},
                {"PICMSUFDEST", 18},
                {"PICMSINTER", 7},
                {"PICMSINTERPART", 100},

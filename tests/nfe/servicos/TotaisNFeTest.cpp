@@ -81,7 +81,7 @@ TEST(TotaisNFe, ParticaoInterestadual) {
     naoFinal.ConsumidorFinal = false;
     for (const auto& x : {semFcp, contribuinte, naoFinal}) {
         p = CalculaDifal(x, icms);
-        EXPECT_DOUBLE_EQ(p.VBCUFDest + p.VFCP + p.PICMSUFDest + p.PICMSInter + p.PICMSInterPart +
+        EXPECT_DOUBLE_EQ(p.VBCUFDest + p.PFCPUFDest + p.PICMSUFDest + p.PICMSInter + p.PICMSInterPart +
                              p.VFCPUFDest + p.VICMSUFDest + p.VICMSUFRemet,
                          0);
     }

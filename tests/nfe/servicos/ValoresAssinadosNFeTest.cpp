@@ -2,6 +2,7 @@
 // compared with NFE_MASTER and NFE_DETALHE, field by field.
 #include "MontagemFixture.h"
 
+#include "dfe/ColunasNotaTeste.h"
 #include "dfe/ValoresAssinadosNFe.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "nfe/TransmissaoNFe.h"
@@ -156,4 +157,45 @@ TEST_F(ValoresAssinadosNFeTest, ItemSemLinhaRecusaAGravacao) {
     Exec("DELETE FROM NFE_DETALHE WHERE FKNFE = :C", {{"C", cod}});
     data::TTransactionGuard g(*conn);
     EXPECT_THROW(dfe::GravaValoresAssinadosNFe(*conn, cod, comp.NotasFiscais().Items(0).NFe()), Exception);
+}
+
+// Every column of the item's and the note's tables, walked: an interstate sale to a consumer
+// with substitution, IPI and the destination's share fills them apart from zero.
+TEST_F(ValoresAssinadosNFeTest, CadaColunaDasTabelasGuardaSeuMembro) {
+    const int cod = Nota({{"FRETE", 2}, {"SEGURO", 1}, {"OUTROS", 0.3}, {"DESCONTO", 0.5}});
+    Item(cod, {{"QTD", 2},
+               {"CST", "010"},
+               {"BASE_ICMS", 20},
+               {"VALOR_ICMS", 2.4},
+               {"ALIQ_ICMS", 12},
+               {"BASE_ICMS_ST", 28},
+               {"ALIQ_ICMS_ST", 17},
+               {"VALOR_ICMS_ST", 2.36},
+               {"PMVAST", 40},
+               {"CST_IPI", "50"},
+               {"BASE_IPI", 20},
+               {"ALIQ_IPI", 5},
+               {"VALOR_IPI", 1},
+               {"FRETE", 2},
+               {"SEGURO", 1},
+               {"OUTROS", 0.3},
+               {"DESCONTO", 0.5}});
+    Totais(cod);
+    Assina(cod);
+    fn::TVizeNFe lido;
+    Le(cod, lido);
+    const fn::TNFe& x = lido.NotasFiscais().Items(0).NFe();
+    for (int k = 0; k < x.Det.Count(); ++k) {
+        SCOPED_TRACE(k);
+        test::ConfereColunasNota(dfe::ColunasItemNFe(),
+                                 Linha("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C AND ITEM = :I",
+                                       {{"C", cod}, {"I", x.Det[k].Prod.nItem}}),
+                                 x.Det[k]);
+    }
+    test::ConfereColunasNota(dfe::ColunasTotaisNFe(),
+                             Linha("SELECT * FROM NFE_MASTER WHERE CODIGO = :C", {{"C", cod}}),
+                             x.Total.ICMSTot);
+    // the values the sale gives: its substitution and IPI are written back (hand-typed above)
+    EXPECT_NEAR(x.Det[0].Imposto.ICMS.vICMSST, 2.36, 0.005);
+    EXPECT_NEAR(x.Det[0].Imposto.IPI.vIPI, 1, 0.005);
 }

@@ -88,6 +88,8 @@ template <class G> struct TCampoNFe {
     TVersoesNFe versoes = {};
     std::uint8_t uso = ucTodos;
     const char* ini = nullptr; // the INI key when it is not the tag
+    // Where sub-groups split a group's rows: the rows of part 1 are written after them.
+    std::uint8_t parte = 0;
 
     QString Tag() const { return QString::fromLatin1(tag); }
     QString Id() const { return QString::fromLatin1(id); }

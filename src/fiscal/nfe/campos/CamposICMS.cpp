@@ -3,6 +3,7 @@
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <QSet>
+#include <QStringList>
 
 namespace qelt::fiscal::nfe {
 
@@ -327,38 +328,32 @@ std::vector<TFormaICMS> MontarFormasICMS() {
     };
 }
 
+// The flag of TBlocosICMS each row's block sets; the blocks not named are carried by the
+// situation's form alone.
+constexpr std::pair<TBlocoICMS, bool TBlocosICMS::*> kBandeiras[] = {
+    {biProprio, &TBlocosICMS::Proprio}, {biFcp, &TBlocosICMS::Fcp},
+    {biSt, &TBlocosICMS::St},           {biFcpSt, &TBlocosICMS::St},
+    {biDeson, &TBlocosICMS::Deson},     {biStDeson, &TBlocosICMS::StDeson},
+    {biRetido, &TBlocosICMS::Retido},   {biFcpStRet, &TBlocosICMS::Retido},
+    {biCredito, &TBlocosICMS::Credito}};
+
+bool TBlocosICMS::*Bandeira(TBlocoICMS b) {
+    for (const auto& [bloco, bandeira] : kBandeiras)
+        if (bloco == b) return bandeira;
+    return nullptr;
+}
+
 TBlocosICMS BlocosDaForma(const TFormaICMS& f) {
     TBlocosICMS b;
+    bool stOpcional = false, creditoOpcional = false;
     for (const TCampoICMS& c : f.campos) {
         if (!c.campo.versoes.Contem(4.00)) continue; // the blocks are those of layout 4.00
-        switch (c.bloco) {
-        case biProprio:
-            b.Proprio = true;
-            break;
-        case biFcp:
-            b.Fcp = true;
-            break;
-        case biSt:
-        case biFcpSt:
-            b.St = true;
-            break;
-        case biDeson:
-            b.Deson = true;
-            break;
-        case biStDeson:
-            b.StDeson = true;
-            break;
-        case biRetido:
-        case biFcpStRet:
-            b.Retido = true;
-            break;
-        case biCredito:
-            b.Credito = true;
-            break;
-        default:
-            break;
-        }
+        if (bool TBlocosICMS::*bandeira = Bandeira(c.bloco)) b.*bandeira = true;
+        stOpcional = stOpcional || (c.bloco == biSt && c.abre);
+        creditoOpcional = creditoOpcional || (c.bloco == biCredito && c.abre);
     }
+    b.StExigido = b.St && !stOpcional;
+    b.CreditoExigido = b.Credito && !creditoOpcional;
     return b;
 }
 
@@ -419,12 +414,51 @@ bool ValorPresenteICMS(const TCampoNFe<TICMS>& c, const TICMS& icms) {
 TBlocosICMS BlocosCST(TpcnCSTIcms cst) {
     const TFormaICMS* f = FormaICMS(cst);
     if (f && f->blocosDasLinhas) return BlocosDaForma(*f);
-    return {true, true, true, true, true, true, false};
+    TBlocosICMS todos;
+    todos.Proprio = todos.Fcp = todos.St = todos.Deson = todos.StDeson = todos.Retido = true;
+    return todos;
 }
 
 TBlocosICMS BlocosCSOSN(TpcnCSOSNIcms csosn) {
     const TFormaICMS* f = FormaICMSSN(csosn);
     return f ? BlocosDaForma(*f) : TBlocosICMS{};
+}
+
+TBlocosICMS BlocosSituacaoICMS(bool simples, const QString& situacao) {
+    bool ok = false;
+    const QString s = situacao.trimmed();
+    if (simples) {
+        const TpcnCSOSNIcms c = StrToCSOSNIcms(ok, s);
+        return ok && !s.isEmpty() ? BlocosCSOSN(c) : TBlocosICMS{};
+    }
+    const TpcnCSTIcms c = StrToCSTICMS(ok, s);
+    // a stored item carries the plain situations only: "10" is never the partition's
+    const TFormaICMS* f = ok && !s.isEmpty() ? FormaICMS(c) : nullptr;
+    return f && f->blocosDasLinhas ? BlocosDaForma(*f) : TBlocosICMS{};
+}
+
+QStringList SituacoesICMS(bool simples, const std::function<bool(const TBlocosICMS&)>& pergunta) {
+    QStringList r;
+    for (const TFormaICMS& f : FormasICMS()) {
+        if (!f.blocosDasLinhas) continue;
+        if (simples) {
+            for (const TpcnCSOSNIcms c : f.CSOSN)
+                if (pergunta(BlocosCSOSN(c))) r << CSOSNIcmsToStr(c);
+        } else {
+            for (const TpcnCSTIcms c : f.CST)
+                if (pergunta(BlocosCST(c))) r << CSTICMSToStr(c);
+        }
+    }
+    return r;
+}
+
+void LimpaBlocosICMS(TICMS& icms, const TBlocosICMS& b) {
+    for (const TFormaICMS& f : FormasICMS())
+        for (const TCampoICMS& c : f.campos) {
+            bool TBlocosICMS::*bandeira = Bandeira(c.bloco);
+            if (!bandeira || b.*bandeira) continue;
+            if (auto* m = std::get_if<double TICMS::*>(&c.campo.membro)) icms.** m = 0;
+        }
 }
 
 } // namespace qelt::fiscal::nfe

@@ -3,6 +3,8 @@
 #include "fiscal/nfe/modelo/GruposICMS.h"
 #include "fiscal/nfe/modelo/Imposto.h"
 
+#include <QStringList>
+
 // The ICMS group of an item: one form per situation group (ICMS00, ICMS10, ... ICMSSN900), its
 // rows in the writer's order, each row in the block of elements it belongs to. Which blocks a
 // situation carries (GruposICMS.h) is read from its form, so the writer, the builders' rule and
@@ -58,6 +60,14 @@ const TLinhasICMS& CabecaICMS(bool simples);
 // One row per member, the first of its tag across the forms: what the reader reads and the INI
 // carries.
 const TTabelaNFe<TICMS>& CamposICMS();
+
+// The situations whose blocks answer `pergunta` (a flag or a question of TBlocosICMS), as the
+// stored items write them: the CST's two digits under the regime normal, the CSOSN under
+// Simples Nacional.
+QStringList SituacoesICMS(bool simples, const std::function<bool(const TBlocosICMS&)>& pergunta);
+
+// Zeroes every number of the rows whose block `b` does not carry.
+void LimpaBlocosICMS(TICMS& icms, const TBlocosICMS& b);
 
 // Whether the row's value (a number above zero, a text or code not empty) is there.
 bool ValorPresenteICMS(const TCampoNFe<TICMS>& c, const TICMS& icms);

@@ -57,36 +57,38 @@ const TTabelaNFe<TgIBSCBS>& CamposIBSCBS() {
     return t;
 }
 
-const TTabelaNFe<TgIBSUF>& CamposIBSUF() {
-    using G = TgIBSUF;
-    static const TTabelaNFe<G> t{
-        {tcDe4, "UB18", "pIBSUF", 1, 8, 1, &G::pIBSUF, "Alíquota do IBS estadual"},
-        {tcDe2, "UB35", "vIBSUF", 1, 15, 1, &G::vIBSUF, "Valor do IBS estadual"},
+// A part of IBS or CBS: its rate, then (after the deferral, refund and reduction) its value.
+template <class G>
+TTabelaNFe<G> ParteIBSCBS(const char* idP, const char* tagP, double G::*p, const char* descP, const char* idV,
+                          const char* tagV, double G::*v, const char* descV) {
+    TTabelaNFe<G> t{
+        {tcDe4, idP, tagP, 1, 8, 1, p, descP},
+        {tcDe2, idV, tagV, 1, 15, 1, v, descV},
         {tcDe2, "", "vTribOP", 1, 15, 0, &G::vTribOp, "Valor bruto do tributo na operação", kVersoesReforma,
          ucIni},
     };
+    t[1].parte = 1;
+    return t;
+}
+
+const TTabelaNFe<TgIBSUF>& CamposIBSUF() {
+    using G = TgIBSUF;
+    static const TTabelaNFe<G> t = ParteIBSCBS("UB18", "pIBSUF", &G::pIBSUF, "Alíquota do IBS estadual",
+                                               "UB35", "vIBSUF", &G::vIBSUF, "Valor do IBS estadual");
     return t;
 }
 
 const TTabelaNFe<TgIBSMun>& CamposIBSMun() {
     using G = TgIBSMun;
-    static const TTabelaNFe<G> t{
-        {tcDe4, "UB37", "pIBSMun", 1, 8, 1, &G::pIBSMun, "Alíquota do IBS municipal"},
-        {tcDe2, "UB54", "vIBSMun", 1, 15, 1, &G::vIBSMun, "Valor do IBS municipal"},
-        {tcDe2, "", "vTribOP", 1, 15, 0, &G::vTribOp, "Valor bruto do tributo na operação", kVersoesReforma,
-         ucIni},
-    };
+    static const TTabelaNFe<G> t = ParteIBSCBS("UB37", "pIBSMun", &G::pIBSMun, "Alíquota do IBS municipal",
+                                               "UB54", "vIBSMun", &G::vIBSMun, "Valor do IBS municipal");
     return t;
 }
 
 const TTabelaNFe<TgCBS>& CamposCBS() {
     using G = TgCBS;
-    static const TTabelaNFe<G> t{
-        {tcDe4, "UB56", "pCBS", 1, 8, 1, &G::pCBS, "Alíquota da CBS"},
-        {tcDe2, "UB67", "vCBS", 1, 15, 1, &G::vCBS, "Valor da CBS"},
-        {tcDe2, "", "vTribOP", 1, 15, 0, &G::vTribOp, "Valor bruto do tributo na operação", kVersoesReforma,
-         ucIni},
-    };
+    static const TTabelaNFe<G> t =
+        ParteIBSCBS("UB56", "pCBS", &G::pCBS, "Alíquota da CBS", "UB67", "vCBS", &G::vCBS, "Valor da CBS");
     return t;
 }
 

@@ -37,7 +37,19 @@ void EscreverCampoNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tab
 // ranges (a sub-group, a computed field).
 template <class G>
 void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
-                       QStringView de = {}, QStringView ate = {}) {
+                       QStringView de = {}, QStringView ate = {});
+
+// Every row of that part the writer takes in the version.
+template <class G>
+void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                      std::uint8_t parte) {
+    for (const auto& c : tabela)
+        if (c.parte == parte && c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
+}
+
+template <class G>
+void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                       QStringView de, QStringView ate) {
     bool dentro = de.isEmpty();
     bool noFim = false; // the rows of tag `ate` (one per version) are passed
     for (const auto& c : tabela) {

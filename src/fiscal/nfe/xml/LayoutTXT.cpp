@@ -13,23 +13,22 @@
 #include "fiscal/nfe/campos/CamposICMS.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 
-#include <cstdint>
-
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-enum : std::uint8_t {
-    k110 = 1,
-    k200 = 2,
-    k310 = 4,
-    k400 = 8,
-    kAte200 = k110 | k200,
-    kAte310 = kAte200 | k310,
-    kDesde200 = k200 | k310 | k400,
-    kDesde310 = k310 | k400,
-    kTodas = kAte310 | k400,
-};
+// The layouts 1.10, 2.00, 3.10 and 4.00, in the rows' notation (a record of versions apart
+// stands once for each).
+constexpr TVersoesNFe kTodas{};
+constexpr TVersoesNFe k110 = Antes(2.00);
+constexpr TVersoesNFe k200{2.00, 3.10};
+constexpr TVersoesNFe k310{3.10, 4.00};
+constexpr TVersoesNFe k400 = Desde(4.00);
+constexpr TVersoesNFe kAte200 = Antes(3.10);
+constexpr TVersoesNFe kAte310 = Antes(4.00);
+constexpr TVersoesNFe kDesde200 = Desde(2.00);
+constexpr TVersoesNFe kDesde310 = Desde(3.10);
+constexpr TVersoesNFe kDe200A310{2.00, 4.00};
 
 using TCamposGrupoTXT = QString (*)(double versao, QStringView sem);
 
@@ -58,7 +57,7 @@ struct TRegistroTXT {
     const char16_t* registro; // the record's name
     // "|" and each field, as the line carries them: after the group's rows when `tabela` is set
     const char16_t* campos;
-    std::uint8_t versoes;
+    TVersoesNFe versoes;
     TCamposGrupoTXT tabela = nullptr; // the group whose rows of the version are the fields
     const char16_t* sem = u"";        // the rows of the group the record leaves out
 };
@@ -68,7 +67,7 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<B01>", u"NOTA FISCAL", u"|1", kAte200},
     {u"<B01>", u"A", u"|^versao^|^id^", kTodas},
     {u"<B01>", u"B", u"", k400, Grupo<CamposIde>, u"indIntermed"},
-    {u"<B01>", u"B", u"", k200 | k310, Grupo<CamposIde>},
+    {u"<B01>", u"B", u"", kDe200A310, Grupo<CamposIde>},
     {u"<BA>", u"BA02", u"|refNFe¨", kDesde310},
     {u"<BA03>", u"BA03", u"", kDesde310, Grupo<CamposRefNF>},
     {u"<BA10>", u"BA10", u"|refCTe¨", kDesde310, Grupo<CamposRefNFP>, u"CNPJ"},
@@ -96,12 +95,12 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<E01>", u"E03a", u"|idEstrangeiro¨", kDesde310},
     {u"<E05>", u"E05", u"", kTodas, Grupo<CamposEnderDest>},
     {u"<F01>", u"F", u"", k400, Grupo<CamposRetirada>, u"CNPJ xNome"},
-    {u"<F01>", u"F", u"|XLgr¨|Nro¨|XCpl¨|XBairro¨|CMun¨|XMun¨|UF¨", k200 | k310},
+    {u"<F01>", u"F", u"|XLgr¨|Nro¨|XCpl¨|XBairro¨|CMun¨|XMun¨|UF¨", kDe200A310},
     {u"<F01>", u"F02", u"|CNPJ¨", kDesde200},
     {u"<F01>", u"F02a", u"|CPF¨", kDesde200},
     {u"<F01>", u"F02b", u"|XNome¨", k400},
     {u"<G01>", u"G", u"", k400, Grupo<CamposEntrega>, u"CNPJ xNome"},
-    {u"<G01>", u"G", u"|XLgr¨|Nro¨|XCpl¨|XBairro¨|CMun¨|XMun¨|UF¨", k200 | k310},
+    {u"<G01>", u"G", u"|XLgr¨|Nro¨|XCpl¨|XBairro¨|CMun¨|XMun¨|UF¨", kDe200A310},
     {u"<G01>", u"G02", u"|CNPJ¨", kDesde200},
     {u"<G01>", u"G02a", u"|CPF¨", kDesde200},
     {u"<G01>", u"G02b", u"|XNome¨", k400},
@@ -112,7 +111,7 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<H01>", u"H", u"|NItem¨|InfAdProd¨", kTodas},
     {u"<I01>", u"I", u"|indEscala¨|CNPJFab¨|cBenef¨", k400, Grupo<CamposProd>,
      u"cBarra CEST indEscala CNPJFab cBenef cBarraTrib nRECOPI"},
-    {u"<I01>", u"I", u"", k200 | k310, Grupo<CamposProd>, u"cBarra CEST cBarraTrib nRECOPI"},
+    {u"<I01>", u"I", u"", kDe200A310, Grupo<CamposProd>, u"cBarra CEST cBarraTrib nRECOPI"},
     {u"<I05A>", u"I05a", u"", kDesde310, Grupo<CamposNVE>},
     {u"<I05c>", u"I05c", u"|CEST¨", kDesde310},
     {u"<I18>", u"I18", u"", kDesde310, Grupo<CamposDI>},
@@ -163,7 +162,8 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<N07>", u"N07", u"", kAte200, Grupo<ICMS<cst51>>, u"cBenefRBC vICMSOp pDif vICMSDif"},
     {u"<N08>", u"N08", u"", kAte310, Grupo<ICMS<cst60>>},
     {u"<N09>", u"N09", u"", kAte310, Grupo<ICMS<cst70>>, u"indDeduzDeson vICMSSTDeson motDesICMSST"},
-    {u"<N10>", u"N10", u"", k110 | k310, Grupo<ICMS<cst90>>},
+    {u"<N10>", u"N10", u"", k110, Grupo<ICMS<cst90>>},
+    {u"<N10>", u"N10", u"", k310, Grupo<ICMS<cst90>>},
     {u"<N10a>", u"N10a", u"", kDesde310, Grupo<ICMS<cstPart10>>, u"vBCFCPST pFCPST vFCPST"},
     {u"<N10b>", u"N10b", u"", k400, Grupo<ICMS<cstRep41>>},
     {u"<N10>", u"N10",
@@ -173,7 +173,7 @@ const TRegistroTXT kRegistrosTXT[] = {
      u"|Orig¨|CST¨|ModBC¨|PRedBC¨|VBC¨|PICMS¨|VICMS¨|ModBCST¨|PMVAST¨|PRedBCST¨|VBCST¨|PICMSST¨|VICMSST¨|"
      u"pBCOp¨|UFST¨",
      k200},
-    {u"<N10b>", u"N10b", u"|Orig¨|CST¨|vBCSTRet¨|vICMSSTRet¨|vBCSTDest¨|vICMSSTDest¨", k200 | k310},
+    {u"<N10b>", u"N10b", u"|Orig¨|CST¨|vBCSTRet¨|vICMSSTRet¨|vBCSTDest¨|vICMSSTDest¨", kDe200A310},
     {u"<N10c>", u"N10c", u"", kDesde200, Grupo<ICMS<csosn101>>},
     {u"<N10d>", u"N10d", u"", kDesde200, Grupo<ICMS<csosn102>>},
     {u"<N10e>", u"N10e", u"", kDesde200, Grupo<ICMS<csosn201>>},
@@ -183,7 +183,7 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<NA>", u"NA", u"", k400, Grupo<CamposICMSUFDest>},
     {u"<O01>", u"O", u"|CNPJProd¨|CSelo¨|QSelo¨|CEnq¨", k400},
     {u"<N10g>", u"N10g", u"|Orig¨|CSOSN¨|modBCST¨|vBCSTRet¨|vICMSSTRet¨", k200},
-    {u"<N10h>", u"N10h", u"", k200 | k310, Grupo<ICMS<csosn900>>},
+    {u"<N10h>", u"N10h", u"", kDe200A310, Grupo<ICMS<csosn900>>},
     {u"<NA>", u"NA", u"", k310, Grupo<CamposICMSUFDest>},
     {u"<O01>", u"O", u"|ClEnq¨|CNPJProd¨|CSelo¨|QSelo¨|CEnq¨", kAte310},
     {u"<O07>", u"O07", u"|CST¨|VIPI¨", kTodas},
@@ -238,7 +238,8 @@ const TRegistroTXT kRegistrosTXT[] = {
     {u"<X03>", u"X05", u"|CPF¨", kTodas},
     {u"<X11>", u"X11", u"", kTodas, Grupo<CamposRetTransp>},
     {u"<X18>", u"X18", u"", kTodas, Grupo<CamposReboque>},
-    {u"<X22>", u"X22", u"", kAte200 | k400, Grupo<CamposReboque>},
+    {u"<X22>", u"X22", u"", kAte200, Grupo<CamposReboque>},
+    {u"<X22>", u"X22", u"", k400, Grupo<CamposReboque>},
     {u"<X25a>", u"X25a", u"|Vagao¨", k400},
     {u"<X25b>", u"X25b", u"|Balsa¨", k400},
     {u"<X22>", u"X22", u"|Vagao¨|Balsa¨", k310, Grupo<CamposReboque>},
@@ -273,21 +274,16 @@ const TRegistroTXT kRegistrosTXT[] = {
 QString ObterLayoutTXT(const QString& versao) {
     const struct {
         const char* texto;
-        std::uint8_t bit;
         double numero;
-    } versoes[] = {{"1.10", k110, 1.10}, {"2.00", k200, 2.00}, {"3.10", k310, 3.10}, {"4.00", k400, 4.00}};
-    std::uint8_t bit = 0;
+    } versoes[] = {{"1.10", 1.10}, {"2.00", 2.00}, {"3.10", 3.10}, {"4.00", 4.00}};
     double numero = 0;
     for (const auto& v : versoes)
-        if (versao == QLatin1String(v.texto)) {
-            bit = v.bit;
-            numero = v.numero;
-        }
+        if (versao == QLatin1String(v.texto)) numero = v.numero;
     QString r;
-    if (bit == 0) return r;
+    if (numero == 0) return r;
     // "^versao^" is the version's own text; "^id^" the TXT writer fills with the key
     for (const TRegistroTXT& l : kRegistrosTXT)
-        if (l.versoes & bit)
+        if (l.versoes.Contem(numero))
             r += (QString::fromUtf16(l.grupo).leftJustified(10) + QString::fromUtf16(l.registro) +
                   (l.tabela ? l.tabela(numero, l.sem) : QString()) + QString::fromUtf16(l.campos))
                      .toUpper()

@@ -30,16 +30,16 @@ void GrupoReformaPreenchido(TGerador& gerador, double versao, const char* tag, c
     if (AlgumValorNFe(tabela, g, de, ate)) GrupoCamposReforma(gerador, versao, tag, id, tabela, g, de, ate);
 }
 
-// One part of IBS or CBS: its rate, its deferral, refund and reduction, and its value.
+// One part of IBS or CBS: its rows around its deferral, refund and reduction.
 template <class G>
 void EscreverTributoIBSCBS(TGerador& gerador, double versao, const char* tag, const char* id,
-                           const TTabelaNFe<G>& tabela, const G& g, QStringView aliquota, QStringView valor) {
+                           const TTabelaNFe<G>& tabela, const G& g) {
     gerador.wGrupo(S(tag), S(id));
-    EscreverCamposNFe(gerador, versao, tabela, g, aliquota, aliquota);
+    EscreverParteNFe(gerador, versao, tabela, g, 0);
     GrupoReformaPreenchido(gerador, versao, "gDif", CamposDif(), g.gDif);
     GrupoReformaPreenchido(gerador, versao, "gDevTrib", CamposDevTrib(), g.gDevTrib);
     GrupoReformaPreenchido(gerador, versao, "gRed", CamposRed(), g.gRed);
-    EscreverCamposNFe(gerador, versao, tabela, g, valor, valor);
+    EscreverParteNFe(gerador, versao, tabela, g, 1);
     gerador.wGrupo(u'/' + S(tag));
 }
 
@@ -99,11 +99,10 @@ void TNFeW::EscreverIBSCBS(int i) {
     if (IBSCBSPreenchido(g)) {
         Grupo(S("gIBSCBS"), S("UB15"));
         EscreverCamposNFe(Gerador, V(), CamposIBSCBS(), g, u"vBC", u"vBC");
-        EscreverTributoIBSCBS(Gerador, V(), "gIBSUF", "UB17", CamposIBSUF(), g.gIBSUF, u"pIBSUF", u"vIBSUF");
-        EscreverTributoIBSCBS(Gerador, V(), "gIBSMun", "UB36", CamposIBSMun(), g.gIBSMun, u"pIBSMun",
-                              u"vIBSMun");
+        EscreverTributoIBSCBS(Gerador, V(), "gIBSUF", "UB17", CamposIBSUF(), g.gIBSUF);
+        EscreverTributoIBSCBS(Gerador, V(), "gIBSMun", "UB36", CamposIBSMun(), g.gIBSMun);
         EscreverCamposNFe(Gerador, V(), CamposIBSCBS(), g, u"vIBS", u"vIBS");
-        EscreverTributoIBSCBS(Gerador, V(), "gCBS", "UB55", CamposCBS(), g.gCBS, u"pCBS", u"vCBS");
+        EscreverTributoIBSCBS(Gerador, V(), "gCBS", "UB55", CamposCBS(), g.gCBS);
         GrupoReformaPreenchido(Gerador, V(), "gTribRegular", CamposTribRegular(), g.gTribRegular, S("UB68"));
         GrupoReformaPreenchido(Gerador, V(), "gTribCompraGov", CamposTribCompraGov(), g.gTribCompraGov,
                                S("UB82a"));

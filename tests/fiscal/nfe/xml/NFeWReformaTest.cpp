@@ -4,6 +4,7 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -350,5 +351,55 @@ TEST(NFeWReforma, AGroupIsWrittenWhenANumberInItHasAValue) {
         const QString xml = w.Gerador.ArquivoFormatoXML;
         EXPECT_TRUE(xml.contains(QString::fromUtf8(c.escrito))) << c.nome;
         EXPECT_FALSE(xml.contains(QString::fromUtf8(c.ausente))) << c.nome;
+    }
+}
+
+namespace {
+
+// Gives every number row of the table a value of its own; the row's tag and value as the
+// writer would write them, for the rows the writer takes.
+template <class G>
+std::vector<std::pair<QString, double>> PreencherLinhas(const TTabelaNFe<G>& tabela, G& g) {
+    std::vector<std::pair<QString, double>> escritas;
+    double valor = 1;
+    for (const auto& c : tabela)
+        if (const auto* m = std::get_if<double G::*>(&c.membro)) {
+            g.** m = valor += 1.25;
+            if (c.Em(4.00, ucEscrita)) escritas.emplace_back(c.Tag(), valor);
+        }
+    return escritas;
+}
+
+} // namespace
+
+// Each part of IBS and CBS writes every row its table gives the writer (a row kept from it is
+// marked so in the table), its rate before the deferral, refund and reduction and its value after.
+TEST(NFeWReforma, EachRowOfAnIbsOrCbsPartIsWrittenAroundItsSubGroups) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    TgIBSCBS& g = nota.Det[0].Imposto.IBSCBSSel.gIBSCBS;
+    const std::pair<const char*, std::vector<std::pair<QString, double>>> partes[] = {
+        {"gIBSUF", PreencherLinhas(CamposIBSUF(), g.gIBSUF)},
+        {"gIBSMun", PreencherLinhas(CamposIBSMun(), g.gIBSMun)},
+        {"gCBS", PreencherLinhas(CamposCBS(), g.gCBS)}};
+    TNFeW w(nota);
+    ASSERT_TRUE(w.GerarXml()) << qelt::test::Alertas(w).toStdString();
+    const QString xml = w.Gerador.ArquivoFormatoXML;
+    for (const auto& [grupo, linhas] : partes) {
+        const QString abre = QStringLiteral("<%1>").arg(QLatin1String(grupo));
+        const qsizetype a = xml.indexOf(abre);
+        ASSERT_GE(a, 0) << grupo;
+        const QString parte =
+            xml.mid(a, xml.indexOf(QStringLiteral("</%1>").arg(QLatin1String(grupo)), a) - a);
+        for (const auto& [tag, valor] : linhas)
+            EXPECT_TRUE(parte.contains(
+                QStringLiteral("<%1>%2</%1>").arg(tag).arg(valor, 0, 'f', tag.startsWith(u'p') ? 4 : 2)))
+                << grupo << ": a linha " << tag.toStdString() << " não foi escrita";
+        ASSERT_EQ(linhas.size(), 2u) << grupo;
+        EXPECT_LT(parte.indexOf(QStringLiteral("<%1>").arg(linhas[0].first)), parte.indexOf(u"<gDif>"))
+            << grupo;
+        EXPECT_GT(parte.indexOf(QStringLiteral("<%1>").arg(linhas[1].first)), parte.indexOf(u"</gRed>"))
+            << grupo;
     }
 }
