@@ -1,5 +1,7 @@
 #include "core/ServicoEtiquetas.h"
 
+#include "core/Sessao.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -74,6 +76,14 @@ void TServicoEtiquetas::GravaDataOferta(data::TConnection& banco, const QDate& d
     data::ExecStatement(banco, QStringLiteral("UPDATE CONFIG SET DATA_SCRIPT = :DATA"),
                         {{QStringLiteral("DATA"), data.isValid() ? QVariant(data) : QVariant()}});
     guarda.Commit();
+}
+
+bool TServicoEtiquetas::EditorRelatorios(const TSessao& sessao) {
+    return data::ExecScalar(sessao.Banco(),
+                            QStringLiteral("SELECT EDITAR_RELATORIOS FROM EMPRESA WHERE CODIGO = :E"),
+                            {{QStringLiteral("E"), sessao.Empresa}})
+               .toString()
+               .trimmed() == QLatin1String("S");
 }
 
 } // namespace qelt::core

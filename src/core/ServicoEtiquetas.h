@@ -10,6 +10,8 @@ class TQuery;
 
 namespace qelt::core {
 
+struct TSessao;
+
 // The label and flyer queues: the product search that fills them and the rules of adding.
 class TServicoEtiquetas {
 public:
@@ -27,6 +29,8 @@ public:
     static bool CnpjConfere(const QString& empresa, const QString& reservado);
     // The offers' closing date the flyers print (CONFIG.DATA_SCRIPT), committed.
     static void GravaDataOferta(data::TConnection& banco, const QDate& data);
+    // Whether the session's company lets its templates be edited (EMPRESA.EDITAR_RELATORIOS "S").
+    static bool EditorRelatorios(const TSessao& sessao);
 };
 
 } // namespace qelt::core

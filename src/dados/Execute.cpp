@@ -294,7 +294,7 @@ void TfrmExecute::legado() {
     copiaAntes();
     ExecuteScript();
     data::ExecStatement(dados_.Conexao, "UPDATE CONFIG SET DATA_ATUALIZACAO=:DATA",
-                        {{"DATA", QDateTime::currentDateTime()}});
+                        {{"DATA", dados_.Contexto().Relogio().AgoraLocal()}});
     data::ExecStatement(dados_.Conexao, "UPDATE CONFIG SET VERSAO =:VERSAO", {{"VERSAO", 434}});
     Terminate_sistema = true;
     Terminate_Erro.clear();
@@ -892,7 +892,7 @@ void TfrmExecute::copiaAntes() {
     if (std::exchange(copiado_, true)) return;
     const QString pastaPrograma = os::ProgramFolder();
     const QString pasta = PastaBackup(pastaPrograma, QString());
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = dados_.Contexto().Relogio().AgoraLocal();
     // to the second: a later start's backup never takes the place of this one
     QString nome = QStringLiteral("Backup antes da atualização - %1 - %2")
                        .arg(QFileInfo(dados_.Conexao.Params().Database).completeBaseName(),

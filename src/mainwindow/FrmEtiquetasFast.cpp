@@ -4,7 +4,6 @@
 #include "core/ServicoEtiquetas.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
-#include "mainwindow/Companheiros.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/designer/FrmDesignerRelatorio.h"
 #include "platform/ini/IniFile.h"
@@ -89,6 +88,7 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Etiquetas() {
                "25 x 30 mm",          "30 x 40 mm",        "Gôndola A4",        "A4 - 2 colunas",
                "A4 - 4 linhas"};
     d.Fila = &core::Dados->cdsProduto;
+    d.Empresa = &core::Dados->qryEmpresa;
     return d;
 }
 
@@ -100,6 +100,8 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Encartes() {
     d.Modelos = {"EncarteA4", "EncarteA4Grade", "EncarteTabloide", "EncarteExclusivo"};
     d.Nomes = {"A4", "A4 em grade", "Tabloide", "Exclusivo"};
     d.Fila = &core::Dados->cdsEncarte;
+    d.Empresa = &core::Dados->qryEmpresa;
+    d.Parametros = &core::Dados->qryParametro;
     d.Encarte = true;
     d.ModeloReservado = 3;
     return d;
@@ -302,17 +304,15 @@ QString TfrmEtiquetasFast::preparaRelatorio(report::TRelatorio& relatorio) {
         usado = nome + QLatin1Char('P');
     relatorio.LoadFromFile(usado); // a missing file keeps the layout held
     relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), *d_.Fila);
-    relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
-    if (d_.Encarte) {
-        relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
-        relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), core::Dados->qryParametro);
-    }
+    if (d_.Empresa) relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), *d_.Empresa);
+    if (d_.Encarte) relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
+    if (d_.Parametros) relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), *d_.Parametros);
     return report::TRelatorio::CaminhoModelo(usado);
 }
 
 void TfrmEtiquetasFast::AbreDesigner() {
     try {
-        if (!Sim(core::Dados->qryEmpresa, QStringLiteral("EDITAR_RELATORIOS"))) {
+        if (!core::TServicoEtiquetas::EditorRelatorios(core::Contexto().Sessao())) {
             ui::ShowMessage(QString::fromUtf8("O editor de relatórios está desligado nesta empresa: marque "
                                               "\"Editor de Relatorios\" em Configurações > SoftHouse."));
             return;

@@ -14,8 +14,9 @@ class QSpinBox;
 class QTableView;
 
 namespace qelt::data {
+class TDataSet;
 class TMemDataSet;
-}
+} // namespace qelt::data
 namespace qelt::report {
 class TRelatorio;
 }
@@ -30,6 +31,10 @@ struct TDescricaoEtiquetas {
     QStringList Modelos; // template file names; stored position = index here
     QStringList Nomes;   // what the list shows for each
     data::TMemDataSet* Fila = nullptr;
+    // The rows the templates bind besides the queue: the company ("frxDBEmpresa") and, for a
+    // flyer, the settings ("frxDBParametros").
+    data::TDataSet* Empresa = nullptr;
+    data::TDataSet* Parametros = nullptr;
     bool Encarte = false; // flyer: no quantity asked, printer chosen on screen, offer date
     int ModeloReservado = -1;
 

@@ -170,12 +170,14 @@ bool TBoletoWS::Enviar() {
             try {
                 remessa = builder.GerarRemessa();
             } catch (...) {
+                // the title is marked as never sent, and the failure goes on to the caller
                 if (conferida) titulos[i]->RetornoWeb().NaoEnviado = true;
                 throw;
             }
             try {
                 result = builder.Enviar();
             } catch (...) {
+                // what the transport said is kept on the title, and the failure goes on
                 anotarTransporte(titulos[i]);
                 throw;
             }

@@ -44,6 +44,9 @@ void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
                              .arg(qAbs(desvio) % 60, 2, 10, QChar(u'0'));
     // payers' names and documents go into the log: the owner's to read alone, an older log too
     constexpr QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // The log grows a line at a time beside the work it traces, so it is appended to, not
+    // written whole; a log that cannot be opened drops its line, never the registration it
+    // describes (that one's outcome is stored and shown by the service).
     QFile arquivo(fArqLOG);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append, kSoDono)) return;
     constexpr QFileDevice::Permissions kOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup |

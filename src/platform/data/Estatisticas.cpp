@@ -38,6 +38,8 @@ bool AtualizaEstatisticasDepois(TConnection& conn, const QStringList& tabelas) n
     } catch (const std::exception& e) {
         qWarning("estatísticas dos índices não recalculadas: %s", e.what());
     } catch (...) {
+        // The job before it is committed and stands: stale statistics only slow a plan until
+        // the next run recomputes them, so they are logged and the caller goes on.
         qWarning("estatísticas dos índices não recalculadas");
     }
     return false;

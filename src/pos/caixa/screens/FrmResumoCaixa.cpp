@@ -208,7 +208,7 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         s.ConfereContagem(Contado());
         if (!ConfirmaDiferenca()) return;
         // the printout after the closing still names the day the till was opened
-        const TCaixaAbertoResumo aberto = servico().CaixaAberto(Dados->idUsuario);
+        const TCaixaAbertoResumo aberto = servico().CaixaAberto(contexto_.Sessao().Usuario);
         if (aberto.Existe) aberturaFechada_ = aberto.Abertura;
         servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario, VendaAberta);
     } catch (const EFechamentoRecusado& e) {

@@ -271,8 +271,9 @@ void TFrmPDV::FormShow() {
     cxButton14->setText("BUSCA SIMPLES\r\nF3");
     cxButton12->setText("CANCELAR VENDA\r\nF6");
     // on the delivery page F1 is the phone box: the button keeps only its click
-    cxButton7->setText(Dados->FTIpoPDV == "DELIVERY" && &Pagina() == &tabDelivery ? "RECUPERAR VENDA"
-                                                                                  : "RECUPERAR VENDA\r\nF1");
+    cxButton7->setText(contexto_.Estado().ModoVenda == "DELIVERY" && &Pagina() == &tabDelivery
+                           ? "RECUPERAR VENDA"
+                           : "RECUPERAR VENDA\r\nF1");
     cxButton5->setText("PAGAMENTO\r\nF7");
     contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;
@@ -399,11 +400,16 @@ void TFrmPDV::habilitacampos(bool Value) {
     if (mesas_) mesas_->MostraGrupoMesas();
 }
 
+// The open sale goes on in the session's till, dated by the shop's clock.
+void TFrmPDV::retomaNoCaixa() {
+    const core::TSessao s = contexto_.Sessao();
+    RetomaVenda(s.Banco(), venda_, s.Caixa, s.Lote, s.Hoje());
+}
+
 void TFrmPDV::CaixaFoiAberto() {
     // the sale begun before the opening is this till's, and so is every one after it
     servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
-    if (venda_ > 0)
-        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    if (venda_ > 0) retomaNoCaixa();
     habilitacampos(true);
     btnAbrir->setText(QStringLiteral("FECHAR CAIXA | F2"));
     btnCaixaTag = 2;
@@ -449,7 +455,7 @@ void TFrmPDV::VendaExiste() {
         return;
     }
     venda_ = v;
-    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    retomaNoCaixa();
     mostraItens();
 }
 

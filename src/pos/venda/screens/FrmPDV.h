@@ -136,6 +136,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void retomaNoCaixa();
     friend class TPaginasMesas;
     TPaginaVenda criaPagina(const QString& modo, const QString& caption, const QString& grupo, int obs);
     void buscaViva(TPaginaVenda& p);
