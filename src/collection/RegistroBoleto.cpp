@@ -5,6 +5,7 @@
 #include "collection/BoletoRetorno.h"
 #include "collection/Titulo.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -16,13 +17,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString Digitos(const QString& t) {
-    QString r;
-    for (QChar c : t)
-        if (c.isDigit()) r += c;
-    return r;
-}
 
 QString SemZerosAEsquerda(QString t) {
     while (t.size() > 1 && t.startsWith(u'0'))
@@ -107,8 +101,8 @@ TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& n
     }
     const auto& id = r.DadosRet.IDBoleto;
     const auto& t = r.DadosRet.TituloRet;
-    const QString barras = Digitos(Primeiro(id.CodBarras, t.CodBarras));
-    const QString linha = Digitos(Primeiro(id.LinhaDig, t.LinhaDig));
+    const QString barras = br::SomenteDigitos(Primeiro(id.CodBarras, t.CodBarras));
+    const QString linha = br::SomenteDigitos(Primeiro(id.LinhaDig, t.LinhaDig));
     // A query's answer may hold only the title's number and value: that it names this title
     // is what tells it was found.
     const QString achado = consulta ? t.NossoNumero.trimmed() : QString();
@@ -135,8 +129,8 @@ TRegistroTitulo ConferirRegistro(const TVizeBoletoRetornoWS& r, const QString& n
                     .arg(centavos / 100)
                     .arg(centavos % 100, 2, 10, QChar(u'0')));
     }
-    const QString deles = SemZerosAEsquerda(Digitos(Primeiro(id.NossoNum, t.NossoNumero)));
-    const QString nosso = SemZerosAEsquerda(Digitos(nossoNumero));
+    const QString deles = SemZerosAEsquerda(br::SomenteDigitos(Primeiro(id.NossoNum, t.NossoNumero)));
+    const QString nosso = SemZerosAEsquerda(br::SomenteDigitos(nossoNumero));
     // A bank may answer the full number (agreement and sequence) for the sequence sent, or
     // gives the sequence itself when the title's is zeros: then only the fixed part is known.
     // Some answer it followed by its check digit.
