@@ -2,6 +2,11 @@
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "platform/brasil/Dinheiro.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace qelt::dfe {
 
@@ -12,19 +17,55 @@ namespace {
 using I = fn::TImposto;
 using D = fn::TDetCollectionItem;
 using T = fn::TICMSTot;
+using P = TParteColuna;
+using S = TSentidoColuna;
+using A = TArredondaColuna;
+
+// A column on the member `acesso` reaches; the member's type gives the column's.
+template <class M, class F> TColunaNota<M> coluna(const char* c, F acesso, P parte) {
+    using V = std::decay_t<decltype(acesso(std::declval<M&>()))>;
+    TColunaNota<M> r{c, [acesso](const M& m) { return QVariant::fromValue(acesso(m)); },
+                     [acesso](M& m, const QVariant& v) { acesso(m) = v.value<V>(); }};
+    r.parte = parte;
+    if constexpr (std::is_same_v<V, QString>)
+        r.tipo = TTipoColuna::Texto;
+    else if constexpr (std::is_same_v<V, int>)
+        r.tipo = TTipoColuna::Inteiro;
+    else
+        static_assert(std::is_same_v<V, double>, "a column holds a number, a whole number or a text");
+    return r;
+}
 
 // Each row names its member, so the compiler checks it against the model.
-template <class G, class V> TColunaNota<I> Imposto(const char* c, G I::*grupo, V G::*m) {
-    return {c, [grupo, m](const I& i) { return QVariant::fromValue(i.*grupo.*m); }};
+template <class G, class V> TColunaNota<I> Imposto(const char* c, G I::*grupo, V G::*m, P parte) {
+    return coluna<I>(c, [grupo, m](auto& i) -> auto& { return i.*grupo.*m; }, parte);
 }
 template <class V> TColunaNota<D> Prod(const char* c, V fn::TProd::*m) {
-    return {c, [m](const D& d) { return QVariant::fromValue(d.Prod.*m); }};
+    return coluna<D>(c, [m](auto& d) -> auto& { return d.Prod.*m; }, P::Produto);
 }
-template <class G, class V> TColunaNota<D> Item(const char* c, G I::*grupo, V G::*m) {
-    return {c, [grupo, m](const D& d) { return QVariant::fromValue(d.Imposto.*grupo.*m); }};
+template <class V> TColunaNota<D> Comb(const char* c, V fn::TComb::*m) {
+    return coluna<D>(c, [m](auto& d) -> auto& { return d.Prod.comb.*m; }, P::Produto);
+}
+template <class G, class V> TColunaNota<D> Item(const char* c, G I::*grupo, V G::*m, P parte) {
+    return coluna<D>(c, [grupo, m](auto& d) -> auto& { return d.Imposto.*grupo.*m; }, parte);
 }
 TColunaNota<T> Total(const char* c, double T::*m) {
-    return {c, [m](const T& t) { return QVariant::fromValue(t.*m); }};
+    return coluna<T>(c, [m](auto& t) -> auto& { return t.*m; }, P::Totais);
+}
+
+// A situation code the model keeps as its enumeration.
+template <class G, class E>
+TColunaNota<I> Codigo(const char* c, G I::*grupo, E G::*m, QString (*para)(E), E (*de)(bool&, const QString&),
+                      P parte) {
+    TColunaNota<I> r{c, [=](const I& i) { return QVariant(para(i.*grupo.*m)); },
+                     [=](I& i, const QVariant& v) {
+                         bool ok = false;
+                         const E e = de(ok, v.toString().trimmed());
+                         i.*grupo.*m = ok ? e : E{};
+                     }};
+    r.tipo = TTipoColuna::Codigo;
+    r.parte = parte;
+    return r;
 }
 
 template <class M> TColunaNota<M> Sped(TColunaNota<M> c, const char* sped, int casas = -1) {
@@ -32,123 +73,197 @@ template <class M> TColunaNota<M> Sped(TColunaNota<M> c, const char* sped, int c
     c.casasSped = casas;
     return c;
 }
+template <class M> TColunaNota<M> So(TColunaNota<M> c, S sentido) {
+    c.sentido = sentido;
+    return c;
+}
+template <class M> TColunaNota<M> Arredonda(TColunaNota<M> c, A a) {
+    c.arredonda = a;
+    return c;
+}
 
 // The shared tax rows, taken from the item's taxes.
-TColunasNota<D> DoItem(const TColunasNota<I>& t) {
+TColunasNota<D> doItem(const TColunasNota<I>& t) {
     TColunasNota<D> r;
-    for (const TColunaNota<I>& c : t)
-        r.push_back({c.coluna, [v = c.valor](const D& d) { return v(d.Imposto); }, c.sped, c.casasSped});
+    for (const TColunaNota<I>& c : t) {
+        TColunaNota<D> d{c.coluna, [v = c.valor](const D& d) { return v(d.Imposto); },
+                         [p = c.poe](D& d, const QVariant& v) { p(d.Imposto, v); }};
+        d.tipo = c.tipo;
+        d.sentido = c.sentido;
+        d.parte = c.parte;
+        d.arredonda = c.arredonda;
+        d.sped = c.sped;
+        d.casasSped = c.casasSped;
+        r.push_back(std::move(d));
+    }
     return r;
 }
 
-} // namespace
-
-const TColunasNota<I>& ColunasImposto() {
-    static const TColunasNota<I> t{
-        Sped(Imposto("BASE_ICMS", &I::ICMS, &fn::TICMS::vBC), "VL_BC_ICMS"),
-        Sped(Imposto("ALIQ_ICMS", &I::ICMS, &fn::TICMS::pICMS), "ALIQ_ICM"),
-        Sped(Imposto("VALOR_ICMS", &I::ICMS, &fn::TICMS::vICMS), "VL_ICMS"),
-        {"CST_PIS", [](const I& i) { return QVariant(fiscal::CSTPISToStr(i.PIS.CST)); }},
-        Sped(Imposto("BASE_PIS_ICMS", &I::PIS, &fn::TPIS::vBC), "VL_BC_PIS"),
-        Sped(Imposto("ALIQ_PIS_ICMS", &I::PIS, &fn::TPIS::pPIS), "ALIQ_PIS_PERC", 4),
-        Sped(Imposto("VALOR_PIS_ICMS", &I::PIS, &fn::TPIS::vPIS), "VL_PIS"),
-        {"CST_COFINS", [](const I& i) { return QVariant(fiscal::CSTCOFINSToStr(i.COFINS.CST)); }},
-        Sped(Imposto("BASE_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vBC), "VL_BC_COFINS"),
-        Sped(Imposto("ALIQ_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::pCOFINS), "ALIQ_COFINS_PERC", 4),
-        Sped(Imposto("VALOR_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vCOFINS), "VL_COFINS"),
-    };
-    return t;
+template <class M> void junta(TColunasNota<M>& r, const TColunasNota<M>& mais) {
+    r.insert(r.end(), mais.begin(), mais.end());
 }
 
-const TColunasNota<D>& ColunasItemNFe() {
-    static const TColunasNota<D> t = [] {
+TColunasNota<D>& itemNFe() {
+    static TColunasNota<D> t = [] {
         TColunasNota<D> r{
+            So(Prod("ITEM", &fn::TProd::nItem), S::Lida),
+            So(Prod("ID_PRODUTO", &fn::TProd::cProd), S::Lida),
+            So(Prod("NCM", &fn::TProd::NCM), S::Lida),
+            So(Prod("UNIDADE", &fn::TProd::uCom), S::Lida),
+            So(Prod("QTD", &fn::TProd::qCom), S::Lida),
+            // the unit price as paid, to its decimals
+            So(Arredonda(Prod("PRECO", &fn::TProd::vUnCom), A::Nenhum), S::Lida),
+            So(Comb("DESC_ANP_COMB", &fn::TComb::descANP), S::Lida),
+            So(Comb("UF_CON_COMB", &fn::TComb::UFcons), S::Lida),
             Sped(Prod("CFOP", &fn::TProd::CFOP), "CFOP"),
-            Sped(Prod("TOTAL", &fn::TProd::vProd), "VL_ITEM"),
+            // the line's value is the quantity times the price, to the cent
+            So(Sped(Prod("TOTAL", &fn::TProd::vProd), "VL_ITEM"), S::Gravada),
             Prod("FRETE", &fn::TProd::vFrete),
             Prod("SEGURO", &fn::TProd::vSeg),
             Prod("OUTROS", &fn::TProd::vOutro),
             Sped(Prod("DESCONTO", &fn::TProd::vDesc), "VL_DESC"),
-            Item("REDBC", &I::ICMS, &fn::TICMS::pRedBC),
-            Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson),
-            Sped(Item("BASE_ICMS_ST", &I::ICMS, &fn::TICMS::vBCST), "VL_BC_ICMS_ST"),
-            Sped(Item("ALIQ_ICMS_ST", &I::ICMS, &fn::TICMS::pICMSST), "ALIQ_ST"),
-            Sped(Item("VALOR_ICMS_ST", &I::ICMS, &fn::TICMS::vICMSST), "VL_ICMS_ST"),
-            Item("PMVAST", &I::ICMS, &fn::TICMS::pMVAST),
-            Item("PREDBCST", &I::ICMS, &fn::TICMS::pRedBCST),
-            Item("VALOR_FCP_ST", &I::ICMS, &fn::TICMS::vFCPST),
-            Item("VBCSTRET", &I::ICMS, &fn::TICMS::vBCSTRet),
-            Item("VICMSSTRET", &I::ICMS, &fn::TICMS::vICMSSTRet),
-            Sped(Item("BASE_IPI", &I::IPI, &fn::TIPI::vBC), "VL_BC_IPI"),
-            Sped(Item("ALIQ_IPI", &I::IPI, &fn::TIPI::pIPI), "ALIQ_IPI"),
-            Sped(Item("VALOR_IPI", &I::IPI, &fn::TIPI::vIPI), "VL_IPI"),
-            Item("VBCUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vBCUFDest),
-            Item("PFCPUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pFCPUFDest),
-            Item("PICMSUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSUFDest),
-            Item("PICMSINTER", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInter),
-            Item("PICMSINTERPART", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInterPart),
-            Item("VFCPUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vFCPUFDest),
-            Item("VICMSUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vICMSUFDest),
-            Item("VICMSUFREMET", &I::ICMSUFDest, &fn::TICMSUFDest::vICMSUFRemet),
+            // the reduction the product's register gives, in the note's form
+            So(Item("REDBC", &I::ICMS, &fn::TICMS::pRedBC, P::IcmsProprio), S::Gravada),
+            Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson, P::Desoneracao),
+            Sped(Item("BASE_ICMS_ST", &I::ICMS, &fn::TICMS::vBCST, P::Substituicao), "VL_BC_ICMS_ST"),
+            Sped(Item("ALIQ_ICMS_ST", &I::ICMS, &fn::TICMS::pICMSST, P::Substituicao), "ALIQ_ST"),
+            Sped(Item("VALOR_ICMS_ST", &I::ICMS, &fn::TICMS::vICMSST, P::Substituicao), "VL_ICMS_ST"),
+            Item("PMVAST", &I::ICMS, &fn::TICMS::pMVAST, P::Substituicao),
+            Item("PREDBCST", &I::ICMS, &fn::TICMS::pRedBCST, P::Substituicao),
+            Item("VALOR_FCP_ST", &I::ICMS, &fn::TICMS::vFCPST, P::FcpSubstituicao),
+            // what the older form states as retained before: the substitution's own figures
+            So(Item("VBCSTRET", &I::ICMS, &fn::TICMS::vBCSTRet, P::Substituicao), S::Gravada),
+            So(Item("VICMSSTRET", &I::ICMS, &fn::TICMS::vICMSSTRet, P::Substituicao), S::Gravada),
+            Sped(Item("BASE_IPI", &I::IPI, &fn::TIPI::vBC, P::Ipi), "VL_BC_IPI"),
+            Sped(Item("ALIQ_IPI", &I::IPI, &fn::TIPI::pIPI, P::Ipi), "ALIQ_IPI"),
+            Sped(Item("VALOR_IPI", &I::IPI, &fn::TIPI::vIPI, P::Ipi), "VL_IPI"),
+            Item("VBCUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vBCUFDest, P::Partilha),
+            Item("PFCPUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pFCPUFDest, P::Partilha),
+            Item("PICMSUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSUFDest, P::Partilha),
+            Item("PICMSINTER", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInter, P::Partilha),
+            Item("PICMSINTERPART", &I::ICMSUFDest, &fn::TICMSUFDest::pICMSInterPart, P::Partilha),
+            Item("VFCPUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vFCPUFDest, P::Partilha),
+            Item("VICMSUFDEST", &I::ICMSUFDest, &fn::TICMSUFDest::vICMSUFDest, P::Partilha),
+            Item("VICMSUFREMET", &I::ICMSUFDest, &fn::TICMSUFDest::vICMSUFRemet, P::Partilha),
         };
-        const TColunasNota<D> impostos = DoItem(ColunasImposto());
-        r.insert(r.end(), impostos.begin(), impostos.end());
+        junta(r, doItem(ColunasImposto()));
         return r;
     }();
     return t;
 }
 
+} // namespace
+
+double ArredondaColuna(TArredondaColuna a, double v) {
+    switch (a) {
+    case A::QuatroCasas:
+        return br::ArredondaQuatroCasas(v);
+    case A::Reais:
+        return br::ArredondaReais(v);
+    case A::Nenhum:
+        break;
+    }
+    return v;
+}
+
+const TColunasNota<I>& ColunasImposto() {
+    static const TColunasNota<I> t{
+        Sped(Imposto("BASE_ICMS", &I::ICMS, &fn::TICMS::vBC, P::IcmsProprio), "VL_BC_ICMS"),
+        Sped(Imposto("ALIQ_ICMS", &I::ICMS, &fn::TICMS::pICMS, P::IcmsProprio), "ALIQ_ICM"),
+        Sped(Imposto("VALOR_ICMS", &I::ICMS, &fn::TICMS::vICMS, P::IcmsProprio), "VL_ICMS"),
+        // the codes each model accepts the builder decides
+        So(Codigo("CST_PIS", &I::PIS, &fn::TPIS::CST, fiscal::CSTPISToStr, fiscal::StrToCSTPIS, P::PisCofins),
+           S::Gravada),
+        Sped(Imposto("BASE_PIS_ICMS", &I::PIS, &fn::TPIS::vBC, P::PisCofins), "VL_BC_PIS"),
+        Sped(Imposto("ALIQ_PIS_ICMS", &I::PIS, &fn::TPIS::pPIS, P::PisCofins), "ALIQ_PIS_PERC", 4),
+        Sped(Imposto("VALOR_PIS_ICMS", &I::PIS, &fn::TPIS::vPIS, P::PisCofins), "VL_PIS"),
+        So(Codigo("CST_COFINS", &I::COFINS, &fn::TCOFINS::CST, fiscal::CSTCOFINSToStr, fiscal::StrToCSTCOFINS,
+                  P::PisCofins),
+           S::Gravada),
+        Sped(Imposto("BASE_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vBC, P::PisCofins), "VL_BC_COFINS"),
+        Sped(Imposto("ALIQ_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::pCOFINS, P::PisCofins), "ALIQ_COFINS_PERC",
+             4),
+        Sped(Imposto("VALOR_COFINS_ICMS", &I::COFINS, &fn::TCOFINS::vCOFINS, P::PisCofins), "VL_COFINS"),
+    };
+    return t;
+}
+
+const TColunasNota<D>& ColunasItemNFe() {
+    return itemNFe();
+}
+
+void AcrescentaColunaItemNFe(TColunaNota<D> coluna) {
+    itemNFe().push_back(std::move(coluna));
+}
+
+void RetiraColunaItemNFe(const char* coluna) {
+    TColunasNota<D>& t = itemNFe();
+    t.erase(std::remove_if(t.begin(), t.end(),
+                           [coluna](const TColunaNota<D>& c) { return std::strcmp(c.coluna, coluna) == 0; }),
+            t.end());
+}
+
 const TColunasNota<D>& ColunasItemNFCe() {
     static const TColunasNota<D> t = [] {
-        // TOTAL is computed from these: the item's net amount
         TColunasNota<D> r{
+            So(Prod("ITEM", &fn::TProd::nItem), S::Lida),
+            So(Prod("ID_PRODUTO", &fn::TProd::cProd), S::Lida),
+            So(Prod("UNIDADE", &fn::TProd::uCom), S::Lida),
+            So(Arredonda(Prod("QTD", &fn::TProd::qCom), A::Nenhum), S::Lida),
             Prod("CFOP", &fn::TProd::CFOP),
-            Prod("VALOR_ITEM", &fn::TProd::vProd),
+            // the line's amount is the stored one, to the cent; TOTAL, its net amount, follows
+            Arredonda(Prod("VALOR_ITEM", &fn::TProd::vProd), A::Reais),
             Prod("VDESCONTO", &fn::TProd::vDesc),
             Prod("OUTROS", &fn::TProd::vOutro),
-            Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson),
+            // computed from the line's amount where the product has a benefit code
+            So(Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson, P::Desoneracao), S::Gravada),
         };
-        const TColunasNota<D> impostos = DoItem(ColunasImposto());
-        r.insert(r.end(), impostos.begin(), impostos.end());
+        junta(r, doItem(ColunasImposto()));
+        // the NFC-e rows keep the rates as written
+        for (TColunaNota<D>& c : r)
+            for (const char* taxa : {"ALIQ_ICMS", "ALIQ_PIS_ICMS", "ALIQ_COFINS_ICMS"})
+                if (std::strcmp(c.coluna, taxa) == 0) c.arredonda = A::Nenhum;
         return r;
     }();
     return t;
 }
 
 const TColunasNota<T>& ColunasTotaisNFe() {
-    // the base and value of the substitution stand in two columns each, kept alike
+    // the ICMS totals, the discount and the reliefs are the items' sums
     static const TColunasNota<T> t{
         Total("SUBTOTAL", &T::vProd),
-        Total("DESCONTO", &T::vDesc),
+        So(Total("DESCONTO", &T::vDesc), S::Gravada),
         Total("OUTROS", &T::vOutro),
         Total("FRETE", &T::vFrete),
         Total("SEGURO", &T::vSeg),
         Total("TOTAL", &T::vNF),
-        Total("BASEICMS", &T::vBC),
-        Total("TOTALICMS", &T::vICMS),
-        Total("BASE_ST", &T::vBCST),
-        Total("BASE_ICMS_ST", &T::vBCST),
-        Total("TOTAL_ST", &T::vST),
-        Total("VALOR_ICMS_ST", &T::vST),
+        So(Total("BASEICMS", &T::vBC), S::Gravada),
+        So(Total("TOTALICMS", &T::vICMS), S::Gravada),
+        So(Total("BASE_ST", &T::vBCST), S::Gravada),
+        So(Total("TOTAL_ST", &T::vST), S::Gravada),
         Total("TOTAL_IPI", &T::vIPI),
         Total("TOTALICMSPIS", &T::vPIS),
         Total("TOTALICMSCOFINS", &T::vCOFINS),
-        Total("VFCP", &T::vFCP),
-        Total("VFCP_ST", &T::vFCPST),
-        Total("VFCPUFDEST", &T::vFCPUFDest),
-        Total("VICMSUFDEST", &T::vICMSUFDest),
-        Total("VICMSUFREMET", &T::vICMSUFRemet),
-        Total("TOTAL_DESONERACAO", &T::vICMSDeson),
+        So(Total("VFCP", &T::vFCP), S::Gravada),
+        So(Total("VFCP_ST", &T::vFCPST), S::Gravada),
+        So(Total("VFCPUFDEST", &T::vFCPUFDest), S::Gravada),
+        So(Total("VICMSUFDEST", &T::vICMSUFDest), S::Gravada),
+        So(Total("VICMSUFREMET", &T::vICMSUFRemet), S::Gravada),
+        So(Total("TOTAL_DESONERACAO", &T::vICMSDeson), S::Gravada),
     };
     return t;
 }
 
 const TColunasNota<T>& ColunasTotaisNFCe() {
     static const TColunasNota<T> t{
-        Total("SUBTOTAL", &T::vProd),    Total("DESCONTO", &T::vDesc),
-        Total("OUTROS", &T::vOutro),     Total("TOTAL", &T::vNF),
-        Total("BASEICMS", &T::vBC),      Total("TOTALICMS", &T::vICMS),
-        Total("TOTALICMSPIS", &T::vPIS), Total("TOTALICMSCOFINS", &T::vCOFINS),
+        Total("SUBTOTAL", &T::vProd),
+        Total("DESCONTO", &T::vDesc),
+        Total("OUTROS", &T::vOutro),
+        Total("TOTAL", &T::vNF),
+        So(Total("BASEICMS", &T::vBC), S::Gravada),
+        So(Total("TOTALICMS", &T::vICMS), S::Gravada),
+        Total("TOTALICMSPIS", &T::vPIS),
+        Total("TOTALICMSCOFINS", &T::vCOFINS),
     };
     return t;
 }

@@ -5,6 +5,7 @@
 // models take from the company and the recipient.
 #include "dfe/MontagemNFe.h"
 
+#include "dfe/ColunasImpostoItem.h"
 #include "dfe/GruposIcmsNFe.h"
 
 #include "fiscal/core/tabelas/FusoHorario.h"
@@ -26,6 +27,11 @@ namespace {
 
 bool nfce(const TRegrasItemNFe& r) {
     return r.Modelo == 65;
+}
+
+// The model's item table: the builder reads each stored column through it.
+const TColunasNota<fn::TDetCollectionItem>& colunasItem(const TRegrasItemNFe& r) {
+    return nfce(r) ? ColunasItemNFCe() : ColunasItemNFe();
 }
 
 // The relief reason at a position of the model's list; `fora` for a position outside it.
@@ -50,7 +56,10 @@ bool cstPisCofinsAceito(int modelo, const QString& cst) {
     return modelo != 65 || saidas.contains(cst);
 }
 
-void pisCofins(fn::TPIS& pis, fn::TCOFINS& cofins, const TLinhaDFe& item, int modelo) {
+void pisCofins(fn::TDetCollectionItem& det, const TLinhaDFe& item, const TRegrasItemNFe& r) {
+    fn::TPIS& pis = det.Imposto.PIS;
+    fn::TCOFINS& cofins = det.Imposto.COFINS;
+    const int modelo = r.Modelo;
     bool ok = false;
     const QString cstPis = item.S("CST_PIS").trimmed();
     const auto p = fiscal::StrToCSTPIS(ok, cstPis);
@@ -58,25 +67,14 @@ void pisCofins(fn::TPIS& pis, fn::TCOFINS& cofins, const TLinhaDFe& item, int mo
     const QString cstCofins = item.S("CST_COFINS").trimmed();
     const auto c = fiscal::StrToCSTCOFINS(ok, cstCofins);
     cofins.CST = ok && cstPisCofinsAceito(modelo, cstCofins) ? c : fiscal::cof01;
-    pis.vBC = br::ArredondaQuatroCasas(item.N("BASE_PIS_ICMS"));
-    pis.vPIS = br::ArredondaQuatroCasas(item.N("VALOR_PIS_ICMS"));
-    cofins.vBC = br::ArredondaQuatroCasas(item.N("BASE_COFINS_ICMS"));
-    cofins.vCOFINS = br::ArredondaQuatroCasas(item.N("VALOR_COFINS_ICMS"));
-    // the NFC-e rows keep the rates as written, the NF-e rows with four decimals
-    pis.pPIS = modelo == 65 ? item.N("ALIQ_PIS_ICMS") : br::ArredondaQuatroCasas(item.N("ALIQ_PIS_ICMS"));
-    cofins.pCOFINS =
-        modelo == 65 ? item.N("ALIQ_COFINS_ICMS") : br::ArredondaQuatroCasas(item.N("ALIQ_COFINS_ICMS"));
+    LeColunas(colunasItem(r), TParteColuna::PisCofins, item, det);
 }
 
 void produtoNFCe(fn::TProd& p, const TLinhaDFe& item, const TLinhaDFe& produto, const TRegrasItemNFe& r) {
     p.xProd = item.S("DESCRICAO");
     p.NCM = item.S("NCM").size() < 8 ? QStringLiteral("00000000") : item.S("NCM");
-    p.qCom = p.qTrib = item.N("QTD");
-    // the line's amount is the stored one, to the cent; the unit price follows from it
-    const double valor = br::ArredondaReais(item.N("VALOR_ITEM"));
-    p.vProd = br::ArredondaQuatroCasas(valor);
-    p.vUnCom = p.vUnTrib = p.qCom != 0 ? valor / p.qCom : 0;
-    p.vDesc = br::ArredondaQuatroCasas(item.N("VDESCONTO"));
+    // the unit price follows from the line's amount
+    p.vUnCom = p.vUnTrib = p.qCom != 0 ? p.vProd / p.qCom : 0;
     p.vFrete = p.vSeg = 0;
     p.CEST = item.S("CEST").size() == 7 ? item.S("CEST") : QString();
     p.cBenef = produto.S("COD_BENEFICIO");
@@ -96,21 +94,14 @@ void produtoNFe(fn::TProd& p, const TLinhaDFe& item, const TRegrasItemNFe& r) {
     p.nItemPed = item.V("NPEDIDO").isNull() ? QString() : item.S("NPEDIDO");
     // a product missing from the company's active list keeps the item's own description
     p.xProd = item.S("P_DESCRICAO").isEmpty() ? item.S("DESCRICAO") : item.S("P_DESCRICAO");
-    p.NCM = item.S("NCM");
     p.CEST = item.S("P_CEST");
-    p.qCom = p.qTrib = br::ArredondaQuatroCasas(item.N("QTD"));
-    // the unit price as paid, to its decimals; the line's value to the cent
-    p.vUnCom = p.vUnTrib = item.N("PRECO");
+    p.vUnTrib = p.vUnCom;
+    // the line's value to the cent
     p.vProd = br::ArredondaReais(p.qCom * p.vUnCom);
-    p.vFrete = br::ArredondaQuatroCasas(item.N("FRETE"));
-    p.vSeg = br::ArredondaQuatroCasas(item.N("SEGURO"));
-    p.vDesc = br::ArredondaQuatroCasas(item.N("DESCONTO"));
     p.IndTot = fn::itSomaTotalNFe;
     bool ok = false;
     const int anp = item.S("COD_PROD_ANP_COMB").trimmed().toInt(&ok);
     p.comb.cProdANP = ok ? anp : 0;
-    p.comb.descANP = item.S("DESC_ANP_COMB");
-    p.comb.UFcons = item.S("UF_CON_COMB");
     // the mix of a GLP product (its register's percentages), which only GLP carries
     if (p.comb.cProdANP == 210203001) {
         p.comb.pGLP = br::ArredondaQuatroCasas(item.N("P_GLP"));
@@ -119,60 +110,66 @@ void produtoNFe(fn::TProd& p, const TLinhaDFe& item, const TRegrasItemNFe& r) {
     }
 }
 
-// FCP-ST in the item group, in both forms: the note's total counts it
-void fcpSubstituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item) {
-    if (item.N("VALOR_FCP_ST") <= 0) return;
+// FCP-ST in the item group, in both forms: the note's total counts it. False for an item that
+// stores none.
+bool fcpSubstituicaoNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item) {
+    fn::TICMS& icms = det.Imposto.ICMS;
+    const double antes = icms.vFCPST;
+    LeColunas(ColunasItemNFe(), TParteColuna::FcpSubstituicao, item, det);
+    if (icms.vFCPST <= 0) {
+        icms.vFCPST = antes;
+        return false;
+    }
     // the group needs its base and the product's own rate to hold together
-    icms.vFCPST = br::ArredondaQuatroCasas(item.N("VALOR_FCP_ST"));
     icms.vBCFCPST = icms.vBCST;
     icms.pFCPST = br::ArredondaQuatroCasas(item.N("P_FCP"));
+    return true;
 }
 
-void substituicaoNFe(fn::TICMS& icms, const TLinhaDFe& item, const TRegrasItemNFe& r) {
+void substituicaoNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const TRegrasItemNFe& r) {
+    fn::TICMS& icms = det.Imposto.ICMS;
     if (!r.FormaAntiga) {
         icms.modBCST = fn::dbisMargemValorAgregado;
-        icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
-        icms.vICMSST = br::ArredondaQuatroCasas(item.N("VALOR_ICMS_ST"));
-        icms.pRedBCST = br::ArredondaQuatroCasas(item.N("PREDBCST"));
-        icms.pICMSST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS_ST"));
-        icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST"));
-        fcpSubstituicaoNFe(icms, item);
-        if (item.N("VALOR_FCP_ST") > 0) icms.vICMSSubstituto = 0;
+        LeColunas(ColunasItemNFe(), TParteColuna::Substituicao, item, det);
+        if (fcpSubstituicaoNFe(det, item)) icms.vICMSSubstituto = 0;
         return;
     }
-    if (item.N("BASE_ICMS_ST") <= 0) return;
+    const fn::TICMS antes = icms;
+    LeColunas(ColunasItemNFe(), TParteColuna::Substituicao, item, det);
+    if (icms.vBCST <= 0) {
+        icms = antes;
+        return;
+    }
     const QString uf = r.UFDestinatario;
     icms.modBCST = fn::dbisMargemValorAgregado;
     // the margin the base was computed with (the posting stores it: the regime's column, adjusted
     // between states); the product's own only on an item stored without one
-    icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST") > 0 ? item.N("PMVAST") : item.N("P_MVA"));
+    if (icms.pMVAST <= 0) icms.pMVAST = br::ArredondaQuatroCasas(item.N("P_MVA"));
     icms.pRedBCST = 0;
-    icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
     icms.pICMSST = br::ArredondaQuatroCasas(r.BuscaIcms ? r.BuscaIcms(uf, uf) : 0.0);
-    icms.vICMSST = br::ArredondaQuatroCasas(item.N("VALOR_ICMS_ST"));
     icms.vBCSTRet = icms.vBCST;
     icms.vICMSSTRet = icms.vICMSST;
     icms.pST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS") + item.N("P_FCP"));
     icms.vICMSSubstituto = 0;
     icms.pRedBC = 0;
-    fcpSubstituicaoNFe(icms, item);
+    fcpSubstituicaoNFe(det, item);
 }
 
-void partilhaNFe(fn::TICMSUFDest& u, const TLinhaDFe& item) {
-    if (item.N("VBCUFDEST") <= 0) return;
-    u.vBCUFDest = u.vBCFCPUFDest = br::ArredondaQuatroCasas(item.N("VBCUFDEST"));
-    u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("PFCPUFDEST"));
-    u.pICMSUFDest = br::ArredondaQuatroCasas(item.N("PICMSUFDEST"));
-    u.pICMSInter = br::ArredondaQuatroCasas(item.N("PICMSINTER"));
-    u.pICMSInterPart = br::ArredondaQuatroCasas(item.N("PICMSINTERPART"));
-    u.vFCPUFDest = br::ArredondaQuatroCasas(item.N("VFCPUFDEST"));
-    u.vICMSUFDest = br::ArredondaQuatroCasas(item.N("VICMSUFDEST"));
-    u.vICMSUFRemet = br::ArredondaQuatroCasas(item.N("VICMSUFREMET"));
+void partilhaNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item) {
+    fn::TICMSUFDest& u = det.Imposto.ICMSUFDest;
+    const fn::TICMSUFDest antes = u;
+    LeColunas(ColunasItemNFe(), TParteColuna::Partilha, item, det);
+    if (u.vBCUFDest <= 0) {
+        u = antes;
+        return;
+    }
+    u.vBCFCPUFDest = u.vBCUFDest;
 }
 
-void ipiNFe(fn::TIPI& ipi, const TLinhaDFe& item) {
+void ipiNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item) {
     static const QStringList codigos{"00", "01", "02", "03", "04", "05", "49",
                                      "50", "51", "52", "53", "54", "55", "99"};
+    fn::TIPI& ipi = det.Imposto.IPI;
     bool ok = false;
     ipi.CST = fn::ipi00;
     if (codigos.contains(item.S("CST_IPI"))) {
@@ -184,26 +181,22 @@ void ipiNFe(fn::TIPI& ipi, const TLinhaDFe& item) {
     ipi.cSelo.clear();
     ipi.cEnq.clear();
     ipi.qSelo = 0;
-    ipi.vBC = ipi.qUnid = ipi.vUnid = ipi.pIPI = ipi.vIPI = 0;
-    if (item.N("ALIQ_IPI") > 0) {
-        // an IPI by rate: base and rate, never the per-unit pair, which states another tax
-        ipi.vBC = br::ArredondaQuatroCasas(item.N("BASE_IPI"));
-        ipi.pIPI = br::ArredondaQuatroCasas(item.N("ALIQ_IPI"));
-        ipi.vIPI = br::ArredondaQuatroCasas(item.N("VALOR_IPI"));
-    }
+    ipi.qUnid = ipi.vUnid = 0;
+    LeColunas(ColunasItemNFe(), TParteColuna::Ipi, item, det);
+    // an IPI by rate: base and rate, never the per-unit pair, which states another tax
+    if (ipi.pIPI <= 0) ipi.vBC = ipi.pIPI = ipi.vIPI = 0;
 }
 
 // The NFC-e's relief, computed from the line's net amount at the issuer state's internal rate
 // whenever the product has a benefit code (its rows carry no relief of their own).
-double desoneracaoNFCe(fn::TICMS& icms, const TLinhaDFe& item, const TLinhaDFe& produto,
-                       const TRegrasItemNFe& r) {
-    if (produto.S("COD_BENEFICIO").trimmed().isEmpty()) return 0;
+void desoneracaoNFCe(fn::TICMS& icms, const TLinhaDFe& item, const TLinhaDFe& produto,
+                     const TRegrasItemNFe& r) {
+    if (produto.S("COD_BENEFICIO").trimmed().isEmpty()) return;
     const double taxa = (r.BuscaIcms ? r.BuscaIcms(r.UFEmitente, r.UFEmitente) : 0.0) / 100.0;
     icms.motDesICMS = motivoDesoneracao(produto.I("MOTIVO_DESONERACAO"), fn::mdiOutros);
     const double total = item.N("TOTAL");
     const double valor = taxa < 1 ? br::ArredondaReais(total / (1 - taxa) * taxa) : 0;
     icms.vICMSDeson = br::ArredondaQuatroCasas(valor);
-    return valor;
 }
 
 } // namespace
@@ -244,13 +237,11 @@ QString GtinNFe(const QString& codigoBarras) {
 double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const TLinhaDFe& produto,
                        const TRegrasItemNFe& r, TSomaItensNFe& soma) {
     fn::TProd& p = det.Prod;
-    p.nItem = item.I("ITEM");
-    p.cProd = item.S("ID_PRODUTO");
+    LeColunas(colunasItem(r), TParteColuna::Produto, item, det);
     p.cEAN = p.cEANTrib = GtinNFe(item.S("COD_BARRA"));
     p.EXTIPI.clear();
-    p.CFOP = item.S("CFOP");
-    p.uCom = p.uTrib = item.S("UNIDADE");
-    p.vOutro = br::ArredondaQuatroCasas(item.N("OUTROS"));
+    p.uTrib = p.uCom;
+    p.qTrib = p.qCom;
     if (nfce(r)) {
         produtoNFCe(p, item, produto, r);
     } else {
@@ -273,20 +264,15 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
     icms.modBC = fn::dbiValorOperacao;
     icms.modBCST = fn::dbisMargemValorAgregado;
     icms.vBC = icms.pICMS = icms.vICMS = 0;
-    double desoneracao = 0;
     if (nfce(r)) {
         // the NFC-e carries no substitution of its own and no base reduction
         icms.orig = origem(produto.S("ORIGEM"));
-        desoneracao = desoneracaoNFCe(icms, item, produto, r);
+        desoneracaoNFCe(icms, item, produto, r);
         icms.pMVAST = icms.pRedBCST = icms.vBCST = icms.pICMSST = icms.vICMSST = icms.pRedBC = 0;
         SituacaoIcmsNFe(icms, r.Modelo, r.Crt, item.S("CST"), item.S("CSOSN"));
         // the regime normal's own ICMS as stored; none under Simples Nacional
-        if (r.Crt != 1) {
-            icms.vBC = br::ArredondaQuatroCasas(item.N("BASE_ICMS"));
-            icms.pICMS = item.N("ALIQ_ICMS");
-            icms.vICMS = br::ArredondaQuatroCasas(item.N("VALOR_ICMS"));
-        }
-        pisCofins(imp.PIS, imp.COFINS, item, r.Modelo);
+        if (r.Crt != 1) LeColunas(colunasItem(r), TParteColuna::IcmsProprio, item, det);
+        pisCofins(det, item, r);
         LimpaGrupoIcmsNFe(icms, r.Crt == 1);
         return icms.vICMSDeson;
     }
@@ -294,31 +280,28 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
     icms.pRedBC = r.FormaAntiga ? 0.0 : br::ArredondaQuatroCasas(item.N("P_REDUCAO"));
     icms.vBCSTRet = icms.vICMSSTRet = icms.pST = icms.vICMSSubstituto = 0;
     if (r.FormaAntiga) icms.pMVAST = icms.pRedBCST = icms.vBCST = icms.pICMSST = icms.vICMSST = 0;
-    if (item.N("VICMSDESON") > 0) {
-        desoneracao = item.N("VICMSDESON");
-        icms.vICMSDeson = br::ArredondaQuatroCasas(desoneracao);
+    const double semDesoneracao = icms.vICMSDeson;
+    LeColunas(colunasItem(r), TParteColuna::Desoneracao, item, det);
+    if (icms.vICMSDeson > 0)
         icms.motDesICMS = motivoDesoneracao(item.I("MOTDESICMS"), icms.motDesICMS);
-    }
+    else
+        icms.vICMSDeson = semDesoneracao;
     SituacaoIcmsNFe(icms, r.Modelo, r.Crt, item.S("CST"), item.S("CSOSN"));
     icms.orig = origem(item.S("P_ORIGEM"));
     if (r.Crt == 1 && fn::BlocosCSOSN(icms.CSOSN).CreditoExigido) {
         // the buyer's credit is the bracket's rate on the operation's value (LC 123/2006, art. 23 § 1)
-        const double operacao = br::ArredondaReais(p.vProd + item.N("FRETE") + item.N("SEGURO") +
-                                                   item.N("OUTROS") - item.N("DESCONTO"));
+        const double operacao = br::ArredondaReais(p.vProd + p.vFrete + p.vSeg + p.vOutro - p.vDesc);
         icms.pCredSN = br::ArredondaQuatroCasas(r.AliqCreditoSN);
         icms.vCredICMSSN = br::ArredondaReais(operacao * r.AliqCreditoSN / 100.0);
         soma.CreditoSN += br::Centavos(icms.vCredICMSSN);
     }
     // the own ICMS only where a rate is stored, under either regime
-    if (item.N("ALIQ_ICMS") > 0) {
-        icms.vBC = br::ArredondaQuatroCasas(item.N("BASE_ICMS"));
-        icms.pICMS = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS"));
-        icms.vICMS = br::ArredondaQuatroCasas(item.N("VALOR_ICMS"));
-    }
-    substituicaoNFe(icms, item, r);
-    partilhaNFe(imp.ICMSUFDest, item);
-    ipiNFe(imp.IPI, item);
-    pisCofins(imp.PIS, imp.COFINS, item, r.Modelo);
+    LeColunas(colunasItem(r), TParteColuna::IcmsProprio, item, det);
+    if (icms.pICMS <= 0) icms.vBC = icms.pICMS = icms.vICMS = 0;
+    substituicaoNFe(det, item, r);
+    partilhaNFe(det, item);
+    ipiNFe(det, item);
+    pisCofins(det, item, r);
     if (!r.FormaAntiga && r.Crt == 1 && icms.CSOSN == fiscal::csosn202) {
         icms.vBC = icms.pICMS = icms.vICMS = 0;
         soma.Csosn202 = true;
@@ -374,13 +357,8 @@ void IndicadorIEDestinatarioNFe(fn::TDest& dest, const TLinhaDFe& pessoa) {
     }
 }
 
-void TotaisNotaNFe(fn::TICMSTot& t, const TLinhaDFe& nota) {
-    t.vProd = br::ArredondaQuatroCasas(nota.N("SUBTOTAL"));
-    t.vDesc = br::ArredondaQuatroCasas(nota.N("DESCONTO"));
-    t.vOutro = br::ArredondaQuatroCasas(nota.N("OUTROS"));
-    t.vPIS = br::ArredondaQuatroCasas(nota.N("TOTALICMSPIS"));
-    t.vCOFINS = br::ArredondaQuatroCasas(nota.N("TOTALICMSCOFINS"));
-    t.vNF = br::ArredondaQuatroCasas(nota.N("TOTAL"));
+void TotaisNotaNFe(fn::TICMSTot& t, const TLinhaDFe& nota, int modelo) {
+    LeColunas(modelo == 65 ? ColunasTotaisNFCe() : ColunasTotaisNFe(), TParteColuna::Totais, nota, t);
     t.vII = 0;
 }
 

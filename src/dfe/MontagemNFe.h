@@ -82,9 +82,10 @@ void DestinatarioPessoaNFe(fiscal::nfe::TDest& dest, const TLinhaDFe& pessoa);
 // The recipient's IE and its indicator from a PESSOA row (ISENTO and IE), by the register's one
 // rule (platform/brasil/Contribuinte.h).
 void IndicadorIEDestinatarioNFe(fiscal::nfe::TDest& dest, const TLinhaDFe& pessoa);
-// The totals both models take from the note's header row as stored: products, discount, other
-// charges, PIS, COFINS and the note's total; no import tax.
-void TotaisNotaNFe(fiscal::nfe::TICMSTot& t, const TLinhaDFe& nota);
+// The totals the model's header row stores, its table's columns the builder reads: products,
+// other charges, PIS, COFINS and the note's total; the NFC-e's discount (the NF-e's is its
+// items' sum); the NF-e's freight, insurance and IPI. No import tax.
+void TotaisNotaNFe(fiscal::nfe::TICMSTot& t, const TLinhaDFe& nota, int modelo);
 // The bar code as the document carries it: a valid GTIN, else "SEM GTIN".
 QString GtinNFe(const QString& codigoBarras);
 

@@ -282,15 +282,12 @@ void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemN
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     // the ICMS totals are what the items' groups carry (CSOSN 202 items carry no own ICMS)
     SomaGruposIcmsNFe(nfe, t);
-    t.vFrete = br::ArredondaQuatroCasas(n.N("FRETE"));
-    t.vSeg = br::ArredondaQuatroCasas(n.N("SEGURO"));
-    TotaisNotaNFe(t, n);
+    TotaisNotaNFe(t, n, 55);
     // the note's discount is what its items carry, the header's shares and their own
     qint64 desconto = 0;
     for (int i = 0; i < nfe.Det.Count(); ++i)
         desconto += br::Centavos(nfe.Det[i].Prod.vDesc);
     t.vDesc = double(desconto) / 100.0;
-    t.vIPI = br::ArredondaQuatroCasas(n.N("TOTAL_IPI"));
     t.vTotTrib = br::ArredondaQuatroCasas(TributosAproximadosNFe(d));
 }
 

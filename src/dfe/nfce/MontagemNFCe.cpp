@@ -183,7 +183,7 @@ void totais(fn::TNFe& nfe, const TLinhaDFe& m) {
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     t.vTotTrib =
         br::ArredondaQuatroCasas(m.N("TRIB_MUN") + m.N("TRIB_IMP") + m.N("TRIB_EST") + m.N("TRIB_FED"));
-    TotaisNotaNFe(t, m);
+    TotaisNotaNFe(t, m, 65);
     // the ICMS totals are what the items' groups carry; a sale's note carries no freight,
     // insurance or IPI
     SomaGruposIcmsNFe(nfe, t);
