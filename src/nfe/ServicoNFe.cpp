@@ -498,8 +498,8 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     const auto s = linhas(
         "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, " + quando(proprio, "BASE_ICMS") + " AS BASEICMS, " +
             quando(proprio, "VALOR_ICMS") + " AS TOTALICMS, " + quando(st, "BASE_ICMS_ST") +
-            " AS BASE_ICMS_ST, " + quando(st, "VALOR_ICMS_ST") +
-            " AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
+            " AS BASE_ST, " + quando(st, "VALOR_ICMS_ST") +
+            " AS TOTAL_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
             "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
             "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
             "BASEICMSCOF, "
@@ -525,7 +525,7 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     t.Frete = nota.N("FRETE");
     t.Outros = nota.N("OUTROS");
     t.Seguro = nota.N("SEGURO");
-    t.ValorIcmsSt = nota.N("VALOR_ICMS_ST");
+    t.ValorIcmsSt = nota.N("TOTAL_ST");
     t.VFcpSt = nota.N("VFCP_ST");
     // the header's discount and what the items were given on their own
     t.Desconto = br::ArredondaReais(nota.N("DESCONTO") + std::max(0.0, soma.N("DESCONTO_PROPRIO")));

@@ -88,7 +88,7 @@ QString ItensDocumentos(bool soST, bool canceladas = false) {
                "'920' "
                "AND N.FKEMPRESA = :E AND %4 %2")
         .arg(soST ? QStringLiteral("AND C.TOTAL_ST > 0") : QString(),
-             soST ? QStringLiteral("AND N.VALOR_ICMS_ST > 0") : QString(), ValorOperacaoNFe, CfopComTipo,
+             soST ? QStringLiteral("AND N.TOTAL_ST > 0") : QString(), ValorOperacaoNFe, CfopComTipo,
              canceladas ? QStringLiteral("'2', '3'") : QStringLiteral("'2'"));
 }
 

@@ -157,6 +157,28 @@ TEST_F(UpgradeTest, ItemFcpRateMovesToItsOwnColumn) {
     EXPECT_DOUBLE_EQ(Sql("SELECT PFCPUFDEST FROM NFE_DETALHE WHERE CODIGO = 1").toDouble(), 2);
 }
 
+// The note's ST base and value, stored twice before, stand in BASE_ST and TOTAL_ST after the
+// upgrade: a note that had them only under the other names gets them, one that had both keeps its
+// own, and the other names are gone.
+TEST_F(UpgradeTest, NoteStTotalsKeepOneNameEach) {
+    // the header as it stood before the file that joins the pairs
+    for (const char* c : {"BASE_ICMS_ST", "VALOR_ICMS_ST"})
+        if (!HasColumn("NFE_MASTER", c)) Exec(QStringLiteral("ALTER TABLE NFE_MASTER ADD %1 NUMERIC(18,2)").arg(c));
+    if (HasColumn("ESQUEMA_APLICADO", "ARQUIVO"))
+        Exec("DELETE FROM ESQUEMA_APLICADO WHERE ARQUIVO = '129_nfe_master_st.sql'");
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, BASE_ICMS_ST, VALOR_ICMS_ST) VALUES (1, 10, 140, 4.82)");
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, BASE_ST, TOTAL_ST, BASE_ICMS_ST, VALOR_ICMS_ST) "
+         "VALUES (2, 11, 70, 3.6, 1, 1)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_FALSE(HasColumn("NFE_MASTER", "BASE_ICMS_ST"));
+    EXPECT_FALSE(HasColumn("NFE_MASTER", "VALOR_ICMS_ST"));
+    EXPECT_DOUBLE_EQ(Sql("SELECT BASE_ST FROM NFE_MASTER WHERE CODIGO = 1").toDouble(), 140);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_ST FROM NFE_MASTER WHERE CODIGO = 1").toDouble(), 4.82);
+    EXPECT_DOUBLE_EQ(Sql("SELECT BASE_ST FROM NFE_MASTER WHERE CODIGO = 2").toDouble(), 70);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_ST FROM NFE_MASTER WHERE CODIGO = 2").toDouble(), 3.6);
+}
+
 // A start at the version and program schema an earlier pass found in place skips the checks; at
 // another version one statement answers the later steps' checks, and a required column that
 // takes nulls again is still found and mended.

@@ -199,7 +199,7 @@ TEST_F(NotaAceitaNFeTest, TotaisSaoASomaDosGruposEscritos) {
     EXPECT_DOUBLE_EQ(tag(totais(xn), "vST").toDouble(), somaGrupos(xn, "vICMSST"));
     // the stored note agrees with its document: the 60 item's retained ST is not the note's
     const std::pair<const char*, double> gravados[] = {
-        {"BASEICMS", 20}, {"TOTALICMS", 3.6}, {"VALOR_ICMS_ST", 0}, {"TOTAL_DESONERACAO", 0.8}};
+        {"BASEICMS", 20}, {"TOTALICMS", 3.6}, {"TOTAL_ST", 0}, {"TOTAL_DESONERACAO", 0.8}};
     for (const auto& [coluna, valor] : gravados)
         EXPECT_DOUBLE_EQ(
             Sql(QStringLiteral("SELECT %1 FROM NFE_MASTER WHERE CODIGO = :C").arg(coluna), {{"C", normal}})
