@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 namespace qelt::dfe {
 
@@ -21,36 +20,21 @@ using P = TParteColuna;
 using S = TSentidoColuna;
 using A = TArredondaColuna;
 
-// A column on the member `acesso` reaches; the member's type gives the column's.
-template <class M, class F> TColunaNota<M> coluna(const char* c, F acesso, P parte) {
-    using V = std::decay_t<decltype(acesso(std::declval<M&>()))>;
-    TColunaNota<M> r{c, [acesso](const M& m) { return QVariant::fromValue(acesso(m)); },
-                     [acesso](M& m, const QVariant& v) { acesso(m) = v.value<V>(); }};
-    r.parte = parte;
-    if constexpr (std::is_same_v<V, QString>)
-        r.tipo = TTipoColuna::Texto;
-    else if constexpr (std::is_same_v<V, int>)
-        r.tipo = TTipoColuna::Inteiro;
-    else
-        static_assert(std::is_same_v<V, double>, "a column holds a number, a whole number or a text");
-    return r;
-}
-
 // Each row names its member, so the compiler checks it against the model.
 template <class G, class V> TColunaNota<I> Imposto(const char* c, G I::*grupo, V G::*m, P parte) {
-    return coluna<I>(c, [grupo, m](auto& i) -> auto& { return i.*grupo.*m; }, parte);
+    return ColunaNota<I>(c, [grupo, m](auto& i) -> auto& { return i.*grupo.*m; }, parte);
 }
 template <class V> TColunaNota<D> Prod(const char* c, V fn::TProd::*m) {
-    return coluna<D>(c, [m](auto& d) -> auto& { return d.Prod.*m; }, P::Produto);
+    return ColunaNota<D>(c, [m](auto& d) -> auto& { return d.Prod.*m; }, P::Produto);
 }
 template <class V> TColunaNota<D> Comb(const char* c, V fn::TComb::*m) {
-    return coluna<D>(c, [m](auto& d) -> auto& { return d.Prod.comb.*m; }, P::Produto);
+    return ColunaNota<D>(c, [m](auto& d) -> auto& { return d.Prod.comb.*m; }, P::Produto);
 }
 template <class G, class V> TColunaNota<D> Item(const char* c, G I::*grupo, V G::*m, P parte) {
-    return coluna<D>(c, [grupo, m](auto& d) -> auto& { return d.Imposto.*grupo.*m; }, parte);
+    return ColunaNota<D>(c, [grupo, m](auto& d) -> auto& { return d.Imposto.*grupo.*m; }, parte);
 }
 TColunaNota<T> Total(const char* c, double T::*m) {
-    return coluna<T>(c, [m](auto& t) -> auto& { return t.*m; }, P::Totais);
+    return ColunaNota<T>(c, [m](auto& t) -> auto& { return t.*m; }, P::Totais);
 }
 
 // A situation code the model keeps as its enumeration.

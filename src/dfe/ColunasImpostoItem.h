@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The stored columns of a note's rows, each with the member of the model it holds: one table per
@@ -60,6 +62,22 @@ template <class M> struct TColunaNota {
     bool Lida() const { return sentido != TSentidoColuna::Gravada; }
 };
 template <class M> using TColunasNota = std::vector<TColunaNota<M>>;
+
+// A column on the member `acesso` reaches (a generic lambda returning a reference to it, for a
+// const and a plain model alike); the member's type gives the column's.
+template <class M, class F> TColunaNota<M> ColunaNota(const char* c, F acesso, TParteColuna parte) {
+    using V = std::decay_t<decltype(acesso(std::declval<M&>()))>;
+    TColunaNota<M> r{c, [acesso](const M& m) { return QVariant::fromValue(acesso(m)); },
+                     [acesso](M& m, const QVariant& v) { acesso(m) = v.value<V>(); }};
+    r.parte = parte;
+    if constexpr (std::is_same_v<V, QString>)
+        r.tipo = TTipoColuna::Texto;
+    else if constexpr (std::is_same_v<V, int>)
+        r.tipo = TTipoColuna::Inteiro;
+    else
+        static_assert(std::is_same_v<V, double>, "a column holds a number, a whole number or a text");
+    return r;
+}
 
 // The own-ICMS, PIS and COFINS columns every item table of a note holds.
 const TColunasNota<fiscal::nfe::TImposto>& ColunasImposto();

@@ -6,6 +6,7 @@
 #include "dfe/ValoresAssinadosNFe.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "nfe/TransmissaoNFe.h"
+#include "reports/EstagioSped.h"
 
 using namespace qelt;
 
@@ -198,4 +199,64 @@ TEST_F(ValoresAssinadosNFeTest, CadaColunaDasTabelasGuardaSeuMembro) {
     // the values the sale gives: its substitution and IPI are written back (hand-typed above)
     EXPECT_NEAR(x.Det[0].Imposto.ICMS.vICMSST, 2.36, 0.005);
     EXPECT_NEAR(x.Det[0].Imposto.IPI.vIPI, 1, 0.005);
+}
+
+// A column a shop adds to its items, declared once as a row of the item table: the FCI number
+// (the layout's nFCI, which the group's field tables already write, read and carry in the INI
+// and the TXT). From that row alone the builder writes it into the note, the signed note's
+// write-back stores it and the SPED staging stages it.
+TEST_F(ValoresAssinadosNFeTest, ColunaAcrescentadaSoComSuaLinhaVaiDaLinhaAoSped) {
+    Exec("ALTER TABLE NFE_DETALHE ADD FCI_RASCUNHO VARCHAR(36)");
+    Exec("ALTER TABLE SPED_C170 ADD FCI_RASCUNHO VARCHAR(36)");
+    using D = fn::TDetCollectionItem;
+    dfe::TColunaNota<D> fci = dfe::ColunaNota<D>(
+        "FCI_RASCUNHO", [](auto& d) -> auto& { return d.Prod.nFCI; }, dfe::TParteColuna::Produto);
+    fci.sped = "FCI_RASCUNHO";
+    dfe::AcrescentaColunaItemNFe(fci);
+    struct TRetira {
+        ~TRetira() { dfe::RetiraColunaItemNFe("FCI_RASCUNHO"); }
+    } retira;
+
+    // an FCI number: eight, four, four, four and twelve hex digits (the layout's pattern)
+    const QString numero = QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE");
+    const int cod = Nota();
+    Item(cod, {{"FCI_RASCUNHO", numero}});
+    Totais(cod);
+
+    // built, written, and carried by the INI and the TXT
+    nfe::TServicoMontaNFe m(sessao);
+    m.MontaNFe(comp, cod, op);
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    EXPECT_EQ(nota.NFe().Det[0].Prod.nFCI, numero);
+    EXPECT_EQ(montagem_teste::tag(nota.GerarXML(), "nFCI"), numero);
+    EXPECT_TRUE(nota.GerarTXT().contains(numero));
+    // the INI keeps no line break inside a value: the observation's lines go on one
+    fn::TInfAdic& adic = nota.NFe().InfAdic;
+    adic.infCpl.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    fn::TVizeNFe doIni;
+    ASSERT_TRUE(doIni.NotasFiscais().LoadFromIni(comp.NotasFiscais().GerarIni()));
+    EXPECT_EQ(doIni.NotasFiscais().Items(0).NFe().Det[0].Prod.nFCI, numero);
+
+    // signed and stored: the stored XML reads it back, the row holds it
+    Assina(cod);
+    fn::TVizeNFe lido;
+    Le(cod, lido);
+    fn::TNFe& assinada = lido.NotasFiscais().Items(0).NFe();
+    EXPECT_EQ(assinada.Det[0].Prod.nFCI, numero);
+    // the write-back takes the signed note's value, whatever the row held
+    const QString outro = QStringLiteral("C12F70AF-10BF-4B1F-848C-65FF57F616FE");
+    assinada.Det[0].Prod.nFCI = outro;
+    {
+        data::TTransactionGuard g(*conn);
+        dfe::GravaValoresAssinadosNFe(*conn, cod, assinada);
+        g.Commit();
+    }
+    EXPECT_EQ(Sql("SELECT FCI_RASCUNHO FROM NFE_DETALHE WHERE FKNFE = :C", {{"C", cod}}).toString(), outro);
+
+    // the month's staging of the authorised note's item
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = :C", {{"C", cod}});
+    Exec("UPDATE OR INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('5102', 'VENDA', 'S') MATCHING (CODIGO)");
+    reports::TEstagioSped estagio(sessao, 1, QDate(2000, 1, 1), QDate(2099, 12, 31), {});
+    estagio.SaidaNFe();
+    EXPECT_EQ(Sql("SELECT FCI_RASCUNHO FROM SPED_C170").toString(), outro);
 }
