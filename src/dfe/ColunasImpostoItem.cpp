@@ -22,19 +22,24 @@ using A = TArredondaColuna;
 
 // Each row names its member, so the compiler checks it against the model.
 template <class G, class V> TColunaNota<I> Imposto(const char* c, G I::*grupo, V G::*m, P parte) {
-    return ColunaNota<I>(c, [grupo, m](auto& i) -> auto& { return i.*grupo.*m; }, parte);
+    return ColunaNota<I>(
+        c, [ grupo, m ](auto& i) -> auto& { return i.*grupo.*m; }, parte);
 }
 template <class V> TColunaNota<D> Prod(const char* c, V fn::TProd::*m) {
-    return ColunaNota<D>(c, [m](auto& d) -> auto& { return d.Prod.*m; }, P::Produto);
+    return ColunaNota<D>(
+        c, [m](auto& d) -> auto& { return d.Prod.*m; }, P::Produto);
 }
 template <class V> TColunaNota<D> Comb(const char* c, V fn::TComb::*m) {
-    return ColunaNota<D>(c, [m](auto& d) -> auto& { return d.Prod.comb.*m; }, P::Produto);
+    return ColunaNota<D>(
+        c, [m](auto& d) -> auto& { return d.Prod.comb.*m; }, P::Produto);
 }
 template <class G, class V> TColunaNota<D> Item(const char* c, G I::*grupo, V G::*m, P parte) {
-    return ColunaNota<D>(c, [grupo, m](auto& d) -> auto& { return d.Imposto.*grupo.*m; }, parte);
+    return ColunaNota<D>(
+        c, [ grupo, m ](auto& d) -> auto& { return d.Imposto.*grupo.*m; }, parte);
 }
 TColunaNota<T> Total(const char* c, double T::*m) {
-    return ColunaNota<T>(c, [m](auto& t) -> auto& { return t.*m; }, P::Totais);
+    return ColunaNota<T>(
+        c, [m](auto& t) -> auto& { return t.*m; }, P::Totais);
 }
 
 // A situation code the model keeps as its enumeration.

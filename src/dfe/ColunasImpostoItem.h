@@ -49,8 +49,8 @@ enum class TTipoColuna : std::uint8_t { Numero, Inteiro, Texto, Codigo };
 
 template <class M> struct TColunaNota {
     const char* coluna;
-    std::function<QVariant(const M&)> valor;         // the member as the column stores it
-    std::function<void(M&, const QVariant&)> poe;    // the column's value into the member
+    std::function<QVariant(const M&)> valor;      // the member as the column stores it
+    std::function<void(M&, const QVariant&)> poe; // the column's value into the member
     TTipoColuna tipo = TTipoColuna::Numero;
     TSentidoColuna sentido = TSentidoColuna::Ambos;
     TParteColuna parte = TParteColuna::Produto;
@@ -114,7 +114,8 @@ template <class M> QVariant ValorDaLinha(const TColunaNota<M>& c, const TLinhaDF
 }
 
 // The builder's reading of one part of a row: each column the builder reads into its member.
-template <class M> void LeColunas(const TColunasNota<M>& t, TParteColuna parte, const TLinhaDFe& linha, M& m) {
+template <class M>
+void LeColunas(const TColunasNota<M>& t, TParteColuna parte, const TLinhaDFe& linha, M& m) {
     for (const TColunaNota<M>& c : t)
         if (c.parte == parte && c.Lida()) c.poe(m, ValorDaLinha(c, linha));
 }

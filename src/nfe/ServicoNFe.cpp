@@ -497,8 +497,8 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     };
     const auto s = linhas(
         "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, " + quando(proprio, "BASE_ICMS") + " AS BASEICMS, " +
-            quando(proprio, "VALOR_ICMS") + " AS TOTALICMS, " + quando(st, "BASE_ICMS_ST") +
-            " AS BASE_ST, " + quando(st, "VALOR_ICMS_ST") +
+            quando(proprio, "VALOR_ICMS") + " AS TOTALICMS, " + quando(st, "BASE_ICMS_ST") + " AS BASE_ST, " +
+            quando(st, "VALOR_ICMS_ST") +
             " AS TOTAL_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
             "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
             "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "

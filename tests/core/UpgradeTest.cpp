@@ -163,7 +163,8 @@ TEST_F(UpgradeTest, ItemFcpRateMovesToItsOwnColumn) {
 TEST_F(UpgradeTest, NoteStTotalsKeepOneNameEach) {
     // the header as it stood before the file that joins the pairs
     for (const char* c : {"BASE_ICMS_ST", "VALOR_ICMS_ST"})
-        if (!HasColumn("NFE_MASTER", c)) Exec(QStringLiteral("ALTER TABLE NFE_MASTER ADD %1 NUMERIC(18,2)").arg(c));
+        if (!HasColumn("NFE_MASTER", c))
+            Exec(QStringLiteral("ALTER TABLE NFE_MASTER ADD %1 NUMERIC(18,2)").arg(c));
     if (HasColumn("ESQUEMA_APLICADO", "ARQUIVO"))
         Exec("DELETE FROM ESQUEMA_APLICADO WHERE ARQUIVO = '129_nfe_master_st.sql'");
     Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, BASE_ICMS_ST, VALOR_ICMS_ST) VALUES (1, 10, 140, 4.82)");

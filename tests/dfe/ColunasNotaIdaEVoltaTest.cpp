@@ -32,7 +32,8 @@ protected:
         conn->Open();
         Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, SITUACAO) VALUES (1, 10, '1')");
         Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE) VALUES (1, 1)");
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, SITUACAO, FKEMPRESA) VALUES (1, 5, '1', 'G', 1)");
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, SITUACAO, FKEMPRESA) VALUES (1, 5, '1', 'G', "
+             "1)");
         Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA) VALUES (1, 1)");
     }
     void Exec(const QString& sql, const QVariantMap& p = {}) { data::ExecStatement(*conn, sql, p); }
@@ -78,19 +79,21 @@ protected:
     }
 
     // The table's columns on the row `onde` of `tabela`.
-    template <class M> void IdaEVolta(const dfe::TColunasNota<M>& colunas, const QString& tabela, const QString& onde) {
+    template <class M>
+    void IdaEVolta(const dfe::TColunasNota<M>& colunas, const QString& tabela, const QString& onde) {
         const QMap<QString, TTipoBanco> tipos = Tipos(tabela);
         QVariantMap gerados;
         QStringList atribuicoes;
         for (size_t k = 0; k < colunas.size(); ++k) {
             const QString coluna = QLatin1String(colunas[k].coluna);
-            ASSERT_TRUE(tipos.contains(coluna)) << colunas[k].coluna << " não está em " << tabela.toStdString();
+            ASSERT_TRUE(tipos.contains(coluna))
+                << colunas[k].coluna << " não está em " << tabela.toStdString();
             ASSERT_FALSE(gerados.contains(coluna)) << colunas[k].coluna << " duas vezes na tabela";
             gerados.insert(coluna, Gerado(colunas[k], int(k), tipos.value(coluna)));
             atribuicoes << QStringLiteral("%1 = :%1").arg(coluna);
         }
-        const QString grava =
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, atribuicoes.join(QStringLiteral(", ")), onde);
+        const QString grava = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(tabela, atribuicoes.join(QStringLiteral(", ")), onde);
         const QString le = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabela, onde);
         Exec(grava, gerados);
 

@@ -255,7 +255,8 @@ TEST_F(ValoresAssinadosNFeTest, ColunaAcrescentadaSoComSuaLinhaVaiDaLinhaAoSped)
 
     // the month's staging of the authorised note's item
     Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = :C", {{"C", cod}});
-    Exec("UPDATE OR INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('5102', 'VENDA', 'S') MATCHING (CODIGO)");
+    Exec("UPDATE OR INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('5102', 'VENDA', 'S') MATCHING "
+         "(CODIGO)");
     reports::TEstagioSped estagio(sessao, 1, QDate(2000, 1, 1), QDate(2099, 12, 31), {});
     estagio.SaidaNFe();
     EXPECT_EQ(Sql("SELECT FCI_RASCUNHO FROM SPED_C170").toString(), outro);
