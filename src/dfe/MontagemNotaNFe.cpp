@@ -40,6 +40,14 @@ fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
     return fn::fnNormal;
 }
 
+// The header's stored totals as the note's model takes them, for the groups built before the
+// totals are.
+fn::TICMSTot totaisGuardados(const TLinhaDFe& nota) {
+    fn::TICMSTot t;
+    TotaisNotaNFe(t, nota, 55);
+    return t;
+}
+
 void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
     const TLinhaDFe& n = d.Nota;
     fn::TIde& ide = nfe.Ide;
@@ -103,7 +111,7 @@ void transporteMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
     const int tipo = n.S("TIPO_FRETE").toInt();
     nfe.Transp.modFrete = tipo >= 0 && tipo <= 5 ? modalidades[tipo] : fn::mfSemFrete;
     // freight charged on the note is the issuer's hire: such a note is never "sem frete"
-    if (nfe.Transp.modFrete == fn::mfSemFrete && br::Centavos(n.N("FRETE")) > 0)
+    if (nfe.Transp.modFrete == fn::mfSemFrete && br::Centavos(totaisGuardados(n).vFrete) > 0)
         nfe.Transp.modFrete = fn::mfContaEmitente;
     if (n.I("ID_TRANSPORTADOR") != d.Config.I("TRANSPORTADOR_PADRAO")) {
         const TLinhaDFe& t = d.Transportadora;
@@ -153,7 +161,8 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemN
     pag->tPag =
         static_cast<fn::TpcnFormaPagamento>(tp >= 0 && tp <= int(fn::fpOutro) ? tp : int(fn::fpOutro));
     // the amount paid is the note's total; a note "sem pagamento" states none
-    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTAL"));
+    const double total = totaisGuardados(n).vNF;
+    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : total;
     if (tp == 2 || tp == 3) {
         pag->tpIntegra = n.I("TPINTEGRA") == 0 ? fiscal::tiPagIntegrado : fiscal::tiPagNaoIntegrado;
         pag->CNPJ = SemPontuacaoDFe(n.S("CNPJ_CARTAO"));
@@ -164,9 +173,9 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemN
     const int indPag = n.I("INDPAG");
     if ((indPag == 1 || indPag == 2) && !d.Faturas.empty()) {
         nfe.Cobr.Fat.nFat = n.S("NUMERO");
-        nfe.Cobr.Fat.vOrig = br::ArredondaQuatroCasas(n.N("TOTAL"));
+        nfe.Cobr.Fat.vOrig = total;
         nfe.Cobr.Fat.vDesc = 0;
-        nfe.Cobr.Fat.vLiq = br::ArredondaQuatroCasas(n.N("TOTAL"));
+        nfe.Cobr.Fat.vLiq = total;
         for (const TLinhaDFe& p : d.Faturas) {
             fn::TDupCollectionItem* dup = nfe.Cobr.Dup.New();
             dup->nDup = p.S("NUMERO");
@@ -347,7 +356,7 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
 
         // the items' values as written must add up to the note's subtotal: the difference
         // goes to the first largest item, the document read back from its own XML in memory
-        const double subtotal = d.Nota.N("SUBTOTAL");
+        const double subtotal = totaisGuardados(d.Nota).vProd;
         double t = soma.Soma;
         for (int volta = 0; br::ArredondaDezCasas(t) != br::ArredondaDezCasas(subtotal); ++volta) {
             if (soma.Posicao < 0) throw EMontagemNFe(QStringLiteral("Informe os itens da NF-e"));

@@ -194,7 +194,9 @@ void totais(fn::TNFe& nfe, const TLinhaDFe& m) {
 void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
     const TLinhaDFe& m = d.Linhas.Master;
     const double troco = m.N("TROCO");
-    if (!d.Venda.Vazia() && br::Centavos(m.N("TOTAL")) == br::Centavos(d.Venda.N("TOTAL"))) {
+    // the note's total as its header row stores it, read with the totals
+    const double total = nfe.Total.ICMSTot.vNF;
+    if (!d.Venda.Vazia() && br::Centavos(total) == br::Centavos(d.Venda.N("TOTAL"))) {
         bool dinheiro = false;
         for (const TLinhaDFe& f : d.Pagamentos) {
             if (f.N("VALOR") <= 0) continue;
@@ -228,7 +230,7 @@ void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
         fn::TpagCollectionItem* pag = nfe.pag.New();
         pag->tPag = fn::fpDinheiro;
         // the cash handed over is the total and the change given back
-        pag->vPag = br::ArredondaQuatroCasas(m.N("TOTAL") + std::max(0.0, troco));
+        pag->vPag = br::ArredondaQuatroCasas(total + std::max(0.0, troco));
         if (troco > 0) nfe.pag.vTroco = br::ArredondaQuatroCasas(troco);
     }
     // what was paid less the change is the note's total, or the authority refuses the note
