@@ -57,17 +57,12 @@ bool cstPisCofinsAceito(int modelo, const QString& cst) {
 }
 
 void pisCofins(fn::TDetCollectionItem& det, const TLinhaDFe& item, const TRegrasItemNFe& r) {
+    LeColunas(colunasItem(r), TParteColuna::PisCofins, item, det);
+    // a code outside the table was read as 01 already
     fn::TPIS& pis = det.Imposto.PIS;
     fn::TCOFINS& cofins = det.Imposto.COFINS;
-    const int modelo = r.Modelo;
-    bool ok = false;
-    const QString cstPis = item.S("CST_PIS").trimmed();
-    const auto p = fiscal::StrToCSTPIS(ok, cstPis);
-    pis.CST = ok && cstPisCofinsAceito(modelo, cstPis) ? p : fiscal::pis01;
-    const QString cstCofins = item.S("CST_COFINS").trimmed();
-    const auto c = fiscal::StrToCSTCOFINS(ok, cstCofins);
-    cofins.CST = ok && cstPisCofinsAceito(modelo, cstCofins) ? c : fiscal::cof01;
-    LeColunas(colunasItem(r), TParteColuna::PisCofins, item, det);
+    if (!cstPisCofinsAceito(r.Modelo, fiscal::CSTPISToStr(pis.CST))) pis.CST = fiscal::pis01;
+    if (!cstPisCofinsAceito(r.Modelo, fiscal::CSTCOFINSToStr(cofins.CST))) cofins.CST = fiscal::cof01;
 }
 
 void produtoNFCe(fn::TProd& p, const TLinhaDFe& item, const TLinhaDFe& produto, const TRegrasItemNFe& r) {
@@ -149,7 +144,7 @@ void substituicaoNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const T
     icms.pICMSST = br::ArredondaQuatroCasas(r.BuscaIcms ? r.BuscaIcms(uf, uf) : 0.0);
     icms.vBCSTRet = icms.vBCST;
     icms.vICMSSTRet = icms.vICMSST;
-    icms.pST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS") + item.N("P_FCP"));
+    icms.pST = br::ArredondaQuatroCasas(icms.pICMS + item.N("P_FCP"));
     icms.vICMSSubstituto = 0;
     icms.pRedBC = 0;
     fcpSubstituicaoNFe(det, item);
