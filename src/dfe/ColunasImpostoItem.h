@@ -14,7 +14,7 @@
 // The stored columns of a note's rows, each with the member of the model it holds: one table per
 // row kind (README.md beside this file). The builder (MontagemNFe) reads a row by walking its
 // table, the signed note's write-back (ValoresAssinadosNFe) and the imported note's rows write
-// it, and the SPED staging takes the item's columns it names. A column's parameter in the
+// it, and the SPED staging takes the columns that name a staged one. A column's parameter in the
 // statements is its own name.
 namespace qelt::dfe {
 
@@ -90,8 +90,8 @@ const TColunasNota<fiscal::nfe::TICMSTot>& ColunasTotaisNFe();
 const TColunasNota<fiscal::nfe::TICMSTot>& ColunasTotaisNFCe();
 
 // A column of a program's own joined to NFE_DETALHE's: it takes part in every walk from then on
-// (the statements are built from the table at each call). For a shop's extension or a test; the
-// tables are otherwise fixed.
+// (the statements are built from the table at each call). For a shop's extension or a test, at
+// start-up before any note is built: the table is not guarded against a walk on another thread.
 void AcrescentaColunaItemNFe(TColunaNota<fiscal::nfe::TDetCollectionItem> coluna);
 // Takes the added column out again.
 void RetiraColunaItemNFe(const char* coluna);

@@ -472,33 +472,40 @@ QString codSitNFe(const QVariantMap& n) {
     return sit;
 }
 
-// The C100 columns of an own NF-e.
+// The columns of a row table that name a staged one, from the stored row: a text member stages
+// the column's text, a number its value.
+template <class M>
+void camposDaTabela(TEstagioSped::TCampos& r, const dfe::TColunasNota<M>& colunas, const QVariantMap& linha) {
+    static const M modelo{};
+    for (const auto& c : colunas) {
+        if (!c.sped) continue;
+        const QVariant v = linha.value(QLatin1String(c.coluna));
+        if (c.valor(modelo).typeId() == QMetaType::QString)
+            r.append({c.sped, v.toString().trimmed()});
+        else
+            r.append({c.sped,
+                      c.casasSped < 0 ? v.toDouble() : br::ArredondarMeioAcima(v.toDouble(), c.casasSped)});
+    }
+}
+
+// The C100 columns of an own NF-e: the header table's columns that name a staged one, and those
+// the staging works out.
 TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, const QVariant& participante) {
-    return {{"FK_PARTICIPANTES", participante},
-            {"IND_OPER", indOper},
-            {"IND_EMIT", "0"},
-            {"COD_MOD", "55"},
-            {"COD_SIT", codSitNFe(n)},
-            {"IND_PGTO", pagamentoNFe(n)},
-            {"SER", txt(n, "SERIE").left(3)},
-            {"NUM_DOC", n.value("NUMERO")},
-            {"CHV_NFE", txt(n, "CHAVE")},
-            {"DT_DOC", n.value("DATA_EMISSAO")},
-            {"DT_E_S", n.value("DATA_EMISSAO")},
-            {"VL_DOC", num(n, "TOTAL")},
-            {"VL_DESC", num(n, "DESCONTO")},
-            {"VL_MERC", num(n, "SUBTOTAL")},
-            {"IND_FRT", ModFreteNFe(n.value("XML").toString(), txt(n, "TIPO_FRETE"), num(n, "FRETE"))},
-            {"VL_SEGURO", num(n, "SEGURO")},
-            {"VL_FRETE", num(n, "FRETE")},
-            {"VL_OUT_DA", num(n, "OUTROS")},
-            {"VL_BC_ICMS", num(n, "BASEICMS")},
-            {"VL_ICMS", num(n, "TOTALICMS")},
-            {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
-            {"VL_ICMS_ST", num(n, "TOTAL_ST")},
-            {"VL_IPI", num(n, "TOTAL_IPI")},
-            {"VL_PIS", num(n, "TOTALICMSPIS")},
-            {"VL_COFINS", num(n, "TOTALICMSCOFINS")}};
+    TEstagioSped::TCampos r{
+        {"FK_PARTICIPANTES", participante},
+        {"IND_OPER", indOper},
+        {"IND_EMIT", "0"},
+        {"COD_MOD", "55"},
+        {"COD_SIT", codSitNFe(n)},
+        {"IND_PGTO", pagamentoNFe(n)},
+        {"SER", txt(n, "SERIE").left(3)},
+        {"NUM_DOC", n.value("NUMERO")},
+        {"CHV_NFE", txt(n, "CHAVE")},
+        {"DT_DOC", n.value("DATA_EMISSAO")},
+        {"DT_E_S", n.value("DATA_EMISSAO")},
+        {"IND_FRT", ModFreteNFe(n.value("XML").toString(), txt(n, "TIPO_FRETE"), num(n, "FRETE"))}};
+    camposDaTabela(r, dfe::ColunasTotaisNFe(), n);
+    return r;
 }
 
 // The columns an NF-e item stages, with the PIS and COFINS codes its direction gives: the item
@@ -514,17 +521,7 @@ TEstagioSped::TCampos camposItemNFe(const QVariantMap& i, const QString& cstPis,
                             {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") +
                                            num(i, "OUTROS") + num(i, "FRETE") + num(i, "VALOR_ICMS_ST") -
                                            num(i, "DESCONTO")}};
-    // a text member stages the column's text, a number its value
-    static const fiscal::nfe::TDetCollectionItem modelo;
-    for (const auto& c : dfe::ColunasItemNFe()) {
-        if (!c.sped) continue;
-        const QVariant v = i.value(QLatin1String(c.coluna));
-        if (c.valor(modelo).typeId() == QMetaType::QString)
-            r.append({c.sped, v.toString().trimmed()});
-        else
-            r.append({c.sped,
-                      c.casasSped < 0 ? v.toDouble() : br::ArredondarMeioAcima(v.toDouble(), c.casasSped)});
-    }
+    camposDaTabela(r, dfe::ColunasItemNFe(), i);
     return r;
 }
 
