@@ -78,8 +78,16 @@ QString TIniNFe::Texto() const {
     QString r;
     for (const TSecao& s : secoes_) {
         r += u'[' + s.nome + QStringLiteral("]\r\n");
-        for (const TEntrada& e : s.entradas)
-            r += e.chave + u'=' + e.valor + QStringLiteral("\r\n");
+        for (const TEntrada& e : s.entradas) {
+            // a value is one line: a break inside it (the additional information's) would end
+            // the key for every reader, so it goes as the note's own line-break mark, which is
+            // what the XML carries for it anyway
+            QString valor = e.valor;
+            valor.replace(QStringLiteral("\r\n"), QStringLiteral("|"))
+                .replace(u'\r', u'|')
+                .replace(u'\n', u'|');
+            r += e.chave + u'=' + valor + QStringLiteral("\r\n");
+        }
     }
     return r;
 }

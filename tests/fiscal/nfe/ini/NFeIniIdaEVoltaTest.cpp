@@ -31,4 +31,22 @@ TEST(NFeIniIdaEVolta, NotasDoEscritorVoltamComOMesmoXml) {
     }
 }
 
+// The builder puts a line break between the Simples credit's text and the rest of infCpl; the
+// XML carries it as its line-break mark "|", so the INI must keep it on its key's line.
+TEST(NFeIniIdaEVolta, QuebraDeLinhaDaInformacaoComplementarFicaNaLinhaDaChave) {
+    TNFe a;
+    qelt::test::PreencherNota(a, 55);
+    a.InfAdic.infCpl = QStringLiteral("CREDITO SN 1,25\r\nPEDIDO 7\nENTREGA");
+    const QString xml = EscreverXml(a);
+    ASSERT_TRUE(xml.contains(QStringLiteral("<infCpl>CREDITO SN 1,25|PEDIDO 7|ENTREGA</infCpl>")))
+        << xml.toStdString();
+    const QString ini = TNFeIniWriter(a).GravarIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("=CREDITO SN 1,25|PEDIDO 7|ENTREGA\r\n"))) << ini.toStdString();
+
+    TNFe b;
+    TNFeIniReader r(b);
+    ASSERT_TRUE(r.LerIni(ini));
+    EXPECT_EQ(EscreverXml(b), xml);
+}
+
 } // namespace
