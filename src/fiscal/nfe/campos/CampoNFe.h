@@ -4,9 +4,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -88,7 +92,8 @@ template <class G> struct TCampoNFe {
     TVersoesNFe versoes = {};
     std::uint8_t uso = ucTodos;
     const char* ini = nullptr; // the INI key when it is not the tag
-    // Where sub-groups split a group's rows: the rows of part 1 are written after them.
+    // Where sub-groups or the code's own rows split a group's rows (PartesNFe): the writer
+    // walks one part at a time.
     std::uint8_t parte = 0;
 
     QString Tag() const { return QString::fromLatin1(tag); }
@@ -112,6 +117,55 @@ template <class G> struct TCampoNFe {
 };
 
 template <class G> using TTabelaNFe = std::vector<TCampoNFe<G>>;
+
+// A row the writer's code writes with a value of its own (digits only, a text the layout
+// fixes, one of two rows): no walk of the writer takes it.
+inline constexpr std::uint8_t kParteCodigo = 0xFF;
+
+// Marks the split of a group whose rows sub-groups or the code's own rows stand between: the
+// rows from each tag of `inicios` on begin a new part, the rows of `doCodigo` are the code's
+// and the rows after them begin a new part too. A row added inside a part is written with it.
+// A tag the table does not have raises (every test of the group meets it).
+template <class G>
+TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_list<const char*> inicios,
+                        std::initializer_list<const char*> doCodigo = {}) {
+    const auto em = [](const char* tag, std::initializer_list<const char*> tags) {
+        for (const char* x : tags)
+            if (qstrcmp(x, tag) == 0) return true;
+        return false;
+    };
+    for (const auto& tags : {inicios, doCodigo})
+        for (const char* tag : tags)
+            if (std::none_of(t.begin(), t.end(), [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; }))
+                throw std::logic_error(std::string("marca de parte fora da tabela do grupo: ") + tag);
+    std::uint8_t parte = 0;
+    bool aposCodigo = false;
+    const char* anterior = nullptr; // rows of one tag in several versions stay together
+    for (auto& c : t) {
+        const bool mesmaTag = anterior && qstrcmp(anterior, c.tag) == 0;
+        anterior = c.tag;
+        if (em(c.tag, doCodigo)) {
+            c.parte = kParteCodigo;
+            aposCodigo = true;
+            continue;
+        }
+        if (!mesmaTag && (aposCodigo || em(c.tag, inicios))) ++parte;
+        aposCodigo = false;
+        c.parte = parte;
+    }
+    return t;
+}
+
+// The part that begins at the row of that tag; raises when the tag is not where a part
+// begins (a writer that names a row inside a part would leave the rows before it out).
+template <class G> std::uint8_t ParteNFe(const TTabelaNFe<G>& t, QStringView tag) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (QLatin1StringView(t[i].tag) != tag) continue;
+        if (t[i].parte != kParteCodigo && (i == 0 || t[i - 1].parte != t[i].parte)) return t[i].parte;
+        break;
+    }
+    throw std::logic_error("nenhuma parte do grupo começa em " + tag.toString().toStdString());
+}
 
 // Lists of rows or fields laid end to end, in the order given: a group made of parts.
 template <class L> L JuntarListas(std::initializer_list<L> partes) {
@@ -172,22 +226,21 @@ void LerCampos(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& tabela, G&
         if ((c.uso & ucLeitura) && (versao == 0 || c.versoes.Contem(versao))) LerCampo(leitura, c, g);
 }
 
-// Whether a number the writer takes, from the row of tag `de` through the row of tag `ate`
-// (the whole table when both are empty), is not zero: these groups are written only then,
-// and a text alone does not fill them.
+// Whether a number the writer's walk takes in that part (every part when none) is not zero:
+// these groups are written only then, and a text alone does not fill them.
 template <class G>
-bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
-    bool dentro = de.isEmpty();
+bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, std::optional<std::uint8_t> parte = {}) {
     for (const auto& c : tabela) {
-        dentro = dentro || QLatin1StringView(c.tag) == de;
-        if (dentro && (c.uso & ucEscrita)) {
-            const QVariant v = c.Valor(g);
-            const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-            if (numero && v.toDouble() != 0) return true;
-        }
-        if (!ate.isEmpty() && QLatin1StringView(c.tag) == ate) break;
+        if (!(c.uso & ucEscrita) || (parte ? c.parte != *parte : c.parte == kParteCodigo)) continue;
+        const QVariant v = c.Valor(g);
+        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+        if (numero && v.toDouble() != 0) return true;
     }
     return false;
+}
+
+template <class G> bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, QStringView inicio) {
+    return AlgumValorNFe(tabela, g, std::optional<std::uint8_t>(ParteNFe(tabela, inicio)));
 }
 
 } // namespace qelt::fiscal::nfe

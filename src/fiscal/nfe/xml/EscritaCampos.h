@@ -39,12 +39,19 @@ template <class G>
 void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
                        QStringView de = {}, QStringView ate = {});
 
-// Every row of that part the writer takes in the version.
+// Every row of that part (PartesNFe) the writer takes in the version.
 template <class G>
 void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
                       std::uint8_t parte) {
     for (const auto& c : tabela)
         if (c.parte == parte && c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
+}
+
+// The part that begins at the row of that tag.
+template <class G>
+void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                      QStringView inicio) {
+    EscreverParteNFe(gerador, versao, tabela, g, ParteNFe(tabela, inicio));
 }
 
 template <class G>
@@ -56,7 +63,7 @@ void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& ta
         const bool tagFim = !ate.isEmpty() && QLatin1StringView(c.tag) == ate;
         if (noFim && !tagFim) break;
         if (!dentro && QLatin1StringView(c.tag) == de) dentro = true;
-        if (!dentro) continue;
+        if (!dentro || (de.isEmpty() && ate.isEmpty() && c.parte == kParteCodigo)) continue;
         if (c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
         noFim = noFim || tagFim;
     }
