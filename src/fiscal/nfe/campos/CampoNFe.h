@@ -67,6 +67,11 @@ enum TUsoCampoNFe : std::uint8_t {
     ucTodos = ucEscrita | ucLeitura | ucIni
 };
 
+// A row the writer's code writes with a value it computes (digits only, a key, a city
+// resolved, one of two rows): the table gives its id, sizes and description, the reader and
+// the INI its member.
+inline constexpr std::uint8_t ucCalculado = ucLeitura | ucIni;
+
 // The layout versions a row belongs to: from `desde` up to, not including, `ate`.
 struct TVersoesNFe {
     double desde = 0;
@@ -118,39 +123,34 @@ template <class G> struct TCampoNFe {
 
 template <class G> using TTabelaNFe = std::vector<TCampoNFe<G>>;
 
-// A row the writer's code writes with a value of its own (digits only, a text the layout
-// fixes, one of two rows): no walk of the writer takes it.
-inline constexpr std::uint8_t kParteCodigo = 0xFF;
-
-// Marks the split of a group whose rows sub-groups or the code's own rows stand between: the
-// rows from each tag of `inicios` on begin a new part, the rows of `doCodigo` are the code's
-// and the rows after them begin a new part too. A row added inside a part is written with it.
-// A tag the table does not have raises (every test of the group meets it).
-template <class G>
-TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_list<const char*> inicios,
-                        std::initializer_list<const char*> doCodigo = {}) {
-    const auto em = [](const char* tag, std::initializer_list<const char*> tags) {
-        for (const char* x : tags)
+// Marks the split of a group whose rows sub-groups stand between: the rows from each tag of
+// `inicios` on begin a new part, and so do the rows after one the XML has but the writer's
+// walk does not take (ucCalculado: the code writes it with a value of its own). A row added
+// inside a part is written with it. A tag the table does not have raises (every test of the
+// group meets it).
+template <class G> TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_list<const char*> inicios) {
+    const auto marcada = [&inicios](const char* tag) {
+        for (const char* x : inicios)
             if (qstrcmp(x, tag) == 0) return true;
         return false;
     };
-    for (const auto& tags : {inicios, doCodigo})
-        for (const char* tag : tags)
-            if (std::none_of(t.begin(), t.end(), [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; }))
-                throw std::logic_error(std::string("marca de parte fora da tabela do grupo: ") + tag);
+    for (const char* tag : inicios)
+        if (std::none_of(t.begin(), t.end(), [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; }))
+            throw std::logic_error(std::string("marca de parte fora da tabela do grupo: ") + tag);
     std::uint8_t parte = 0;
-    bool aposCodigo = false;
-    const char* anterior = nullptr; // rows of one tag in several versions stay together
+    bool aposForaDaEscrita = false; // after a row the code writes
+    const char* anterior = nullptr; // the walk's rows of one tag in several versions stay together
     for (auto& c : t) {
-        const bool mesmaTag = anterior && qstrcmp(anterior, c.tag) == 0;
-        anterior = c.tag;
-        if (em(c.tag, doCodigo)) {
-            c.parte = kParteCodigo;
-            aposCodigo = true;
+        if (!(c.uso & ucEscrita)) {
+            aposForaDaEscrita = aposForaDaEscrita || (c.uso & ucLeitura);
+            anterior = nullptr;
+            c.parte = parte;
             continue;
         }
-        if (!mesmaTag && (aposCodigo || em(c.tag, inicios))) ++parte;
-        aposCodigo = false;
+        const bool mesmaTag = anterior && qstrcmp(anterior, c.tag) == 0;
+        if (!mesmaTag && (aposForaDaEscrita || marcada(c.tag))) ++parte;
+        aposForaDaEscrita = false;
+        anterior = c.tag;
         c.parte = parte;
     }
     return t;
@@ -160,8 +160,12 @@ TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_list<const char*> inic
 // begins (a writer that names a row inside a part would leave the rows before it out).
 template <class G> std::uint8_t ParteNFe(const TTabelaNFe<G>& t, QStringView tag) {
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (QLatin1StringView(t[i].tag) != tag) continue;
-        if (t[i].parte != kParteCodigo && (i == 0 || t[i - 1].parte != t[i].parte)) return t[i].parte;
+        if (QLatin1StringView(t[i].tag) != tag || !(t[i].uso & ucEscrita)) continue;
+        // the first of its part the walk takes: rows it does not take may stand before it
+        std::size_t j = i;
+        while (j > 0 && t[j - 1].parte == t[i].parte && !(t[j - 1].uso & ucEscrita))
+            --j;
+        if (j == 0 || t[j - 1].parte != t[i].parte) return t[i].parte;
         break;
     }
     throw std::logic_error("nenhuma parte do grupo começa em " + tag.toString().toStdString());
@@ -231,7 +235,7 @@ void LerCampos(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& tabela, G&
 template <class G>
 bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, std::optional<std::uint8_t> parte = {}) {
     for (const auto& c : tabela) {
-        if (!(c.uso & ucEscrita) || (parte ? c.parte != *parte : c.parte == kParteCodigo)) continue;
+        if (!(c.uso & ucEscrita) || (parte && c.parte != *parte)) continue;
         const QVariant v = c.Valor(g);
         const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
         if (numero && v.toDouble() != 0) return true;

@@ -26,25 +26,34 @@ const TTabelaNFe<TProd>& CamposProd() {
     static const TTabelaNFe<G> t = PartesNFe<G>(
         {
             {tcStr, "I02", "cProd", 1, 60, 1, &G::cProd, "Código do produto ou serviço"},
-            {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item"},
+            {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item", {}, ucCalculado},
             {tcStr, "I03a", "cBarra", 3, 30, 0, &G::cBarra, "Código de barras diferente do padrão GTIN"},
-            {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço"},
+            {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço", {}, ucCalculado},
             {tcStr, "I05", "NCM", 2, 8, 0, &G::NCM, "Código NCM", Antes(2.00)},
             {tcStr, "I05", "NCM", 2, 8, 1, &G::NCM, "Código NCM", Desde(2.00)},
-            {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00)},
+            {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00), ucCalculado},
             {tcStr, "I05d", "indEscala", 1, 1, 0, Codigo(&G::indEscala, IndEscalaToStr, StrToIndEscala),
              "Indicador de Produção em escala relevante", Desde(4.00)},
             {tcStr, "I05e", "CNPJFab", 14, 14, 0, &G::CNPJFab, "CNPJ do Fabricante da Mercadoria",
              Desde(4.00)},
             {tcStr, "I05f", "cBenef", 8, 10, 0, &G::cBenef, "Código de Benefício Fiscal na UF", Desde(4.00)},
-            {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00)},
+            {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00), ucCalculado},
             {tcStr, "I06", "EXTIPI", 2, 3, 0, &G::EXTIPI, "Código EX TIPI"},
-            {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP"},
+            {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP", {}, ucCalculado},
             {tcStr, "I09", "uCom", 1, 6, 1, &G::uCom, "Unidade Comercial"},
             {tcDe4, "I10", "qCom", 0, 15, 1, &G::qCom, "Quantidade Comercial"},
             {tcUnitarioNFe, "I10a", "vUnCom", 0, 21, 1, &G::vUnCom, "Valor Unitário de Comercialização"},
             {tcDe2, "I11", "vProd", 0, 15, 1, &G::vProd, "Valor Total Bruto dos Produtos ou Serviços"},
-            {tcStr, "I12", "cEANTrib", 0, 14, 1, &G::cEANTrib, "Código de Barra do Item Tributação"},
+            {tcStr,
+             "I12",
+             "cEANTrib",
+             0,
+             14,
+             1,
+             &G::cEANTrib,
+             "Código de Barra do Item Tributação",
+             {},
+             ucCalculado},
             {tcStr, "I12a", "cBarraTrib", 3, 30, 0, &G::cBarraTrib,
              "Código de barras da unidade tributável diferente do padrão GTIN"},
             {tcStr, "I13", "uTrib", 1, 6, 1, &G::uTrib, "Unidade Tributável"},
@@ -57,11 +66,11 @@ const TTabelaNFe<TProd>& CamposProd() {
             {tcStr, "I17b", "indTot", 1, 1, 1, Codigo(&G::IndTot, IndTotToStr, StrToIndTot),
              "Indica se valor do Item (vProd) entra no valor total da NF-e", Desde(2.00), ucEscrita | ucIni},
             {tcStr, "I60", "xPed", 1, 15, 0, &G::xPed, "Número do Pedido de Compra"},
-            {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra"},
+            {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra", {}, ucCalculado},
             {tcStr, "I70", "nFCI", 36, 36, 0, &G::nFCI, "Número de controle da FCI"},
             {tcStr, "L109", "nRECOPI", 20, 20, 0, &G::nRECOPI, "Número do RECOPI"},
         },
-        {"cBenef", "xPed", "nRECOPI"}, {"cEAN", "xProd", "CEST", "CFOP", "cEANTrib", "nItemPed"});
+        {"cBenef", "xPed", "nRECOPI"});
     return t;
 }
 
@@ -99,7 +108,7 @@ const TTabelaNFe<TDICollectionItem>& CamposDI() {
              Codigo(&G::tpViaTransp, TpViaTranspToStr, StrToTpViaTransp), "Via de transporte internacional",
              Desde(3.00), ucEscrita | ucIni},
             // required by sea; the writer says so
-            {tcDe2, "I23b", "vAFRMM", 0, 15, 0, &G::vAFRMM, "Valor da AFRMM", Desde(3.00)},
+            {tcDe2, "I23b", "vAFRMM", 0, 15, 0, &G::vAFRMM, "Valor da AFRMM", Desde(3.00), ucCalculado},
             {tcStr, "I23c", "tpIntermedio", 1, 1, 1,
              Codigo(&G::tpIntermedio, TpIntermedioToStr, StrToTpIntermedio),
              "Forma de importação quanto a intermediação", Desde(3.00), ucEscrita | ucIni},
@@ -108,7 +117,7 @@ const TTabelaNFe<TDICollectionItem>& CamposDI() {
             {tcStr, "I23e", "UFTerceiro", 2, 2, 0, &G::UFTerceiro, "Sigla da UF", Desde(3.00)},
             {tcStr, "I24", "cExportador", 1, 60, 1, &G::cExportador, "Código do exportador"},
         },
-        {"dDesemb", "cExportador"}, {"vAFRMM", "CNPJ"});
+        {"dDesemb", "UFTerceiro", "cExportador"});
     return t;
 }
 
@@ -147,10 +156,19 @@ const TTabelaNFe<TdetExportCollectionItem>& CamposExportInd() {
     static const TTabelaNFe<G> t = PartesNFe<G>(
         {
             {tcStr, "I53", "nRE", 0, 12, 1, &G::nRE, "Número do Registro de Exportação"},
-            {tcEsp, "I54", "chNFe", 44, 44, 1, &G::chNFe, "Chave de acesso das NF-e referenciadas"},
+            {tcEsp,
+             "I54",
+             "chNFe",
+             44,
+             44,
+             1,
+             &G::chNFe,
+             "Chave de acesso das NF-e referenciadas",
+             {},
+             ucCalculado},
             {tcDe4, "I55", "qExport", 0, 15, 1, &G::qExport, "Quantidade do item efetivamente exportado"},
         },
-        {}, {"chNFe"});
+        {});
     return t;
 }
 

@@ -153,13 +153,13 @@ const TTabelaNFe<TgIBSCBSCredPres>& CamposCredPres() {
     static const TTabelaNFe<G> t = PartesNFe<G>(
         {
             {tcInt, "UB122", "cCredPres", 2, 2, 1, &G::cCredPres, "Código do crédito presumido",
-             kVersoesReforma, ucEscrita | ucIni},
+             kVersoesReforma, ucIni},
             {tcDe4, "UB", "pCredPres", 1, 8, 1, &G::pCredPres, "Percentual do crédito presumido"},
             {tcDe2, "UB", "vCredPres", 1, 15, 1, &G::vCredPres, "Valor do crédito presumido"},
             {tcDe2, "UB", "vCredPresCondSus", 1, 15, 1, &G::vCredPresCondSus,
              "Valor do crédito presumido em condição suspensiva"},
         },
-        {"vCredPres", "vCredPresCondSus"}, {"cCredPres"});
+        {"pCredPres", "vCredPres", "vCredPresCondSus"});
     return t;
 }
 
@@ -244,7 +244,7 @@ const TTabelaNFe<TgIBSCBSMono>& CamposMono() {
             {tcDe2, "UB106", "vTotCBSMonoItem", 1, 15, 1, &G::vTotCBSMono, "Total da CBS monofásica do item",
              kVersoesReforma, ucTodos, "vTotCBSMono"},
         },
-        {"qBCMonoReten", "qBCMonoRet", "pCredPresIBS", "pDifIBS", "vTotIBSMonoItem"});
+        {"qBCMonoReten", "qBCMonoRet", "pDifIBS", "vTotIBSMonoItem"});
     return t;
 }
 
