@@ -1,13 +1,15 @@
 // Every entry of the purchase's tax and total tables lands in its column: a note's item given a
-// value of its own in each member is staged (both finishes) and imported in a batch, and each
-// column read back by SQL must hold its member's value.
+// value of its own in each member is staged (both finishes), finished into a purchase and
+// imported in a batch, and each column read back by SQL must hold its member's value.
 #include "purchases/ColunasImpostoCompra.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "purchases/CompraXml.h"
 #include "purchases/ImportaLote.h"
 #include "purchases/ImportacaoXml.h"
+#include "purchases/VinculoXml.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +106,35 @@ TEST_F(ColunasImpostoCompraTest, EachStagedColumnHoldsItsMembersValueInEitherFin
                 TotalEsperado(i))
                 << totais[i].staging;
     }
+}
+
+TEST_F(ColunasImpostoCompraTest, EachColumnOfAFinishedStagedPurchaseHoldsItsMembersValue) {
+    // a raw material keeps its ICMS credit, so the own ICMS stays as the note gives it
+    Exec("UPDATE PRODUTO SET TIPO = '01-MATERIA-PRIMA' WHERE CODIGO = 1");
+    Exec("UPDATE EMPRESA SET ALIQ_ICMS = 18, ALIQ_ICMS_EXTERNO = 12"); // the shop's defaults a link
+                                                                       // classifies by
+    purchases::TServicoXml s(sessao);
+    s.Importa(componente_.NotasFiscais());
+    auto itens = s.Itens();
+    purchases::TServicoVinculoXml(s).Vincula(itens[0], 1, 1, 4.00);
+    const int id = purchases::TServicoCompraXml(s).Finaliza();
+    const auto& tabela = ColunasImpostoCompra();
+    for (std::size_t i = 0; i < tabela.size(); ++i)
+        if (tabela[i].NaStaging(TVarianteXml::Compra) && tabela[i].compra)
+            EXPECT_DOUBLE_EQ(Sql(QStringLiteral("SELECT %1 FROM COMPRA_ITENS WHERE FK_COMPRA = :C")
+                                     .arg(QLatin1String(tabela[i].compra)),
+                                 {{"C", id}})
+                                 .toDouble(),
+                             esperado_[i])
+                << tabela[i].compra;
+    const auto& totais = ColunasTotalCompra();
+    for (std::size_t i = 0; i < totais.size(); ++i)
+        EXPECT_DOUBLE_EQ(
+            Sql(QStringLiteral("SELECT %1 FROM COMPRA WHERE ID = :C").arg(QLatin1String(totais[i].compra)),
+                {{"C", id}})
+                .toDouble(),
+            TotalEsperado(i))
+            << totais[i].compra;
 }
 
 TEST_F(ColunasImpostoCompraTest, EachColumnOfABatchImportedPurchaseHoldsItsMembersValue) {

@@ -64,13 +64,12 @@ enum TUsoCampoNFe : std::uint8_t {
     ucLeitura = 2,
     ucIni = 4,
     ucXml = ucEscrita | ucLeitura,
-    ucTodos = ucEscrita | ucLeitura | ucIni
+    ucTodos = ucEscrita | ucLeitura | ucIni,
+    // a row the writer's code writes with a value it computes (digits only, a key, a city
+    // resolved, one of two rows): the table gives its id, sizes and description, the reader
+    // and the INI its member
+    ucCalculado = ucLeitura | ucIni
 };
-
-// A row the writer's code writes with a value it computes (digits only, a key, a city
-// resolved, one of two rows): the table gives its id, sizes and description, the reader and
-// the INI its member.
-inline constexpr std::uint8_t ucCalculado = ucLeitura | ucIni;
 
 // The layout versions a row belongs to: from `desde` up to, not including, `ate`.
 struct TVersoesNFe {
