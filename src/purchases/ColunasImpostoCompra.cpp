@@ -1,5 +1,8 @@
 #include "purchases/ColunasImpostoCompra.h"
 
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
+
 namespace qelt::purchases {
 
 using fiscal::nfe::TCOFINS;
@@ -48,6 +51,17 @@ const std::vector<TColunaImpostoCompra>& ColunasImpostoCompra() {
         {"BASE_COFINS", "BASE_COF", &TCOFINS::vBC},
         {"ALIQ_COFINS", "ALIQ_COF", &TCOFINS::pCOFINS},
         {"VL_COFINS", "VL_COF", &TCOFINS::vCOFINS},
+    };
+    return t;
+}
+
+const std::vector<TColunaSituacaoCompra>& ColunasSituacaoCompra() {
+    static const std::vector<TColunaSituacaoCompra> t{
+        {"CST_IPI", "CST_IPI",
+         [](const fiscal::nfe::TImposto& i) { return fiscal::nfe::CSTIPIToStr(i.IPI.CST); }},
+        {"CST_PIS", "CST_PIS", [](const fiscal::nfe::TImposto& i) { return fiscal::CSTPISToStr(i.PIS.CST); }},
+        {"CST_COFINS", "CST_COF",
+         [](const fiscal::nfe::TImposto& i) { return fiscal::CSTCOFINSToStr(i.COFINS.CST); }},
     };
     return t;
 }

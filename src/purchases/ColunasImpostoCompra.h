@@ -34,6 +34,17 @@ struct TColunaImpostoCompra {
 
 const std::vector<TColunaImpostoCompra>& ColunasImpostoCompra();
 
+// The situation codes of the taxes whose code the purchase keeps as the note gives it (the
+// ICMS's is decided by the entry's rules): the staging's column, the purchase's, and the
+// code's text in the layout.
+struct TColunaSituacaoCompra {
+    const char* staging;
+    const char* compra;
+    QString (*texto)(const fiscal::nfe::TImposto& imp);
+};
+
+const std::vector<TColunaSituacaoCompra>& ColunasSituacaoCompra();
+
 // The header's totals: XML_MASTER's column, COMPRA's, and the note's total.
 struct TColunaTotalCompra {
     const char* staging;

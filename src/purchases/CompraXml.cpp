@@ -28,18 +28,25 @@ const std::pair<const char*, const char*> kCabecalhoCompra[] = {{"DATA_EMISSAO_N
                                                                 {"XML", "XML"},
                                                                 {"DEST_ACEITO_POR", "DEST_ACEITO_POR"}};
 
-// Staged item column -> purchase item column, besides the taxes (ColunasImpostoCompra).
-const std::pair<const char*, const char*> kItemCompra[] = {
-    {"ID_PRODUTO_LOC", "FK_PRODUTO"}, {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
-    {"CST_ICMS", "CST_ICM"},          {"CST_PIS", "CST_PIS"},
-    {"CST_COFINS", "CST_COF"},        {"CST_IPI", "CST_IPI"},
-    {"PRECO_S", "VL_UNITARIO"},       {"QTD_TOTAL", "QTD"},
-    {"QTD_TOTAL", "E_MEDIO"},         {"FRETE", "FRETE1"},
-    {"DESPESAS", "DESPESA"},          {"SEGURO", "SEGURO"},
-    {"DESCONTO", "DESCONTO"},         {"PR_VENDA", "PR_VENDA"},
-    {"PR_ANTERIOR", "PR_ANTERIOR"},   {"PR_MARGEM", "PR_MARGEM"},
-    {"PR_SUGESTAO", "PR_SUGESTAO"},   {"PR_VENDA_ANTERIOR", "PR_VENDA_ANTERIOR"},
-    {"PR_CUSTO2", "PR_CUSTO2"},       {"PERC_CUSTO", "PERC_CUSTO"}};
+// Staged item column -> purchase item column, besides the taxes (ColunasImpostoCompra,
+// ColunasSituacaoCompra).
+const std::pair<const char*, const char*> kItemCompra[] = {{"ID_PRODUTO_LOC", "FK_PRODUTO"},
+                                                           {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
+                                                           {"CST_ICMS", "CST_ICM"},
+                                                           {"PRECO_S", "VL_UNITARIO"},
+                                                           {"QTD_TOTAL", "QTD"},
+                                                           {"QTD_TOTAL", "E_MEDIO"},
+                                                           {"FRETE", "FRETE1"},
+                                                           {"DESPESAS", "DESPESA"},
+                                                           {"SEGURO", "SEGURO"},
+                                                           {"DESCONTO", "DESCONTO"},
+                                                           {"PR_VENDA", "PR_VENDA"},
+                                                           {"PR_ANTERIOR", "PR_ANTERIOR"},
+                                                           {"PR_MARGEM", "PR_MARGEM"},
+                                                           {"PR_SUGESTAO", "PR_SUGESTAO"},
+                                                           {"PR_VENDA_ANTERIOR", "PR_VENDA_ANTERIOR"},
+                                                           {"PR_CUSTO2", "PR_CUSTO2"},
+                                                           {"PERC_CUSTO", "PERC_CUSTO"}};
 
 // The entry CFOP chosen before wins: the operator's in the staging, then the supplier link's.
 QString cfopEscolhido(data::TConnection& conn, int empresa, int fornecedor, const TRegistro& s) {
@@ -144,6 +151,8 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         QVariantMap v;
         for (const auto& [origem, destino] : kItemCompra)
             v.insert(QLatin1String(destino), s.V(QLatin1String(origem)));
+        for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+            v.insert(QLatin1String(c.compra), s.V(QLatin1String(c.staging)));
         for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
             if (c.staging && c.compra) v.insert(QLatin1String(c.compra), s.V(QLatin1String(c.staging)));
         v.insert(QStringLiteral("ITEM"), ++numero);

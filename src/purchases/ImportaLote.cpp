@@ -375,12 +375,11 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"BLOQUEADO", QStringLiteral("S")},
                              {"CST_ICM", cst},
                              {"CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN)},
-                             {"CST_IPI", fiscal::nfe::CSTIPIToStr(imp.IPI.CST)},
-                             {"CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST)},
-                             {"CST_COF", fiscal::CSTCOFINSToStr(imp.COFINS.CST)},
                              {"CFOP", CfopEntrada(op)},
                              {"SITUACAO", QStringLiteral("F")},
                              {"GERA_ES", QStringLiteral("N")}};
+        for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+            itens.last().insert(QLatin1String(c.compra), c.texto(imp));
         for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
             if (c.compra) itens.last().insert(QLatin1String(c.compra), c.Valor(imp));
         semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao,

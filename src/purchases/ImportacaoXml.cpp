@@ -326,9 +326,8 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     }
     if (!nfe && cst == QLatin1String("00") && icms.vICMS == 0) item.Set("CST_ICMS", "041");
     const auto& imp = det.Imposto;
-    item.Set("CST_IPI", fiscal::nfe::CSTIPIToStr(imp.IPI.CST));
-    item.Set("CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST));
-    item.Set("CST_COFINS", fiscal::CSTCOFINSToStr(imp.COFINS.CST));
+    for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+        item.Set(QLatin1String(c.staging), c.texto(imp));
     for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
         if (c.NaStaging(variante_)) item.Set(QLatin1String(c.staging), c.Valor(imp));
     AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));

@@ -49,11 +49,21 @@ std::vector<double> Preencher(fiscal::nfe::TNFe& nfe) {
             },
             c.membro);
     imp.IPI.CST = fiscal::nfe::ipi50;
+    imp.PIS.CST = fiscal::pis99;
+    imp.COFINS.CST = fiscal::cof98;
     auto& t = nfe.Total.ICMSTot;
     valor = 100;
     for (const auto& c : ColunasTotalCompra())
         t.*c.membro = valor += 10.5;
     return esperado;
+}
+
+// The situation codes Preencher gives, as the layout writes them, by the staging's column.
+QString SituacaoEsperada(const purchases::TColunaSituacaoCompra& c) {
+    const QString coluna = QLatin1String(c.staging);
+    return coluna == u"CST_IPI"   ? QStringLiteral("50")
+           : coluna == u"CST_PIS" ? QStringLiteral("99")
+                                  : QStringLiteral("98");
 }
 
 // The totals' values as Preencher gives them: 110.5, 121...
@@ -98,6 +108,11 @@ TEST_F(ColunasImpostoCompraTest, EachStagedColumnHoldsItsMembersValueInEitherFin
             else
                 EXPECT_DOUBLE_EQ(lido.toDouble(), 0) << c.staging << " kept by the other finish";
         }
+        for (const auto& c : purchases::ColunasSituacaoCompra())
+            EXPECT_EQ(
+                Sql(QStringLiteral("SELECT %1 FROM XML_DETAIL").arg(QLatin1String(c.staging))).toString(),
+                SituacaoEsperada(c))
+                << c.staging;
         const auto& totais = ColunasTotalCompra();
         for (std::size_t i = 0; i < totais.size(); ++i)
             EXPECT_DOUBLE_EQ(
@@ -127,6 +142,14 @@ TEST_F(ColunasImpostoCompraTest, EachColumnOfAFinishedStagedPurchaseHoldsItsMemb
                                  .toDouble(),
                              esperado_[i])
                 << tabela[i].compra;
+    for (const auto& c : purchases::ColunasSituacaoCompra())
+        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM COMPRA_ITENS WHERE FK_COMPRA = :C")
+                          .arg(QLatin1String(c.compra)),
+                      {{"C", id}})
+                      .toString()
+                      .trimmed(),
+                  SituacaoEsperada(c))
+            << c.compra;
     const auto& totais = ColunasTotalCompra();
     for (std::size_t i = 0; i < totais.size(); ++i)
         EXPECT_DOUBLE_EQ(
@@ -164,6 +187,12 @@ TEST_F(ColunasImpostoCompraTest, EachColumnOfABatchImportedPurchaseHoldsItsMembe
                     .toDouble(),
                 esperado_[i])
                 << tabela[i].compra;
+    for (const auto& c : purchases::ColunasSituacaoCompra())
+        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM COMPRA_ITENS").arg(QLatin1String(c.compra)))
+                      .toString()
+                      .trimmed(),
+                  SituacaoEsperada(c))
+            << c.compra;
     const auto& totais = ColunasTotalCompra();
     for (std::size_t i = 0; i < totais.size(); ++i)
         EXPECT_DOUBLE_EQ(
