@@ -4,6 +4,7 @@
 // ucEscrita, or the code's own row); any other row left out fails, naming its table and tag,
 // and so does a table of CamposNFe.h with no case here.
 #include "NotaTeste.h"
+#include "fiscal/nfe/campos/CamposICMS.h"
 #include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "support/Paths.h"
@@ -440,6 +441,63 @@ std::vector<TCaso> Casos() {
     };
 }
 
+// A number row set to one: what opens an optional block or a row written only with another.
+void Um(const TCampoNFe<TICMS>& c, TICMS& icms) {
+    if (const auto* d = std::get_if<double TICMS::*>(&c.membro)) icms.** d = 1;
+    if (const auto* i = std::get_if<int TICMS::*>(&c.membro)) icms.** i = 1;
+}
+
+// Each form of the ICMS group, under its first situation: every row the writer takes, its
+// block (and the substitution an FCP belongs to) opened where optional and the row it goes
+// with given a value; the situation's own code is the form's and is looked for as it stands.
+TCaso CasoICMS() {
+    return {"FormasICMS", [] {
+                QStringList faltando;
+                for (const TFormaICMS& forma : FormasICMS())
+                    for (const TCampoICMS& linha : forma.campos) {
+                        if (!Escrita(linha.campo, 4.00)) continue;
+                        TNFe nota;
+                        qelt::test::PreencherNota(nota, 55);
+                        TICMS& icms = nota.Det[0].Imposto.ICMS;
+                        icms = {};
+                        QString situacao;
+                        if (!forma.CST.empty()) {
+                            icms.CST = forma.CST.front();
+                            situacao = QStringLiteral("CST ") + CSTICMSToStr(icms.CST);
+                        } else {
+                            nota.Emit.CRT = crtSimplesNacional;
+                            icms.CSOSN = forma.CSOSN.front();
+                            situacao = QStringLiteral("CSOSN ") + CSOSNIcmsToStr(icms.CSOSN);
+                        }
+                        // an FCP goes with the substitution it belongs to
+                        const TBlocoICMS dono = linha.bloco == biFcpSt      ? biSt
+                                                : linha.bloco == biFcpStRet ? biRetido
+                                                                            : linha.bloco;
+                        for (const TCampoICMS& outra : forma.campos)
+                            if ((outra.bloco == linha.bloco || outra.bloco == dono) && outra.abre)
+                                Um(outra.campo, icms);
+                        if (linha.quando) Um(CampoNFe(CamposICMS(), QString::fromLatin1(linha.quando)), icms);
+                        const QString tag = QRegularExpression::escape(linha.campo.Tag());
+                        const QRegularExpression padrao(linha.bloco == biSituacao
+                                                            ? QStringLiteral("<%1>[^<]*</%1>").arg(tag)
+                                                            : DarValor(linha.campo, icms));
+                        TNFeW w(nota);
+                        try {
+                            w.GerarXml();
+                        } catch (const std::exception& e) {
+                            faltando << situacao + u' ' + linha.campo.Tag() + QStringLiteral(" (") +
+                                            QString::fromUtf8(e.what()) + u')';
+                            continue;
+                        }
+                        const QString& xml = w.Gerador.ArquivoFormatoXML;
+                        if (!padrao.match(xml).hasMatch())
+                            faltando << situacao + u' ' + linha.campo.Tag() +
+                                            Encontrados(xml, linha.campo.Tag());
+                    }
+                return faltando;
+            }};
+}
+
 // The tables the note's writer does not write: the authorisation's protocol is the
 // authority's, kept as it came.
 const QSet<QString> kForaDoEscritor{QStringLiteral("CamposProtNFe")};
@@ -447,7 +505,8 @@ const QSet<QString> kForaDoEscritor{QStringLiteral("CamposProtNFe")};
 } // namespace
 
 TEST(LinhasEscritas, EveryRowOfEveryTableIsWrittenOrMarkedAsNotWritten) {
-    const std::vector<TCaso> casos = Casos();
+    std::vector<TCaso> casos = Casos();
+    casos.push_back(CasoICMS());
     for (const TCaso& caso : casos) {
         const QStringList faltando = caso.faltando();
         EXPECT_TRUE(faltando.isEmpty())
