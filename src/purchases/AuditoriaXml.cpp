@@ -2,6 +2,7 @@
 
 #include "fiscal/nfe/NotaFiscal.h"
 #include "platform/data/Query.h"
+#include "purchases/ColunasImpostoCompra.h"
 #include "purchases/Tabelas.h"
 
 namespace qelt::purchases {
@@ -48,7 +49,7 @@ int TStagingAuditor::InsereNota(const fiscal::nfe::NotaFiscal& nota) {
                     {"FK_USUARIO", s.Usuario},
                     {"ORIGEM", "A"},
                     {"ID_FORNECEDOR", fornecedor},
-                    {"DATA_ENTRADA", QDate::currentDate()},
+                    {"DATA_ENTRADA", s.Hoje()},
                     {"DATA_EMISSAO_NF", nfe.Ide.dEmi.date()},
                     {"NOTA_FISCAL", QString::number(nfe.Ide.nNF)},
                     {"MODELO", QString::number(nfe.Ide.modelo)},
@@ -58,14 +59,8 @@ int TStagingAuditor::InsereNota(const fiscal::nfe::NotaFiscal& nota) {
                     {"BASE_PIS", 0},
                     {"BASE_COFINS", 0},
                     {"BASE_IPI", 0}};
-    const std::pair<const char*, double> totais[] = {
-        {"SUB_TOTAL", t.vProd},        {"FRETE", t.vFrete},     {"SEGURO", t.vSeg},
-        {"OUTRAS_DESPESAS", t.vOutro}, {"DESCONTO", t.vDesc},   {"TOTAL", t.vNF},
-        {"BASE_ICMS", t.vBC},          {"TOTAL_ICMS", t.vICMS}, {"BASE_ST", t.vBCST},
-        {"TOTAL_ST", t.vST},           {"TOTAL_IPI", t.vIPI},   {"TOTAL_PIS", t.vPIS},
-        {"TOTAL_COFINS", t.vCOFINS},   {"BASE_FCP", t.vFCP}};
-    for (const auto& [coluna, valor] : totais)
-        cab.insert(QLatin1String(coluna), valor);
+    for (const TColunaTotalCompra& c : ColunasTotalCompra())
+        cab.insert(QLatin1String(c.staging), t.*c.membro);
     const int codigo = insereAbaixoDeZero(conn, [&](int chave) {
         cab.insert(QStringLiteral("CODIGO"), chave);
         InsereLinha(conn, QStringLiteral("XML_MASTER"), cab);

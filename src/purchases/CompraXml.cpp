@@ -3,6 +3,7 @@
 #include "finance/Titulos.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "purchases/ColunasImpostoCompra.h"
 #include "purchases/EntradaFiscal.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
@@ -13,59 +14,28 @@ namespace qelt::purchases {
 
 namespace {
 
-// Staged header column -> purchase column.
+// Staged header column -> purchase column, besides the note's totals (ColunasTotalCompra): the
+// bases the staging sums from its items.
 const std::pair<const char*, const char*> kCabecalhoCompra[] = {{"DATA_EMISSAO_NF", "DTEMISSAO"},
                                                                 {"ID_FORNECEDOR", "FORNECEDOR"},
                                                                 {"MODELO", "MODELO"},
                                                                 {"SERIE", "SERIE"},
                                                                 {"CHAVE", "CHAVE"},
                                                                 {"NOTA_FISCAL", "NR_NOTA"},
-                                                                {"SUB_TOTAL", "SUBTOTAL"},
-                                                                {"FRETE", "FRETE"},
-                                                                {"OUTRAS_DESPESAS", "DESPESAS"},
-                                                                {"SEGURO", "SEGURO"},
-                                                                {"DESCONTO", "DESCONTO"},
-                                                                {"TOTAL", "TOTAL"},
                                                                 {"BASE_IPI", "BASE_IPI"},
-                                                                {"BASE_ICMS", "BASE_ICM"},
-                                                                {"BASE_ST", "BASE_ST"},
                                                                 {"BASE_PIS", "BASE_PIS"},
                                                                 {"BASE_COFINS", "BASE_COF"},
-                                                                {"BASE_FCP", "BASE_FCP"},
-                                                                {"TOTAL_IPI", "TOTAL_IPI"},
-                                                                {"TOTAL_ICMS", "TOTAL_ICM"},
-                                                                {"TOTAL_ST", "TOTAL_ST"},
-                                                                {"TOTAL_PIS", "TOTAL_PIS"},
-                                                                {"TOTAL_COFINS", "TOTAL_COF"},
                                                                 {"XML", "XML"},
                                                                 {"DEST_ACEITO_POR", "DEST_ACEITO_POR"}};
 
-// Staged item column -> purchase item column.
+// Staged item column -> purchase item column, besides the taxes (ColunasImpostoCompra,
+// ColunasSituacaoCompra).
 const std::pair<const char*, const char*> kItemCompra[] = {{"ID_PRODUTO_LOC", "FK_PRODUTO"},
                                                            {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
                                                            {"CST_ICMS", "CST_ICM"},
-                                                           {"CST_PIS", "CST_PIS"},
-                                                           {"CST_COFINS", "CST_COF"},
-                                                           {"CST_IPI", "CST_IPI"},
                                                            {"PRECO_S", "VL_UNITARIO"},
                                                            {"QTD_TOTAL", "QTD"},
                                                            {"QTD_TOTAL", "E_MEDIO"},
-                                                           {"BASE_ICMS", "BASE_ICMS"},
-                                                           {"ALIQ_ICMS", "ALIQ_ICMS"},
-                                                           {"VL_ICMS", "VL_ICMS"},
-                                                           {"BASE_ST", "BASE_ST"},
-                                                           {"ALIQ_ST", "ALIQ_ST"},
-                                                           {"VL_ST", "VL_ST"},
-                                                           {"VFCP", "VFCP"},
-                                                           {"BASE_IPI", "BASE_IPI"},
-                                                           {"ALIQ_IPI", "ALIQ_IPI"},
-                                                           {"VL_IPI", "VL_IPI"},
-                                                           {"BASE_PIS", "BASE_PIS"},
-                                                           {"ALIQ_PIS", "ALIQ_PIS"},
-                                                           {"VL_PIS", "VL_PIS"},
-                                                           {"BASE_COFINS", "BASE_COF"},
-                                                           {"ALIQ_COFINS", "ALIQ_COF"},
-                                                           {"VL_COFINS", "VL_COF"},
                                                            {"FRETE", "FRETE1"},
                                                            {"DESPESAS", "DESPESA"},
                                                            {"SEGURO", "SEGURO"},
@@ -131,6 +101,8 @@ int TServicoCompraXml::gravaCompra(const TRegistro& cab, bool temDuplicatas) {
     QVariantMap v;
     for (const auto& [origem, destino] : kCabecalhoCompra)
         v.insert(QLatin1String(destino), cab.V(QLatin1String(origem)));
+    for (const TColunaTotalCompra& c : ColunasTotalCompra())
+        v.insert(QLatin1String(c.compra), cab.V(QLatin1String(c.staging)));
     v.insert(QStringLiteral("EMPRESA"), empresa);
     v.insert(QStringLiteral("NOME"),
              data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
@@ -179,6 +151,10 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         QVariantMap v;
         for (const auto& [origem, destino] : kItemCompra)
             v.insert(QLatin1String(destino), s.V(QLatin1String(origem)));
+        for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+            v.insert(QLatin1String(c.compra), s.V(QLatin1String(c.staging)));
+        for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
+            if (c.staging && c.compra) v.insert(QLatin1String(c.compra), s.V(QLatin1String(c.staging)));
         v.insert(QStringLiteral("ITEM"), ++numero);
         v.insert(QStringLiteral("FK_COMPRA"), id);
         v.insert(QStringLiteral("EMPRESA"), xml_.Sessao().Empresa);

@@ -15,6 +15,7 @@
 #include "platform/data/Estatisticas.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
+#include "purchases/ColunasImpostoCompra.h"
 #include "purchases/EntradaFiscal.h"
 #include "purchases/ImportacaoXml.h"
 #include "purchases/ServicoCompra.h"
@@ -316,42 +317,33 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
         baseCofins += imp.COFINS.vBC;
     }
     const QDate emissao = nfe.Ide.dEmi.date();
+    QVariantMap totais;
+    for (const TColunaTotalCompra& c : ColunasTotalCompra())
+        totais.insert(QLatin1String(c.compra), t.*c.membro);
     const int id = InsereComChave(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), [&](int c) {
-        InsereLinha(conn, QStringLiteral("COMPRA"),
-                    {{"ID", c},
-                     {"EMPRESA", sessao_.Empresa},
-                     {"FORNECEDOR", fornecedor},
-                     {"NOME", TrocaAcentos(emitente.xNome).toUpper().left(100)},
-                     {"STATUS", QStringLiteral("F")},
-                     {"DTENTRADA", emissao},
-                     {"DTEMISSAO", emissao},
-                     {"NR_NOTA", QString::number(nfe.Ide.nNF)},
-                     {"MODELO", QString::number(nfe.Ide.modelo)},
-                     {"SERIE", QString::number(nfe.Ide.serie)},
-                     {"CHAVE", chave},
-                     {"SUBTOTAL", t.vProd},
-                     {"FRETE", t.vFrete},
-                     {"SEGURO", t.vSeg},
-                     {"DESPESAS", t.vOutro},
-                     {"DESCONTO", t.vDesc},
-                     {"TOTAL", t.vNF},
-                     {"BASE_ICM", t.vBC},
-                     {"TOTAL_ICM", t.vICMS},
-                     {"BASE_ST", t.vBCST},
-                     {"TOTAL_ST", t.vST},
-                     {"BASE_IPI", br::ArredondaReais(baseIpi)},
-                     {"TOTAL_IPI", t.vIPI},
-                     {"BASE_PIS", br::ArredondaReais(basePis)},
-                     {"TOTAL_PIS", t.vPIS},
-                     {"BASE_COF", br::ArredondaReais(baseCofins)},
-                     {"TOTAL_COF", t.vCOFINS},
-                     {"XML", xmlArquivo_},
-                     {"GERA_CP", QStringLiteral("N")},
-                     {"GERA_ES", QStringLiteral("N")},
-                     {"AJUSTA_PC", QStringLiteral("N")},
-                     {"AJUSTA_PV", QStringLiteral("N")},
-                     {"EHFISCAL", QStringLiteral("S")},
-                     {"LEUXML", QStringLiteral("S")}});
+        QVariantMap cab = totais;
+        cab.insert(QVariantMap{{"ID", c},
+                               {"EMPRESA", sessao_.Empresa},
+                               {"FORNECEDOR", fornecedor},
+                               {"NOME", TrocaAcentos(emitente.xNome).toUpper().left(100)},
+                               {"STATUS", QStringLiteral("F")},
+                               {"DTENTRADA", emissao},
+                               {"DTEMISSAO", emissao},
+                               {"NR_NOTA", QString::number(nfe.Ide.nNF)},
+                               {"MODELO", QString::number(nfe.Ide.modelo)},
+                               {"SERIE", QString::number(nfe.Ide.serie)},
+                               {"CHAVE", chave},
+                               {"BASE_IPI", br::ArredondaReais(baseIpi)},
+                               {"BASE_PIS", br::ArredondaReais(basePis)},
+                               {"BASE_COF", br::ArredondaReais(baseCofins)},
+                               {"XML", xmlArquivo_},
+                               {"GERA_CP", QStringLiteral("N")},
+                               {"GERA_ES", QStringLiteral("N")},
+                               {"AJUSTA_PC", QStringLiteral("N")},
+                               {"AJUSTA_PV", QStringLiteral("N")},
+                               {"EHFISCAL", QStringLiteral("S")},
+                               {"LEUXML", QStringLiteral("S")}});
+        InsereLinha(conn, QStringLiteral("COMPRA"), cab);
     });
     const bool simples = Simples(nota);
     QList<QVariantMap> itens;
@@ -383,27 +375,13 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"BLOQUEADO", QStringLiteral("S")},
                              {"CST_ICM", cst},
                              {"CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN)},
-                             {"BASE_ICMS", icms.vBC},
-                             {"ALIQ_ICMS", icms.pICMS},
-                             {"VL_ICMS", icms.vICMS},
-                             {"BASE_ST", icms.vBCST},
-                             {"ALIQ_ST", icms.pICMSST},
-                             {"VL_ST", icms.vICMSST},
-                             {"CST_IPI", fiscal::nfe::CSTIPIToStr(imp.IPI.CST)},
-                             {"BASE_IPI", imp.IPI.vBC},
-                             {"ALIQ_IPI", imp.IPI.pIPI},
-                             {"VL_IPI", imp.IPI.vIPI},
-                             {"CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST)},
-                             {"BASE_PIS", imp.PIS.vBC},
-                             {"ALIQ_PIS", imp.PIS.pPIS},
-                             {"VL_PIS", imp.PIS.vPIS},
-                             {"CST_COF", fiscal::CSTCOFINSToStr(imp.COFINS.CST)},
-                             {"BASE_COF", imp.COFINS.vBC},
-                             {"ALIQ_COF", imp.COFINS.pCOFINS},
-                             {"VL_COF", imp.COFINS.vCOFINS},
                              {"CFOP", CfopEntrada(op)},
                              {"SITUACAO", QStringLiteral("F")},
                              {"GERA_ES", QStringLiteral("N")}};
+        for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+            itens.last().insert(QLatin1String(c.compra), c.texto(imp));
+        for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
+            if (c.compra) itens.last().insert(QLatin1String(c.compra), c.Valor(imp));
         semCredito = AplicaCreditoEntrada(itens.last(), op.Destino, op.Substituicao,
                                           itens.last().value("CFOP").toString()) ||
                      semCredito;

@@ -7,6 +7,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "purchases/ColunasImpostoCompra.h"
 #include "purchases/EntradaFiscal.h"
 #include "purchases/Tabelas.h"
 #include "registers/pessoas/ServicoPessoa.h"
@@ -324,33 +325,11 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
         item.Set("CST_ICMS", fiscal::OrigToStr(icms.orig) + cst);
     }
     if (!nfe && cst == QLatin1String("00") && icms.vICMS == 0) item.Set("CST_ICMS", "041");
-    item.Set("BASE_ICMS", icms.vBC);
-    item.Set("VL_ICMS", icms.vICMS);
-    item.Set("ALIQ_ICMS", icms.pICMS);
     const auto& imp = det.Imposto;
-    item.Set("CST_IPI", fiscal::nfe::CSTIPIToStr(imp.IPI.CST));
-    item.Set("BASE_IPI", imp.IPI.vBC);
-    item.Set("ALIQ_IPI", imp.IPI.pIPI);
-    item.Set("VL_IPI", imp.IPI.vIPI);
-    item.Set("CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST));
-    item.Set("BASE_PIS", imp.PIS.vBC);
-    item.Set("ALIQ_PIS", imp.PIS.pPIS);
-    item.Set("VL_PIS", imp.PIS.vPIS);
-    item.Set("CST_COFINS", fiscal::CSTCOFINSToStr(imp.COFINS.CST));
-    item.Set("BASE_COFINS", imp.COFINS.vBC);
-    item.Set("ALIQ_COFINS", imp.COFINS.pCOFINS);
-    item.Set("VL_COFINS", imp.COFINS.vCOFINS);
-    item.Set("REDBC", icms.pRedBC);
-    item.Set("ALIQ_ST", icms.pICMSST);
-    item.Set("BASE_ST", icms.vBCST);
-    item.Set("VL_ST", icms.vICMSST);
-    if (nfe) {
-        item.Set("PREDBCST", icms.pRedBCST);
-        item.Set("PMVAST", icms.pMVAST);
-        item.Set("VFCP_ST", icms.vFCPST);
-    } else {
-        item.Set("VFCP", icms.vFCPST);
-    }
+    for (const TColunaSituacaoCompra& c : ColunasSituacaoCompra())
+        item.Set(QLatin1String(c.staging), c.texto(imp));
+    for (const TColunaImpostoCompra& c : ColunasImpostoCompra())
+        if (c.NaStaging(variante_)) item.Set(QLatin1String(c.staging), c.Valor(imp));
     AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));
     MarcaChecar(item, p ? p : mesmoGtin);
     data::TConnection& conn = sessao_.Banco();
@@ -477,14 +456,8 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas, bool aceitaDe
     cab.Set("CHAVE", nfe.procNFe.chNFe.left(44));
     cab.Set("CFOP", uf == config_.UF ? "1102" : "2102");
     cab.Set("XML", nota.XMLOriginal());
-    const std::pair<const char*, double> totais[] = {
-        {"SUB_TOTAL", t.vProd},        {"FRETE", t.vFrete},     {"SEGURO", t.vSeg},
-        {"OUTRAS_DESPESAS", t.vOutro}, {"DESCONTO", t.vDesc},   {"TOTAL", t.vNF},
-        {"BASE_ICMS", t.vBC},          {"TOTAL_ICMS", t.vICMS}, {"BASE_ST", t.vBCST},
-        {"TOTAL_ST", t.vST},           {"TOTAL_IPI", t.vIPI},   {"TOTAL_PIS", t.vPIS},
-        {"TOTAL_COFINS", t.vCOFINS},   {"BASE_FCP", t.vFCP}};
-    for (const auto& [coluna, valor] : totais)
-        cab.Set(QLatin1String(coluna), valor);
+    for (const TColunaTotalCompra& c : ColunasTotalCompra())
+        cab.Set(QLatin1String(c.staging), t.*c.membro);
     InsereLinha(conn, QStringLiteral("XML_MASTER"), cab.Valores());
     // MEI issuers are in the simple regime too
     const bool simples =

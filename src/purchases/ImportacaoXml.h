@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "purchases/ColunasImpostoCompra.h"
 #include "purchases/Registro.h"
 
 #include <optional>
@@ -34,10 +35,6 @@ TDocumentoPessoa FormataDocumento(const QString& digitos);
 // CHECAR of a staged item: "N" when it still names its linked product by description or bar
 // code, else "S".
 void MarcaChecar(TRegistro& item, const std::optional<TRegistro>& produto);
-
-// The two finishes of a staged invoice: a purchase, or items of an NF-e being entered (no
-// link applied at import, no instalments, no cost spreading, the ST reductions kept).
-enum class TVarianteXml { Compra, NFe };
 
 // The supplier invoice staged by the session's user: one header (keyed by the user's code),
 // its items and its instalments. Reading a note into it is one unit of work; so is every

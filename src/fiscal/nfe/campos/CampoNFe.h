@@ -4,9 +4,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -60,7 +64,11 @@ enum TUsoCampoNFe : std::uint8_t {
     ucLeitura = 2,
     ucIni = 4,
     ucXml = ucEscrita | ucLeitura,
-    ucTodos = ucEscrita | ucLeitura | ucIni
+    ucTodos = ucEscrita | ucLeitura | ucIni,
+    // a row the writer's code writes with a value it computes (digits only, a key, a city
+    // resolved, one of two rows): the table gives its id, sizes and description, the reader
+    // and the INI its member
+    ucCalculado = ucLeitura | ucIni
 };
 
 // The layout versions a row belongs to: from `desde` up to, not including, `ate`.
@@ -88,7 +96,8 @@ template <class G> struct TCampoNFe {
     TVersoesNFe versoes = {};
     std::uint8_t uso = ucTodos;
     const char* ini = nullptr; // the INI key when it is not the tag
-    // Where sub-groups split a group's rows: the rows of part 1 are written after them.
+    // Where sub-groups or the code's own rows split a group's rows (PartesNFe): the writer
+    // walks one part at a time.
     std::uint8_t parte = 0;
 
     QString Tag() const { return QString::fromLatin1(tag); }
@@ -112,6 +121,54 @@ template <class G> struct TCampoNFe {
 };
 
 template <class G> using TTabelaNFe = std::vector<TCampoNFe<G>>;
+
+// Marks the split of a group whose rows sub-groups stand between: the rows from each tag of
+// `inicios` on begin a new part, and so do the rows after one the XML has but the writer's
+// walk does not take (ucCalculado: the code writes it with a value of its own). A row added
+// inside a part is written with it. A tag the table does not have raises (every test of the
+// group meets it).
+template <class G> TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_list<const char*> inicios) {
+    const auto marcada = [&inicios](const char* tag) {
+        for (const char* x : inicios)
+            if (qstrcmp(x, tag) == 0) return true;
+        return false;
+    };
+    for (const char* tag : inicios)
+        if (std::none_of(t.begin(), t.end(), [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; }))
+            throw std::logic_error(std::string("marca de parte fora da tabela do grupo: ") + tag);
+    std::uint8_t parte = 0;
+    bool aposForaDaEscrita = false; // after a row the code writes
+    const char* anterior = nullptr; // the walk's rows of one tag in several versions stay together
+    for (auto& c : t) {
+        if (!(c.uso & ucEscrita)) {
+            aposForaDaEscrita = aposForaDaEscrita || (c.uso & ucLeitura);
+            anterior = nullptr;
+            c.parte = parte;
+            continue;
+        }
+        const bool mesmaTag = anterior && qstrcmp(anterior, c.tag) == 0;
+        if (!mesmaTag && (aposForaDaEscrita || marcada(c.tag))) ++parte;
+        aposForaDaEscrita = false;
+        anterior = c.tag;
+        c.parte = parte;
+    }
+    return t;
+}
+
+// The part that begins at the row of that tag; raises when the tag is not where a part
+// begins (a writer that names a row inside a part would leave the rows before it out).
+template <class G> std::uint8_t ParteNFe(const TTabelaNFe<G>& t, QStringView tag) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (QLatin1StringView(t[i].tag) != tag || !(t[i].uso & ucEscrita)) continue;
+        // the first of its part the walk takes: rows it does not take may stand before it
+        std::size_t j = i;
+        while (j > 0 && t[j - 1].parte == t[i].parte && !(t[j - 1].uso & ucEscrita))
+            --j;
+        if (j == 0 || t[j - 1].parte != t[i].parte) return t[i].parte;
+        break;
+    }
+    throw std::logic_error("nenhuma parte do grupo começa em " + tag.toString().toStdString());
+}
 
 // Lists of rows or fields laid end to end, in the order given: a group made of parts.
 template <class L> L JuntarListas(std::initializer_list<L> partes) {
@@ -172,22 +229,21 @@ void LerCampos(const TLeituraCamposNFe& leitura, const TTabelaNFe<G>& tabela, G&
         if ((c.uso & ucLeitura) && (versao == 0 || c.versoes.Contem(versao))) LerCampo(leitura, c, g);
 }
 
-// Whether a number the writer takes, from the row of tag `de` through the row of tag `ate`
-// (the whole table when both are empty), is not zero: these groups are written only then,
-// and a text alone does not fill them.
+// Whether a number the writer's walk takes in that part (every part when none) is not zero:
+// these groups are written only then, and a text alone does not fill them.
 template <class G>
-bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
-    bool dentro = de.isEmpty();
+bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, std::optional<std::uint8_t> parte = {}) {
     for (const auto& c : tabela) {
-        dentro = dentro || QLatin1StringView(c.tag) == de;
-        if (dentro && (c.uso & ucEscrita)) {
-            const QVariant v = c.Valor(g);
-            const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-            if (numero && v.toDouble() != 0) return true;
-        }
-        if (!ate.isEmpty() && QLatin1StringView(c.tag) == ate) break;
+        if (!(c.uso & ucEscrita) || (parte && c.parte != *parte)) continue;
+        const QVariant v = c.Valor(g);
+        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+        if (numero && v.toDouble() != 0) return true;
     }
     return false;
+}
+
+template <class G> bool AlgumValorNFe(const TTabelaNFe<G>& tabela, const G& g, QStringView inicio) {
+    return AlgumValorNFe(tabela, g, std::optional<std::uint8_t>(ParteNFe(tabela, inicio)));
 }
 
 } // namespace qelt::fiscal::nfe

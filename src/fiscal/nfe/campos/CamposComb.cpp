@@ -4,21 +4,24 @@ namespace qelt::fiscal::nfe {
 
 const TTabelaNFe<TComb>& CamposComb() {
     using G = TComb;
-    static const TTabelaNFe<G> t{
-        {tcInt, "LA02", "cProdANP", 9, 9, 1, &G::cProdANP, "Código de produto da ANP"},
-        {tcDe4, "LA03", "pMixGN", 0, 6, 0, &G::pMixGN, "Percentual de Gás Natural", Antes(4.00)},
-        {tcStr, "LA03", "descANP", 2, 95, 1, &G::descANP, "Descrição do produto conforme ANP", Desde(4.00)},
-        // gas mixes only (cProdANP 210203001); a whole 100 is written with two places
-        {tcDe4, "LA03a", "pGLP", 1, 7, 1, &G::pGLP, "", Desde(4.00)},
-        {tcDe4, "LA03b", "pGNn", 1, 7, 1, &G::pGNn, "", Desde(4.00)},
-        {tcDe4, "LA03c", "pGNi", 1, 7, 1, &G::pGNi, "", Desde(4.00)},
-        {tcDe2, "LA03d", "vPart", 1, 15, 1, &G::vPart, "Valor de partida", Desde(4.00)},
-        {tcEsp, "LA04", "CODIF", 0, 21, 1, &G::CODIF, "Código de autorização / registro do CODIF"},
-        {tcDe4, "LA05", "qTemp", 1, 16, 1, &G::qTemp,
-         "Quantidade de combustível faturada à temperatura ambiente"},
-        {tcStr, "LA06", "UFCons", 2, 2, 1, &G::UFcons, "Sigla da UF de consumo"},
-        {tcDe4, "LA17", "pBio", 1, 7, 0, &G::pBio, "Percentual do índice de mistura do Biodiesel"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcInt, "LA02", "cProdANP", 9, 9, 1, &G::cProdANP, "Código de produto da ANP"},
+            {tcDe4, "LA03", "pMixGN", 0, 6, 0, &G::pMixGN, "Percentual de Gás Natural", Antes(4.00)},
+            {tcStr, "LA03", "descANP", 2, 95, 1, &G::descANP, "Descrição do produto conforme ANP",
+             Desde(4.00)},
+            // gas mixes only (cProdANP 210203001); a whole 100 is written with two places
+            {tcDe4, "LA03a", "pGLP", 1, 7, 1, &G::pGLP, "", Desde(4.00), ucCalculado},
+            {tcDe4, "LA03b", "pGNn", 1, 7, 1, &G::pGNn, "", Desde(4.00), ucCalculado},
+            {tcDe4, "LA03c", "pGNi", 1, 7, 1, &G::pGNi, "", Desde(4.00), ucCalculado},
+            {tcDe2, "LA03d", "vPart", 1, 15, 1, &G::vPart, "Valor de partida", Desde(4.00)},
+            {tcEsp, "LA04", "CODIF", 0, 21, 1, &G::CODIF, "Código de autorização / registro do CODIF"},
+            {tcDe4, "LA05", "qTemp", 1, 16, 1, &G::qTemp,
+             "Quantidade de combustível faturada à temperatura ambiente"},
+            {tcStr, "LA06", "UFCons", 2, 2, 1, &G::UFcons, "Sigla da UF de consumo"},
+            {tcDe4, "LA17", "pBio", 1, 7, 0, &G::pBio, "Percentual do índice de mistura do Biodiesel"},
+        },
+        {"CODIF", "qTemp", "UFCons", "pBio"});
     return t;
 }
 

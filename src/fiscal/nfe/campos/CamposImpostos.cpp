@@ -11,14 +11,17 @@ template <class G>
 TTabelaNFe<G> CamposContribuicao(const char* const (&id)[6], TCodigoNFe<G> cst, const char* tagAliquota,
                                  double G::*vBC, double G::*aliquota, double G::*qBCProd,
                                  double G::*vAliqProd, const char* tagValor, double G::*valor) {
-    return {
-        {tcStr, id[0], "CST", 2, 2, 1, cst, "Código de Situação Tributária"},
-        {tcDe2, id[1], "vBC", 1, 15, 1, vBC, "Valor da Base de Cálculo"},
-        {tcPercentualNFe, id[2], tagAliquota, 1, 7, 1, aliquota, "Alíquota em percentual"},
-        {tcDe4, id[3], "qBCProd", 1, 16, 1, qBCProd, "Quantidade Vendida"},
-        {tcDe4, id[4], "vAliqProd", 1, 15, 1, vAliqProd, "Alíquota em reais"},
-        {tcDe2, id[5], tagValor, 1, 15, 1, valor, "Valor"},
-    };
+    // by rate (vBC and the rate) or by quantity, between the code and the value
+    return PartesNFe<G>(
+        {
+            {tcStr, id[0], "CST", 2, 2, 1, cst, "Código de Situação Tributária"},
+            {tcDe2, id[1], "vBC", 1, 15, 1, vBC, "Valor da Base de Cálculo"},
+            {tcPercentualNFe, id[2], tagAliquota, 1, 7, 1, aliquota, "Alíquota em percentual"},
+            {tcDe4, id[3], "qBCProd", 1, 16, 1, qBCProd, "Quantidade Vendida"},
+            {tcDe4, id[4], "vAliqProd", 1, 15, 1, vAliqProd, "Alíquota em reais"},
+            {tcDe2, id[5], tagValor, 1, 15, 1, valor, "Valor"},
+        },
+        {"vBC", "qBCProd", tagValor});
 }
 
 // The same for their substitution groups, whose descriptions name the tax.
@@ -27,14 +30,17 @@ TTabelaNFe<G> CamposContribuicaoST(const char* const (&id)[6], const char* const
                                    const char* tagAliquota, const char* tagValor, const char* tagIndicador,
                                    double G::*vBC, double G::*aliquota, double G::*qBCProd,
                                    double G::*vAliqProd, double G::*valor, TCodigoNFe<G> indicador) {
-    return {
-        {tcDe2, id[0], "vBC", 1, 15, 1, vBC, descricao[0]},
-        {tcPercentualNFe, id[1], tagAliquota, 1, 7, 1, aliquota, descricao[1]},
-        {tcDe4, id[2], "qBCProd", 1, 16, 1, qBCProd, "Quantidade Vendida"},
-        {tcDe4, id[3], "vAliqProd", 1, 15, 1, vAliqProd, descricao[2]},
-        {tcDe2, id[4], tagValor, 1, 15, 1, valor, descricao[3]},
-        {tcStr, id[5], tagIndicador, 1, 1, 1, indicador, descricao[4], Desde(4.00)},
-    };
+    // one group by rate and one by quantity, each with the value and the indicator
+    return PartesNFe<G>(
+        {
+            {tcDe2, id[0], "vBC", 1, 15, 1, vBC, descricao[0]},
+            {tcPercentualNFe, id[1], tagAliquota, 1, 7, 1, aliquota, descricao[1]},
+            {tcDe4, id[2], "qBCProd", 1, 16, 1, qBCProd, "Quantidade Vendida"},
+            {tcDe4, id[3], "vAliqProd", 1, 15, 1, vAliqProd, descricao[2]},
+            {tcDe2, id[4], tagValor, 1, 15, 1, valor, descricao[3]},
+            {tcStr, id[5], tagIndicador, 1, 1, 1, indicador, descricao[4], Desde(4.00)},
+        },
+        {"qBCProd", tagValor, tagIndicador});
 }
 
 } // namespace
@@ -64,29 +70,31 @@ const TTabelaNFe<TICMSUFDest>& CamposICMSUFDest() {
 
 const TTabelaNFe<TIPI>& CamposIPI() {
     using G = TIPI;
-    static const TTabelaNFe<G> t{
-        {tcStr, "O02", "clEnq", 1, 5, 0, &G::clEnq, "Classe de enquadramento do IPI", Antes(4.00)},
-        {tcStr, "O03", "CNPJProd", 14, 14, 0, &G::CNPJProd, "CNPJ do produtor da mercadoria"},
-        {tcStr, "O04", "cSelo", 1, 60, 0, &G::cSelo, "Código do selo de controle IPI"},
-        {tcInt, "O05", "qSelo", 1, 12, 0, &G::qSelo, "Quantidade de selo de controle"},
-        {tcStr, "O06", "cEnq", 3, 3, 1, &G::cEnq, "Código de Enquadramento Legal do IPI"},
-        // read by the sub-group that holds it, with a default by the note's direction
-        {tcStr,
-         "O09",
-         "CST",
-         2,
-         2,
-         1,
-         Codigo(&G::CST, CSTIPIToStr, StrToCSTIPI),
-         "Código da situação tributária do IPI",
-         {},
-         ucEscrita | ucIni},
-        {tcDe2, "O10", "vBC", 1, 15, 1, &G::vBC, "Valor da BC do IPI"},
-        {tcPercentualNFe, "O13", "pIPI", 1, 7, 1, &G::pIPI, "Alíquota do IPI"},
-        {tcDe4, "O11", "qUnid", 1, 16, 1, &G::qUnid, "Quantidade total na unidade padrão"},
-        {tcDe4, "O12", "vUnid", 1, 15, 1, &G::vUnid, "Valor por Unidade Tributável"},
-        {tcDe2, "O14", "vIPI", 1, 15, 1, &G::vIPI, "Valor do IPI"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "O02", "clEnq", 1, 5, 0, &G::clEnq, "Classe de enquadramento do IPI", Antes(4.00)},
+            {tcStr, "O03", "CNPJProd", 14, 14, 0, &G::CNPJProd, "CNPJ do produtor da mercadoria"},
+            {tcStr, "O04", "cSelo", 1, 60, 0, &G::cSelo, "Código do selo de controle IPI"},
+            {tcInt, "O05", "qSelo", 1, 12, 0, &G::qSelo, "Quantidade de selo de controle"},
+            {tcStr, "O06", "cEnq", 3, 3, 1, &G::cEnq, "Código de Enquadramento Legal do IPI"},
+            // read by the sub-group that holds it, with a default by the note's direction
+            {tcStr,
+             "O09",
+             "CST",
+             2,
+             2,
+             1,
+             Codigo(&G::CST, CSTIPIToStr, StrToCSTIPI),
+             "Código da situação tributária do IPI",
+             {},
+             ucEscrita | ucIni},
+            {tcDe2, "O10", "vBC", 1, 15, 1, &G::vBC, "Valor da BC do IPI"},
+            {tcPercentualNFe, "O13", "pIPI", 1, 7, 1, &G::pIPI, "Alíquota do IPI"},
+            {tcDe4, "O11", "qUnid", 1, 16, 1, &G::qUnid, "Quantidade total na unidade padrão"},
+            {tcDe4, "O12", "vUnid", 1, 15, 1, &G::vUnid, "Valor por Unidade Tributável"},
+            {tcDe2, "O14", "vIPI", 1, 15, 1, &G::vIPI, "Valor do IPI"},
+        },
+        {"CST", "vBC", "qUnid", "vIPI"});
     return t;
 }
 
@@ -142,49 +150,54 @@ const TTabelaNFe<TCOFINSST>& CamposCOFINSST() {
 
 const TTabelaNFe<TISSQN>& CamposISSQN() {
     using G = TISSQN;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "U02", "vBC", 1, 15, 1, &G::vBC, "Valor da Base de Cálculo do ISSQN"},
-        {tcPercentualNFe, "U03", "vAliq", 1, 7, 1, &G::vAliq, "Alíquota do ISSQN"},
-        {tcDe2, "U04", "vISSQN", 1, 15, 1, &G::vISSQN, "Valor do ISSQN"},
-        {tcInt, "U05", "cMunFG", 7, 7, 1, &G::cMunFG, "Código do Município FG"},
-        {tcStr, "U06", "cListServ", 5, 5, 1, &G::cListServ, "Lista Prestação de Serviços", Desde(3.10)},
-        {tcStr, "U06", "cListServ", 3, 4, 1, &G::cListServ, "Lista Prestação de Serviços", Antes(3.10)},
-        {tcStr,
-         "U07",
-         "cSitTrib",
-         1,
-         1,
-         1,
-         Codigo(&G::cSitTrib, CSitTribISSQNToStr, StrToCSitTribISSQN),
-         "Código de Tributação do ISSQN",
-         {2.00, 3.00}},
-        {tcDe2, "U07", "vDeducao", 1, 15, 0, &G::vDeducao, "Valor dedução para redução da BC", Desde(3.10)},
-        {tcDe2, "U08", "vOutro", 1, 15, 0, &G::vOutro, "Valor outras retenções", Desde(3.10)},
-        {tcDe2, "U09", "vDescIncond", 1, 15, 0, &G::vDescIncond, "Valor desconto incondicionado",
-         Desde(3.10)},
-        {tcDe2, "U10", "vDescCond", 1, 15, 0, &G::vDescCond, "Valor desconto condicionado", Desde(3.10)},
-        {tcDe2, "U11", "vISSRet", 1, 15, 0, &G::vISSRet, "Valor Retenção ISS", Desde(3.10)},
-        {tcStr, "U12", "indISS", 1, 1, 1, Codigo(&G::indISS, IndISSToStr, StrToIndISS),
-         "Indicador da exigibilidade do ISS", Desde(3.10)},
-        {tcStr, "U13", "cServico", 1, 20, 0, &G::cServico, "Código do serviço prestado", Desde(3.10)},
-        {tcInt, "U14", "cMun", 1, 7, 0, &G::cMun, "Código do Município de incidência do imposto",
-         Desde(3.10)},
-        {tcInt, "U15", "cPais", 1, 4, 0, &G::cPais, "Código do País", Desde(3.10)},
-        {tcStr, "U16", "nProcesso", 1, 30, 0, &G::nProcesso, "Número do processo judicial", Desde(3.10)},
-        {tcStr, "U17", "indIncentivo", 1, 1, 1,
-         Codigo(&G::indIncentivo, IndIncentivoToStr, StrToIndIncentivo), "Indicador de incentivo Fiscal",
-         Desde(3.10)},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "U02", "vBC", 1, 15, 1, &G::vBC, "Valor da Base de Cálculo do ISSQN"},
+            {tcPercentualNFe, "U03", "vAliq", 1, 7, 1, &G::vAliq, "Alíquota do ISSQN"},
+            {tcDe2, "U04", "vISSQN", 1, 15, 1, &G::vISSQN, "Valor do ISSQN"},
+            {tcInt, "U05", "cMunFG", 7, 7, 1, &G::cMunFG, "Código do Município FG"},
+            {tcStr, "U06", "cListServ", 5, 5, 1, &G::cListServ, "Lista Prestação de Serviços", Desde(3.10)},
+            {tcStr, "U06", "cListServ", 3, 4, 1, &G::cListServ, "Lista Prestação de Serviços", Antes(3.10)},
+            {tcStr,
+             "U07",
+             "cSitTrib",
+             1,
+             1,
+             1,
+             Codigo(&G::cSitTrib, CSitTribISSQNToStr, StrToCSitTribISSQN),
+             "Código de Tributação do ISSQN",
+             {2.00, 3.00}},
+            {tcDe2, "U07", "vDeducao", 1, 15, 0, &G::vDeducao, "Valor dedução para redução da BC",
+             Desde(3.10)},
+            {tcDe2, "U08", "vOutro", 1, 15, 0, &G::vOutro, "Valor outras retenções", Desde(3.10)},
+            {tcDe2, "U09", "vDescIncond", 1, 15, 0, &G::vDescIncond, "Valor desconto incondicionado",
+             Desde(3.10)},
+            {tcDe2, "U10", "vDescCond", 1, 15, 0, &G::vDescCond, "Valor desconto condicionado", Desde(3.10)},
+            {tcDe2, "U11", "vISSRet", 1, 15, 0, &G::vISSRet, "Valor Retenção ISS", Desde(3.10)},
+            {tcStr, "U12", "indISS", 1, 1, 1, Codigo(&G::indISS, IndISSToStr, StrToIndISS),
+             "Indicador da exigibilidade do ISS", Desde(3.10)},
+            {tcStr, "U13", "cServico", 1, 20, 0, &G::cServico, "Código do serviço prestado", Desde(3.10)},
+            {tcInt, "U14", "cMun", 1, 7, 0, &G::cMun, "Código do Município de incidência do imposto",
+             Desde(3.10)},
+            {tcInt, "U15", "cPais", 1, 4, 0, &G::cPais, "Código do País", Desde(3.10)},
+            {tcStr, "U16", "nProcesso", 1, 30, 0, &G::nProcesso, "Número do processo judicial", Desde(3.10)},
+            {tcStr, "U17", "indIncentivo", 1, 1, 1,
+             Codigo(&G::indIncentivo, IndIncentivoToStr, StrToIndIncentivo), "Indicador de incentivo Fiscal",
+             Desde(3.10)},
+        },
+        {"cListServ", "cSitTrib"});
     return t;
 }
 
 const TTabelaNFe<TDetCollectionItem>& CamposImpostoDevol() {
     using G = TDetCollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "U51", "pDevol", 1, 5, 1, &G::pDevol, "Percentual da mercadoria devolvida"},
-        // inside the group's IPI element
-        {tcDe2, "U61", "vIPIDevol", 1, 15, 1, &G::vIPIDevol, "Valor do IPI devolvido"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "U51", "pDevol", 1, 5, 1, &G::pDevol, "Percentual da mercadoria devolvida"},
+            // inside the group's IPI element
+            {tcDe2, "U61", "vIPIDevol", 1, 15, 1, &G::vIPIDevol, "Valor do IPI devolvido"},
+        },
+        {"vIPIDevol"});
     return t;
 }
 

@@ -23,42 +23,54 @@ const TTabelaNFe<TImposto>& CamposImpostoDet() {
 const TTabelaNFe<TProd>& CamposProd() {
     using G = TProd;
     const char* cest = "Código Especificador da Substituição Tributária";
-    static const TTabelaNFe<G> t{
-        {tcStr, "I02", "cProd", 1, 60, 1, &G::cProd, "Código do produto ou serviço"},
-        {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item"},
-        {tcStr, "I03a", "cBarra", 3, 30, 0, &G::cBarra, "Código de barras diferente do padrão GTIN"},
-        {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço"},
-        {tcStr, "I05", "NCM", 2, 8, 0, &G::NCM, "Código NCM", Antes(2.00)},
-        {tcStr, "I05", "NCM", 2, 8, 1, &G::NCM, "Código NCM", Desde(2.00)},
-        {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00)},
-        {tcStr, "I05d", "indEscala", 1, 1, 0, Codigo(&G::indEscala, IndEscalaToStr, StrToIndEscala),
-         "Indicador de Produção em escala relevante", Desde(4.00)},
-        {tcStr, "I05e", "CNPJFab", 14, 14, 0, &G::CNPJFab, "CNPJ do Fabricante da Mercadoria", Desde(4.00)},
-        {tcStr, "I05f", "cBenef", 8, 10, 0, &G::cBenef, "Código de Benefício Fiscal na UF", Desde(4.00)},
-        {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00)},
-        {tcStr, "I06", "EXTIPI", 2, 3, 0, &G::EXTIPI, "Código EX TIPI"},
-        {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP"},
-        {tcStr, "I09", "uCom", 1, 6, 1, &G::uCom, "Unidade Comercial"},
-        {tcDe4, "I10", "qCom", 0, 15, 1, &G::qCom, "Quantidade Comercial"},
-        {tcUnitarioNFe, "I10a", "vUnCom", 0, 21, 1, &G::vUnCom, "Valor Unitário de Comercialização"},
-        {tcDe2, "I11", "vProd", 0, 15, 1, &G::vProd, "Valor Total Bruto dos Produtos ou Serviços"},
-        {tcStr, "I12", "cEANTrib", 0, 14, 1, &G::cEANTrib, "Código de Barra do Item Tributação"},
-        {tcStr, "I12a", "cBarraTrib", 3, 30, 0, &G::cBarraTrib,
-         "Código de barras da unidade tributável diferente do padrão GTIN"},
-        {tcStr, "I13", "uTrib", 1, 6, 1, &G::uTrib, "Unidade Tributável"},
-        {tcDe4, "I14", "qTrib", 0, 15, 1, &G::qTrib, "Quantidade Tributável"},
-        {tcUnitarioNFe, "I14a", "vUnTrib", 0, 21, 1, &G::vUnTrib, "Valor Unitário de tributação"},
-        {tcDe2, "I15", "vFrete", 0, 15, 0, &G::vFrete, "Valor Total do Frete"},
-        {tcDe2, "I16", "vSeg", 0, 15, 0, &G::vSeg, "Valor Total do Seguro"},
-        {tcDe2, "I17", "vDesc", 0, 15, 0, &G::vDesc, "Valor do Desconto"},
-        {tcDe2, "I17a", "vOutro", 0, 15, 0, &G::vOutro, "Outras despesas acessórias"},
-        {tcStr, "I17b", "indTot", 1, 1, 1, Codigo(&G::IndTot, IndTotToStr, StrToIndTot),
-         "Indica se valor do Item (vProd) entra no valor total da NF-e", Desde(2.00), ucEscrita | ucIni},
-        {tcStr, "I60", "xPed", 1, 15, 0, &G::xPed, "Número do Pedido de Compra"},
-        {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra"},
-        {tcStr, "I70", "nFCI", 36, 36, 0, &G::nFCI, "Número de controle da FCI"},
-        {tcStr, "L109", "nRECOPI", 20, 20, 0, &G::nRECOPI, "Número do RECOPI"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "I02", "cProd", 1, 60, 1, &G::cProd, "Código do produto ou serviço"},
+            {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item", {}, ucCalculado},
+            {tcStr, "I03a", "cBarra", 3, 30, 0, &G::cBarra, "Código de barras diferente do padrão GTIN"},
+            {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço", {}, ucCalculado},
+            {tcStr, "I05", "NCM", 2, 8, 0, &G::NCM, "Código NCM", Antes(2.00)},
+            {tcStr, "I05", "NCM", 2, 8, 1, &G::NCM, "Código NCM", Desde(2.00)},
+            {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00), ucCalculado},
+            {tcStr, "I05d", "indEscala", 1, 1, 0, Codigo(&G::indEscala, IndEscalaToStr, StrToIndEscala),
+             "Indicador de Produção em escala relevante", Desde(4.00)},
+            {tcStr, "I05e", "CNPJFab", 14, 14, 0, &G::CNPJFab, "CNPJ do Fabricante da Mercadoria",
+             Desde(4.00)},
+            {tcStr, "I05f", "cBenef", 8, 10, 0, &G::cBenef, "Código de Benefício Fiscal na UF", Desde(4.00)},
+            {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00), ucCalculado},
+            {tcStr, "I06", "EXTIPI", 2, 3, 0, &G::EXTIPI, "Código EX TIPI"},
+            {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP", {}, ucCalculado},
+            {tcStr, "I09", "uCom", 1, 6, 1, &G::uCom, "Unidade Comercial"},
+            {tcDe4, "I10", "qCom", 0, 15, 1, &G::qCom, "Quantidade Comercial"},
+            {tcUnitarioNFe, "I10a", "vUnCom", 0, 21, 1, &G::vUnCom, "Valor Unitário de Comercialização"},
+            {tcDe2, "I11", "vProd", 0, 15, 1, &G::vProd, "Valor Total Bruto dos Produtos ou Serviços"},
+            {tcStr,
+             "I12",
+             "cEANTrib",
+             0,
+             14,
+             1,
+             &G::cEANTrib,
+             "Código de Barra do Item Tributação",
+             {},
+             ucCalculado},
+            {tcStr, "I12a", "cBarraTrib", 3, 30, 0, &G::cBarraTrib,
+             "Código de barras da unidade tributável diferente do padrão GTIN"},
+            {tcStr, "I13", "uTrib", 1, 6, 1, &G::uTrib, "Unidade Tributável"},
+            {tcDe4, "I14", "qTrib", 0, 15, 1, &G::qTrib, "Quantidade Tributável"},
+            {tcUnitarioNFe, "I14a", "vUnTrib", 0, 21, 1, &G::vUnTrib, "Valor Unitário de tributação"},
+            {tcDe2, "I15", "vFrete", 0, 15, 0, &G::vFrete, "Valor Total do Frete"},
+            {tcDe2, "I16", "vSeg", 0, 15, 0, &G::vSeg, "Valor Total do Seguro"},
+            {tcDe2, "I17", "vDesc", 0, 15, 0, &G::vDesc, "Valor do Desconto"},
+            {tcDe2, "I17a", "vOutro", 0, 15, 0, &G::vOutro, "Outras despesas acessórias"},
+            {tcStr, "I17b", "indTot", 1, 1, 1, Codigo(&G::IndTot, IndTotToStr, StrToIndTot),
+             "Indica se valor do Item (vProd) entra no valor total da NF-e", Desde(2.00), ucEscrita | ucIni},
+            {tcStr, "I60", "xPed", 1, 15, 0, &G::xPed, "Número do Pedido de Compra"},
+            {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra", {}, ucCalculado},
+            {tcStr, "I70", "nFCI", 36, 36, 0, &G::nFCI, "Número de controle da FCI"},
+            {tcStr, "L109", "nRECOPI", 20, 20, 0, &G::nRECOPI, "Número do RECOPI"},
+        },
+        {"cBenef", "xPed", "nRECOPI"});
     return t;
 }
 
@@ -84,24 +96,28 @@ const TTabelaNFe<TCredPresumidoCollectionItem>& CamposGCred() {
 
 const TTabelaNFe<TDICollectionItem>& CamposDI() {
     using G = TDICollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcStr, "I19", "nDI", 1, 15, 1, &G::nDi, "Numero do Documento de Importação", {}, ucTodos, "nDi"},
-        {tcDat, "I20", "dDI", 10, 10, 1, &G::dDi, "Data de registro da DI/DSI/DA", {}, ucTodos, "dDi"},
-        {tcStr, "I21", "xLocDesemb", 1, 60, 1, &G::xLocDesemb, "Local de desembaraço"},
-        {tcStr, "I22", "UFDesemb", 2, 2, 1, &G::UFDesemb, "Sigla da UF onde ocorreu o Desembaraço Aduaneiro"},
-        {tcDat, "I23", "dDesemb", 10, 10, 1, &G::dDesemb, "Data do Desembaraço Aduaneiro"},
-        {tcStr, "I23a", "tpViaTransp", 1, 2, 1, Codigo(&G::tpViaTransp, TpViaTranspToStr, StrToTpViaTransp),
-         "Via de transporte internacional", Desde(3.00), ucEscrita | ucIni},
-        // required by sea; the writer says so
-        {tcDe2, "I23b", "vAFRMM", 0, 15, 0, &G::vAFRMM, "Valor da AFRMM", Desde(3.00)},
-        {tcStr, "I23c", "tpIntermedio", 1, 1, 1,
-         Codigo(&G::tpIntermedio, TpIntermedioToStr, StrToTpIntermedio),
-         "Forma de importação quanto a intermediação", Desde(3.00), ucEscrita | ucIni},
-        // the XML carries CNPJ or CPF, chosen by the field writer
-        {tcStr, "I23d", "CNPJ", 14, 14, 0, &G::CNPJ, "CNPJ", Desde(3.00), ucIni},
-        {tcStr, "I23e", "UFTerceiro", 2, 2, 0, &G::UFTerceiro, "Sigla da UF", Desde(3.00)},
-        {tcStr, "I24", "cExportador", 1, 60, 1, &G::cExportador, "Código do exportador"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "I19", "nDI", 1, 15, 1, &G::nDi, "Numero do Documento de Importação", {}, ucTodos, "nDi"},
+            {tcDat, "I20", "dDI", 10, 10, 1, &G::dDi, "Data de registro da DI/DSI/DA", {}, ucTodos, "dDi"},
+            {tcStr, "I21", "xLocDesemb", 1, 60, 1, &G::xLocDesemb, "Local de desembaraço"},
+            {tcStr, "I22", "UFDesemb", 2, 2, 1, &G::UFDesemb,
+             "Sigla da UF onde ocorreu o Desembaraço Aduaneiro"},
+            {tcDat, "I23", "dDesemb", 10, 10, 1, &G::dDesemb, "Data do Desembaraço Aduaneiro"},
+            {tcStr, "I23a", "tpViaTransp", 1, 2, 1,
+             Codigo(&G::tpViaTransp, TpViaTranspToStr, StrToTpViaTransp), "Via de transporte internacional",
+             Desde(3.00), ucEscrita | ucIni},
+            // required by sea; the writer says so
+            {tcDe2, "I23b", "vAFRMM", 0, 15, 0, &G::vAFRMM, "Valor da AFRMM", Desde(3.00), ucCalculado},
+            {tcStr, "I23c", "tpIntermedio", 1, 1, 1,
+             Codigo(&G::tpIntermedio, TpIntermedioToStr, StrToTpIntermedio),
+             "Forma de importação quanto a intermediação", Desde(3.00), ucEscrita | ucIni},
+            // the XML carries CNPJ or CPF, chosen by the field writer
+            {tcStr, "I23d", "CNPJ", 14, 14, 0, &G::CNPJ, "CNPJ", Desde(3.00), ucIni},
+            {tcStr, "I23e", "UFTerceiro", 2, 2, 0, &G::UFTerceiro, "Sigla da UF", Desde(3.00)},
+            {tcStr, "I24", "cExportador", 1, 60, 1, &G::cExportador, "Código do exportador"},
+        },
+        {"dDesemb", "UFTerceiro", "cExportador"});
     return t;
 }
 
@@ -137,11 +153,22 @@ const TTabelaNFe<TdetExportCollectionItem>& CamposDetExport() {
 
 const TTabelaNFe<TdetExportCollectionItem>& CamposExportInd() {
     using G = TdetExportCollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcStr, "I53", "nRE", 0, 12, 1, &G::nRE, "Número do Registro de Exportação"},
-        {tcEsp, "I54", "chNFe", 44, 44, 1, &G::chNFe, "Chave de acesso das NF-e referenciadas"},
-        {tcDe4, "I55", "qExport", 0, 15, 1, &G::qExport, "Quantidade do item efetivamente exportado"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "I53", "nRE", 0, 12, 1, &G::nRE, "Número do Registro de Exportação"},
+            {tcEsp,
+             "I54",
+             "chNFe",
+             44,
+             44,
+             1,
+             &G::chNFe,
+             "Chave de acesso das NF-e referenciadas",
+             {},
+             ucCalculado},
+            {tcDe4, "I55", "qExport", 0, 15, 1, &G::qExport, "Quantidade do item efetivamente exportado"},
+        },
+        {});
     return t;
 }
 
@@ -203,16 +230,19 @@ const TTabelaNFe<TveicProd>& CamposVeicProd() {
 
 const TTabelaNFe<TMedCollectionItem>& CamposMed() {
     using G = TMedCollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcStr, "K01a", "cProdANVISA", 6, 13, 1, &G::cProdANVISA, "Código de Produto da ANVISA", Desde(4.00)},
-        {tcStr, "K01b", "xMotivoIsencao", 1, 255, 0, &G::xMotivoIsencao, "Código de Produto da ANVISA",
-         Desde(4.00)},
-        {tcStr, "K02", "nLote", 1, 20, 1, &G::nLote, "Número do lote do medicamento", Antes(4.00)},
-        {tcDe3, "K03", "qLote", 0, 11, 1, &G::qLote, "Quantidade de produtos no lote", Antes(4.00)},
-        {tcDat, "K04", "dFab", 10, 10, 1, &G::dFab, "Data de fabricação", Antes(4.00)},
-        {tcDat, "K05", "dVal", 10, 10, 1, &G::dVal, "Data de validade", Antes(4.00)},
-        {tcDe2, "K06", "vPMC", 0, 15, 1, &G::vPMC, "Preço máximo consumidor"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "K01a", "cProdANVISA", 6, 13, 1, &G::cProdANVISA, "Código de Produto da ANVISA",
+             Desde(4.00)},
+            {tcStr, "K01b", "xMotivoIsencao", 1, 255, 0, &G::xMotivoIsencao, "Código de Produto da ANVISA",
+             Desde(4.00)},
+            {tcStr, "K02", "nLote", 1, 20, 1, &G::nLote, "Número do lote do medicamento", Antes(4.00)},
+            {tcDe3, "K03", "qLote", 0, 11, 1, &G::qLote, "Quantidade de produtos no lote", Antes(4.00)},
+            {tcDat, "K04", "dFab", 10, 10, 1, &G::dFab, "Data de fabricação", Antes(4.00)},
+            {tcDat, "K05", "dVal", 10, 10, 1, &G::dVal, "Data de validade", Antes(4.00)},
+            {tcDe2, "K06", "vPMC", 0, 15, 1, &G::vPMC, "Preço máximo consumidor"},
+        },
+        {"xMotivoIsencao"});
     return t;
 }
 

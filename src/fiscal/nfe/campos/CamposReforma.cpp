@@ -21,18 +21,20 @@ const TTabelaNFe<Tseletivo>& CamposSeletivo() {
 // Written inside the IS group itself; the model keeps the values apart.
 const TTabelaNFe<TgImpSel>& CamposImpSel() {
     using G = TgImpSel;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "UB05", "vBCIS", 1, 15, 1, &G::vBCImpSel, "Base de cálculo do Imposto Seletivo",
-         kVersoesReforma, ucTodos, "vBCImpSel"},
-        {tcDe4, "UB06", "pIS", 1, 8, 1, &G::pImpSel, "Alíquota do Imposto Seletivo", kVersoesReforma, ucTodos,
-         "pImpSel"},
-        {tcDe4, "UB07", "pISEspec", 1, 8, 1, &G::pImpSelEspec, "Alíquota específica do Imposto Seletivo",
-         kVersoesReforma, ucTodos, "pImpSelEspec"},
-        {tcStr, "UB09", "uTrib", 1, 6, 1, &G::uTrib, "Unidade de medida tributável"},
-        {tcDe4, "UB10", "qTrib", 1, 15, 1, &G::qTrib, "Quantidade tributável"},
-        {tcDe2, "UB11", "vIS", 1, 15, 1, &G::vImpSel, "Valor do Imposto Seletivo", kVersoesReforma, ucTodos,
-         "vImpSel"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "UB05", "vBCIS", 1, 15, 1, &G::vBCImpSel, "Base de cálculo do Imposto Seletivo",
+             kVersoesReforma, ucTodos, "vBCImpSel"},
+            {tcDe4, "UB06", "pIS", 1, 8, 1, &G::pImpSel, "Alíquota do Imposto Seletivo", kVersoesReforma,
+             ucTodos, "pImpSel"},
+            {tcDe4, "UB07", "pISEspec", 1, 8, 1, &G::pImpSelEspec, "Alíquota específica do Imposto Seletivo",
+             kVersoesReforma, ucTodos, "pImpSelEspec"},
+            {tcStr, "UB09", "uTrib", 1, 6, 1, &G::uTrib, "Unidade de medida tributável"},
+            {tcDe4, "UB10", "qTrib", 1, 15, 1, &G::qTrib, "Quantidade tributável"},
+            {tcDe2, "UB11", "vIS", 1, 15, 1, &G::vImpSel, "Valor do Imposto Seletivo", kVersoesReforma,
+             ucTodos, "vImpSel"},
+        },
+        {"pISEspec", "uTrib", "vIS"});
     return t;
 }
 
@@ -50,10 +52,12 @@ const TTabelaNFe<TIBSCBSSel>& CamposIBSCBSSel() {
 
 const TTabelaNFe<TgIBSCBS>& CamposIBSCBS() {
     using G = TgIBSCBS;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "UB16", "vBC", 1, 15, 1, &G::vBC, "Base de cálculo do IBS e da CBS"},
-        {tcDe2, "UB54a", "vIBS", 1, 15, 1, &G::vIBS, "Valor do IBS", kVersoesReforma, ucXml},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "UB16", "vBC", 1, 15, 1, &G::vBC, "Base de cálculo do IBS e da CBS"},
+            {tcDe2, "UB54a", "vIBS", 1, 15, 1, &G::vIBS, "Valor do IBS", kVersoesReforma, ucXml},
+        },
+        {"vIBS"});
     return t;
 }
 
@@ -61,14 +65,14 @@ const TTabelaNFe<TgIBSCBS>& CamposIBSCBS() {
 template <class G>
 TTabelaNFe<G> ParteIBSCBS(const char* idP, const char* tagP, double G::*p, const char* descP, const char* idV,
                           const char* tagV, double G::*v, const char* descV) {
-    TTabelaNFe<G> t{
-        {tcDe4, idP, tagP, 1, 8, 1, p, descP},
-        {tcDe2, idV, tagV, 1, 15, 1, v, descV},
-        {tcDe2, "", "vTribOP", 1, 15, 0, &G::vTribOp, "Valor bruto do tributo na operação", kVersoesReforma,
-         ucIni},
-    };
-    t[1].parte = 1;
-    return t;
+    return PartesNFe<G>(
+        {
+            {tcDe4, idP, tagP, 1, 8, 1, p, descP},
+            {tcDe2, idV, tagV, 1, 15, 1, v, descV},
+            {tcDe2, "", "vTribOP", 1, 15, 0, &G::vTribOp, "Valor bruto do tributo na operação",
+             kVersoesReforma, ucIni},
+        },
+        {tagV});
 }
 
 const TTabelaNFe<TgIBSUF>& CamposIBSUF() {
@@ -146,14 +150,16 @@ const TTabelaNFe<TgIBSCBS>& CamposCredPresOper() {
 // written when it has a value, the other otherwise.
 const TTabelaNFe<TgIBSCBSCredPres>& CamposCredPres() {
     using G = TgIBSCBSCredPres;
-    static const TTabelaNFe<G> t{
-        {tcInt, "UB122", "cCredPres", 2, 2, 1, &G::cCredPres, "Código do crédito presumido", kVersoesReforma,
-         ucEscrita | ucIni},
-        {tcDe4, "UB", "pCredPres", 1, 8, 1, &G::pCredPres, "Percentual do crédito presumido"},
-        {tcDe2, "UB", "vCredPres", 1, 15, 1, &G::vCredPres, "Valor do crédito presumido"},
-        {tcDe2, "UB", "vCredPresCondSus", 1, 15, 1, &G::vCredPresCondSus,
-         "Valor do crédito presumido em condição suspensiva"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcInt, "UB122", "cCredPres", 2, 2, 1, &G::cCredPres, "Código do crédito presumido",
+             kVersoesReforma, ucIni},
+            {tcDe4, "UB", "pCredPres", 1, 8, 1, &G::pCredPres, "Percentual do crédito presumido"},
+            {tcDe2, "UB", "vCredPres", 1, 15, 1, &G::vCredPres, "Valor do crédito presumido"},
+            {tcDe2, "UB", "vCredPresCondSus", 1, 15, 1, &G::vCredPresCondSus,
+             "Valor do crédito presumido em condição suspensiva"},
+        },
+        {"pCredPres", "vCredPres", "vCredPresCondSus"});
     return t;
 }
 
@@ -196,58 +202,62 @@ const TTabelaNFe<TgTribCompraGov>& CamposTribCompraGov() {
 // carries a presumed credit the layout no longer has.
 const TTabelaNFe<TgIBSCBSMono>& CamposMono() {
     using G = TgIBSCBSMono;
-    static const TTabelaNFe<G> t{
-        {tcDe4, "UB85", "qBCMono", 1, 15, 1, &G::qBCMono, "Quantidade tributada na monofasia"},
-        {tcDe4, "UB86", "adRemIBS", 1, 8, 1, &G::adRemIBS, "Alíquota ad rem do IBS"},
-        {tcDe4, "UB87", "adRemCBS", 1, 8, 1, &G::adRemCBS, "Alíquota ad rem da CBS"},
-        {tcDe2, "UB88", "vIBSMono", 1, 15, 1, &G::vIBSMono, "Valor do IBS monofásico"},
-        {tcDe2, "UB89", "vCBSMono", 1, 15, 1, &G::vCBSMono, "Valor da CBS monofásica"},
-        {tcDe4, "UB91", "qBCMonoReten", 1, 15, 1, &G::qBCMonoReten, "Quantidade sujeita a retenção"},
-        {tcDe4, "UB92", "adRemIBSReten", 1, 8, 1, &G::adRemIBSReten, "Alíquota ad rem do IBS retido",
-         kVersoesReforma, ucTodos, "adRemIBSREten"},
-        {tcDe2, "UB93", "vIBSMonoReten", 1, 15, 1, &G::vIBSMonoReten, "Valor do IBS monofásico retido"},
-        {tcDe4, "UB93a", "adRemCBSReten", 1, 8, 1, &G::adRemCBSReten, "Alíquota ad rem da CBS retida",
-         kVersoesReforma, ucXml},
-        {tcDe2, "UB93b", "vCBSMonoReten", 1, 15, 1, &G::vCBSMonoReten, "Valor da CBS monofásica retida",
-         kVersoesReforma, ucXml},
-        {tcDe4, "UB95", "qBCMonoRet", 1, 15, 1, &G::qBCMonoRet, "Quantidade cobrada anteriormente",
-         kVersoesReforma, ucXml},
-        {tcDe4, "UB96", "adRemIBSRet", 1, 8, 1, &G::adRemIBSRet,
-         "Alíquota ad rem do IBS cobrado anteriormente", kVersoesReforma, ucXml},
-        {tcDe2, "UB97", "vIBSMonoRet", 1, 15, 1, &G::vIBSMonoRet, "Valor do IBS cobrado anteriormente",
-         kVersoesReforma, ucXml},
-        {tcDe4, "UB98", "adRemCBSRet", 1, 8, 1, &G::adRemCBSRet,
-         "Alíquota ad rem da CBS cobrada anteriormente", kVersoesReforma, ucXml},
-        {tcDe2, "UB99", "vCBSMonoRet", 1, 15, 1, &G::vCBSMonoRet, "Valor da CBS cobrada anteriormente",
-         kVersoesReforma, ucXml},
-        {tcDe4, "", "pCredPresIBS", 1, 8, 0, &G::pCredPresIBS, "Percentual do crédito presumido do IBS",
-         kVersoesReforma, ucIni},
-        {tcDe2, "", "vCredPresIBS", 1, 15, 0, &G::vCredPresIBS, "Valor do crédito presumido do IBS",
-         kVersoesReforma, ucIni, "vCRedPresIBS"},
-        {tcDe4, "", "pCredPresCBS", 1, 8, 0, &G::pCredPresCBS, "Percentual do crédito presumido da CBS",
-         kVersoesReforma, ucIni},
-        {tcDe2, "", "vCredPresCBS", 1, 15, 0, &G::vCredPresCBS, "Valor do crédito presumido da CBS",
-         kVersoesReforma, ucIni},
-        {tcDe4, "UB101", "pDifIBS", 1, 8, 1, &G::pDifIBS, "Percentual do diferimento do IBS"},
-        {tcDe2, "UB102", "vIBSMonoDif", 1, 15, 1, &G::vIBSMonoDif, "Valor do IBS monofásico diferido"},
-        {tcDe4, "UB103", "pDifCBS", 1, 8, 1, &G::pDifCBS, "Percentual do diferimento da CBS"},
-        {tcDe2, "UB104", "vCBSMonoDif", 1, 15, 1, &G::vCBSMonoDif, "Valor da CBS monofásica diferida"},
-        {tcDe2, "UB105", "vTotIBSMonoItem", 1, 15, 1, &G::vTotIBSMono, "Total do IBS monofásico do item",
-         kVersoesReforma, ucTodos, "vTotIBSMono"},
-        {tcDe2, "UB106", "vTotCBSMonoItem", 1, 15, 1, &G::vTotCBSMono, "Total da CBS monofásica do item",
-         kVersoesReforma, ucTodos, "vTotCBSMono"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe4, "UB85", "qBCMono", 1, 15, 1, &G::qBCMono, "Quantidade tributada na monofasia"},
+            {tcDe4, "UB86", "adRemIBS", 1, 8, 1, &G::adRemIBS, "Alíquota ad rem do IBS"},
+            {tcDe4, "UB87", "adRemCBS", 1, 8, 1, &G::adRemCBS, "Alíquota ad rem da CBS"},
+            {tcDe2, "UB88", "vIBSMono", 1, 15, 1, &G::vIBSMono, "Valor do IBS monofásico"},
+            {tcDe2, "UB89", "vCBSMono", 1, 15, 1, &G::vCBSMono, "Valor da CBS monofásica"},
+            {tcDe4, "UB91", "qBCMonoReten", 1, 15, 1, &G::qBCMonoReten, "Quantidade sujeita a retenção"},
+            {tcDe4, "UB92", "adRemIBSReten", 1, 8, 1, &G::adRemIBSReten, "Alíquota ad rem do IBS retido",
+             kVersoesReforma, ucTodos, "adRemIBSREten"},
+            {tcDe2, "UB93", "vIBSMonoReten", 1, 15, 1, &G::vIBSMonoReten, "Valor do IBS monofásico retido"},
+            {tcDe4, "UB93a", "adRemCBSReten", 1, 8, 1, &G::adRemCBSReten, "Alíquota ad rem da CBS retida",
+             kVersoesReforma, ucXml},
+            {tcDe2, "UB93b", "vCBSMonoReten", 1, 15, 1, &G::vCBSMonoReten, "Valor da CBS monofásica retida",
+             kVersoesReforma, ucXml},
+            {tcDe4, "UB95", "qBCMonoRet", 1, 15, 1, &G::qBCMonoRet, "Quantidade cobrada anteriormente",
+             kVersoesReforma, ucXml},
+            {tcDe4, "UB96", "adRemIBSRet", 1, 8, 1, &G::adRemIBSRet,
+             "Alíquota ad rem do IBS cobrado anteriormente", kVersoesReforma, ucXml},
+            {tcDe2, "UB97", "vIBSMonoRet", 1, 15, 1, &G::vIBSMonoRet, "Valor do IBS cobrado anteriormente",
+             kVersoesReforma, ucXml},
+            {tcDe4, "UB98", "adRemCBSRet", 1, 8, 1, &G::adRemCBSRet,
+             "Alíquota ad rem da CBS cobrada anteriormente", kVersoesReforma, ucXml},
+            {tcDe2, "UB99", "vCBSMonoRet", 1, 15, 1, &G::vCBSMonoRet, "Valor da CBS cobrada anteriormente",
+             kVersoesReforma, ucXml},
+            {tcDe4, "", "pCredPresIBS", 1, 8, 0, &G::pCredPresIBS, "Percentual do crédito presumido do IBS",
+             kVersoesReforma, ucIni},
+            {tcDe2, "", "vCredPresIBS", 1, 15, 0, &G::vCredPresIBS, "Valor do crédito presumido do IBS",
+             kVersoesReforma, ucIni, "vCRedPresIBS"},
+            {tcDe4, "", "pCredPresCBS", 1, 8, 0, &G::pCredPresCBS, "Percentual do crédito presumido da CBS",
+             kVersoesReforma, ucIni},
+            {tcDe2, "", "vCredPresCBS", 1, 15, 0, &G::vCredPresCBS, "Valor do crédito presumido da CBS",
+             kVersoesReforma, ucIni},
+            {tcDe4, "UB101", "pDifIBS", 1, 8, 1, &G::pDifIBS, "Percentual do diferimento do IBS"},
+            {tcDe2, "UB102", "vIBSMonoDif", 1, 15, 1, &G::vIBSMonoDif, "Valor do IBS monofásico diferido"},
+            {tcDe4, "UB103", "pDifCBS", 1, 8, 1, &G::pDifCBS, "Percentual do diferimento da CBS"},
+            {tcDe2, "UB104", "vCBSMonoDif", 1, 15, 1, &G::vCBSMonoDif, "Valor da CBS monofásica diferida"},
+            {tcDe2, "UB105", "vTotIBSMonoItem", 1, 15, 1, &G::vTotIBSMono, "Total do IBS monofásico do item",
+             kVersoesReforma, ucTodos, "vTotIBSMono"},
+            {tcDe2, "UB106", "vTotCBSMonoItem", 1, 15, 1, &G::vTotCBSMono, "Total da CBS monofásica do item",
+             kVersoesReforma, ucTodos, "vTotCBSMono"},
+        },
+        {"qBCMonoReten", "qBCMonoRet", "pDifIBS", "vTotIBSMonoItem"});
     return t;
 }
 
 // The base stands in IBSCBSTot, the note's total with the reform's taxes after it, in total.
 const TTabelaNFe<TIBSCBSSelTot>& CamposIBSCBSSelTot() {
     using G = TIBSCBSSelTot;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "W35", "vBCIBSCBS", 1, 15, 1, &G::vBCIBSCBS, "Total da base de cálculo do IBS e da CBS"},
-        {tcDe2, "W61", "vNFTot", 1, 15, 1, &G::vTotNF, "Valor total da NF-e com IBS, CBS e IS",
-         kVersoesReforma, ucTodos, "vTotNF"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "W35", "vBCIBSCBS", 1, 15, 1, &G::vBCIBSCBS, "Total da base de cálculo do IBS e da CBS"},
+            {tcDe2, "W61", "vNFTot", 1, 15, 1, &G::vTotNF, "Valor total da NF-e com IBS, CBS e IS",
+             kVersoesReforma, ucTodos, "vTotNF"},
+        },
+        {"vNFTot"});
     return t;
 }
 
@@ -289,15 +299,17 @@ const TTabelaNFe<TgIBSUFTot>& CamposIBSUFTot() {
 // writes it and reads it there.
 const TTabelaNFe<TgIBSMunTot>& CamposIBSMunTot() {
     using G = TgIBSMunTot;
-    static const TTabelaNFe<G> t{
-        {tcDe2, "W42", "vDif", 1, 15, 1, &G::vDif, "Total do diferimento do IBS municipal"},
-        {tcDe2, "W43", "vDevTrib", 1, 15, 1, &G::vDevTrib, "Total devolvido do IBS municipal"},
-        {tcDe2, "", "vDeson", 1, 15, 0, &G::vDeson, "Total desonerado do IBS municipal", kVersoesReforma,
-         ucIni},
-        {tcDe2, "W44", "vIBSMun", 1, 15, 1, &G::vIBSMun, "Total do IBS municipal"},
-        {tcDe2, "W45", "vIBS", 1, 15, 1, &G::vIBSTot, "Total do IBS", kVersoesReforma, ucEscrita | ucIni,
-         "vIBSTot"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcDe2, "W42", "vDif", 1, 15, 1, &G::vDif, "Total do diferimento do IBS municipal"},
+            {tcDe2, "W43", "vDevTrib", 1, 15, 1, &G::vDevTrib, "Total devolvido do IBS municipal"},
+            {tcDe2, "", "vDeson", 1, 15, 0, &G::vDeson, "Total desonerado do IBS municipal", kVersoesReforma,
+             ucIni},
+            {tcDe2, "W44", "vIBSMun", 1, 15, 1, &G::vIBSMun, "Total do IBS municipal"},
+            {tcDe2, "W45", "vIBS", 1, 15, 1, &G::vIBSTot, "Total do IBS", kVersoesReforma, ucEscrita | ucIni,
+             "vIBSTot"},
+        },
+        {"vIBS"});
     return t;
 }
 

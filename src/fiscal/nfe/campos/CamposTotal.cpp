@@ -5,12 +5,15 @@ namespace qelt::fiscal::nfe {
 namespace {
 
 // The vehicle and the trailer carry the same three fields under their own ids.
+// The UF is checked before the registration is written.
 template <class G> TTabelaNFe<G> CamposVeiculo(const char* idPlaca, const char* idUF, const char* idRNTC) {
-    return {
-        {tcStr, idPlaca, "placa", 6, 7, 1, &G::placa, "Placa do Veículo"},
-        {tcStr, idUF, "UF", 2, 2, 0, &G::UF, "Sigla da UF"},
-        {tcStr, idRNTC, "RNTC", 1, 20, 0, &G::RNTC, "Registro Nacional de Transportador de Carga"},
-    };
+    return PartesNFe<G>(
+        {
+            {tcStr, idPlaca, "placa", 6, 7, 1, &G::placa, "Placa do Veículo"},
+            {tcStr, idUF, "UF", 2, 2, 0, &G::UF, "Sigla da UF"},
+            {tcStr, idRNTC, "RNTC", 1, 20, 0, &G::RNTC, "Registro Nacional de Transportador de Carga"},
+        },
+        {"RNTC"});
 }
 
 // The two observation lists differ in their ids only.
@@ -92,7 +95,7 @@ const TTabelaNFe<TISSQNtot>& CamposISSQNtot() {
         // absent means no special regime, which the code table has no text for: the reader
         // takes it in code
         {tcStr, "W22g", "cRegTrib", 1, 1, 0, Codigo(&G::cRegTrib, RegTribISSQNToStr, StrToRegTribISSQN),
-         "Código do Regime Especial de Tributação", Desde(3.10), ucEscrita | ucIni},
+         "Código do Regime Especial de Tributação", Desde(3.10), ucIni},
     };
     return t;
 }
@@ -114,26 +117,31 @@ const TTabelaNFe<TretTrib>& CamposRetTrib() {
 
 const TTabelaNFe<TTransp>& CamposTransp() {
     using G = TTransp;
-    static const TTabelaNFe<G> t{
-        {tcStr, "X02", "modFrete", 1, 1, 1, Codigo(&G::modFrete, ModFreteToStr, StrToModFrete),
-         "Modalidade do frete"},
-        {tcStr, "X25a", "vagao", 1, 20, 0, &G::vagao, "Identificação do vagão"},
-        {tcStr, "X25b", "balsa", 1, 20, 0, &G::balsa, "Identificação da balsa"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "X02", "modFrete", 1, 1, 1, Codigo(&G::modFrete, ModFreteToStr, StrToModFrete),
+             "Modalidade do frete"},
+            {tcStr, "X25a", "vagao", 1, 20, 0, &G::vagao, "Identificação do vagão"},
+            {tcStr, "X25b", "balsa", 1, 20, 0, &G::balsa, "Identificação da balsa"},
+        },
+        {"vagao"});
     return t;
 }
 
 const TTabelaNFe<TTransporta>& CamposTransporta() {
     using G = TTransporta;
-    static const TTabelaNFe<G> t{
-        // the writer chooses CNPJ or CPF by the document's size
-        {tcStr, "X04", "CNPJCPF", 11, 14, 0, &G::CNPJCPF, "CNPJ ou CPF do transportador", {}, ucIni},
-        {tcStr, "X06", "xNome", 1, 60, 0, &G::xNome, "Razão Social ou nome"},
-        {tcStr, "X07", "IE", 2, 14, 0, &G::IE, "Inscrição Estadual do Transportador"},
-        {tcStr, "X08", "xEnder", 1, 60, 0, &G::xEnder, "Endereço Completo"},
-        {tcStr, "X09", "xMun", 1, 60, 0, &G::xMun, "Nome do município"},
-        {tcStr, "X10", "UF", 1, 2, 0, &G::UF, "Sigla da UF"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            // the writer chooses CNPJ or CPF by the document's size
+            {tcStr, "X04", "CNPJCPF", 11, 14, 0, &G::CNPJCPF, "CNPJ ou CPF do transportador", {}, ucIni},
+            {tcStr, "X06", "xNome", 1, 60, 0, &G::xNome, "Razão Social ou nome"},
+            // "ISENTO" as the word, any other registration as its digits
+            {tcStr, "X07", "IE", 2, 14, 0, &G::IE, "Inscrição Estadual do Transportador", {}, ucCalculado},
+            {tcStr, "X08", "xEnder", 1, 60, 0, &G::xEnder, "Endereço Completo"},
+            {tcStr, "X09", "xMun", 1, 60, 0, &G::xMun, "Nome do município"},
+            {tcStr, "X10", "UF", 1, 2, 0, &G::UF, "Sigla da UF", {}, ucCalculado},
+        },
+        {});
     return t;
 }
 
@@ -144,9 +152,10 @@ const TTabelaNFe<TretTransp>& CamposRetTransp() {
         {tcDe2, "X13", "vBCRet", 1, 15, 1, &G::vBCRet, "BC da Retenção do ICMS"},
         {tcDe2, "X14", "pICMSRet", 1, 5, 1, &G::pICMSRet, "Alíquota da Retenção"},
         {tcDe2, "X15", "vICMSRet", 1, 15, 1, &G::vICMSRet, "Valor do ICMS Retido"},
-        {tcEsp, "X16", "CFOP", 4, 4, 1, &G::CFOP, "CFOP de Serviço de Transporte"},
+        // digits only
+        {tcEsp, "X16", "CFOP", 4, 4, 1, &G::CFOP, "CFOP de Serviço de Transporte", {}, ucCalculado},
         // a code that is no number fails the reading: the reader takes it in code
-        {tcStr, "X17", "cMunFG", 7, 7, 1, &G::cMunFG, "Código do Município FG", {}, ucEscrita | ucIni},
+        {tcStr, "X17", "cMunFG", 7, 7, 1, &G::cMunFG, "Código do Município FG", {}, ucIni},
     };
     return t;
 }
@@ -212,37 +221,39 @@ const TTabelaNFe<TDupCollectionItem>& CamposDup() {
 
 const TTabelaNFe<TpagCollectionItem>& CamposDetPag() {
     using G = TpagCollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcStr, "YA01b", "indPag", 1, 1, 0, Codigo(&G::indPag, IndPagToStr, StrToIndPag),
-         "Indicador da Forma de Pagamento", Desde(4.00)},
-        {tcStr,
-         "YA02",
-         "tPag",
-         2,
-         2,
-         1,
-         Codigo(&G::tPag, TPagToStr, StrToTPag),
-         "Forma de pagamento",
-         {},
-         ucTodos,
-         "tpag"},
-        {tcStr, "YA02a", "xPag", 2, 60, 0, &G::xPag, "Descrição do Meio de Pagamento"},
-        {tcDe2, "YA03", "vPag", 1, 15, 1, &G::vPag, "Valor do Pagamento"},
-        {tcDat, "YA03a", "dPag", 10, 10, 0, &G::dPag, "Data do Pagamento"},
-        // written together, when either is given
-        {tcStr, "YA03b", "CNPJPag", 14, 14, 1, &G::CNPJPag, "CNPJ transacional do pagamento"},
-        {tcStr, "YA03c", "UFPag", 2, 2, 1, &G::UFPag,
-         "UF do CNPJ do estabelecimento onde o pagamento foi processado"},
-        // card
-        {tcStr, "YA04a", "tpIntegra", 1, 1, 1, Codigo(&G::tpIntegra, TpIntegraToStr, StrToTpIntegra),
-         "Tipo de Integração para pagamento"},
-        {tcStr, "YA05", "CNPJ", 14, 14, 0, &G::CNPJ, "CNPJ da instituição de pagamento"},
-        {tcStr, "YA06", "tBand", 2, 2, 0, Codigo(&G::tBand, TBandToStr, StrToTBand),
-         "Bandeira da operadora de cartão"},
-        {tcStr, "YA07", "cAut", 1, 128, 0, &G::cAut, "Número de autorização da operação"},
-        {tcStr, "YA07a", "CNPJReceb", 14, 14, 0, &G::CNPJReceb, "CNPJ do beneficiário do pagamento"},
-        {tcStr, "YA07b", "idTermPag", 0, 40, 0, &G::idTermPag, "Identificador do terminal de pagamento"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "YA01b", "indPag", 1, 1, 0, Codigo(&G::indPag, IndPagToStr, StrToIndPag),
+             "Indicador da Forma de Pagamento", Desde(4.00)},
+            {tcStr,
+             "YA02",
+             "tPag",
+             2,
+             2,
+             1,
+             Codigo(&G::tPag, TPagToStr, StrToTPag),
+             "Forma de pagamento",
+             {},
+             ucTodos,
+             "tpag"},
+            {tcStr, "YA02a", "xPag", 2, 60, 0, &G::xPag, "Descrição do Meio de Pagamento"},
+            {tcDe2, "YA03", "vPag", 1, 15, 1, &G::vPag, "Valor do Pagamento"},
+            {tcDat, "YA03a", "dPag", 10, 10, 0, &G::dPag, "Data do Pagamento"},
+            // written together, when either is given
+            {tcStr, "YA03b", "CNPJPag", 14, 14, 1, &G::CNPJPag, "CNPJ transacional do pagamento"},
+            {tcStr, "YA03c", "UFPag", 2, 2, 1, &G::UFPag,
+             "UF do CNPJ do estabelecimento onde o pagamento foi processado"},
+            // card
+            {tcStr, "YA04a", "tpIntegra", 1, 1, 1, Codigo(&G::tpIntegra, TpIntegraToStr, StrToTpIntegra),
+             "Tipo de Integração para pagamento"},
+            {tcStr, "YA05", "CNPJ", 14, 14, 0, &G::CNPJ, "CNPJ da instituição de pagamento"},
+            {tcStr, "YA06", "tBand", 2, 2, 0, Codigo(&G::tBand, TBandToStr, StrToTBand),
+             "Bandeira da operadora de cartão"},
+            {tcStr, "YA07", "cAut", 1, 128, 0, &G::cAut, "Número de autorização da operação"},
+            {tcStr, "YA07a", "CNPJReceb", 14, 14, 0, &G::CNPJReceb, "CNPJ do beneficiário do pagamento"},
+            {tcStr, "YA07b", "idTermPag", 0, 40, 0, &G::idTermPag, "Identificador do terminal de pagamento"},
+        },
+        {"CNPJPag", "tpIntegra"});
     return t;
 }
 
@@ -289,13 +300,15 @@ const TTabelaNFe<TobsFiscoCollectionItem>& CamposObsFisco() {
 
 const TTabelaNFe<TprocRefCollectionItem>& CamposProcRef() {
     using G = TprocRefCollectionItem;
-    static const TTabelaNFe<G> t{
-        {tcStr, "Z11", "nProc", 1, 60, 1, &G::nProc, "Identificador do processo ou ato concessório"},
-        {tcStr, "Z12", "indProc", 1, 1, 1, Codigo(&G::indProc, IndProcToStr, StrToIndProc),
-         "Origem do processo"},
-        {tcStr, "Z13", "tpAto", 2, 2, 0, Codigo(&G::tpAto, TpAtoToStr, StrToTpAto),
-         "Tipo do ato concessório"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "Z11", "nProc", 1, 60, 1, &G::nProc, "Identificador do processo ou ato concessório"},
+            {tcStr, "Z12", "indProc", 1, 1, 1, Codigo(&G::indProc, IndProcToStr, StrToIndProc),
+             "Origem do processo"},
+            {tcStr, "Z13", "tpAto", 2, 2, 0, Codigo(&G::tpAto, TpAtoToStr, StrToTpAto),
+             "Tipo do ato concessório"},
+        },
+        {"tpAto"});
     return t;
 }
 
@@ -328,16 +341,18 @@ const TTabelaNFe<TCompra>& CamposCompra() {
 
 const TTabelaNFe<Tcana>& CamposCana() {
     using G = Tcana;
-    static const TTabelaNFe<G> t{
-        {tcStr, "ZC02", "safra", 4, 9, 0, &G::safra, "Identificação da safra"},
-        {tcStr, "ZC03", "ref", 4, 9, 0, &G::ref, "Mês e ano de referência"},
-        {tcDe10, "ZC07", "qTotMes", 1, 21, 1, &G::qTotMes, "Quantidade Total do Mês"},
-        {tcDe10, "ZC08", "qTotAnt", 1, 21, 1, &G::qTotAnt, "Quantidade Total Anterior"},
-        {tcDe10, "ZC09", "qTotGer", 1, 21, 1, &G::qTotGer, "Quantidade Total Geral"},
-        {tcDe2, "ZC13", "vFor", 1, 15, 1, &G::vFor, "Valor dos fornecimentos"},
-        {tcDe2, "ZC14", "vTotDed", 1, 15, 1, &G::vTotDed, "Valor Total da Dedução"},
-        {tcDe2, "ZC15", "vLiqFor", 1, 15, 1, &G::vLiqFor, "Valor Líquido dos fornecimentos"},
-    };
+    static const TTabelaNFe<G> t = PartesNFe<G>(
+        {
+            {tcStr, "ZC02", "safra", 4, 9, 0, &G::safra, "Identificação da safra"},
+            {tcStr, "ZC03", "ref", 4, 9, 0, &G::ref, "Mês e ano de referência"},
+            {tcDe10, "ZC07", "qTotMes", 1, 21, 1, &G::qTotMes, "Quantidade Total do Mês"},
+            {tcDe10, "ZC08", "qTotAnt", 1, 21, 1, &G::qTotAnt, "Quantidade Total Anterior"},
+            {tcDe10, "ZC09", "qTotGer", 1, 21, 1, &G::qTotGer, "Quantidade Total Geral"},
+            {tcDe2, "ZC13", "vFor", 1, 15, 1, &G::vFor, "Valor dos fornecimentos"},
+            {tcDe2, "ZC14", "vTotDed", 1, 15, 1, &G::vTotDed, "Valor Total da Dedução"},
+            {tcDe2, "ZC15", "vLiqFor", 1, 15, 1, &G::vLiqFor, "Valor Líquido dos fornecimentos"},
+        },
+        {"qTotMes", "vFor"});
     return t;
 }
 
@@ -366,8 +381,9 @@ const TTabelaNFe<TinfRespTec>& CamposInfRespTec() {
         {tcStr, "#083", "xContato", 2, 60, 1, &G::xContato, "Nome da pessoa a ser contatada"},
         {tcStr, "#084", "email", 6, 60, 1, &G::email, "E-mail da pessoa jurídica a ser contatada"},
         {tcStr, "#085", "fone", 7, 12, 1, &G::fone, "Telefone da pessoa jurídica a ser contatada"},
-        {tcInt, "#086", "idCSRT", 2, 2, 1, &G::idCSRT, "Identificador do CSRT", {}, ucXml},
-        {tcStr, "#087", "hashCSRT", 28, 28, 1, &G::hashCSRT, "Hash do CSRT", {}, ucXml},
+        // from the options and the note's key
+        {tcInt, "#086", "idCSRT", 2, 2, 1, &G::idCSRT, "Identificador do CSRT", {}, ucLeitura},
+        {tcStr, "#087", "hashCSRT", 28, 28, 1, &G::hashCSRT, "Hash do CSRT", {}, ucLeitura},
     };
     return t;
 }
@@ -385,7 +401,7 @@ const TTabelaNFe<TinfNFeSupl>& CamposInfNFeSupl() {
          &G::qrCode,
          "Texto com o QR-Code impresso no DANFE NFC-e",
          {},
-         ucEscrita | ucIni},
+         ucIni},
         {tcStr, "ZX03", "urlChave", 21, 85, 1, &G::urlChave, "URL de consulta por chave de acesso",
          Desde(4.00)},
     };

@@ -32,14 +32,15 @@ void EscreverCampoNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tab
     EscreverCampoNFe(gerador, versao, CampoNFe(tabela, tag, versao), valor, parse);
 }
 
-// The rows of the version, in table order, from the row of tag `de` through the row of tag
-// `ate` (the whole table when both are empty): the code writes what lies between two
-// ranges (a sub-group, a computed field).
+// Every row of the table the writer takes in the version, in table order: a group with
+// nothing of the code's between its rows.
 template <class G>
-void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
-                       QStringView de = {}, QStringView ate = {});
+void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g) {
+    for (const auto& c : tabela)
+        if (c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
+}
 
-// Every row of that part the writer takes in the version.
+// Every row of that part (PartesNFe) the writer takes in the version.
 template <class G>
 void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
                       std::uint8_t parte) {
@@ -47,19 +48,11 @@ void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tab
         if (c.parte == parte && c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
 }
 
+// The part that begins at the row of that tag.
 template <class G>
-void EscreverCamposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
-                       QStringView de, QStringView ate) {
-    bool dentro = de.isEmpty();
-    bool noFim = false; // the rows of tag `ate` (one per version) are passed
-    for (const auto& c : tabela) {
-        const bool tagFim = !ate.isEmpty() && QLatin1StringView(c.tag) == ate;
-        if (noFim && !tagFim) break;
-        if (!dentro && QLatin1StringView(c.tag) == de) dentro = true;
-        if (!dentro) continue;
-        if (c.Em(versao, ucEscrita)) EscreverCampoNFe(gerador, versao, c, c.Valor(g));
-        noFim = noFim || tagFim;
-    }
+void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                      QStringView inicio) {
+    EscreverParteNFe(gerador, versao, tabela, g, ParteNFe(tabela, inicio));
 }
 
 } // namespace qelt::fiscal::nfe

@@ -67,9 +67,8 @@ void TNFeW::EscreverProcRef() {
     const TprocRefCollection& lista = NFe.InfAdic.procRef;
     for (int i = 0; i < lista.Count(); ++i) {
         Grupo(S("procRef"), S("Z10"));
-        EscreverCamposNFe(Gerador, V(), CamposProcRef(), lista[i], u"nProc", u"indProc");
-        if (lista[i].tpAto != taNenhum)
-            EscreverCamposNFe(Gerador, V(), CamposProcRef(), lista[i], u"tpAto", u"tpAto");
+        EscreverParteNFe(Gerador, V(), CamposProcRef(), lista[i], u"nProc");
+        if (lista[i].tpAto != taNenhum) EscreverParteNFe(Gerador, V(), CamposProcRef(), lista[i], u"tpAto");
         Grupo(S("/procRef"));
     }
     AlertaLimite(lista.Count(), 100, S("Z10"), S("procRef"));
@@ -101,11 +100,11 @@ void TNFeW::EscreverCana() {
         c.deduc.Count() == 0)
         return;
     Grupo(S("cana"), S("ZC01"));
-    EscreverCamposNFe(Gerador, V(), CamposCana(), c, u"safra", u"ref");
+    EscreverParteNFe(Gerador, V(), CamposCana(), c, u"safra");
     EscreverForDia();
-    EscreverCamposNFe(Gerador, V(), CamposCana(), c, u"qTotMes", u"qTotGer");
+    EscreverParteNFe(Gerador, V(), CamposCana(), c, u"qTotMes");
     EscreverDeduc();
-    EscreverCamposNFe(Gerador, V(), CamposCana(), c, u"vFor", u"vLiqFor");
+    EscreverParteNFe(Gerador, V(), CamposCana(), c, u"vFor");
     Grupo(S("/cana"));
 }
 
@@ -131,7 +130,7 @@ void TNFeW::EscreverInfRespTec() {
     if (r.CNPJ.isEmpty()) return;
     Grupo(S("infRespTec"), S("#081"));
     Gerador.wCampoCNPJ(S("#82"), r.CNPJ, kCodigoPaisBrasil, true);
-    EscreverCamposNFe(Gerador, V(), campos, r, u"xContato", u"fone");
+    EscreverCamposNFe(Gerador, V(), campos, r);
     // The CSRT comes from the options, its hash from the note's key.
     if (IdCSRT != 0 && !CSRT.isEmpty()) {
         EscreverCampoNFe(Gerador, V(), campos, u"idCSRT", IdCSRT);

@@ -28,7 +28,7 @@ QString IEDigitos(const QString& ie) {
 template <class G>
 void EscreverEnderecoDaParte(TGerador& g, double versao, const TTabelaNFe<G>& t, const G& e, int cMun,
                              const QString& xMun, const QString& UF, int cPais) {
-    EscreverCamposNFe(g, versao, t, e, u"xLgr", u"xBairro");
+    EscreverParteNFe(g, versao, t, e, u"xLgr");
     const TCampoNFe<G>& mun = CampoNFe(t, u"cMun", versao);
     EscreverCampoNFe(g, versao, mun, cMun);
     if (!ValidarCodigoMunicipio(cMun))
@@ -37,12 +37,12 @@ void EscreverEnderecoDaParte(TGerador& g, double versao, const TTabelaNFe<G>& t,
     const TCampoNFe<G>& uf = CampoNFe(t, u"UF", versao);
     EscreverCampoNFe(g, versao, uf, UF);
     if (!ValidarUF(UF)) g.wAlerta(uf.Id(), uf.Tag(), uf.Descricao(), kInvalido);
-    EscreverCamposNFe(g, versao, t, e, u"CEP", u"CEP");
+    EscreverParteNFe(g, versao, t, e, u"CEP");
     const TCampoNFe<G>& pais = CampoNFe(t, u"cPais", versao);
     EscreverCampoNFe(g, versao, pais, cPais);
     if (cPais > 0 && ValidarCodigoPais(cPais) != 1)
         g.wAlerta(pais.Id(), pais.Tag(), pais.Descricao(), kInvalido);
-    EscreverCamposNFe(g, versao, t, e, u"xPais", u"xPais");
+    EscreverParteNFe(g, versao, t, e, u"xPais");
     EscreverCampoNFe(g, versao, t, u"fone", SomenteDigitos(e.fone));
 }
 
@@ -64,9 +64,9 @@ void EscreverLocalDaParte(TGerador& g, double versao, const TTabelaNFe<G>& t, co
                           int cMun) {
     g.wGrupo(grupo, serie + QLatin1String("01"));
     g.wCampoCNPJCPF(serie + QLatin1String("02"), serie + QLatin1String("02a"), l.CNPJCPF, true, false);
-    EscreverCamposNFe(g, versao, t, l, u"xNome", u"xNome");
+    EscreverParteNFe(g, versao, t, l, u"xNome");
     EscreverEnderecoDaParte(g, versao, t, l, cMun, xMun, xUF, l.cPais);
-    EscreverCamposNFe(g, versao, t, l, u"email", u"email");
+    EscreverParteNFe(g, versao, t, l, u"email");
     TCampoNFe<G> ie = CampoNFe(t, u"IE", versao);
     if (l.IE.trimmed() == QLatin1String("ISENTO")) { // the word is written as a required field
         ie.min = 0;
@@ -96,30 +96,32 @@ void TNFeW::EscreverIde() {
     const TIde& ide = NFe.Ide;
     const TTabelaNFe<TIde>& t = CamposIde();
     Grupo(S("ide"), S("B01"));
-    EscreverCamposNFe(Gerador, V(), t, ide, u"cUF", u"cUF");
+    EscreverParteNFe(Gerador, V(), t, ide, u"cUF");
     if (!ValidarCodigoUF(ide.cUF)) Alerta(S("B02"), S("cUF"), S("Código IBGE da UF"), kInvalido);
     EscreverCampoNFe(Gerador, V(), t, u"cNF",
                      QString::number(ExtrairCodigoChaveAcesso(NFe.infNFe.ID)).rightJustified(8, u'0'));
-    EscreverCamposNFe(Gerador, V(), t, ide, u"natOp", u"nNF");
+    EscreverParteNFe(Gerador, V(), t, ide, u"natOp");
     if (V() >= 3.00) {
         EscreverCampoNFe(Gerador, V(), t, u"dhEmi", DataHoraUF(ide.dEmi, S("dhEmi")));
         if (ide.modelo == 55 && !DataZero(ide.dSaiEnt.date()))
             EscreverCampoNFe(Gerador, V(), t, u"dhSaiEnt", DataHoraUF(ide.dSaiEnt, S("dhSaiEnt")));
     } else {
-        EscreverCamposNFe(Gerador, V(), t, ide, u"dEmi", u"dSaiEnt");
-        if (!DataZero(ide.dSaiEnt.date())) EscreverCamposNFe(Gerador, V(), t, ide, u"hSaiEnt", u"hSaiEnt");
+        EscreverParteNFe(Gerador, V(), t, ide, u"dEmi");
+        if (!DataZero(ide.dSaiEnt.date())) EscreverParteNFe(Gerador, V(), t, ide, u"hSaiEnt");
     }
-    EscreverCamposNFe(Gerador, V(), t, ide, u"tpNF", u"cMunFG");
+    EscreverParteNFe(Gerador, V(), t, ide, u"tpNF");
     if (!ValidarCodigoMunicipio(ide.cMunFG))
         Alerta(S("B12"), S("cMunFG"), S("Código do Município FG"), kInvalido);
     if (V() < 3.00) EscreverNFref();
     Gerador.IDNivel = S("B01");
-    EscreverCamposNFe(Gerador, V(), t, ide, u"tpImp", u"verProc");
+    EscreverParteNFe(Gerador, V(), t, ide, u"tpImp");
+    EscreverCampoNFe(Gerador, V(), t, u"cDV", ide.cDV);
+    EscreverParteNFe(Gerador, V(), t, ide, u"tpAmb");
     if (!DataZero(ide.dhCont.date()) || !ide.xJust.isEmpty()) {
         EscreverCampoNFe(Gerador, V(), t, u"dhCont",
                          V() >= 3.00 ? DataHoraUF(ide.dhCont, S("dhCont"))
                                      : ide.dhCont.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
-        EscreverCamposNFe(Gerador, V(), t, ide, u"xJust", u"xJust");
+        EscreverParteNFe(Gerador, V(), t, ide, u"xJust");
     }
     if (V() >= 3.00) EscreverNFref();
     Grupo(S("/ide"));
@@ -156,10 +158,10 @@ void TNFeW::EscreverRefNF(int i) {
     Grupo(S("refNF"), S("BA03"));
     EscreverUFEMesDaRef(Gerador, V(), t, r);
     Gerador.wCampoCNPJ(S("B17"), r.CNPJ, kCodigoPaisBrasil, true);
-    EscreverCamposNFe(Gerador, V(), t, r, u"mod", u"mod");
+    EscreverParteNFe(Gerador, V(), t, r, u"mod");
     if (!ValidarModeloNFReferenciada(r.modelo, V()))
         Alerta(S("B18"), S("mod"), S("Modelo do Documento Fiscal"), S("Modelo de documento inválido"));
-    EscreverCamposNFe(Gerador, V(), t, r, u"serie", u"nNF");
+    EscreverParteNFe(Gerador, V(), t, r, u"serie");
     Grupo(S("/refNF"));
 }
 
@@ -169,7 +171,7 @@ void TNFeW::EscreverRefNFP(int i) {
     Grupo(S("refNFP"), S("BA10"));
     EscreverUFEMesDaRef(Gerador, V(), t, r);
     Gerador.wCampoCNPJCPF(S("B20d"), S("B20e"), r.CNPJCPF);
-    EscreverCamposNFe(Gerador, V(), t, r, u"IE", u"nNF");
+    EscreverParteNFe(Gerador, V(), t, r, u"IE");
     Grupo(S("/refNFP"));
 }
 
@@ -189,7 +191,7 @@ void TNFeW::EscreverEmit() {
     const TTabelaNFe<TEmit>& t = CamposEmit();
     Grupo(S("emit"), S("C01"));
     Gerador.wCampoCNPJCPF(S("C02"), S("C02a"), e.CNPJCPF);
-    EscreverCamposNFe(Gerador, V(), t, e, u"xNome", u"xFant");
+    EscreverParteNFe(Gerador, V(), t, e, u"xNome");
     EscreverEnderEmit();
     Gerador.IDNivel = S("C01");
     EscreverCampoNFe(Gerador, V(), t, u"IE", IEDigitos(e.IE));
@@ -199,9 +201,9 @@ void TNFeW::EscreverEmit() {
         else if (!ValidarIE(e.IE, CodigoUFToUF(NFe.Ide.cUF)))
             Alerta(S("C17"), S("IE"), S("Inscrição Estadual"), kInvalido);
     }
-    EscreverCamposNFe(Gerador, V(), t, e, u"IEST", u"IM");
-    if (!e.IM.isEmpty()) EscreverCamposNFe(Gerador, V(), t, e, u"CNAE", u"CNAE");
-    EscreverCamposNFe(Gerador, V(), t, e, u"CRT", u"CRT");
+    EscreverParteNFe(Gerador, V(), t, e, u"IEST");
+    if (!e.IM.isEmpty()) EscreverParteNFe(Gerador, V(), t, e, u"CNAE");
+    EscreverParteNFe(Gerador, V(), t, e, u"CRT");
     Grupo(S("/emit"));
 }
 
@@ -219,11 +221,11 @@ void TNFeW::EscreverAvulsa() {
     const TAvulsa& a = NFe.Avulsa;
     const TTabelaNFe<TAvulsa>& t = CamposAvulsa();
     Grupo(S("avulsa"), S("D01"));
-    EscreverCamposNFe(Gerador, V(), t, a, u"CNPJ", u"xAgente");
+    EscreverParteNFe(Gerador, V(), t, a, u"CNPJ");
     EscreverCampoNFe(Gerador, V(), t, u"fone", SomenteDigitos(a.fone));
-    EscreverCamposNFe(Gerador, V(), t, a, u"UF", u"UF");
+    EscreverParteNFe(Gerador, V(), t, a, u"UF");
     if (!ValidarUF(a.UF)) Alerta(S("D07"), S("UF"), S("Sigla da UF"), kInvalido);
-    EscreverCamposNFe(Gerador, V(), t, a, u"nDAR", u"dPag");
+    EscreverParteNFe(Gerador, V(), t, a, u"nDAR");
     Grupo(S("/avulsa"));
 }
 
@@ -234,7 +236,7 @@ void TNFeW::EscreverDest() {
     Grupo(S("dest"), S("E01"));
     if (V() >= 3.00 &&
         (!d.idEstrangeiro.isEmpty() || (d.EnderDest.cPais != 0 && d.EnderDest.cPais != kCodigoPaisBrasil)))
-        EscreverCamposNFe(Gerador, V(), t, d, u"idEstrangeiro", u"idEstrangeiro");
+        EscreverParteNFe(Gerador, V(), t, d, u"idEstrangeiro");
     else
         Gerador.wCampoCNPJCPF(S("E02"), S("E03"), d.CNPJCPF, nfe);
     TCampoNFe<TDest> nome = CampoNFe(t, u"xNome", V());
@@ -247,7 +249,7 @@ void TNFeW::EscreverDest() {
     if (nfe || !d.EnderDest.xLgr.isEmpty()) EscreverEnderDest(UF);
     Gerador.IDNivel = S("E01");
     if (V() >= 3.10)
-        EscreverCamposNFe(Gerador, V(), t, d, u"indIEDest", u"indIEDest");
+        EscreverParteNFe(Gerador, V(), t, d, u"indIEDest");
     else
         d.indIEDest = inContribuinte;
     if (d.indIEDest != inIsento && (!d.IE.isEmpty() || V() < 3.00)) {
@@ -258,10 +260,10 @@ void TNFeW::EscreverDest() {
             !ValidarIE(d.IE, UF))
             Alerta(S("E17"), S("IE"), S("Inscrição Estadual"), kInvalido);
     }
-    EscreverCamposNFe(Gerador, V(), t, d, u"ISUF", u"ISUF");
+    EscreverParteNFe(Gerador, V(), t, d, u"ISUF");
     if (Opcoes.ValidarInscricoes && !d.ISUF.isEmpty() && !ValidarSUFRAMA(d.ISUF))
         Alerta(S("E18"), S("ISUF"), S("Inscrição na SUFRAMA"), kInvalido);
-    EscreverCamposNFe(Gerador, V(), t, d, u"IM", u"email");
+    EscreverParteNFe(Gerador, V(), t, d, u"IM");
     Grupo(S("/dest"));
 }
 

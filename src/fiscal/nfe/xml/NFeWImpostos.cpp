@@ -30,10 +30,10 @@ void TNFeW::EscreverIPI(int i) {
     if (ipi.cEnq.trimmed().isEmpty()) ipi.cEnq = S("999");
     const auto& t = CamposIPI();
     Grupo(S("IPI"), S("O01"));
-    EscreverCamposNFe(Gerador, V(), t, ipi, u"clEnq", u"cEnq");
+    EscreverParteNFe(Gerador, V(), t, ipi, u"clEnq");
     if (!tributado) {
         Grupo(S("IPINT"), S("O08"));
-        EscreverCamposNFe(Gerador, V(), t, ipi, u"CST", u"CST");
+        EscreverParteNFe(Gerador, V(), t, ipi, u"CST");
         Grupo(S("/IPINT"));
     } else {
         const bool porQuantidade = ipi.vUnid + ipi.qUnid > 0;
@@ -42,12 +42,12 @@ void TNFeW::EscreverIPI(int i) {
                 S("O07"), S("IPITrib"), S("IPI Tributável"),
                 S("As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>"));
         Grupo(S("IPITrib"), S("O07"));
-        EscreverCamposNFe(Gerador, V(), t, ipi, u"CST", u"CST");
+        EscreverParteNFe(Gerador, V(), t, ipi, u"CST");
         if (porQuantidade)
-            EscreverCamposNFe(Gerador, V(), t, ipi, u"qUnid", u"vUnid");
+            EscreverParteNFe(Gerador, V(), t, ipi, u"qUnid");
         else
-            EscreverCamposNFe(Gerador, V(), t, ipi, u"vBC", u"pIPI");
-        EscreverCamposNFe(Gerador, V(), t, ipi, u"vIPI", u"vIPI");
+            EscreverParteNFe(Gerador, V(), t, ipi, u"vBC");
+        EscreverParteNFe(Gerador, V(), t, ipi, u"vIPI");
         Grupo(S("/IPITrib"));
     }
     Grupo(S("/IPI"));
@@ -88,7 +88,6 @@ void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, co
                           const char* tributo, const char* serie, int modelo) {
     const QString nome = QLatin1String(tributo);
     const TContribuicao c(t, grupo, nome);
-    const QString aliquota = QLatin1Char('p') + nome;
     const QString valor = QLatin1Char('v') + nome;
     auto id = [&](const char* n) { return QLatin1String(serie) + QLatin1String(n); };
     // Codes 04 to 09 and 49 and later: the "not taxed" and "other" lists of the layout.
@@ -97,13 +96,16 @@ void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, co
     if (modelo != 55 && c.vBC == 0 && c.aliquota == 0 && c.valor == 0 && c.qBCProd == 0 && c.vAliqProd == 0 &&
         !(naoTributado || codigo == 49 || codigo == 99))
         return;
+    auto parte = [&](QStringView inicio) { EscreverParteNFe(g, versao, t, grupo, inicio); };
     auto Aliq = [&] {
-        EscreverCamposNFe(g, versao, t, grupo, u"CST", aliquota);
-        EscreverCamposNFe(g, versao, t, grupo, valor, valor);
+        parte(u"CST");
+        parte(u"vBC");
+        parte(valor);
     };
     auto Qtde = [&] {
-        EscreverCamposNFe(g, versao, t, grupo, u"CST", u"CST");
-        EscreverCamposNFe(g, versao, t, grupo, u"qBCProd", valor);
+        parte(u"CST");
+        parte(u"qBCProd");
+        parte(valor);
     };
     auto Subgrupo = [&](const char* sufixo, const char* n, const auto& campos) {
         g.wGrupo(nome + QLatin1String(sufixo), id(n));
@@ -116,7 +118,7 @@ void EscreverContribuicao(TGerador& g, double versao, const TTabelaNFe<G>& t, co
     } else if (codigo == 3) {
         Subgrupo("Qtde", "03", Qtde);
     } else if (naoTributado) {
-        Subgrupo("NT", "04", [&] { EscreverCamposNFe(g, versao, t, grupo, u"CST", u"CST"); });
+        Subgrupo("NT", "04", [&] { parte(u"CST"); });
     } else {
         if (c.PorAliquota() && c.PorQuantidade())
             g.wAlerta(id("05"), nome + QLatin1String("Outr"), S("Grupo ") + nome + S(" outras operações"),
@@ -138,15 +140,15 @@ void EscreverContribuicaoST(TGerador& g, double versao, const TTabelaNFe<G>& t, 
         g.wAlerta(QLatin1String(id), tag, descricao, kConflito.arg(nome));
     const QString valor = QLatin1Char('v') + nome;
     const QString ind = S("indSoma") + tag;
-    auto Um = [&](QStringView de, QStringView ate) {
+    auto Um = [&](QStringView forma) {
         g.wGrupo(tag, QLatin1String(id));
-        EscreverCamposNFe(g, versao, t, grupo, de, ate);
-        EscreverCamposNFe(g, versao, t, grupo, valor, valor);
-        if (indicador) EscreverCamposNFe(g, versao, t, grupo, ind, ind);
+        EscreverParteNFe(g, versao, t, grupo, forma);
+        EscreverParteNFe(g, versao, t, grupo, valor);
+        if (indicador) EscreverParteNFe(g, versao, t, grupo, ind);
         g.wGrupo(QLatin1Char('/') + tag);
     };
-    if (c.PorAliquota()) Um(u"vBC", QString(QLatin1Char('p') + nome));
-    if (c.PorQuantidade()) Um(u"qBCProd", u"vAliqProd");
+    if (c.PorAliquota()) Um(u"vBC");
+    if (c.PorQuantidade()) Um(u"qBCProd");
 }
 
 } // namespace
@@ -177,15 +179,15 @@ void TNFeW::EscreverISSQN(int i) {
     if (!(s.vBC > 0 || s.vAliq > 0 || s.vISSQN > 0 || s.cMunFG >= 1 || !s.cListServ.isEmpty())) return;
     const auto& t = CamposISSQN();
     Grupo(S("ISSQN"), S("U01"));
-    EscreverCamposNFe(Gerador, V(), t, s, u"vBC", u"cMunFG");
+    EscreverParteNFe(Gerador, V(), t, s, u"vBC");
     if (!ValidarCodigoMunicipio(s.cMunFG))
         Alerta(S("U05"), S("cMunFG"), S("Código do Município FG"), S("Conteúdo inválido"));
-    EscreverCamposNFe(Gerador, V(), t, s, u"cListServ", u"cListServ");
+    EscreverParteNFe(Gerador, V(), t, s, u"cListServ");
     // from 3.10 the item is written "nn.nn"
     const QString numero = V() >= 3.10 ? s.cListServ.mid(0, 2) + s.cListServ.mid(3, 2) : s.cListServ;
     if (Opcoes.ValidarListaServicos && !s.cListServ.isEmpty() && !ValidarListaServicos(numero.toInt()))
         Alerta(S("U06"), S("cListServ"), S("Lista Prestação de Serviços"), S("Conteúdo inválido"));
-    EscreverCamposNFe(Gerador, V(), t, s, u"cSitTrib", u"indIncentivo");
+    EscreverParteNFe(Gerador, V(), t, s, u"cSitTrib");
     Grupo(S("/ISSQN"));
 }
 
@@ -198,9 +200,9 @@ void TNFeW::EscreverImpostoDevol(int i) {
     const TDetCollectionItem& d = NFe.Det[i];
     const auto& t = CamposImpostoDevol();
     Grupo(S("impostoDevol"), S("U50"));
-    EscreverCamposNFe(Gerador, V(), t, d, u"pDevol", u"pDevol");
+    EscreverParteNFe(Gerador, V(), t, d, u"pDevol");
     Grupo(S("IPI"), S("U60"));
-    EscreverCamposNFe(Gerador, V(), t, d, u"vIPIDevol", u"vIPIDevol");
+    EscreverParteNFe(Gerador, V(), t, d, u"vIPIDevol");
     Grupo(S("/IPI"));
     Grupo(S("/impostoDevol"));
 }
@@ -226,7 +228,7 @@ void TNFeW::EscreverObsItem(int i) {
             Alerta(xCampo.Id(), xCampo.Tag(), xCampo.Descricao(), S("Tamanho maior que o máximo permitido"));
         else if (campo.isEmpty())
             Alerta(xCampo.Id(), xCampo.Tag(), xCampo.Descricao(), S("Nenhum valor informado"));
-        EscreverCamposNFe(Gerador, V(), p.campos, p.obs, u"xTexto", u"xTexto");
+        EscreverCamposNFe(Gerador, V(), p.campos, p.obs);
         Grupo(S("/") + S(p.grupo));
     }
     Grupo(S("/obsItem"));

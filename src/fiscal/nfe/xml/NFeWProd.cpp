@@ -85,24 +85,22 @@ void TNFeW::EscreverGTIN(const QString& valor, QStringView tag) {
 void TNFeW::EscreverProd(int i) {
     TProd& p = NFe.Det[i].Prod;
     const TTabelaNFe<TProd>& t = CamposProd();
-    const auto faixa = [&](QStringView de, QStringView ate) {
-        EscreverCamposNFe(Gerador, V(), t, p, de, ate);
-    };
+    const auto parte = [&](QStringView inicio) { EscreverParteNFe(Gerador, V(), t, p, inicio); };
     const auto campo = [&](QStringView tag, const QString& valor) {
         EscreverCampoNFe(Gerador, V(), t, tag, valor);
     };
     Grupo(S("prod"), S("I01"));
-    faixa(u"cProd", u"cProd");
+    parte(u"cProd");
     if (V() >= 4.00) {
         if (p.cEAN.trimmed().isEmpty()) p.cEAN = kSemGTIN;
         if (p.cEANTrib.trimmed().isEmpty()) p.cEANTrib = kSemGTIN;
     }
     EscreverGTIN(p.cEAN, u"cEAN");
-    faixa(u"cBarra", u"cBarra");
+    parte(u"cBarra");
     const bool homologacaoNFCe = p.nItem == 1 && NFe.Ide.modelo == 65 && NFe.Ide.tpAmb == taHomologacao;
     campo(u"xProd",
           homologacaoNFCe ? S("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL") : p.xProd);
-    faixa(u"NCM", u"NCM");
+    parte(u"NCM");
     const int digitosNCM = SomenteDigitos(p.NCM).size();
     if (digitosNCM != 2 && digitosNCM != 8) AlertaCampoProd(Gerador, V(), t, u"NCM", kInvalido);
     EscreverNVE(i);
@@ -110,29 +108,29 @@ void TNFeW::EscreverProd(int i) {
     if (V() >= 4.00) {
         if (!cest.isEmpty()) {
             campo(u"CEST", cest);
-            faixa(u"indEscala", u"CNPJFab");
+            parte(u"indEscala");
         }
-        faixa(u"cBenef", u"cBenef");
+        parte(u"cBenef");
         EscreverGCred(i);
     } else {
         campo(u"CEST", cest);
     }
-    faixa(u"EXTIPI", u"EXTIPI");
+    parte(u"EXTIPI");
     campo(u"CFOP", SomenteDigitos(p.CFOP));
-    faixa(u"uCom", u"vProd");
+    parte(u"uCom");
     EscreverGTIN(p.cEANTrib, u"cEANTrib");
-    faixa(u"cBarraTrib", u"indTot");
+    parte(u"cBarraTrib");
     EscreverDI(i);
     EscreverDetExport(i);
-    faixa(u"xPed", u"xPed");
+    parte(u"xPed");
     campo(u"nItemPed", SomenteDigitos(p.nItemPed));
-    faixa(u"nFCI", u"nFCI");
+    parte(u"nFCI");
     if (V() >= 4.00) EscreverRastro(i);
     EscreverVeicProd(i);
     EscreverMed(i);
     EscreverArma(i);
     EscreverComb(i);
-    faixa(u"nRECOPI", u"nRECOPI");
+    parte(u"nRECOPI");
     if (!p.nRECOPI.isEmpty() && !ValidarNumeroRECOPI(p.nRECOPI))
         AlertaCampoProd(Gerador, V(), t, u"nRECOPI", kInvalido);
     Grupo(S("/prod"));
@@ -158,23 +156,21 @@ void TNFeW::EscreverDI(int i) {
     const TTabelaNFe<TDICollectionItem>& t = CamposDI();
     EscreverListaItem(lista.Count(), S("DI"), S("I18"), 100, [&](int j) {
         const TDICollectionItem& di = lista[j];
-        const auto faixa = [&](QStringView de, QStringView ate) {
-            EscreverCamposNFe(Gerador, V(), t, di, de, ate);
-        };
-        faixa(u"nDI", u"UFDesemb");
+        const auto parte = [&](QStringView inicio) { EscreverParteNFe(Gerador, V(), t, di, inicio); };
+        parte(u"nDI");
         if (!ValidarUF(di.UFDesemb)) AlertaCampoProd(Gerador, V(), t, u"UFDesemb", kInvalido);
-        faixa(u"dDesemb", u"tpViaTransp");
+        parte(u"dDesemb");
         if (V() >= 3.00) {
             TCampoNFe<TDICollectionItem> afrmm = CampoNFe(t, u"vAFRMM", V());
             afrmm.oc = di.tpViaTransp == tvMaritima ? 1 : 0;
             EscreverCampoNFe(Gerador, V(), afrmm, di.vAFRMM);
-            faixa(u"tpIntermedio", u"tpIntermedio");
+            parte(u"tpIntermedio");
             Gerador.wCampoCNPJCPF(S("I23d"), S("I23d1"), di.CNPJ, false);
-            faixa(u"UFTerceiro", u"UFTerceiro");
+            parte(u"UFTerceiro");
             if (!di.UFTerceiro.isEmpty() && !ValidarUF(di.UFTerceiro))
                 AlertaCampoProd(Gerador, V(), t, u"UFTerceiro", kInvalido);
         }
-        faixa(u"cExportador", u"cExportador");
+        parte(u"cExportador");
         EscreverAdi(i, j);
     });
 }
@@ -193,11 +189,11 @@ void TNFeW::EscreverDetExport(int i) {
         if (e.nRE.isEmpty() && e.chNFe.isEmpty()) return;
         const TTabelaNFe<TdetExportCollectionItem>& t = CamposExportInd();
         Grupo(S("exportInd"), S("I52"));
-        EscreverCamposNFe(Gerador, V(), t, e, u"nRE", u"nRE");
+        EscreverParteNFe(Gerador, V(), t, e, u"nRE");
         if (!ValidarNumeroRE(e.nRE)) AlertaCampoProd(Gerador, V(), t, u"nRE", kInvalido);
         EscreverCampoNFe(Gerador, V(), t, u"chNFe", SomenteDigitos(e.chNFe));
         if (!ValidarChave(e.chNFe)) AlertaCampoProd(Gerador, V(), t, u"chNFe", kInvalido);
-        EscreverCamposNFe(Gerador, V(), t, e, u"qExport", u"qExport");
+        EscreverParteNFe(Gerador, V(), t, e, u"qExport");
         Grupo(S("/exportInd"));
     });
 }
@@ -218,10 +214,10 @@ void TNFeW::EscreverMed(int i) {
     const TMedCollection& lista = NFe.Det[i].Prod.med;
     EscreverListaItem(lista.Count(), S("med"), S("K01"), V() >= 4.00 ? 1 : 500, [&](int j) {
         const TMedCollectionItem& m = lista[j];
-        EscreverCamposNFe(Gerador, V(), CamposMed(), m, u"cProdANVISA", u"cProdANVISA");
+        EscreverParteNFe(Gerador, V(), CamposMed(), m, u"cProdANVISA");
         if (V() >= 4.00 && !ValidarCodigoANVISA(m.cProdANVISA))
             AlertaCampoProd(Gerador, V(), CamposMed(), u"cProdANVISA", S("Valor inválido."));
-        EscreverCamposNFe(Gerador, V(), CamposMed(), m, u"xMotivoIsencao");
+        EscreverParteNFe(Gerador, V(), CamposMed(), m, u"xMotivoIsencao");
     });
 }
 
@@ -235,11 +231,9 @@ void TNFeW::EscreverComb(int i) {
     const TComb& c = NFe.Det[i].Prod.comb;
     if (c.cProdANP <= 0) return;
     const TTabelaNFe<TComb>& t = CamposComb();
-    const auto faixa = [&](QStringView de, QStringView ate) {
-        EscreverCamposNFe(Gerador, V(), t, c, de, ate);
-    };
+    const auto parte = [&](QStringView inicio) { EscreverParteNFe(Gerador, V(), t, c, inicio); };
     Grupo(S("comb"), S("L01"));
-    faixa(u"cProdANP", u"descANP");
+    parte(u"cProdANP");
     if (V() >= 4.00 && c.cProdANP == 210203001) {
         for (QStringView tag : {QStringView(u"pGLP"), QStringView(u"pGNn"), QStringView(u"pGNi")}) {
             TCampoNFe<TComb> p = CampoNFe(t, tag, V());
@@ -251,19 +245,19 @@ void TNFeW::EscreverComb(int i) {
             EscreverCampoNFe(Gerador, V(), p, valor);
         }
     }
-    faixa(u"vPart", u"vPart");
-    if (!c.CODIF.trimmed().isEmpty()) faixa(u"CODIF", u"CODIF");
-    if (c.qTemp != 0) faixa(u"qTemp", u"qTemp");
+    parte(u"vPart");
+    if (!c.CODIF.trimmed().isEmpty()) parte(u"CODIF");
+    if (c.qTemp != 0) parte(u"qTemp");
     const bool formaAntiga =
         V() < 2.00 && (c.ICMS.vBCICMS > 0 || c.ICMS.vICMS > 0 || c.ICMS.vBCICMSST > 0 || c.ICMS.vICMSST > 0 ||
                        c.ICMSInter.vBCICMSSTDest > 0 || c.ICMSInter.vICMSSTDest > 0 ||
                        c.ICMSCons.vBCICMSSTCons > 0 || c.ICMSCons.vICMSSTCons > 0);
     if (!formaAntiga) {
-        faixa(u"UFCons", u"UFCons");
+        parte(u"UFCons");
         if (!ValidarUF(c.UFcons)) AlertaCampoProd(Gerador, V(), t, u"UFCons", kInvalido);
         EscreverCIDE(i);
         if (c.encerrante.nBico > 0) EscreverEncerrante(i);
-        faixa(u"pBio", u"pBio");
+        parte(u"pBio");
         if (c.origComb.Count() > 0) EscreverOrigComb(i);
     } else {
         EscreverCIDE(i);

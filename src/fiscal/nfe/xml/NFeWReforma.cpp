@@ -14,37 +14,43 @@ namespace {
 
 using escrita::S;
 
-// A group of the rows of one table, from the row of tag `de` through the row of tag `ate`.
+// A group of the rows of one table: all of them, or the part that begins at `inicio`.
 template <class G>
 void GrupoCamposReforma(TGerador& gerador, double versao, const char* tag, const QString& id,
-                        const TTabelaNFe<G>& tabela, const G& g, QStringView de = {}, QStringView ate = {}) {
+                        const TTabelaNFe<G>& tabela, const G& g, QStringView inicio = {}) {
     gerador.wGrupo(S(tag), id);
-    EscreverCamposNFe(gerador, versao, tabela, g, de, ate);
+    if (inicio.isEmpty())
+        EscreverCamposNFe(gerador, versao, tabela, g);
+    else
+        EscreverParteNFe(gerador, versao, tabela, g, inicio);
     gerador.wGrupo(u'/' + S(tag));
 }
 
 // The same, written only when a number of those rows has a value.
 template <class G>
 void GrupoReformaPreenchido(TGerador& gerador, double versao, const char* tag, const TTabelaNFe<G>& tabela,
-                            const G& g, const QString& id = {}, QStringView de = {}, QStringView ate = {}) {
-    if (AlgumValorNFe(tabela, g, de, ate)) GrupoCamposReforma(gerador, versao, tag, id, tabela, g, de, ate);
+                            const G& g, const QString& id = {}, QStringView inicio = {}) {
+    const bool valor = inicio.isEmpty() ? AlgumValorNFe(tabela, g) : AlgumValorNFe(tabela, g, inicio);
+    if (valor) GrupoCamposReforma(gerador, versao, tag, id, tabela, g, inicio);
 }
 
 // One part of IBS or CBS: its rows around its deferral, refund and reduction.
 template <class G>
 void EscreverTributoIBSCBS(TGerador& gerador, double versao, const char* tag, const char* id,
                            const TTabelaNFe<G>& tabela, const G& g) {
+    // the parts of ParteIBSCBS: the rate, then the value
+    constexpr std::uint8_t aliquota = 0, valor = 1;
     gerador.wGrupo(S(tag), S(id));
-    EscreverParteNFe(gerador, versao, tabela, g, 0);
+    EscreverParteNFe(gerador, versao, tabela, g, aliquota);
     GrupoReformaPreenchido(gerador, versao, "gDif", CamposDif(), g.gDif);
     GrupoReformaPreenchido(gerador, versao, "gDevTrib", CamposDevTrib(), g.gDevTrib);
     GrupoReformaPreenchido(gerador, versao, "gRed", CamposRed(), g.gRed);
-    EscreverParteNFe(gerador, versao, tabela, g, 1);
+    EscreverParteNFe(gerador, versao, tabela, g, valor);
     gerador.wGrupo(u'/' + S(tag));
 }
 
 bool CredPresPreenchido(const TgIBSCBSCredPres& c) {
-    return AlgumValorNFe(CamposCredPres(), c, u"pCredPres", u"vCredPresCondSus");
+    return AlgumValorNFe(CamposCredPres(), c);
 }
 
 bool IBSCBSPreenchido(const TgIBSCBS& g) {
@@ -71,11 +77,10 @@ void TNFeW::EscreverIS(int i) {
     Grupo(S("IS"), S("UB01"));
     EscreverCamposNFe(Gerador, V(), CamposSeletivo(), s);
     if (valores) {
-        EscreverCamposNFe(Gerador, V(), t, g, u"vBCIS", u"pIS");
-        if (g.pImpSelEspec != 0) EscreverCamposNFe(Gerador, V(), t, g, u"pISEspec", u"pISEspec");
-        if (!g.uTrib.trimmed().isEmpty() || g.qTrib != 0)
-            EscreverCamposNFe(Gerador, V(), t, g, u"uTrib", u"qTrib");
-        EscreverCamposNFe(Gerador, V(), t, g, u"vIS", u"vIS");
+        EscreverParteNFe(Gerador, V(), t, g, u"vBCIS");
+        if (g.pImpSelEspec != 0) EscreverParteNFe(Gerador, V(), t, g, u"pISEspec");
+        if (!g.uTrib.trimmed().isEmpty() || g.qTrib != 0) EscreverParteNFe(Gerador, V(), t, g, u"uTrib");
+        EscreverParteNFe(Gerador, V(), t, g, u"vIS");
     }
     Grupo(S("/IS"));
 }
@@ -84,9 +89,8 @@ void TNFeW::EscreverCredPres(const QString& tag, const TgIBSCBSCredPres& c) {
     if (!CredPresPreenchido(c)) return;
     Grupo(tag);
     const TTabelaNFe<TgIBSCBSCredPres>& t = CamposCredPres();
-    EscreverCamposNFe(Gerador, V(), t, c, u"pCredPres", u"pCredPres");
-    const QStringView valor = c.vCredPresCondSus != 0 ? u"vCredPresCondSus" : u"vCredPres";
-    EscreverCamposNFe(Gerador, V(), t, c, valor, valor);
+    EscreverParteNFe(Gerador, V(), t, c, u"pCredPres");
+    EscreverParteNFe(Gerador, V(), t, c, c.vCredPresCondSus != 0 ? u"vCredPresCondSus" : u"vCredPres");
     Grupo(u'/' + tag);
 }
 
@@ -98,10 +102,10 @@ void TNFeW::EscreverIBSCBS(int i) {
     const TgIBSCBS& g = r.gIBSCBS;
     if (IBSCBSPreenchido(g)) {
         Grupo(S("gIBSCBS"), S("UB15"));
-        EscreverCamposNFe(Gerador, V(), CamposIBSCBS(), g, u"vBC", u"vBC");
+        EscreverParteNFe(Gerador, V(), CamposIBSCBS(), g, u"vBC");
         EscreverTributoIBSCBS(Gerador, V(), "gIBSUF", "UB17", CamposIBSUF(), g.gIBSUF);
         EscreverTributoIBSCBS(Gerador, V(), "gIBSMun", "UB36", CamposIBSMun(), g.gIBSMun);
-        EscreverCamposNFe(Gerador, V(), CamposIBSCBS(), g, u"vIBS", u"vIBS");
+        EscreverParteNFe(Gerador, V(), CamposIBSCBS(), g, u"vIBS");
         EscreverTributoIBSCBS(Gerador, V(), "gCBS", "UB55", CamposCBS(), g.gCBS);
         GrupoReformaPreenchido(Gerador, V(), "gTribRegular", CamposTribRegular(), g.gTribRegular, S("UB68"));
         GrupoReformaPreenchido(Gerador, V(), "gTribCompraGov", CamposTribCompraGov(), g.gTribCompraGov,
@@ -127,11 +131,11 @@ void TNFeW::EscreverIBSCBS(int i) {
 void TNFeW::EscreverMonofasia(const TgIBSCBSMono& m) {
     const TTabelaNFe<TgIBSCBSMono>& t = CamposMono();
     Grupo(S("gIBSCBSMono"), S("UB84"));
-    GrupoReformaPreenchido(Gerador, V(), "gMonoPadrao", t, m, {}, u"qBCMono", u"vCBSMono");
-    GrupoReformaPreenchido(Gerador, V(), "gMonoReten", t, m, {}, u"qBCMonoReten", u"vCBSMonoReten");
-    GrupoReformaPreenchido(Gerador, V(), "gMonoRet", t, m, {}, u"qBCMonoRet", u"vCBSMonoRet");
-    GrupoReformaPreenchido(Gerador, V(), "gMonoDif", t, m, {}, u"pDifIBS", u"vCBSMonoDif");
-    EscreverCamposNFe(Gerador, V(), t, m, u"vTotIBSMonoItem", u"vTotCBSMonoItem");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoPadrao", t, m, {}, u"qBCMono");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoReten", t, m, {}, u"qBCMonoReten");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoRet", t, m, {}, u"qBCMonoRet");
+    GrupoReformaPreenchido(Gerador, V(), "gMonoDif", t, m, {}, u"pDifIBS");
+    EscreverParteNFe(Gerador, V(), t, m, u"vTotIBSMonoItem");
     Grupo(S("/gIBSCBSMono"));
 }
 
@@ -148,15 +152,14 @@ void TNFeW::EscreverTotaisReforma() {
     const bool temCBS = AlgumValorNFe(CamposCBSTot(), t.gCBS);
     const bool temMono = AlgumValorNFe(CamposMonoTot(), t.gMono);
     const TTabelaNFe<TIBSCBSSelTot>& tot = CamposIBSCBSSelTot();
-    if (AlgumValorNFe(tot, t, u"vBCIBSCBS", u"vBCIBSCBS") || temIBS || temCBS || temMono) {
+    if (AlgumValorNFe(tot, t, u"vBCIBSCBS") || temIBS || temCBS || temMono) {
         Grupo(S("IBSCBSTot"), S("W34"));
-        EscreverCamposNFe(Gerador, V(), tot, t, u"vBCIBSCBS", u"vBCIBSCBS");
+        EscreverParteNFe(Gerador, V(), tot, t, u"vBCIBSCBS");
         if (temIBS) {
             Grupo(S("gIBS"), S("W36"));
             GrupoCamposReforma(Gerador, V(), "gIBSUF", S("W37"), CamposIBSUFTot(), ibs.gIBSUFTot);
-            GrupoCamposReforma(Gerador, V(), "gIBSMun", S("W41"), CamposIBSMunTot(), ibs.gIBSMunTot, u"vDif",
-                               u"vIBSMun");
-            EscreverCamposNFe(Gerador, V(), CamposIBSMunTot(), ibs.gIBSMunTot, u"vIBS", u"vIBS");
+            GrupoCamposReforma(Gerador, V(), "gIBSMun", S("W41"), CamposIBSMunTot(), ibs.gIBSMunTot, u"vDif");
+            EscreverParteNFe(Gerador, V(), CamposIBSMunTot(), ibs.gIBSMunTot, u"vIBS");
             EscreverCamposNFe(Gerador, V(), CamposIBSTot(), ibs);
             Grupo(S("/gIBS"));
         }
@@ -164,7 +167,7 @@ void TNFeW::EscreverTotaisReforma() {
         if (temMono) GrupoCamposReforma(Gerador, V(), "gMono", S("W54"), CamposMonoTot(), t.gMono);
         Grupo(S("/IBSCBSTot"));
     }
-    if (t.vTotNF != 0) EscreverCamposNFe(Gerador, V(), tot, t, u"vNFTot", u"vNFTot");
+    if (t.vTotNF != 0) EscreverParteNFe(Gerador, V(), tot, t, u"vNFTot");
 }
 
 } // namespace qelt::fiscal::nfe

@@ -22,9 +22,9 @@ void AlertarUFTransporte(TGerador& gerador, const QString& id, const QString& UF
 // The vehicle and each trailer: plate, UF (checked when given) and registration.
 template <class G>
 void EscreverVeiculo(TGerador& gerador, double versao, const TTabelaNFe<G>& campos, const G& v) {
-    EscreverCamposNFe(gerador, versao, campos, v, u"placa", u"UF");
+    EscreverParteNFe(gerador, versao, campos, v, u"placa");
     if (!v.UF.isEmpty()) AlertarUFTransporte(gerador, CampoNFe(campos, u"UF").Id(), v.UF);
-    EscreverCamposNFe(gerador, versao, campos, v, u"RNTC", u"RNTC");
+    EscreverParteNFe(gerador, versao, campos, v, u"RNTC");
 }
 
 bool TemFatura(const TFat& f) {
@@ -50,7 +50,7 @@ void TNFeW::EscreverISSQNtot() {
     const TISSQNtot& t = NFe.Total.ISSQNtot;
     if (!(t.vServ > 0 || t.vBC > 0 || t.vISS > 0 || t.vPIS > 0 || t.vCOFINS > 0)) return;
     Grupo(S("ISSQNtot"), S("W17"));
-    EscreverCamposNFe(Gerador, V(), CamposISSQNtot(), t, u"vServ", u"vISSRet");
+    EscreverCamposNFe(Gerador, V(), CamposISSQNtot(), t);
     if (V() >= 3.10 && t.cRegTrib != RTISSNenhum)
         EscreverCampoNFe(Gerador, V(), CamposISSQNtot(), u"cRegTrib", RegTribISSQNToStr(t.cRegTrib));
     Grupo(S("/ISSQNtot"));
@@ -68,12 +68,12 @@ void TNFeW::EscreverRetTrib() {
 void TNFeW::EscreverTransp() {
     const TTransp& t = NFe.Transp;
     Grupo(S("transp"), S("X01"));
-    EscreverCamposNFe(Gerador, V(), CamposTransp(), t, u"modFrete", u"modFrete");
+    EscreverParteNFe(Gerador, V(), CamposTransp(), t, u"modFrete");
     EscreverTransporta();
     EscreverRetTransp();
     EscreverVeicTransp();
     EscreverReboque();
-    EscreverCamposNFe(Gerador, V(), CamposTransp(), t, u"vagao", u"balsa");
+    EscreverParteNFe(Gerador, V(), CamposTransp(), t, u"vagao");
     EscreverVol();
     Grupo(S("/transp"));
 }
@@ -87,7 +87,7 @@ void TNFeW::EscreverTransporta() {
         return;
     Grupo(S("transporta"), S("X03"));
     if (!t.CNPJCPF.isEmpty()) Gerador.wCampoCNPJCPF(S("X04"), S("X05"), t.CNPJCPF);
-    EscreverCamposNFe(Gerador, V(), campos, t, u"xNome", u"xNome");
+    EscreverParteNFe(Gerador, V(), campos, t, u"xNome");
     // An exempt carrier is written as the word; any other registration as its digits.
     if (t.IE.trimmed() == QLatin1String("ISENTO")) {
         EscreverCampoNFe(Gerador, V(), campos, u"IE", t.IE);
@@ -96,7 +96,7 @@ void TNFeW::EscreverTransporta() {
         if (Opcoes.ValidarInscricoes && !t.IE.isEmpty() && !ValidarIE(t.IE, t.UF))
             Alerta(S("X07"), S("IE"), S("Inscrição Estadual"), kInvalido);
     }
-    EscreverCamposNFe(Gerador, V(), campos, t, u"xEnder", u"xMun");
+    EscreverParteNFe(Gerador, V(), campos, t, u"xEnder");
     if (!t.UF.isEmpty()) {
         EscreverCampoNFe(Gerador, V(), campos, u"UF", t.UF);
         AlertarUFTransporte(Gerador, S("X10"), t.UF);
@@ -111,7 +111,7 @@ void TNFeW::EscreverRetTransp() {
           r.cMunFG >= 1))
         return;
     Grupo(S("retTransp"), S("X11"));
-    EscreverCamposNFe(Gerador, V(), campos, r, u"vServ", u"vICMSRet");
+    EscreverCamposNFe(Gerador, V(), campos, r);
     EscreverCampoNFe(Gerador, V(), campos, u"CFOP", SomenteDigitos(r.CFOP));
     EscreverCampoNFe(Gerador, V(), campos, u"cMunFG", QString::number(r.cMunFG));
     if (!ValidarCodigoMunicipio(r.cMunFG))
@@ -187,13 +187,12 @@ void TNFeW::EscreverPag() {
         const TpagCollectionItem& p = lista[i];
         const QString grupo = v4 ? S("detPag") : S("pag");
         Grupo(grupo, v4 ? S("YA01a") : S("YA01"));
-        EscreverCamposNFe(Gerador, V(), campos, p, u"indPag", u"dPag");
+        EscreverParteNFe(Gerador, V(), campos, p, u"indPag");
         // The transaction's CNPJ and UF go together.
-        if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty())
-            EscreverCamposNFe(Gerador, V(), campos, p, u"CNPJPag", u"UFPag");
+        if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) EscreverParteNFe(Gerador, V(), campos, p, u"CNPJPag");
         if (p.tpIntegra != tiNaoInformado) {
             Grupo(S("card"), S("YA04"));
-            EscreverCamposNFe(Gerador, V(), campos, p, u"tpIntegra", u"idTermPag");
+            EscreverParteNFe(Gerador, V(), campos, p, u"tpIntegra");
             Grupo(S("/card"));
         }
         Grupo(S("/") + grupo);

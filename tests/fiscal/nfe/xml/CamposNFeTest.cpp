@@ -85,12 +85,27 @@ TEST(CamposNFe, AVersaoEscolheAsLinhasEAFormaDoPercentual) {
     EXPECT_FALSE(xml.contains(QLatin1String("nRascunho"))) << xml.toStdString();
 }
 
-TEST(CamposNFe, UmaFaixaEscreveSoSuasLinhas) {
-    TGerador gerador;
-    EscreverCamposNFe(gerador, 4.00, CamposRascunho(), Preenchido(), u"vRascunho", u"nRascunho");
-    EXPECT_EQ(gerador.ArquivoFormatoXML,
-              QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"
-                             "<nRascunho>7</nRascunho>"));
+// A mark starts a part, and so does the row after one the code writes; the writer walks one
+// part at a time and names it by its first row.
+TEST(CamposNFe, UmaParteEscreveSoSuasLinhas) {
+    TTabelaNFe<TRascunho> linhas = CamposRascunho();
+    linhas[3].uso = ucCalculado; // nRascunho
+    const TTabelaNFe<TRascunho> t = PartesNFe(linhas, {"vRascunho"});
+    const auto parte = [&t](QStringView inicio) {
+        TGerador gerador;
+        EscreverParteNFe(gerador, 4.00, t, Preenchido(), inicio);
+        return gerador.ArquivoFormatoXML;
+    };
+    EXPECT_EQ(parte(u"xNome"), QStringLiteral("<xNome>Pao &amp; Cia</xNome>"));
+    EXPECT_EQ(parte(u"vRascunho"),
+              QStringLiteral("<vRascunho>12.50</vRascunho><pRascunho>18.2500</pRascunho>"));
+    const QString depois = parte(u"indTot");
+    EXPECT_TRUE(depois.startsWith(QLatin1String("<indTot>"))) << depois.toStdString();
+    EXPECT_TRUE(depois.contains(QLatin1String("<dRascunho>"))) << depois.toStdString();
+    EXPECT_FALSE(depois.contains(QLatin1String("nRascunho"))) << depois.toStdString();
+    EXPECT_THROW(parte(u"pRascunho"), std::logic_error); // inside a part
+    EXPECT_THROW(parte(u"nRascunho"), std::logic_error); // the code's own row
+    EXPECT_THROW(PartesNFe(linhas, {"vRascunh"}), std::logic_error);
     EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
 }
 
