@@ -210,8 +210,11 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     }
     fechaBloco();
     comandos_.Limpa();
-    // a load of rows changes what the table's indexes select
-    if (inseridas_ + atualizadas_ > 0) data::AtualizaEstatisticasDepois(conexao_, {regras_.Tabela});
+    // a load of rows changes what the table's indexes select, and those of the search rows its
+    // trigger writes beside each row (a table without them names none)
+    if (inseridas_ + atualizadas_ > 0)
+        data::AtualizaEstatisticasDepois(conexao_,
+                                         {regras_.Tabela, regras_.Tabela + QStringLiteral("_TRIGRAMA")});
     respostas_.Mensagem(interrompida_
                             ? QStringLiteral("Importação interrompida: %1 linha(s) incluída(s) e %2 "
                                              "alterada(s) foram gravadas; as demais não foram importadas.")
