@@ -78,9 +78,13 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
 
-    const int existentes = data::ExecScalar(conexao_, "select count(*) from " + regras_.Tabela).toInt();
+    // whether the table holds any row: the first one found, not a count of a shop's every row
+    const bool existentes =
+        data::ExecScalar(conexao_, "select count(*) from rdb$database where exists (select 1 from " +
+                                       regras_.Tabela + ")")
+            .toInt() > 0;
     bool apagou = false;
-    if (existentes > 0) {
+    if (existentes) {
         const TRespostaImportacao r =
             respostas_.Pergunta(regras_.Pergunta, TBotoesImportacao::SimNaoCancelar);
         if (r == TRespostaImportacao::Cancelar) return false;
@@ -89,7 +93,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             apagou = true;
         }
     }
-    const bool codigoDaPlanilha = regras_.CodigoDaPlanilhaAoApagar && (apagou || existentes == 0);
+    const bool codigoDaPlanilha = regras_.CodigoDaPlanilhaAoApagar && (apagou || !existentes);
 
     const QStringList listaColunas = colunasTabela();
     colunas_ = QSet<QString>(listaColunas.begin(), listaColunas.end());
