@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
         "%.0f ms)\n",
         bare, leitura);
     trabalhoPrograma.Imprime("program");
+    trabalhoPrograma.ImprimeLeituras("program");
     trabalhoBare.Imprime("bare   ");
+    trabalhoBare.ImprimeLeituras("bare   ");
     const int blocos = (kLinhas + 499) / 500;
     std::printf(
         "pages written per row: program %.2f, bare %.2f; the bare side's COMMITs %.0f ms (%.0f ms each)\n",
