@@ -80,7 +80,7 @@ BEGIN
     END
     -- the note's number as a busy shop's series reach it, seven digits from 1,000,001 (past the
     -- benches' own numbers): the engine misjudges a descending index whose last column holds
-    -- numbers of eight digits or more, which no shop's series holds
+    -- numbers of eight digits or more, which few shops' series reach
     INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, EMPRESA, FK_VENDA, NUMERO, SERIE, SITUACAO, DATA_EMISSAO)
       VALUES (:K + :V, 1, 1, :K + :V, 1000000 + :V, MOD(:V, 2) + 1, '2', :D);
     IF (MOD(:V, 2) = 0) THEN BEGIN
