@@ -95,18 +95,29 @@ struct TBaseBench {
 struct TTrabalhoBench {
     qint64 indice = 0, sequencial = 0, insercoes = 0, alteracoes = 0, exclusoes = 0, transacoes = 0,
            paginas = 0;
-    QMap<QString, QList<qint64>> tabelas; // inserted, updated, deleted
+    QMap<QString, QList<qint64>> tabelas;  // inserted, updated, deleted
+    QMap<QString, QList<qint64>> leituras; // read by index, in full: apart, as the sides may differ
     TTrabalhoBench operator-(const TTrabalhoBench& o) const {
         // the monitoring read's own transaction is one of the later count's
-        TTrabalhoBench d{indice - o.indice,       sequencial - o.sequencial,
-                         insercoes - o.insercoes, alteracoes - o.alteracoes,
-                         exclusoes - o.exclusoes, transacoes - o.transacoes - 1,
-                         paginas - o.paginas,     {}};
+        TTrabalhoBench d{indice - o.indice,
+                         sequencial - o.sequencial,
+                         insercoes - o.insercoes,
+                         alteracoes - o.alteracoes,
+                         exclusoes - o.exclusoes,
+                         transacoes - o.transacoes - 1,
+                         paginas - o.paginas,
+                         {},
+                         {}};
         for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it) {
             const QList<qint64> antes = o.tabelas.value(it.key(), {0, 0, 0});
             const QList<qint64> n{it.value()[0] - antes[0], it.value()[1] - antes[1],
                                   it.value()[2] - antes[2]};
             if (n != QList<qint64>{0, 0, 0}) d.tabelas.insert(it.key(), n);
+        }
+        for (auto it = leituras.cbegin(); it != leituras.cend(); ++it) {
+            const QList<qint64> antes = o.leituras.value(it.key(), {0, 0});
+            const QList<qint64> n{it.value()[0] - antes[0], it.value()[1] - antes[1]};
+            if (n != QList<qint64>{0, 0}) d.leituras.insert(it.key(), n);
         }
         return d;
     }
@@ -133,6 +144,14 @@ struct TTrabalhoBench {
                         static_cast<long long>(it.value()[1]), static_cast<long long>(it.value()[2]));
         std::printf("\n");
     }
+    // The rows each table gave, by index and in full: where a side's reads come from.
+    void ImprimeLeituras(const char* lado) const {
+        std::printf("  %s reads:", lado);
+        for (auto it = leituras.cbegin(); it != leituras.cend(); ++it)
+            std::printf(" %s %lld/%lld", qPrintable(it.key()), static_cast<long long>(it.value()[0]),
+                        static_cast<long long>(it.value()[1]));
+        std::printf(" (by index/in full)\n");
+    }
 };
 
 // Read in a transaction of its own, so the monitoring snapshot is taken now.
@@ -142,7 +161,8 @@ inline TTrabalhoBench TrabalhoBench(const QSqlDatabase& db) {
     TTrabalhoBench t;
     if (q.exec("SELECT R.MON$RECORD_IDX_READS, R.MON$RECORD_SEQ_READS, R.MON$RECORD_INSERTS, "
                "R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, I.MON$PAGE_WRITES, D.MON$NEXT_TRANSACTION, "
-               "TRIM(T.MON$TABLE_NAME), S.MON$RECORD_INSERTS, S.MON$RECORD_UPDATES, S.MON$RECORD_DELETES "
+               "TRIM(T.MON$TABLE_NAME), S.MON$RECORD_INSERTS, S.MON$RECORD_UPDATES, S.MON$RECORD_DELETES, "
+               "S.MON$RECORD_IDX_READS, S.MON$RECORD_SEQ_READS "
                "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
                "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID CROSS JOIN MON$DATABASE D "
                "LEFT JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
@@ -156,9 +176,12 @@ inline TTrabalhoBench TrabalhoBench(const QSqlDatabase& db) {
             t.exclusoes = q.value(4).toLongLong();
             t.paginas = q.value(5).toLongLong();
             t.transacoes = q.value(6).toLongLong();
-            if (!q.value(7).isNull())
+            if (!q.value(7).isNull()) {
                 t.tabelas.insert(q.value(7).toString(), {q.value(8).toLongLong(), q.value(9).toLongLong(),
                                                          q.value(10).toLongLong()});
+                t.leituras.insert(q.value(7).toString(),
+                                  {q.value(11).toLongLong(), q.value(12).toLongLong()});
+            }
         }
     } else {
         std::fprintf(stderr, "monitoring read failed: %s\n", qPrintable(q.lastError().text()));

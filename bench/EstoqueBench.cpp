@@ -5,6 +5,7 @@
 #include "BaseBench.h"
 #include "Razao.h"
 #include "core/Sessao.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 #include "registers/produtos/ServicoListaProdutos.h"
@@ -49,8 +50,9 @@ struct BaseEstoque : TBaseBench {
                 q.exec();
             }
             t.Commit();
-            QSqlQuery s(conn.Database());
-            s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
+            // every index of the products planned from the rows just loaded, as the import or the
+            // next day's start leaves them: not one index fresh beside others a history left
+            data::AtualizaEstatisticas(conn, {QStringLiteral("PRODUTO")});
         }
         EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
     }

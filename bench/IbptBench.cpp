@@ -4,7 +4,8 @@
 // the same file read the least way (its bytes split on ";" outside quotes, the description
 // decoded from Windows-1252, each line's code, rates, dates, key and version checked as the
 // reader checks them), then the same DELETE and the bound INSERTs of the same rows (the
-// placeholder, then each eight-character code not yet written) prepared once, one COMMIT. Both
+// placeholder, then each eight-character code not yet written) prepared once, one COMMIT, and the
+// table's index statistics recomputed as the import recomputes them. Both
 // on the shop's synchronous writes, alternated run by run over the same table (each run replaces
 // the rows the other side wrote, the same rows); the server counts each side's rows written per
 // table and the bench refuses to report when they differ, or when the two sides leave the
@@ -166,6 +167,22 @@ int ImportaCru(data::TConnection& conn, const QString& arquivo) {
                cargas[1], cargas[2], cargas[3], inicio, fim, chave, versao, fonte});
     }
     transacao.Commit();
+    // as the import ends: the table's indexes planned from the new rows, each in a transaction
+    QStringList indices;
+    {
+        data::TTransactionGuard leitura(conn);
+        QSqlQuery n(conn.Database());
+        n.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'IBPT' "
+                              "AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"));
+        while (n.next())
+            indices << n.value(0).toString();
+        leitura.Commit();
+    }
+    for (const QString& indice : indices) {
+        data::TTransactionGuard estatistica(conn);
+        QSqlQuery(conn.Database()).exec(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(indice));
+        estatistica.Commit();
+    }
     return static_cast<int>(gravados.size());
 }
 

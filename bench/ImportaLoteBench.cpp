@@ -131,6 +131,7 @@ int main() {
         }
     }
 
+    const TTrabalhoBench antes = TrabalhoBench(base.conn.Database());
     QElapsedTimer t;
     t.start();
     purchases::TImportaCompraLote lote(sessao);
@@ -140,8 +141,17 @@ int main() {
     std::printf("import of %d files of %d items: %.0f ms (%d imported, %d errors)\n", kArquivos, kItens,
                 importacao, lote.Importados(), int(erros.size()));
 
+    const TTrabalhoBench programa = TrabalhoBench(base.conn.Database()) - antes;
+    const TTrabalhoBench antesBare = TrabalhoBench(limpa.conn.Database());
     const double bare = Bare(limpa.conn, pasta.path(), nomes);
     std::printf("bare parse and INSERTs of the same rows: %.0f ms\n", bare);
+    // what each side read and wrote, by the server's count: the program also finds or registers
+    // the supplier and each product, and recomputes the statistics at the end
+    programa.Imprime("program");
+    programa.ImprimeLeituras("program");
+    const TTrabalhoBench trabalhoBare = TrabalhoBench(limpa.conn.Database()) - antesBare;
+    trabalhoBare.Imprime("bare   ");
+    trabalhoBare.ImprimeLeituras("bare   ");
     const int compras = data::ExecScalar(base.conn, "SELECT COUNT(*) FROM COMPRA").toInt(),
               comprasBare = data::ExecScalar(limpa.conn, "SELECT COUNT(*) FROM COMPRA").toInt();
     const bool ok =

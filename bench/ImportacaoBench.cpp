@@ -121,6 +121,25 @@ int main(int argc, char** argv) {
         bareConn.Database().commit();
         confirmacoes += relogio.nsecsElapsed() / 1e6;
     }
+    // as the import ends: the statistics of the product's and its search rows' indexes, an index
+    // per transaction
+    {
+        QStringList indices;
+        bareConn.Database().transaction();
+        QSqlQuery nomes(bareConn.Database());
+        nomes.exec("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('PRODUTO', "
+                   "'PRODUTO_TRIGRAMA') AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0");
+        while (nomes.next())
+            indices << nomes.value(0).toString();
+        nomes.finish();
+        bareConn.Database().commit();
+        for (const QString& indice : indices) {
+            bareConn.Database().transaction();
+            QSqlQuery s(bareConn.Database());
+            if (!s.exec("SET STATISTICS INDEX \"" + indice + "\"")) ++falhas;
+            bareConn.Database().commit();
+        }
+    }
     if (falhas) std::fprintf(stderr, "bare loop: %d failed inserts\n", falhas);
     const double bare = t.nsecsElapsed() / 1e6;
     const TTrabalhoBench trabalhoBare = TrabalhoBench(bareConn.Database()) - antesBare;
@@ -129,7 +148,9 @@ int main(int argc, char** argv) {
         "%.0f ms)\n",
         bare, leitura);
     trabalhoPrograma.Imprime("program");
+    trabalhoPrograma.ImprimeLeituras("program");
     trabalhoBare.Imprime("bare   ");
+    trabalhoBare.ImprimeLeituras("bare   ");
     const int blocos = (kLinhas + 499) / 500;
     std::printf(
         "pages written per row: program %.2f, bare %.2f; the bare side's COMMITs %.0f ms (%.0f ms each)\n",

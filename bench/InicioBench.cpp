@@ -90,7 +90,16 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("QELT_BENCH_GUARDA"));
     const QString banco = dir.path() + "/DADOS.FDB";
-    QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", banco);
+    // QELT_BANCO_BENCH: a shop's database to start on (scripts/gera-tres-anos.sh), copied as the
+    // template is: the start's fold of the kept balance and its reads then meet its history
+    const QString origem = qEnvironmentVariableIsEmpty("QELT_BANCO_BENCH")
+                               ? QStringLiteral(QELT_BUILD_DIR "/testdata/template.fdb")
+                               : qEnvironmentVariable("QELT_BANCO_BENCH");
+    if (!QFile::copy(origem, banco)) {
+        std::fprintf(stderr, "could not copy %s\n", qPrintable(origem));
+        return 1;
+    }
+    std::fprintf(stderr, "database: %s\n", qPrintable(origem));
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     QFile::copy(QELT_SOURCE_DIR "/config/Instalacao.ini", dir.path() + "/Instalacao.ini");
     {

@@ -11,6 +11,7 @@
 // Run: build/bench/bench_nfe_lista
 #include "BaseBench.h"
 #include "nfe/ConsultaListaNFe.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    data::ExecStatement(conn, "SET STATISTICS INDEX IX_NFE_MASTER_LISTA");
+    // every index of the notes and the people planned from the rows just loaded, as the next day's
+    // start leaves them: not one index fresh beside others a history left
+    data::AtualizaEstatisticas(conn, {QStringLiteral("NFE_MASTER"), QStringLiteral("PESSOA")});
 
     // What the screen does for a search: the list's dataset (kept, its statement set again) opened
     // for its first packet of 150 rows, then the first note's items in a dataset of their own.

@@ -78,8 +78,11 @@ BEGIN
       INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, SITUACAO, FK_USUARIO)
         VALUES (:K + :F, :K + :V, 2, 'C', 10, 'F', 1);
     END
+    -- the note's number as a busy shop's series reach it, seven digits from 1,000,001 (past the
+    -- benches' own numbers): the engine misjudges a descending index whose last column holds
+    -- numbers of eight digits or more, which few shops' series reach
     INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, EMPRESA, FK_VENDA, NUMERO, SERIE, SITUACAO, DATA_EMISSAO)
-      VALUES (:K + :V, 1, 1, :K + :V, :K + :V, MOD(:V, 2) + 1, '2', :D);
+      VALUES (:K + :V, 1, 1, :K + :V, 1000000 + :V, MOD(:V, 2) + 1, '2', :D);
     IF (MOD(:V, 2) = 0) THEN BEGIN
       CM = CM + 1;
       INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKCONTA, FKVENDA, DATA, ENTRADA, LOTE, ID_USUARIO)

@@ -3,6 +3,7 @@
 #include "core/Gbak.h"
 
 #include "platform/Exception.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 
 #include <QDir>
@@ -115,6 +116,12 @@ void ReescreveNoServidor(const data::TConnectionParams& banco, const QString& gb
     limpa();
 }
 
+// The restored file's indexes were built again over its rows; their selectivity is recomputed
+// anyway, as after any restore, so the plans never rest on how the restore ordered its steps.
+void estatisticasRestaurado(data::TConnection& conexao) {
+    data::AtualizaEstatisticasDepois(conexao);
+}
+
 } // namespace
 
 bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
@@ -138,6 +145,7 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
             throw;
         }
         conexao.Open();
+        estatisticasRestaurado(conexao);
         return true;
     }
     const QFileInfo arquivo(banco.Database);
@@ -168,6 +176,7 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
     }
     limpa();
     conexao.Open();
+    estatisticasRestaurado(conexao);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Direitos.h"
 #include "core/SegredosGuardados.h"
 #include "core/ServicoConfiguracoes.h"
+#include "core/manutencao/EstatisticasDia.h"
 #include "dados/SegredosConfiguracao.h"
 
 #include "core/ServicoAcesso.h"
@@ -291,6 +292,9 @@ void TfrmPrincipal::FormShow() {
     if (Dados->vFechaPrograma) return;
     MontaComponentes(); // also when the sign-in registered the first user instead
     CarregaImagem();
+    // the first sign-in of the shop's day recomputes the indexes' statistics, off this thread
+    core::AtualizaEstatisticasDoDiaEmSegundoPlano(contexto_.Sessao().Banco().Params(),
+                                                  contexto_.Relogio().Hoje());
     IniciaTimers();
     Visibilidade_DxMenus();
     // A certificate that does not load leaves the sale-screen choice below undone, as the

@@ -124,8 +124,13 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
             return !passo || passo(feitos, total);
         });
     importados_ = r.Contados;
-    // a batch of notes changes what the indexes of notes, products and people select
-    if (importados_ > 0) data::AtualizaEstatisticasDepois(conn);
+    // a batch of notes changes what the indexes of notes, products and people select; the
+    // shop's other tables (its years of sales) are not read again for it
+    if (importados_ > 0)
+        data::AtualizaEstatisticasDepois(
+            conn,
+            TabelasDasNotas() + QStringList{QStringLiteral("PRODUTO"), QStringLiteral("PRODUTO_TRIGRAMA"),
+                                            QStringLiteral("PESSOA"), QStringLiteral("PESSOA_TRIGRAMA")});
     return erros;
 }
 

@@ -49,6 +49,9 @@ protected:
     virtual int Modelo() const = 0;
     // Writes one note inside the file's unit; false when it was passed over.
     virtual bool Grava(const fiscal::nfe::NotaFiscal& nota) = 0;
+    // The tables a run writes, besides the products and people it registers: their indexes'
+    // statistics are recomputed once the run has written, the shop's other tables left alone.
+    virtual QStringList TabelasDasNotas() const = 0;
 
     // The product of an item by its description key (and its bar code when it has one),
     // registered with the company's tax defaults when missing.
@@ -85,6 +88,9 @@ public:
 protected:
     int Modelo() const override { return 55; }
     bool Grava(const fiscal::nfe::NotaFiscal& nota) override;
+    QStringList TabelasDasNotas() const override {
+        return {QStringLiteral("COMPRA"), QStringLiteral("COMPRA_ITENS")};
+    }
 };
 
 // The shop's own issued notes (NFC-e or NF-e) into the fiscal document tables: only notes of
@@ -97,6 +103,10 @@ public:
 protected:
     int Modelo() const override { return modelo_; }
     bool Grava(const fiscal::nfe::NotaFiscal& nota) override;
+    QStringList TabelasDasNotas() const override {
+        return modelo_ == 65 ? QStringList{QStringLiteral("NFCE_MASTER"), QStringLiteral("NFCE_DETALHE")}
+                             : QStringList{QStringLiteral("NFE_MASTER"), QStringLiteral("NFE_DETALHE")};
+    }
 
 private:
     int cliente(const fiscal::nfe::NotaFiscal& nota);

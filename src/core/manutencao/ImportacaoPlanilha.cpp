@@ -78,9 +78,13 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
 
-    const int existentes = data::ExecScalar(conexao_, "select count(*) from " + regras_.Tabela).toInt();
+    // whether the table holds any row: the first one found, not a count of a shop's every row
+    const bool existentes =
+        data::ExecScalar(conexao_, "select count(*) from rdb$database where exists (select 1 from " +
+                                       regras_.Tabela + ")")
+            .toInt() > 0;
     bool apagou = false;
-    if (existentes > 0) {
+    if (existentes) {
         const TRespostaImportacao r =
             respostas_.Pergunta(regras_.Pergunta, TBotoesImportacao::SimNaoCancelar);
         if (r == TRespostaImportacao::Cancelar) return false;
@@ -89,7 +93,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             apagou = true;
         }
     }
-    const bool codigoDaPlanilha = regras_.CodigoDaPlanilhaAoApagar && (apagou || existentes == 0);
+    const bool codigoDaPlanilha = regras_.CodigoDaPlanilhaAoApagar && (apagou || !existentes);
 
     const QStringList listaColunas = colunasTabela();
     colunas_ = QSet<QString>(listaColunas.begin(), listaColunas.end());
@@ -210,8 +214,11 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     }
     fechaBloco();
     comandos_.Limpa();
-    // a load of rows changes what the table's indexes select
-    if (inseridas_ + atualizadas_ > 0) data::AtualizaEstatisticasDepois(conexao_, {regras_.Tabela});
+    // a load of rows changes what the table's indexes select, and those of the search rows its
+    // trigger writes beside each row (a table without them names none)
+    if (inseridas_ + atualizadas_ > 0)
+        data::AtualizaEstatisticasDepois(conexao_,
+                                         {regras_.Tabela, regras_.Tabela + QStringLiteral("_TRIGRAMA")});
     respostas_.Mensagem(interrompida_
                             ? QStringLiteral("Importação interrompida: %1 linha(s) incluída(s) e %2 "
                                              "alterada(s) foram gravadas; as demais não foram importadas.")

@@ -1,6 +1,7 @@
 #include "registers/fiscais/ServicoIBPT.h"
 
 #include "platform/Exception.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 
 #include <QSet>
@@ -59,6 +60,8 @@ int TServicoIBPT::Importa(const TLeitorIBPT& leitor, const std::function<void(in
         if (progresso) progresso(i + 1, total);
     }
     guard.Commit();
+    // the whole table was written again: its index plans from the new rows
+    data::AtualizaEstatisticasDepois(banco, {QStringLiteral("IBPT")});
     return static_cast<int>(gravados.size());
 }
 

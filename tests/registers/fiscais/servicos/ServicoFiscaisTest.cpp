@@ -38,6 +38,12 @@ protected:
             r << q.Fields(0).AsString();
         return r;
     }
+    double SeletividadeChave() {
+        return Sql("SELECT i.RDB$STATISTICS FROM RDB$INDICES i JOIN RDB$RELATION_CONSTRAINTS c ON "
+                   "c.RDB$INDEX_NAME = i.RDB$INDEX_NAME WHERE c.RDB$RELATION_NAME = 'IBPT' AND "
+                   "c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
+            .toDouble();
+    }
     QVariantMap Regra(double aliq) {
         QVariantMap v;
         for (const QString& c : TServicoTribNcm::Colunas())
@@ -56,6 +62,8 @@ protected:
 };
 
 TEST_F(ServicoFiscaisTest, ImportacaoSubstituiATabela) {
+    // the empty template's key index selects nothing until its statistics are recomputed
+    ASSERT_EQ(SeletividadeChave(), 0.0);
     EXPECT_EQ(Importa("PA.csv"), 4); // placeholder + 3 NCMs; the service code and the second ex dropped
     EXPECT_EQ(Codigos(), (QStringList{"00000000", "01012100", "22021000", "33051000"}));
     EXPECT_EQ(
@@ -71,6 +79,10 @@ TEST_F(ServicoFiscaisTest, ImportacaoSubstituiATabela) {
                   .toString(),
               "DIVERSOS|0|0|IBPT/empresometro.com.br");
     EXPECT_EQ(Sql("SELECT NACIONALFEDERAL FROM IBPT WHERE CODIGO = '01012100'").toString(), "4,2");
+    // the key's index plans from the rows written: the server's selectivity is 1 / the distinct
+    // keys its entries hold, at least these 4 (entries of deleted rows not yet collected add more)
+    EXPECT_GT(SeletividadeChave(), 0.0);
+    EXPECT_LE(SeletividadeChave(), 1.0 / 4 + 1e-6);
 
     EXPECT_EQ(Importa("SP.csv"), 3);
     EXPECT_EQ(Codigos(), (QStringList{"00000000", "22021000", "94036000"}));

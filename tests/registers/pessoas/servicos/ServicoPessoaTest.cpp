@@ -2,6 +2,7 @@
 #include "core/servicos/ServicoFixture.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/CidadePessoa.h"
+#include "support/GravacoesServidor.h"
 #include "support/QtPrinters.h"
 
 #include <QDate>
@@ -295,4 +296,18 @@ TEST_F(ServicoPessoa, CepRefreshStopsAtAFailureKeepingWhatItCommitted) {
     EXPECT_EQ(
         Sql("SELECT ENDERECO || '|' || MUNICIPIO || '|' || CODMUN FROM PESSOA WHERE CODIGO = 7").toString(),
         QString::fromUtf8("R1|BELéM|0"));
+}
+
+TEST_F(ServicoPessoa, ADocumentIsFoundByItsDigitsWithoutWalkingEveryPerson) {
+    // 500 people before the one sought, each with a document of its own
+    Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 500) DO BEGIN I = I + 1; "
+         "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ) VALUES (100 + :I, 1, 'PESSOA ' || :I, "
+         "LPAD(:I, 11, '0')); END END");
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ) VALUES (900, 1, 'FORNECEDOR', "
+         "'11.222.333/0001-81')");
+    const QMap<QString, qint64> antes = test::LinhasLidas(conn->Database());
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("11222333000181"), 900);
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("11.222.333/0001-81", 900), std::nullopt);
+    // by the digits' index each look-up reads the rows holding them, one here: not the 502 people
+    EXPECT_LE(test::LinhasLidas(conn->Database()).value("PESSOA") - antes.value("PESSOA"), 2);
 }
