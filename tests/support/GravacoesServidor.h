@@ -44,6 +44,21 @@ inline QMap<QString, qint64> LeiturasCompletas(const QSqlDatabase& db) {
     return r;
 }
 
+// Rows a connection has read by an index so far, per table, by the server's count.
+inline QMap<QString, qint64> LeiturasPorIndice(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QMap<QString, qint64> r;
+    if (!q.exec(
+            "SELECT TRIM(T.MON$TABLE_NAME), S.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN "
+            "MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = "
+            "T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        return r;
+    while (q.next())
+        r.insert(q.value(0).toString(), q.value(1).toLongLong());
+    return r;
+}
+
 // What was written between two counts, only the tables that changed.
 inline TGravacoes Diferenca(const TGravacoes& depois, const TGravacoes& antes) {
     TGravacoes d;

@@ -49,6 +49,17 @@ QString valor(double v, bool milhar) {
     return milhar ? br::FormataReais(v) : br::FormataReaisSemMilhar(v);
 }
 
+// What a LIKE pattern matches literally from its start: the text before its first wildcard.
+QString PrefixoLiteral(const QString& padrao) {
+    const qsizetype curinga = padrao.indexOf(QRegularExpression(QStringLiteral("[%_]")));
+    return curinga < 0 ? padrao : padrao.left(curinga);
+}
+
+// A customer search lists the sales of the customers whose name matches: they are found first,
+// by the name's index, and then their sales of the period by customer and date, so neither the
+// period's other sales nor the walk-in customer's are joined to a name that does not match.
+const char* const kDeClientes = " from PESSOA PES join VENDAS_MASTER PV on PV.id_cliente = PES.codigo";
+
 } // namespace
 
 QString TListaVendas::SqlBase() {
@@ -93,6 +104,13 @@ QString TListaVendas::condicoesLista(const TFiltroVendas& f, QVariantMap& p) con
                          : QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
                                           "where VN.Nome like :TEXTO)");
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
+            // the engine walks the name's index by a bound prefix only, never by a bound LIKE:
+            // the text before its first wildcard finds the customers, the LIKE still decides
+            if (const QString prefixo = PrefixoLiteral(texto);
+                f.Coluna == 3 && !parte && !prefixo.isEmpty()) {
+                where += QStringLiteral(" and PES.RAZAO starting with :PREFIXO");
+                p["PREFIXO"] = prefixo;
+            }
             if (!parte || f.Coluna != 3) break;
             // inside the customer's name: the sales of the people of its rarest group
             const core::TBuscaPorParte busca =
@@ -119,13 +137,12 @@ double TListaVendas::TotalLista(const TFiltroVendas& f) const {
     QVariantMap p;
     const QString where = condicoesLista(f, p);
     const bool cliente = f.Coluna == 3 && !f.Texto.trimmed().isEmpty();
-    return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("select coalesce(sum(PV.total), 0) from VENDAS_MASTER PV") +
-                                (cliente
-                                     ? QStringLiteral(" left join pessoa PES on PES.codigo = PV.id_cliente")
-                                     : QString()) +
-                                where + QStringLiteral(" and PV.situacao <> 'C'"),
-                            p)
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("select coalesce(sum(PV.total), 0)") +
+                   (cliente ? QLatin1String(kDeClientes) : QLatin1String(" from VENDAS_MASTER PV")) + where +
+                   QStringLiteral(" and PV.situacao <> 'C'"),
+               p)
         .toDouble();
 }
 
@@ -139,7 +156,16 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
         {0, "PV.codigo"}, {1, "PV.data_emissao"}, {2, "PV.hora"}, {4, "PV.total"}};
     static const QHash<int, const char*> nomes{{3, "PES.RAZAO"}, {8, "ve.nome"}};
     q.Close();
-    if (proprias.contains(f.Coluna)) {
+    if (f.Coluna == 3 && !f.Texto.trimmed().isEmpty()) {
+        // only the keys and the name are sorted, as by the sale's own columns below: the walk-in
+        // customer's month is thousands of rows, and the packet's are read by key afterwards
+        q.SetSQL(QLatin1String(kColunasLista) +
+                 QStringLiteral("(select PV.codigo as LISTA_CODIGO, PES.RAZAO as LISTA_ORDEM") +
+                 QLatin1String(kDeClientes) +
+                 QStringLiteral(" /*where*/) K left join VENDAS_MASTER PV on PV.codigo = K.LISTA_CODIGO") +
+                 QLatin1String(kJuncoes) + QStringLiteral(" order by K.LISTA_ORDEM") + sentido +
+                 QStringLiteral(", K.LISTA_CODIGO") + sentido);
+    } else if (proprias.contains(f.Coluna)) {
         // By the sale's own columns only the keys and that value are sorted and the packet's rows
         // read by key afterwards: sorting the joined rows whole costs more than the second read.
         // The left join keeps the keys the outer stream, so the sort stays on them (and by number
