@@ -129,9 +129,12 @@ int main(int argc, char** argv) {
             const int colunas = ColunasNomeadasBench(db, sql, valores);
             // the bench's own sales name no walk-in customer: only a history's database has its sales
             if (c.coluna == 3 && QByteArray(c.texto).startsWith("CONSUMIDOR") &&
-                data::ExecScalar(conn, "SELECT COUNT(*) FROM VENDAS_MASTER WHERE ID_CLIENTE = 1").toInt() ==
-                    0) {
-                std::printf("%-8s %-30s no sale of the walk-in customer in this database\n",
+                data::ExecScalar(conn,
+                                 "SELECT COUNT(*) FROM VENDAS_MASTER WHERE ID_CLIENTE = 1 AND DATA_EMISSAO "
+                                 "BETWEEN :I AND :F",
+                                 {{"I", f.Inicio}, {"F", f.Fim}})
+                        .toInt() == 0) {
+                std::printf("%-8s %-30s no sale of the walk-in customer in this period\n",
                             mes ? "30 days" : "today", c.nome);
                 continue;
             }
@@ -157,18 +160,16 @@ int main(int argc, char** argv) {
                 [&] {
                     QSqlQuery q(db);
                     q.setForwardOnly(true);
-                    // the list's own WHERE: the text between its subquery's FROM and its end
-                    const int de = sql.indexOf(QLatin1String(" WHERE "));
-                    const int ate = sql.indexOf(QLatin1String(") K "), de);
+                    // the list's own FROM and WHERE: a customer search's from its customers to
+                    // its order, the others' WHERE between the keys' subquery's FROM and its end
+                    const bool cliente = c.coluna == 3;
+                    const int de = cliente ? sql.indexOf(QLatin1String(" from (select PES."))
+                                           : sql.indexOf(QLatin1String(" WHERE "));
+                    const int ate = cliente ? -1 : sql.indexOf(QLatin1String(") K "), de);
                     const QString w =
                         sql.mid(de, (ate < 0 ? sql.indexOf(QLatin1String(" order by "), de) : ate) - de);
-                    const bool cliente = c.coluna == 3;
-                    // a customer search sums from the matching customers, as the list reads them
                     q.prepare(
-                        sqlTotal.arg((cliente ? QStringLiteral(" from PESSOA PES join VENDAS_MASTER PV on "
-                                                               "PV.id_cliente = PES.codigo")
-                                              : QStringLiteral(" from VENDAS_MASTER PV")) +
-                                     w));
+                        sqlTotal.arg((cliente ? QString() : QStringLiteral(" from VENDAS_MASTER PV")) + w));
                     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
                         q.bindValue(':' + it.key(), it.value());
                     if (q.exec() && q.next()) totalBare = q.value(0).toDouble();

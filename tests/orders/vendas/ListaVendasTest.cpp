@@ -6,7 +6,6 @@
 #include "nfce/CancelamentoNFCe.h"
 #include "orders/servicos/SementeOS.h"
 #include "platform/Exception.h"
-#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
@@ -190,6 +189,11 @@ TEST_F(ListaVendasTest, PesquisaPorClienteTomaOsClientesDoNomeESuasVendasDoPerio
     f.Texto = "MARIA";
     // 10 + 20 + 50: the cancelled 13 stays out of the footer's total
     EXPECT_DOUBLE_EQ(TListaVendas(sessao).TotalLista(f), 80);
+    f.Aba = 4; // the cancelled tab
+    EXPECT_EQ(Lista(f), (QList<int>{13}));
+    f.Aba = 0;
+    f.Venda = 12; // one sale's number beside the name
+    EXPECT_EQ(Lista(f), (QList<int>{12}));
 }
 
 // The walk-in customer's sales of the period are not read to list another customer's: the engine
@@ -199,7 +203,6 @@ TEST_F(ListaVendasTest, PesquisaPorClienteNaoLeAsVendasDosOutros) {
     Venda(12, "F", 20, {{"ID_CLIENTE", 21}});
     for (int v = 100; v < 400; ++v)
         Venda(v, "F", 5);
-    data::AtualizaEstatisticas(*conn, {"VENDAS_MASTER", "PESSOA"}); // as the night's maintenance leaves them
     TFiltroVendas f = Hoje();
     f.Coluna = 3;
     f.Texto = "MARIA";
@@ -209,9 +212,9 @@ TEST_F(ListaVendasTest, PesquisaPorClienteNaoLeAsVendasDosOutros) {
     EXPECT_DOUBLE_EQ(TListaVendas(sessao).TotalLista(f), 30);
     const QMap<QString, qint64> depois = test::LeiturasPorIndice(conn->Database());
     const QMap<QString, qint64> completas = test::LeiturasCompletas(conn->Database());
-    // the list reads the 2 sales inside its keys and again by key, the total once: 6; the 300
-    // others of the period would be read by the date's index
-    EXPECT_LE(depois.value("VENDAS_MASTER") - antes.value("VENDAS_MASTER"), 6);
+    // the list reads the customer's 2 sales and the total the same 2, whatever the statistics
+    // say; the 300 others of the period would be read by the date's index
+    EXPECT_LE(depois.value("VENDAS_MASTER") - antes.value("VENDAS_MASTER"), 4);
     EXPECT_EQ(completas.value("VENDAS_MASTER"), completasAntes.value("VENDAS_MASTER"));
     EXPECT_EQ(completas.value("PESSOA"), completasAntes.value("PESSOA"));
 }
