@@ -8,6 +8,7 @@
 #include "BaseBench.h"
 #include "Razao.h"
 #include "finance/ConsultaReceber.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,8 @@ struct Fixture : TBaseBench {
             }
             t.Commit();
         }
+        // the indexes' statistics as the night's maintenance leaves a shop's after such a load
+        data::AtualizaEstatisticas(conn, {QStringLiteral("CRECEBER")});
         EscritaSincrona();
         filtro.Empresa = 1;
         filtro.Coluna = 1; // the browser opens sorted by number
@@ -188,5 +191,22 @@ BENCHMARK(BareTotais)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 titles are written before any timing starts
-    return qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}, {"Totais", "BareTotais", 2}});
+    const int r =
+        qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}, {"Totais", "BareTotais", 2}});
+    // the server's count of the rows one opening and one computation of the totals read
+    const QSqlDatabase db = Db().conn.Database();
+    TTelaReceber tela;
+    const TTrabalhoBench antes = TrabalhoBench(db);
+    tela.Filtra(Db().filtro);
+    const TTrabalhoBench lista = TrabalhoBench(db) - antes;
+    core::TSessao sessao{&Db().conn};
+    sessao.Empresa = 1;
+    const TTrabalhoBench meio = TrabalhoBench(db);
+    finance::TServicoConsultaReceber(sessao).Totais(Db().filtro);
+    const TTrabalhoBench totais = TrabalhoBench(db) - meio;
+    std::printf(
+        "rows read: the opening %lld by index, %lld in full; the totals %lld by index, %lld in full\n",
+        static_cast<long long>(lista.indice), static_cast<long long>(lista.sequencial),
+        static_cast<long long>(totais.indice), static_cast<long long>(totais.sequencial));
+    return r;
 }

@@ -5,7 +5,9 @@
 // both sides read the first 150 rows: the list query built, opened and walked over its packet,
 // against the same statement prepared and run on the same driver, the rows fetched value by
 // value. The total's SUM is timed apart, against the same SUM run bare. The target is within 3x
-// the bare side and 100 ms; the program exits non-zero above it.
+// the bare side and 100 ms; the program exits non-zero above it. The customer search runs for the
+// walk-in customer too, whom a shop's history sells most to (where the database holds such sales),
+// and each search prints the rows the server read for one opening of the list.
 // Run: taskset -c 0-3 build/bench/bench_vendas_lista
 #include "BaseBench.h"
 #include "orders/vendas/ListaVendas.h"
@@ -185,10 +187,15 @@ int main(int argc, char** argv) {
             const bool ok =
                 iguais && m.programa <= 3 * m.bare && m.programa <= 100 && t.programa <= 3 * t.bare;
             lento |= !ok;
+            // the server's count of the rows one opening of the list reads (its packet fetched)
+            const TTrabalhoBench antes = TrabalhoBench(db);
+            abreLista(f);
+            const TTrabalhoBench lidas = TrabalhoBench(db) - antes;
             std::printf("%-8s %-30s %6d rows %8.2f ms, bare %8.2f ms  %5.2fx; total %8.2f ms, bare %8.2f ms  "
-                        "%5.2fx %s\n",
+                        "%5.2fx %s; read %lld by index, %lld in full\n",
                         mes ? "30 days" : "today", c.nome, linhas, m.programa, m.bare, m.programa / m.bare,
-                        t.programa, t.bare, t.programa / t.bare, ok ? "ok" : "SLOW");
+                        t.programa, t.bare, t.programa / t.bare, ok ? "ok" : "SLOW",
+                        static_cast<long long>(lidas.indice), static_cast<long long>(lidas.sequencial));
         }
     return lento ? 1 : 0;
 }
