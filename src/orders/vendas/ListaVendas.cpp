@@ -110,7 +110,7 @@ QString TListaVendas::condicoesLista(const TFiltroVendas& f, QVariantMap& p) con
             // the seller's name is matched among the few sellers, before any sale is read
             where += QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
                                     "where VN.Nome like :TEXTO)");
-            p["TEXTO"] = (PesquisaPorParte() ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
+            p["TEXTO"] = (pesquisaPorParte() ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             break;
         default:
             break;
@@ -119,7 +119,7 @@ QString TListaVendas::condicoesLista(const TFiltroVendas& f, QVariantMap& p) con
     return where + filtroAbas(f, QStringLiteral("PV.situacao"));
 }
 
-bool TListaVendas::PesquisaPorParte() const {
+bool TListaVendas::pesquisaPorParte() const {
     return data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
                             {{"E", sessao_.Empresa}})
                .toString() == QLatin1String("S");
@@ -127,7 +127,7 @@ bool TListaVendas::PesquisaPorParte() const {
 
 QString TListaVendas::deClientes(const TFiltroVendas& f, QVariantMap& p) const {
     const QString texto = f.Texto.trimmed();
-    const bool parte = PesquisaPorParte();
+    const bool parte = pesquisaPorParte();
     p = {{"EMPRESA", sessao_.Empresa},
          {"INICIO", f.Inicio},
          {"FIM", f.Fim},
