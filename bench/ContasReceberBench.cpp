@@ -8,6 +8,7 @@
 #include "BaseBench.h"
 #include "Razao.h"
 #include "finance/ConsultaReceber.h"
+#include "platform/data/Estatisticas.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,8 @@ struct Fixture : TBaseBench {
             }
             t.Commit();
         }
+        // the indexes' statistics as the night's maintenance leaves a shop's after such a load
+        data::AtualizaEstatisticas(conn, {QStringLiteral("CRECEBER")});
         EscritaSincrona();
         filtro.Empresa = 1;
         filtro.Coluna = 1; // the browser opens sorted by number
@@ -111,7 +114,8 @@ const char* const kTotais =
     "AS BIGINT) AS J, CAST(COALESCE(SUM(CR.DESCONTO), 0) * 100 AS BIGINT) AS D, "
     "CAST(COALESCE(SUM(CR.VRECEBIDO), 0) * 100 AS BIGINT) AS R, CAST(COALESCE(SUM(CR.VL_RESTANTE), 0) * "
     "100 AS BIGINT) AS S, CAST(COALESCE(SUM(IIF(CR.FLAG = 'S', CR.VL_RESTANTE, 0)), 0) * 100 AS BIGINT) "
-    "AS M FROM CRECEBER CR WHERE CR.CODIGO > 0 AND CR.FKEMPRESA = :EMPRESA AND CR.SITUACAO <> 'T'";
+    "AS M FROM CRECEBER CR WHERE CR.CODIGO > 0 AND CR.FKEMPRESA = :EMPRESA AND (CR.SITUACAO < 'T' OR "
+    "CR.SITUACAO > 'T')";
 const char* const kItens =
     "SELECT VD.ITEM, VD.ID_PRODUTO, P.DESCRICAO, VD.COD_BARRA, VD.UNIDADE, VD.QTD, VD.PRECO, "
     "VD.VALOR_ITEM, VD.VDESCONTO, VD.TOTAL, VD.FKVENDA FROM VENDAS_DETALHE VD INNER JOIN PRODUTO P ON "
@@ -187,5 +191,22 @@ BENCHMARK(BareTotais)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 titles are written before any timing starts
-    return qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}, {"Totais", "BareTotais", 2}});
+    const int r =
+        qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}, {"Totais", "BareTotais", 2}});
+    // the server's count of the rows one opening and one computation of the totals read
+    const QSqlDatabase db = Db().conn.Database();
+    TTelaReceber tela;
+    const TTrabalhoBench antes = TrabalhoBench(db);
+    tela.Filtra(Db().filtro);
+    const TTrabalhoBench lista = TrabalhoBench(db) - antes;
+    core::TSessao sessao{&Db().conn};
+    sessao.Empresa = 1;
+    const TTrabalhoBench meio = TrabalhoBench(db);
+    finance::TServicoConsultaReceber(sessao).Totais(Db().filtro);
+    const TTrabalhoBench totais = TrabalhoBench(db) - meio;
+    std::printf(
+        "rows read: the opening %lld by index, %lld in full; the totals %lld by index, %lld in full\n",
+        static_cast<long long>(lista.indice), static_cast<long long>(lista.sequencial),
+        static_cast<long long>(totais.indice), static_cast<long long>(totais.sequencial));
+    return r;
 }

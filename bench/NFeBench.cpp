@@ -109,7 +109,7 @@ private:
 // The apportioned and partition columns the save writes on each item.
 const char* const kColunasItem[] = {"DESCONTO",       "SEGURO",     "OUTROS",      "FRETE",
                                     "TRIB_IMP",       "TRIB_FED",   "TRIB_EST",    "TRIB_MUN",
-                                    "VBCUFDEST",      "VFCP",       "PICMSUFDEST", "PICMSINTER",
+                                    "VBCUFDEST",      "PFCPUFDEST", "PICMSUFDEST", "PICMSINTER",
                                     "PICMSINTERPART", "VFCPUFDEST", "VICMSUFDEST", "VICMSUFREMET"};
 
 // The save done plainly: the values the program wrote (read back once, outside the timing) bound

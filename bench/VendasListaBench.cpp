@@ -5,7 +5,9 @@
 // both sides read the first 150 rows: the list query built, opened and walked over its packet,
 // against the same statement prepared and run on the same driver, the rows fetched value by
 // value. The total's SUM is timed apart, against the same SUM run bare. The target is within 3x
-// the bare side and 100 ms; the program exits non-zero above it.
+// the bare side and 100 ms; the program exits non-zero above it. The customer search runs for the
+// walk-in customer too, whom a shop's history sells most to (where the database holds such sales),
+// and each search prints the rows the server read for one opening of the list.
 // Run: taskset -c 0-3 build/bench/bench_vendas_lista
 #include "BaseBench.h"
 #include "orders/vendas/ListaVendas.h"
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
             q.bindValue(":R", QString("CLIENTE %1").arg(i, 4, 10, QChar('0')));
             ExecBench(q);
         }
+        // the walk-in customer, whom most of a shop's history sells to (the three years' 9 sales in 10)
+        q.exec(
+            "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, CLI, UF) SELECT 1, 1, 'CONSUMIDOR FINAL', '', "
+            "'S', 'PA' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PESSOA WHERE CODIGO = 1)");
         q.prepare("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (:C, :N, 'S')");
         for (int i = 1; i <= 6; ++i) {
             q.bindValue(":C", 900 + i);
@@ -61,7 +67,8 @@ int main(int argc, char** argv) {
         t.Commit();
     }
     for (const char* ix : {"IX_VENDAS_MASTER_LISTA", "IX_VENDAS_MASTER_CODIGO_D", "IX_VENDAS_MASTER_DATA_D",
-                           "IX_VENDAS_LISTA_DATA_A", "IX_VENDAS_LISTA_DATA_D"})
+                           "IX_VENDAS_LISTA_DATA_A", "IX_VENDAS_LISTA_DATA_D",
+                           "IX_VENDAS_MASTER_CLIENTE_DATA", "IX_PESSOA_RAZAO", "IX_PESSOA_RAZAO_DESC"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(ix));
 
     core::TSessao sessao;
@@ -94,9 +101,13 @@ int main(int argc, char** argv) {
         const char* texto;
         bool desc;
     } casos[] = {
-        {"opening: number newest first", 0, "", true},      {"number \"200000\"", 0, "200000", true},
-        {"customer \"CLIENTE 01\"", 3, "CLIENTE 01", true}, {"total at least \"250,5\"", 4, "250,5", true},
-        {"seller \"VENDEDOR 3\"", 8, "VENDEDOR 3", true},   {"date", 1, "", true},
+        {"opening: number newest first", 0, "", true},
+        {"number \"200000\"", 0, "200000", true},
+        {"customer \"CLIENTE 01\"", 3, "CLIENTE 01", true},
+        {"total at least \"250,5\"", 4, "250,5", true},
+        {"seller \"VENDEDOR 3\"", 8, "VENDEDOR 3", true},
+        {"date", 1, "", true},
+        {"walk-in \"CONSUMIDOR FINAL\"", 3, "CONSUMIDOR FINAL", true},
     };
     bool lento = false;
     const QSqlDatabase db = conn.Database();
@@ -118,6 +129,17 @@ int main(int argc, char** argv) {
             for (const QString& nome : modelo.ParamNames())
                 valores.insert(nome, modelo.ParamByName(nome).Bound());
             const int colunas = ColunasNomeadasBench(db, sql, valores);
+            // the bench's own sales name no walk-in customer: only a history's database has its sales
+            if (c.coluna == 3 && QByteArray(c.texto).startsWith("CONSUMIDOR") &&
+                data::ExecScalar(conn,
+                                 "SELECT COUNT(*) FROM VENDAS_MASTER WHERE ID_CLIENTE = 1 AND DATA_EMISSAO "
+                                 "BETWEEN :I AND :F",
+                                 {{"I", f.Inicio}, {"F", f.Fim}})
+                        .toInt() == 0) {
+                std::printf("%-8s %-30s no sale of the walk-in customer in this period\n",
+                            mes ? "30 days" : "today", c.nome);
+                continue;
+            }
             const bool leParte = c.coluna == 3 || c.coluna == 8;
             int linhas = 0;
             const TMedianasBench m = AlternaBench(
@@ -133,23 +155,23 @@ int main(int argc, char** argv) {
                 10);
             // the footer's SUM, off the screen's thread in the program; the same text run bare
             double totalPrograma = 0, totalBare = 0;
-            const QString sqlTotal = QStringLiteral(
-                "select coalesce(sum(PV.total), 0) from VENDAS_MASTER PV%1 and PV.situacao <> 'C'");
+            const QString sqlTotal =
+                QStringLiteral("select coalesce(sum(PV.total), 0)%1 and PV.situacao <> 'C'");
             const TMedianasBench t = AlternaBench(
                 [&] { totalPrograma = orders::TListaVendas(sessao).TotalLista(f); },
                 [&] {
                     QSqlQuery q(db);
                     q.setForwardOnly(true);
-                    // the list's own WHERE: the text between its subquery's FROM and its end
-                    const int de = sql.indexOf(QLatin1String(" WHERE "));
-                    const int ate = sql.indexOf(QLatin1String(") K "), de);
+                    // the list's own FROM and WHERE: a customer search's from its customers to
+                    // its order, the others' WHERE between the keys' subquery's FROM and its end
+                    const bool cliente = c.coluna == 3;
+                    const int de = cliente ? sql.indexOf(QLatin1String(" from (select PES."))
+                                           : sql.indexOf(QLatin1String(" WHERE "));
+                    const int ate = cliente ? -1 : sql.indexOf(QLatin1String(") K "), de);
                     const QString w =
                         sql.mid(de, (ate < 0 ? sql.indexOf(QLatin1String(" order by "), de) : ate) - de);
-                    const bool cliente = c.coluna == 3;
-                    q.prepare(sqlTotal.arg((cliente ? QStringLiteral(" left join pessoa PES on PES.codigo = "
-                                                                     "PV.id_cliente")
-                                                    : QString()) +
-                                           w));
+                    q.prepare(
+                        sqlTotal.arg((cliente ? QString() : QStringLiteral(" from VENDAS_MASTER PV")) + w));
                     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
                         q.bindValue(':' + it.key(), it.value());
                     if (q.exec() && q.next()) totalBare = q.value(0).toDouble();
@@ -165,10 +187,15 @@ int main(int argc, char** argv) {
             const bool ok =
                 iguais && m.programa <= 3 * m.bare && m.programa <= 100 && t.programa <= 3 * t.bare;
             lento |= !ok;
+            // the server's count of the rows one opening of the list reads (its packet fetched)
+            const TTrabalhoBench antes = TrabalhoBench(db);
+            abreLista(f);
+            const TTrabalhoBench lidas = TrabalhoBench(db) - antes;
             std::printf("%-8s %-30s %6d rows %8.2f ms, bare %8.2f ms  %5.2fx; total %8.2f ms, bare %8.2f ms  "
-                        "%5.2fx %s\n",
+                        "%5.2fx %s; read %lld by index, %lld in full\n",
                         mes ? "30 days" : "today", c.nome, linhas, m.programa, m.bare, m.programa / m.bare,
-                        t.programa, t.bare, t.programa / t.bare, ok ? "ok" : "SLOW");
+                        t.programa, t.bare, t.programa / t.bare, ok ? "ok" : "SLOW",
+                        static_cast<long long>(lidas.indice), static_cast<long long>(lidas.sequencial));
         }
     return lento ? 1 : 0;
 }

@@ -53,7 +53,7 @@ QDate TServicoConsultaReceber::Data(const QString& texto) {
     return d;
 }
 
-QString TServicoConsultaReceber::condicoes(const TFiltroReceber& f, QVariantMap& valores) {
+QString TServicoConsultaReceber::condicoes(const TFiltroReceber& f, QVariantMap& valores, bool todas) {
     QString w;
     if (f.Cliente != 0) {
         w += QStringLiteral(" AND CR.FKCLIENTE = :CLIENTE");
@@ -68,12 +68,17 @@ QString TServicoConsultaReceber::condicoes(const TFiltroReceber& f, QVariantMap&
         valores["DATA1"] = f.Inicio;
         valores["DATA2"] = f.Fim;
     }
+    // A statement over every row of the filter (the sums, the marking) finds the titles not yet
+    // settled by the company and situation index, as the two ranges either side of 'T' (the same
+    // rows as "<> 'T'"): the shop's years of settled titles are not read. The list keeps "<>",
+    // as it walks the number's order and stops at its packet.
+    const QLatin1String aberta(todas ? " (CR.SITUACAO < 'T' OR CR.SITUACAO > 'T')" : " CR.SITUACAO <> 'T'");
     switch (f.Situacao) {
     case TSituacaoReceber::AReceber:
-        w += QStringLiteral(" AND CR.SITUACAO <> 'T'");
+        w += QStringLiteral(" AND") + aberta;
         break;
     case TSituacaoReceber::Atrasadas:
-        w += QStringLiteral(" AND CR.DTVENCIMENTO < CURRENT_DATE AND NOT (CR.SITUACAO = 'T')");
+        w += QStringLiteral(" AND CR.DTVENCIMENTO < CURRENT_DATE AND") + aberta;
         break;
     case TSituacaoReceber::Recebidas:
         w += QStringLiteral(" AND CR.SITUACAO = 'T'");
@@ -106,7 +111,7 @@ QString TServicoConsultaReceber::SqlLista(const TFiltroReceber& f, QVariantMap& 
 
 TTotaisReceber TServicoConsultaReceber::Totais(const TFiltroReceber& f) const {
     QVariantMap valores;
-    const QString w = condicoes(f, valores);
+    const QString w = condicoes(f, valores, true);
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("SELECT CAST(COALESCE(SUM(CR.VALOR), 0) * 100 AS BIGINT) AS T, "
              "CAST(COALESCE(SUM(CR.JUROS), 0) * 100 AS BIGINT) AS J, "
@@ -161,7 +166,7 @@ qint64 TServicoConsultaReceber::AlternaMarca(int codigo, int usuario) {
 
 void TServicoConsultaReceber::MarcaTodos(const TFiltroReceber& f, bool marcar) {
     QVariantMap valores;
-    const QString w = condicoes(f, valores);
+    const QString w = condicoes(f, valores, true);
     data::TTransactionGuard tr(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(),
                         QStringLiteral("UPDATE CRECEBER CR SET CR.FLAG = ") +

@@ -60,7 +60,8 @@ public:
     static QDate Data(const QString& texto);
 
 private:
-    static QString condicoes(const TFiltroReceber& f, QVariantMap& valores);
+    // `todas`: for a statement that reads every row of the filter, not the list's first packet.
+    static QString condicoes(const TFiltroReceber& f, QVariantMap& valores, bool todas = false);
     core::TSessao sessao_;
 };
 

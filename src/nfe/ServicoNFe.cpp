@@ -239,8 +239,9 @@ std::vector<TLinhaNFe> TServicoNFe::Itens(int nota) {
     return linhas("SELECT * FROM NFE_DETALHE WHERE FKNFE = :N ORDER BY ITEM", {{"N", nota}});
 }
 
-TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item) {
-    TContextoPostagem c;
+TServicoNFe::TContextoNota TServicoNFe::contextoNota(const TLinhaNFe& nota) {
+    TContextoNota n;
+    TContextoPostagem& c = n.base;
     c.Forma = forma_;
     c.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
     c.Finalidade = nota.S("FINALIDADE");
@@ -248,22 +249,34 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
     c.Entrada = nota.S("MOVIMENTO") == "E";
     const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
     if (!emp.empty()) c.Crt = emp.front().I("CRT");
-    const QString ufEmpresa = emp.empty() ? QString() : emp.front().S("UF");
-    const auto prod = linhas("SELECT REDUCAO_BASE, MVA, MVA_NORMAL, FCP, NCM FROM PRODUTO WHERE CODIGO = :P",
-                             {{"P", item.I("ID_PRODUTO")}});
-    if (!prod.empty()) {
-        c.Reducao = prod.front().N("REDUCAO_BASE");
-        // each regime's margin has its own column: "MVA Simples" and "MVA Normal"
-        c.Mva = prod.front().N(c.Crt == 1 ? "MVA" : "MVA_NORMAL");
-        c.Fcp = prod.front().N("FCP");
-    }
+    n.ufEmpresa = emp.empty() ? QString() : emp.front().S("UF");
     const auto cli =
         linhas("SELECT UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
-    const QString uf = cli.empty() ? QString() : cli.front().S("UF").trimmed();
+    n.ufCliente = cli.empty() ? QString() : cli.front().S("UF").trimmed();
     c.NaoContribuinte =
         !cli.empty() && br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
                             br::TIndicadorIE::NaoContribuinte;
-    c.Interestadual = !uf.isEmpty() && uf != ufEmpresa.trimmed();
+    c.Interestadual = !n.ufCliente.isEmpty() && n.ufCliente != n.ufEmpresa.trimmed();
+    return n;
+}
+
+TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item) {
+    const auto prod = linhas("SELECT REDUCAO_BASE, MVA, MVA_NORMAL, FCP, NCM FROM PRODUTO WHERE CODIGO = :P",
+                             {{"P", item.I("ID_PRODUTO")}});
+    return contextoPostagem(contextoNota(nota), nota, item, prod.empty() ? TLinhaNFe() : prod.front());
+}
+
+TContextoPostagem TServicoNFe::contextoPostagem(const TContextoNota& n, const TLinhaNFe& nota,
+                                                const TLinhaNFe& item, const TLinhaNFe& produto) {
+    TContextoPostagem c = n.base;
+    const bool temProduto = !produto.Vazia();
+    if (temProduto) {
+        c.Reducao = produto.N("REDUCAO_BASE");
+        // each regime's margin has its own column: "MVA Simples" and "MVA Normal"
+        c.Mva = produto.N(c.Crt == 1 ? "MVA" : "MVA_NORMAL");
+        c.Fcp = produto.N("FCP");
+    }
+    const QString& uf = n.ufCliente;
     if (CalculaSubstituicao(item, c.Crt) && !(c.ConsumidorFinal && c.NaoContribuinte)) {
         if (uf.isEmpty())
             throw ENFe(
@@ -271,14 +284,14 @@ TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLi
         // the substitution is the tax of the destination's own sale: its internal rate
         c.AliqInternaDestino = core::TServicoConsultas(sessao_).BuscaIcms(uf, uf);
         // a taxation rule of the NCM for this pair of states holds the margin its agreement fixes
-        if (c.Interestadual && !prod.empty() && !prod.front().S("NCM").trimmed().isEmpty())
+        if (c.Interestadual && temProduto && !produto.S("NCM").trimmed().isEmpty())
             c.MvaProtocolo =
                 escalar(
                     "SELECT MAX(" + QString(c.Crt == 1 ? "MVA" : "MVA_NORMAL") +
                         ") FROM TB_TRIBNCM WHERE NCM = :N AND ORIGEM = :O AND DESTINO = :D AND EMPRESA IN "
                         "(0, :E)",
-                    {{"N", prod.front().S("NCM").trimmed()},
-                     {"O", ufEmpresa.trimmed()},
+                    {{"N", produto.S("NCM").trimmed()},
+                     {"O", n.ufEmpresa.trimmed()},
                      {"D", uf},
                      {"E", nota.V("FKEMPRESA")}})
                     .toDouble();
@@ -539,7 +552,8 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
     data::TTransactionGuard guarda(sessao_.Banco());
     const auto itens = linhas(
         "SELECT D.*, P.FCP AS P_FCP, P.NCM AS P_NCM, I.NACIONALFEDERAL, I.IMPORTADOSFEDERAL, I.ESTADUAL, "
-        "I.MUNICIPAL, P.ORIGEM AS P_ORIGEM FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
+        "I.MUNICIPAL, P.ORIGEM AS P_ORIGEM, P.CODIGO AS P_CODIGO, P.REDUCAO_BASE AS P_REDUCAO_BASE, P.MVA AS "
+        "P_MVA, P.MVA_NORMAL AS P_MVA_NORMAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
         "D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = :N ORDER BY D.ITEM",
         {{"N", cod}});
     std::vector<double> totais;
@@ -583,13 +597,23 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         aliquotas.insert(par, a);
         return a;
     };
-    const QStringList derivadas{"P_FCP",    "P_NCM",    "P_ORIGEM", "NACIONALFEDERAL", "IMPORTADOSFEDERAL",
-                                "ESTADUAL", "MUNICIPAL"};
+    const QStringList derivadas{
+        "P_FCP",     "P_NCM",    "P_ORIGEM",       "NACIONALFEDERAL", "IMPORTADOSFEDERAL", "ESTADUAL",
+        "MUNICIPAL", "P_CODIGO", "P_REDUCAO_BASE", "P_MVA",           "P_MVA_NORMAL"};
+    // the note's issuer and recipient once, each item's product from the items' own read
+    const TContextoNota contexto = contextoNota(nota);
     for (size_t n = 0; n < itens.size(); ++n) {
         const TLinhaNFe& i = itens[n];
-        TLinhaNFe item;
+        TLinhaNFe item, produto;
         for (auto it = i.Valores().begin(); it != i.Valores().end(); ++it)
             if (!derivadas.contains(it.key())) item.Set(it.key(), it.value());
+        if (!i.V("P_CODIGO").isNull()) {
+            produto.Set("REDUCAO_BASE", i.V("P_REDUCAO_BASE"));
+            produto.Set("MVA", i.V("P_MVA"));
+            produto.Set("MVA_NORMAL", i.V("P_MVA_NORMAL"));
+            produto.Set("FCP", i.V("P_FCP"));
+            produto.Set("NCM", i.V("P_NCM"));
+        }
         // the item's own discount stays beside its share of the header's
         const double proprio = std::max(0.0, br::ArredondaReais(i.N("DESCONTO") - i.N("DESCONTO_RATEIO")));
         item.Set("DESCONTO", br::ArredondaReais(proprio + partes[n].Desconto));
@@ -598,7 +622,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         item.Set("OUTROS", partes[n].Outros);
         item.Set("FRETE", partes[n].Frete);
         // every base and value again from the item's shares: ICMS, ST, IPI
-        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        CalculaImpostosItem(item, contextoPostagem(contexto, nota, item, produto));
         // approximate taxes by the IBPT table, none on a return
         double trib[4] = {0, 0, 0, 0};
         if (nota.S("FINALIDADE") != "3" && !i.S("P_NCM").trimmed().isEmpty()) {

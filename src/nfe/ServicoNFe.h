@@ -137,6 +137,17 @@ public:
     bool PuxaCfopProduto();
 
 private:
+    // What every item of a note shares for its taxes: the issuer's regime and state, the
+    // recipient's state and standing, read once for the note.
+    struct TContextoNota {
+        TContextoPostagem base;
+        QString ufEmpresa, ufCliente;
+    };
+    TContextoNota contextoNota(const TLinhaNFe& nota);
+    // The item's context from the note's and its product's row (REDUCAO_BASE, MVA, MVA_NORMAL,
+    // FCP, NCM; empty when the product is gone).
+    TContextoPostagem contextoPostagem(const TContextoNota& n, const TLinhaNFe& nota, const TLinhaNFe& item,
+                                       const TLinhaNFe& produto);
     TContextoPostagem contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item);
     TContextoItem contextoItem(const TLinhaNFe& nota);
     bool geraEstoque(const TLinhaNFe& item);

@@ -29,35 +29,35 @@ inline TGravacoes Gravacoes(const QSqlDatabase& db) {
     return r;
 }
 
-// Rows a connection has read in full so far (natural scans), per table, by the server's count.
-inline QMap<QString, qint64> LeiturasCompletas(const QSqlDatabase& db) {
+// Rows a connection has read so far, per table, by the server's count of `contagem`.
+inline QMap<QString, qint64> LeiturasPorTabela(const QSqlDatabase& db, const char* contagem) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     QMap<QString, qint64> r;
-    if (!q.exec(
-            "SELECT TRIM(T.MON$TABLE_NAME), S.MON$RECORD_SEQ_READS FROM MON$ATTACHMENTS A JOIN "
-            "MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = "
-            "T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+    if (!q.exec(QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME), %1 FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T "
+                               "ON T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = "
+                               "T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")
+                    .arg(QLatin1String(contagem))))
         return r;
     while (q.next())
         r.insert(q.value(0).toString(), q.value(1).toLongLong());
     return r;
 }
 
-// Rows a connection has read so far by index and in full together, per table: a walk of a whole
-// table along an index (a filter no index serves, ordered by the key) shows here, not above.
+// Rows read in full (natural scans).
+inline QMap<QString, qint64> LeiturasCompletas(const QSqlDatabase& db) {
+    return LeiturasPorTabela(db, "S.MON$RECORD_SEQ_READS");
+}
+
+// Rows read by index and in full together: a walk of a whole table along an index (a filter no
+// index serves, ordered by the key) shows here, not above.
 inline QMap<QString, qint64> LinhasLidas(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    QMap<QString, qint64> r;
-    if (!q.exec("SELECT TRIM(T.MON$TABLE_NAME), S.MON$RECORD_IDX_READS + S.MON$RECORD_SEQ_READS FROM "
-                "MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID JOIN "
-                "MON$RECORD_STATS S ON S.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = "
-                "CURRENT_CONNECTION"))
-        return r;
-    while (q.next())
-        r.insert(q.value(0).toString(), q.value(1).toLongLong());
-    return r;
+    return LeiturasPorTabela(db, "S.MON$RECORD_IDX_READS + S.MON$RECORD_SEQ_READS");
+}
+
+// Rows read by an index.
+inline QMap<QString, qint64> LeiturasPorIndice(const QSqlDatabase& db) {
+    return LeiturasPorTabela(db, "S.MON$RECORD_IDX_READS");
 }
 
 // What was written between two counts, only the tables that changed.

@@ -49,6 +49,31 @@ QString valor(double v, bool milhar) {
     return milhar ? br::FormataReais(v) : br::FormataReaisSemMilhar(v);
 }
 
+// What a LIKE pattern matches literally from its start: the text before its first wildcard.
+QString PrefixoLiteral(const QString& padrao) {
+    const qsizetype curinga = padrao.indexOf(QRegularExpression(QStringLiteral("[%_]")));
+    return curinga < 0 ? padrao : padrao.left(curinga);
+}
+
+// The tabs' situation and NFC-e conditions, with the situation column as given.
+QString filtroAbas(const TFiltroVendas& f, const QString& situacao) {
+    static const char* const situacoes[] = {" in ('A','F','C','G','X')", " = 'A'", " = 'G'", " = 'F'",
+                                            " = 'C'"};
+    QString w = QStringLiteral(" and (") + situacao +
+                QLatin1String(situacoes[f.Aba >= 0 && f.Aba <= 4 ? f.Aba : 0]) + QStringLiteral(")");
+    if (f.AbaNFCe == 0) w += QStringLiteral(" and not(coalesce(PV.necf, 0) > 1)");
+    if (f.AbaNFCe == 1) w += QStringLiteral(" and pv.necf > 1");
+    return w;
+}
+
+// A customer search's columns: the seller's and user's names looked up for the rows fetched only,
+// after the sort, not joined to each of the walk-in customer's thousands of sales before it.
+const char* const kColunasClientes =
+    "select PV.CODIGO, PV.DATA_EMISSAO, PV.HORA, PV.TOTAL, PV.SITUACAO, PV.TIPO, PV.NECF, PV.FK_NFE, "
+    "PV.FLAG_NFCE, PV.FK_VENDEDOR, PES.razao, (select u.login from usuarios u where u.codigo = "
+    "pv.fk_usuario) as virtual_usuario, (select ve.nome from vendedores ve where ve.codigo = "
+    "PV.fk_vendedor) as virtual_vendedor";
+
 } // namespace
 
 QString TListaVendas::SqlBase() {
@@ -81,64 +106,88 @@ QString TListaVendas::condicoesLista(const TFiltroVendas& f, QVariantMap& p) con
             if (ok) p["TEXTO"] = n;
             break;
         }
-        case 3:
-        case 8: {
-            const bool parte =
-                data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
-                                 {{"E", sessao_.Empresa}})
-                    .toString() == QLatin1String("S");
-            // the seller's name is matched among the few sellers, before any customer is read
-            where += f.Coluna == 3
-                         ? QStringLiteral(" and PES.RAZAO like :TEXTO")
-                         : QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
-                                          "where VN.Nome like :TEXTO)");
-            p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
-            if (!parte || f.Coluna != 3) break;
-            // inside the customer's name: the sales of the people of its rarest group
-            const core::TBuscaPorParte busca =
-                core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto,
-                                           core::TComparaBusca::PadraoLike);
-            where.prepend(busca.Juncao(QStringLiteral("PV.id_cliente")));
-            busca.Vincula(p);
+        case 8:
+            // the seller's name is matched among the few sellers, before any sale is read
+            where += QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
+                                    "where VN.Nome like :TEXTO)");
+            p["TEXTO"] = (pesquisaPorParte() ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             break;
-        }
         default:
             break;
         }
     }
-    static const char* const situacoes[] = {" and (PV.situacao in ('A','F','C','G','X'))",
-                                            " and PV.situacao='A'", " and PV.situacao='G'",
-                                            " and PV.situacao='F'", " and PV.situacao='C'"};
-    where += QLatin1String(situacoes[f.Aba >= 0 && f.Aba <= 4 ? f.Aba : 0]);
-    if (f.AbaNFCe == 0) where += QStringLiteral(" and not(coalesce(PV.necf, 0) > 1)");
-    if (f.AbaNFCe == 1) where += QStringLiteral(" and pv.necf > 1");
-    return where;
+    return where + filtroAbas(f, QStringLiteral("PV.situacao"));
+}
+
+bool TListaVendas::pesquisaPorParte() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
+                            {{"E", sessao_.Empresa}})
+               .toString() == QLatin1String("S");
+}
+
+QString TListaVendas::deClientes(const TFiltroVendas& f, QVariantMap& p) const {
+    const QString texto = f.Texto.trimmed();
+    const bool parte = pesquisaPorParte();
+    p = {{"EMPRESA", sessao_.Empresa},
+         {"INICIO", f.Inicio},
+         {"FIM", f.Fim},
+         {"TEXTO", (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%")}};
+    QString pessoas = QStringLiteral(" where PES.RAZAO like :TEXTO");
+    if (parte) {
+        // inside the name: the people of its rarest group, each read by its key
+        const core::TBuscaPorParte busca = core::PreparaBuscaPorParte(
+            sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto, core::TComparaBusca::PadraoLike);
+        pessoas.prepend(busca.Juncao(QStringLiteral("PES.codigo")));
+        busca.Vincula(p);
+    } else if (const QString prefixo = PrefixoLiteral(texto); !prefixo.isEmpty()) {
+        // the engine walks the name's index by a bound prefix, never by a bound LIKE: the text
+        // before its first wildcard finds the customers, the LIKE still decides
+        pessoas += QStringLiteral(" and PES.RAZAO starting with :PREFIXO");
+        p["PREFIXO"] = prefixo;
+    }
+    // The customers come first, as the outer side of the join (the engine would otherwise start
+    // from the period's sales by date); a customer with no sale of the period leaves one empty
+    // row, which the WHERE drops. The tabs' situation is compared as text: by the customer and
+    // situation index the walk-in customer's every sale would be read.
+    QString sql = QStringLiteral(" from (select PES.codigo, PES.razao from PESSOA PES") + pessoas +
+                  QStringLiteral(") PES left join VENDAS_MASTER PV on PV.id_cliente = PES.codigo and "
+                                 "PV.fkempresa = :EMPRESA and PV.data_emissao >= :INICIO and "
+                                 "PV.data_emissao <= :FIM WHERE PV.total > 0");
+    if (f.Venda > 0) {
+        sql += QStringLiteral(" and PV.codigo = :VENDA");
+        p["VENDA"] = f.Venda;
+    }
+    return sql + filtroAbas(f, QStringLiteral("PV.situacao || ''"));
 }
 
 double TListaVendas::TotalLista(const TFiltroVendas& f) const {
     QVariantMap p;
-    const QString where = condicoesLista(f, p);
     const bool cliente = f.Coluna == 3 && !f.Texto.trimmed().isEmpty();
+    const QString de =
+        cliente ? deClientes(f, p) : QStringLiteral(" from VENDAS_MASTER PV") + condicoesLista(f, p);
     return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("select coalesce(sum(PV.total), 0) from VENDAS_MASTER PV") +
-                                (cliente
-                                     ? QStringLiteral(" left join pessoa PES on PES.codigo = PV.id_cliente")
-                                     : QString()) +
-                                where + QStringLiteral(" and PV.situacao <> 'C'"),
+                            QStringLiteral("select coalesce(sum(PV.total), 0)") + de +
+                                QStringLiteral(" and PV.situacao <> 'C'"),
                             p)
         .toDouble();
 }
 
 void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
     core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
-    QVariantMap p;
-    QString where = condicoesLista(f, p);
     // Sales of the same value come by number, in the same direction.
     const QLatin1String sentido(f.Descendente ? " DESC" : " ASC");
+    QVariantMap p;
+    q.Close();
+    if (f.Coluna == 3 && !f.Texto.trimmed().isEmpty()) {
+        q.SetSQL(QLatin1String(kColunasClientes) + deClientes(f, p) + QStringLiteral(" order by PES.razao") +
+                 sentido + QStringLiteral(", PV.codigo") + sentido);
+        VinculaParametros(q, p);
+        return;
+    }
+    QString where = condicoesLista(f, p);
     static const QHash<int, const char*> proprias{
         {0, "PV.codigo"}, {1, "PV.data_emissao"}, {2, "PV.hora"}, {4, "PV.total"}};
     static const QHash<int, const char*> nomes{{3, "PES.RAZAO"}, {8, "ve.nome"}};
-    q.Close();
     if (proprias.contains(f.Coluna)) {
         // By the sale's own columns only the keys and that value are sorted and the packet's rows
         // read by key afterwards: sorting the joined rows whole costs more than the second read.

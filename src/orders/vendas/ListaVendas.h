@@ -134,8 +134,13 @@ public:
     QString WhatsCliente(int venda) const;
 
 private:
-    // The filter's join (a search inside the customer's name) and WHERE, without the order.
+    // The filter's WHERE, without the order; a customer search has its own FROM (deClientes).
     QString condicoesLista(const TFiltroVendas& f, QVariantMap& p) const;
+    // A customer search's FROM and WHERE: the customers the text matches, by their name's index
+    // (or the rarest group of a search inside the name), each with its sales of the period.
+    QString deClientes(const TFiltroVendas& f, QVariantMap& p) const;
+    // The company searches inside names ("pesquisa por parte").
+    bool pesquisaPorParte() const;
     core::TSessao sessao_;
 };
 

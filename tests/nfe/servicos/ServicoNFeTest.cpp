@@ -1,6 +1,7 @@
 #include "NFeFixture.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
+#include "support/GravacoesServidor.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;
@@ -304,4 +305,35 @@ TEST_F(NFeFixture, DestinatarioSemUFParaOItemComMensagemClara) {
     // nothing of the refused save reached the items or the header
     EXPECT_DOUBLE_EQ(s.Itens(n.I("CODIGO")).front().N("DESCONTO"), 0.0);
     EXPECT_DOUBLE_EQ(s.AbreNota(n.I("CODIGO")).N("DESCONTO"), 0.0);
+}
+
+// Saving a note reads its issuer and recipient once for the note and each item's product with
+// the items themselves: a note of 20 items reads the company and the customer as often as one of
+// 2, and its products once more per item at most (the items' own read).
+TEST_F(NFeFixture, SalvarLeEmitenteEDestinatarioUmaVezPorNota) {
+    TServicoNFe s(sessao);
+    const auto leituras = [&](int itens) {
+        auto n = s.NovaNota(TOrigemNFe::Lista);
+        n.Set("ID_CLIENTE", 10); // another state's: the apportioning's interstate part runs too
+        for (int i = 0; i < itens; ++i) {
+            TLinhaNFe item;
+            item.Set("ID_PRODUTO", 1 + i % 2);
+            item.Set("QTD", 1);
+            item.Set("PRECO", 10.0);
+            item.Set("CST", "000");
+            s.InsereItem(n, item);
+        }
+        n.Set("DESCONTO", 1.0);
+        const QMap<QString, qint64> antes = test::LeiturasPorIndice(conn->Database());
+        s.Salva(n);
+        const QMap<QString, qint64> depois = test::LeiturasPorIndice(conn->Database());
+        QMap<QString, qint64> d;
+        for (const char* t : {"EMPRESA", "PESSOA", "PRODUTO"})
+            d[t] = depois.value(t) - antes.value(t);
+        return d;
+    };
+    const QMap<QString, qint64> poucos = leituras(2), muitos = leituras(20);
+    EXPECT_EQ(muitos.value("EMPRESA"), poucos.value("EMPRESA"));
+    EXPECT_EQ(muitos.value("PESSOA"), poucos.value("PESSOA"));
+    EXPECT_LE(muitos.value("PRODUTO") - poucos.value("PRODUTO"), 18);
 }

@@ -11,6 +11,7 @@
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ServicoEstoque.h"
+#include "support/GravacoesServidor.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,83 @@ TEST_F(ListaVendasTest, ListaPorAbasEPesquisa) {
     parte.Coluna = 3;
     parte.Texto = "SILVA";
     EXPECT_EQ(Lista(parte).size(), 5);
+}
+
+// Two customers of the same name, another whose name only starts alike, sales outside the period,
+// of another company, of no total and of the walk-in customer (20) around them.
+TEST_F(ListaVendasTest, PesquisaPorClienteTomaOsClientesDoNomeESuasVendasDoPeriodo) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI) VALUES (22, 'MARIA JOSE', 'S')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI) VALUES (23, 'MARIANA', 'S')");
+    const QDate hoje = QDate::currentDate();
+    const auto de = [](int cliente, const QVariantMap& mais = {}) {
+        QVariantMap m{{"ID_CLIENTE", cliente}};
+        m.insert(mais);
+        return m;
+    };
+    Venda(11, "F", 10, de(21));
+    Venda(12, "F", 20, de(22));
+    Venda(13, "C", 30, de(21));
+    Venda(14, "F", 40, de(22, {{"DATA_EMISSAO", hoje.addDays(-1)}}));
+    Venda(15, "F", 50, de(23));
+    Venda(16, "F", 60, de(22, {{"FKEMPRESA", 2}}));
+    Venda(17, "F", 0, de(21));
+    for (int v = 30; v < 70; ++v)
+        Venda(v, "F", 5); // the walk-in customer's
+
+    struct Caso {
+        QString texto;
+        QList<int> descendente;
+    };
+    // same name: by the sale's number across both customers; "MARIANA" sorts after "MARIA JOSE"
+    // (' ' before 'N'); a wildcard the person typed still matches as LIKE does
+    const QList<Caso> casos{{"MARIA JOSE", {13, 12, 11}},
+                            {"MARIA", {15, 13, 12, 11}},
+                            {"MARIA_JOSE", {13, 12, 11}},
+                            {"%JOSE", {13, 12, 11}},
+                            {"MARIO", {}}};
+    for (const Caso& c : casos)
+        for (const bool desc : {true, false}) {
+            TFiltroVendas f = Hoje();
+            f.Coluna = 3;
+            f.Texto = c.texto;
+            f.Descendente = desc;
+            QList<int> esperado = c.descendente;
+            if (!desc) std::reverse(esperado.begin(), esperado.end());
+            EXPECT_EQ(Lista(f), esperado) << c.texto.toStdString() << (desc ? " DESC" : " ASC");
+        }
+    TFiltroVendas f = Hoje();
+    f.Coluna = 3;
+    f.Texto = "MARIA";
+    // 10 + 20 + 50: the cancelled 13 stays out of the footer's total
+    EXPECT_DOUBLE_EQ(TListaVendas(sessao).TotalLista(f), 80);
+    f.Aba = 4; // the cancelled tab
+    EXPECT_EQ(Lista(f), (QList<int>{13}));
+    f.Aba = 0;
+    f.Venda = 12; // one sale's number beside the name
+    EXPECT_EQ(Lista(f), (QList<int>{12}));
+}
+
+// The walk-in customer's sales of the period are not read to list another customer's: the engine
+// finds the customer by name and the customer's sales by customer, company and date.
+TEST_F(ListaVendasTest, PesquisaPorClienteNaoLeAsVendasDosOutros) {
+    Venda(11, "F", 10, {{"ID_CLIENTE", 21}});
+    Venda(12, "F", 20, {{"ID_CLIENTE", 21}});
+    for (int v = 100; v < 400; ++v)
+        Venda(v, "F", 5);
+    TFiltroVendas f = Hoje();
+    f.Coluna = 3;
+    f.Texto = "MARIA";
+    const QMap<QString, qint64> antes = test::LeiturasPorIndice(conn->Database());
+    const QMap<QString, qint64> completasAntes = test::LeiturasCompletas(conn->Database());
+    EXPECT_EQ(Lista(f), (QList<int>{12, 11}));
+    EXPECT_DOUBLE_EQ(TListaVendas(sessao).TotalLista(f), 30);
+    const QMap<QString, qint64> depois = test::LeiturasPorIndice(conn->Database());
+    const QMap<QString, qint64> completas = test::LeiturasCompletas(conn->Database());
+    // the list reads the customer's 2 sales and the total the same 2, whatever the statistics
+    // say; the 300 others of the period would be read by the date's index
+    EXPECT_LE(depois.value("VENDAS_MASTER") - antes.value("VENDAS_MASTER"), 4);
+    EXPECT_EQ(completas.value("VENDAS_MASTER"), completasAntes.value("VENDAS_MASTER"));
+    EXPECT_EQ(completas.value("PESSOA"), completasAntes.value("PESSOA"));
 }
 
 TEST_F(ListaVendasTest, OrdensDoPeriodoComValoresIguaisPorNumero) {
