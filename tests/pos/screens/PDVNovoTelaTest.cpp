@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSocketNotifier>
+#include <QTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -506,4 +507,39 @@ TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
     EXPECT_EQ(Sql("SELECT SAIDA || '|' || HISTORICO FROM CONTAS_MOVIMENTO WHERE SAIDA > 0").toString(),
               "140.00|DEPOSITO");
     EXPECT_EQ(N("SELECT SAIDA FROM CAIXA WHERE DOC STARTING 'RET.'"), 140.0);
+}
+
+// F10's supply: the history is what the operator typed, once; left empty it is the standard
+// caption; the opening's plan entry is not offered for it.
+TEST_F(PDVNovoTela, TheSupplyHistoryIsWhatWasTyped) {
+    AbreCaixa();
+    pos::TFrmPDV_Novo tela(core::Contexto());
+    tela.FormShow();
+    struct Caso {
+        QString digitado, gravado;
+    };
+    for (const Caso& c : {Caso{"TROCO DO BANCO", "TROCO DO BANCO"}, Caso{"", "SUPRIMENTO DE CAIXA"}}) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        QString antes;
+        int plano = -2;
+        ao = [&](QDialog& d) {
+            auto* s = qobject_cast<pos::TFrmSuprimento_Sangria_N*>(&d);
+            if (!s) return 0;
+            s->show();
+            antes = s->DBEditEh2->text();
+            plano = s->DBLookupCombobox1->currentIndex();
+            s->DBEditEh1->setText("25,00");
+            QTest::keyClicks(s->DBEditEh2, c.digitado);
+            s->DBLookupCombobox1->setCurrentIndex(s->DBLookupCombobox1->findData(30));
+            messages.script.answers = {ui::TModalResult::mrNo}; // no receipt
+            QTest::keyClick(s, Qt::Key_F10);
+            return s->result();
+        };
+        Tecla(tela.EdtProdutoP, Qt::Key_F10);
+        EXPECT_EQ(antes, "");
+        EXPECT_EQ(plano, -1);
+        EXPECT_EQ(Sql("SELECT FIRST 1 HISTORICO FROM CONTAS_MOVIMENTO WHERE ENTRADA = 25 ORDER BY CODIGO DESC")
+                      .toString(),
+                  c.gravado);
+    }
 }
