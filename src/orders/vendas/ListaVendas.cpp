@@ -129,8 +129,12 @@ double TListaVendas::TotalLista(const TFiltroVendas& f) const {
         .toDouble();
 }
 
-void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+void TListaVendas::ExigeAcesso() const {
     core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
+}
+
+void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+    ExigeAcesso();
     QVariantMap p;
     QString where = condicoesLista(f, p);
     // Sales of the same value come by number, in the same direction.

@@ -2,6 +2,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "finance/screens/ConsReceber.h"
+#include "orders/screens/PedidoVenda.h"
 #include "platform/data/Query.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
@@ -35,7 +36,7 @@ protected:
         dados->FTIpoPDV = "PDV";
     }
     void TearDown() override {
-        for (const char* t : {"TfrmFechaVenda", "TfrmResumoCaixa", "TfrmTabelaPDV"})
+        for (const char* t : {"TfrmFechaVenda", "TfrmResumoCaixa", "TfrmTabelaPDV", "TfrmPedidoVenda"})
             pos::RegistraTelaVenda(t, nullptr);
         VendaTelaFixture::TearDown();
     }
@@ -458,4 +459,35 @@ TEST_F(ComandosTela, ATillClosedOnAnotherTerminalIsSaidAndTheSaleWaitsForATill) 
     tela.Pagar();
     EXPECT_FALSE(abriu);
     EXPECT_EQ(Situacao(venda), "X");
+}
+
+// LISTAR VENDAS as a cashier without the list's right: the refusal alone, no window behind it;
+// with the right the list opens.
+TEST_F(ComandosTela, TheSalesListRefusedToTheCashierDoesNotOpen) {
+    pos::RegistraTelaVenda("TfrmPedidoVenda", [](core::TContextoAplicacao& c, QWidget* dono, const QVariantMap&) {
+        orders::AbrePedidoVendaModal(c, dono);
+        return QVariantMap{};
+    });
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ECAIXA, ATIVO) VALUES (2, 'BIA', 'N', 'C', 'S')");
+    Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, NOME) VALUES (900, 'MnListadeVendas', 1, 'Vendas') "
+         "MATCHING (TELA)");
+    const int tela900 = Sql("SELECT CODIGO FROM TELAS WHERE TELA = 'MnListadeVendas'").toInt();
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR) VALUES (2, :T, 'N')", {{"T", tela900}});
+    dados->idUsuario = 2;
+    dados->vUsuario = "BIA";
+    dados->eSupervisor = false;
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    QStringList abertos;
+    ao = [&](QDialog& d) {
+        abertos << d.objectName();
+        return 0;
+    };
+    messages.script.shown.clear();
+    tela.cxButton20->click();
+    EXPECT_TRUE(abertos.isEmpty()) << abertos.join("|").toStdString();
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Função não permitida!\r\nContate o administrador!"});
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
+    tela.cxButton20->click();
+    EXPECT_EQ(abertos, QStringList{"frmPedidoVendaDialogo"});
 }
