@@ -8,6 +8,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/caixa/HistoricosCaixa.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -489,7 +490,7 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
                 {"H", sessao_.Hora()},
                 {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
                 {"DOC", QString::number(cab_.Venda)},
-                {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
+                {"HIST", HistoricoDevolucaoCaixa(cab_.Venda)},
                 {"SAIDA", cab_.Total},
                 {"U", sessao_.Usuario},
                 {"PLANO", temEmpresa ? e.value(0) : nulo},
@@ -503,7 +504,7 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
                 .Lote = caixa.Lote,
                 .Data = sessao_.Hoje(),
                 .Hora = sessao_.Hora(),
-                .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),
+                .Historico = HistoricoDevolucaoCaixa(cab_.Venda),
                 .Entrada = 0,
                 .Saida = cab_.Total});
 }
