@@ -2,12 +2,12 @@
 
 #include "core/Direitos.h"
 #include "finance/LancamentosCaixa.h"
-#include "pos/caixa/HistoricosCaixa.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
+#include "pos/caixa/HistoricosCaixa.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 

@@ -484,19 +484,18 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
     e.exec();
     const bool temEmpresa = data::ProximaLinha(e);
     const QVariant nulo(QMetaType::fromType<int>());
-    finance::InsereCaixaDevolucao(
-        banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
-                {"EM", sessao_.Hoje()},
-                {"H", sessao_.Hora()},
-                {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
-                {"DOC", QString::number(cab_.Venda)},
-                {"HIST", HistoricoDevolucaoCaixa(cab_.Venda)},
-                {"SAIDA", cab_.Total},
-                {"U", sessao_.Usuario},
-                {"PLANO", temEmpresa ? e.value(0) : nulo},
-                {"CONTA", temEmpresa ? e.value(1) : nulo},
-                {"FPG", temEmpresa ? e.value(2) : nulo},
-                {"DEV", cab_.Codigo}});
+    finance::InsereCaixaDevolucao(banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
+                                          {"EM", sessao_.Hoje()},
+                                          {"H", sessao_.Hora()},
+                                          {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
+                                          {"DOC", QString::number(cab_.Venda)},
+                                          {"HIST", HistoricoDevolucaoCaixa(cab_.Venda)},
+                                          {"SAIDA", cab_.Total},
+                                          {"U", sessao_.Usuario},
+                                          {"PLANO", temEmpresa ? e.value(0) : nulo},
+                                          {"CONTA", temEmpresa ? e.value(1) : nulo},
+                                          {"FPG", temEmpresa ? e.value(2) : nulo},
+                                          {"DEV", cab_.Codigo}});
     finance::InsereMovimentoConta(
         banco, {.Codigo = data::ProximaChave(banco, "GEN_CONTAS_MOVIMENTO_ID", "CONTAS_MOVIMENTO"),
                 .Caixa = caixa.Codigo,

@@ -6,6 +6,8 @@
 #include "platform/data/Query.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/venda/Balanca.h"
+#include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/FrmBuscaPreco.h"
 #include "pos/venda/screens/FrmConsultasVenda.h"
 #include "pos/venda/screens/FrmPDV.h"
@@ -368,6 +370,8 @@ TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
     EXPECT_TRUE(saida.contains(QByteArray("\x1b\x70\x00", 3))) << saida.toHex().toStdString();
 }
 
+// The weight event fills the quantity; a reading without weight is named by the refusal of the
+// item that asked for it, each fault code with its text and any other with the plain one.
 TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     pos::TFrmPDV tela(core::Contexto());
@@ -380,13 +384,14 @@ TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     };
     for (const Caso& c : {Caso{-10, "Sobrepeso !"}, Caso{-2, "Peso Negativo !"},
                           Caso{-1, "Peso Instavel ! \r\nTente Nova Leitura"},
-                          Caso{0, "TimeOut !\r\nColoque o produto sobre a Balança!"}}) {
+                          Caso{0, "TimeOut !\r\nColoque o produto sobre a Balança!"},
+                          Caso{-5, "A balança não informou o peso."}}) {
         tela.PesoLido(0, c.Leitura);
-        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
+        EXPECT_EQ(pos::AvisoSemPeso(true, pos::MensagemBalanca(c.Leitura), "QUEIJO"),
+                  QString::fromUtf8(c.Mensagem) +
+                      "\r\nOu digite o peso antes do produto (ex.: 0,500*QUEIJO).");
     }
-    const auto mostradas = messages.script.shown.size();
-    tela.PesoLido(0, -5);
-    EXPECT_EQ(messages.script.shown.size(), mostradas);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -464,12 +469,14 @@ TEST_F(ComandosTela, ATillClosedOnAnotherTerminalIsSaidAndTheSaleWaitsForATill) 
 // LISTAR VENDAS as a cashier without the list's right: the refusal alone, no window behind it;
 // with the right the list opens.
 TEST_F(ComandosTela, TheSalesListRefusedToTheCashierDoesNotOpen) {
-    pos::RegistraTelaVenda("TfrmPedidoVenda", [](core::TContextoAplicacao& c, QWidget* dono, const QVariantMap&) {
-        orders::AbrePedidoVendaModal(c, dono);
-        return QVariantMap{};
-    });
+    pos::RegistraTelaVenda("TfrmPedidoVenda",
+                           [](core::TContextoAplicacao& c, QWidget* dono, const QVariantMap&) {
+                               orders::AbrePedidoVendaModal(c, dono);
+                               return QVariantMap{};
+                           });
     Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ECAIXA, ATIVO) VALUES (2, 'BIA', 'N', 'C', 'S')");
-    Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, NOME) VALUES (900, 'MnListadeVendas', 1, 'Vendas') "
+    Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, NOME) VALUES (900, 'MnListadeVendas', 1, "
+         "'Vendas') "
          "MATCHING (TELA)");
     const int tela900 = Sql("SELECT CODIGO FROM TELAS WHERE TELA = 'MnListadeVendas'").toInt();
     Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR) VALUES (2, :T, 'N')", {{"T", tela900}});

@@ -451,6 +451,39 @@ TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 15"), 10.0);
 }
 
+// A scale that does not open (no such port) or does not answer: the weighed item is refused
+// naming where the terminal's scale is set, never added at quantity 1; a typed weight sells.
+TEST_F(PDVNovoTela, AWeighedProductWithoutAReadingIsRefused) {
+    AbreCaixa();
+    Exec("UPDATE EMPRESA SET LER_PESO = 'S'");
+    Exec("UPDATE PRODUTO SET PRODUTO_PESADO = 'S' WHERE CODIGO = 15");
+    BalancaPDV2Falsa muda(""); // answers nothing
+    struct Caso {
+        QString porta, motivo;
+    };
+    for (const Caso& c : {Caso{"/dev/qx0", "Config. Balança"}, Caso{muda.Porta(), "TimeOut"}}) {
+        SCOPED_TRACE(c.porta.toStdString());
+        Exec("UPDATE VENDAS_TERMINAIS SET BALANCA_MARCA = '5', BALANCA_VELOCIDADE = '9600', BALANCA_DATABITS "
+             "= "
+             "'8', TIMEOUT_BAL = 1, BALANCA_PORTA = :P",
+             {{"P", c.porta}});
+        Exec("DELETE FROM VENDAS_DETALHE");
+        pos::TFrmPDV_Novo tela(core::Contexto());
+        tela.FormShow();
+        messages.script.shown.clear();
+        Entra(tela, "QUEIJO");
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 0);
+        ASSERT_FALSE(messages.script.shown.empty());
+        const QString m = messages.script.shown.back().text;
+        EXPECT_TRUE(m.contains(c.motivo)) << m.toStdString();
+        EXPECT_TRUE(m.contains("digite o peso")) << m.toStdString();
+        // the weight typed before the product: 0,5 kg x 45,90 = 22,95
+        Entra(tela, "0,5*QUEIJO");
+        EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 0.5);
+        EXPECT_DOUBLE_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 22.95);
+    }
+}
+
 } // namespace
 
 TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
@@ -538,8 +571,9 @@ TEST_F(PDVNovoTela, TheSupplyHistoryIsWhatWasTyped) {
         Tecla(tela.EdtProdutoP, Qt::Key_F10);
         EXPECT_EQ(antes, "");
         EXPECT_EQ(plano, -1);
-        EXPECT_EQ(Sql("SELECT FIRST 1 HISTORICO FROM CONTAS_MOVIMENTO WHERE ENTRADA = 25 ORDER BY CODIGO DESC")
-                      .toString(),
-                  c.gravado);
+        EXPECT_EQ(
+            Sql("SELECT FIRST 1 HISTORICO FROM CONTAS_MOVIMENTO WHERE ENTRADA = 25 ORDER BY CODIGO DESC")
+                .toString(),
+            c.gravado);
     }
 }

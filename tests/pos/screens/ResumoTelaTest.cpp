@@ -113,9 +113,10 @@ TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
 // supplies (50 + 25) and names the opening's 100,00; the expected cash takes both outs away:
 // 100 + 50 + 25 + 200 - 30 - 17 = 328,00.
 TEST_F(ResumoTela, TheClosingKeepsARefundApartFromTheWithdrawals) {
-    const char* movimento = "INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, DATA, HORA, LOTE, "
-                            "ID_USUARIO, FKVENDA, ID_CONTA_CAIXA) VALUES (:C, :H, :E, :S, CURRENT_DATE, '12:00', "
-                            ":L, 1, 0, 1)";
+    const char* movimento =
+        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, DATA, HORA, LOTE, "
+        "ID_USUARIO, FKVENDA, ID_CONTA_CAIXA) VALUES (:C, :H, :E, :S, CURRENT_DATE, '12:00', "
+        ":L, 1, 0, 1)";
     Exec(movimento, {{"C", 902}, {"H", pos::HistoricoDevolucaoCaixa(500)}, {"E", 0}, {"S", 17}, {"L", lote}});
     Exec(movimento, {{"C", 903}, {"H", "TROCO EXTRA"}, {"E", 25}, {"S", 0}, {"L", lote}});
     pos::TFrmPDV tela(core::Contexto());
@@ -135,9 +136,10 @@ TEST_F(ResumoTela, TheClosingKeepsARefundApartFromTheWithdrawals) {
     EXPECT_EQ(esperado, "328,00");
     ASSERT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
     const QString texto = PdfTexto(Arquivo("resumo.pdf"));
-    for (const char* linha : {"Abertura: +100,00", "Suprimento: +75,00", "Sangrias: +30,00", "Devoluções: +17,00"})
+    for (const char* linha :
+         {"Abertura: +100,00", "Suprimento: +75,00", "Sangrias: +30,00", "Devoluções: +17,00"})
         EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(linha)))) << linha << "\n"
-                                                                                   << texto.toStdString();
+                                                                                  << texto.toStdString();
 }
 
 // The view only rebuilds the shift's lines; F10 finalizes nothing and leaves the till open.

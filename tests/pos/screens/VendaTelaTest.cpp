@@ -392,7 +392,7 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     dados->FTIpoPDV = "PDV";
     pos::TFrmPDV tela(core::Contexto());
     BalancaRoteirizada balanca;
-    balanca.leituras = {0.75, QString("Balança não responde")};
+    balanca.leituras = {0.75, QString("Balança não responde"), 0.0};
     tela.DefineBalanca(&balanca);
     tela.FormShow();
     Entra(tela, "QUEIJO");
@@ -400,6 +400,18 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE"), 34.42); // 34.425: the half keeps the even 2
     Entra(tela, "QUEIJO");
     EXPECT_TRUE(messages.script.Texts().contains("Balança não responde"));
+    EXPECT_EQ(Itens(), 1);
+    // no weight read: refused, never the quantity 1
+    Entra(tela, "QUEIJO");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("A balança não informou o peso."))
+        << messages.script.Texts().last().toStdString();
+    EXPECT_EQ(Itens(), 1);
+    // no scale open on this terminal: refused naming where it is set
+    pos::TFrmPDV semBalanca(core::Contexto());
+    semBalanca.FormShow();
+    Entra(semBalanca, "QUEIJO");
+    EXPECT_TRUE(messages.script.Texts().last().contains("Config. Balança"))
+        << messages.script.Texts().last().toStdString();
     EXPECT_EQ(Itens(), 1);
 }
 

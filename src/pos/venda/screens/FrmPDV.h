@@ -143,7 +143,8 @@ private:
     void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta = false);
     void maisLinhas(TPaginaVenda& p);
     void preenche(TPaginaVenda& p);
-    void pesa(TPaginaVenda& p);
+    // The scale's weight into the quantity for a weighed product; false (told) when none was read.
+    bool pesa(TPaginaVenda& p);
     void modoEntrada();
     void travaPreco(TPaginaVenda& p);
     void adiciona(TPaginaVenda& p);

@@ -650,13 +650,9 @@ void TFrmPDV::ConfiguraBalanca() {
     ConfiguraBalancaTerminal(VIZeBAL1);
 }
 
-void TFrmPDV::PesoLido(double peso, double ultimaLeitura) {
-    if (peso > 0) {
-        Pagina().Qtd->setText(FormataPesoBalanca(peso));
-        return;
-    }
-    const QString m = MensagemBalanca(ultimaLeitura);
-    if (!m.isEmpty()) ui::ShowError(m);
+void TFrmPDV::PesoLido(double peso, double) {
+    // the reading's faults are told by the step that asked for it
+    if (peso > 0) Pagina().Qtd->setText(FormataPesoBalanca(peso));
 }
 
 } // namespace qelt::pos

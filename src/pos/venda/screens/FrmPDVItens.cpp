@@ -8,6 +8,7 @@
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/RegrasVenda.h"
+#include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/EntradaDireta.h"
 #include "pos/venda/screens/FrmItemDialogos.h"
 #include "pos/venda/screens/FrmPDV.h"
@@ -92,16 +93,31 @@ void TFrmPDV::preenche(TPaginaVenda& p) {
     }
 }
 
-void TFrmPDV::pesa(TPaginaVenda& p) {
+bool TFrmPDV::pesa(TPaginaVenda& p) {
     const TProdutoVenda* pr = produtoAtual();
-    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S") return;
-    if (!balanca_) {
-        // The weight event fills the quantity field.
-        if (VIZeBAL1.Ativo()) VIZeBAL1.LePeso(2000);
-        return;
+    const QString t = p.Produto->text();
+    // a label carries its weight and a typed "peso*produto" is the weight: nothing to read
+    if (!pr || t.size() == 13 || t.contains('*') || pr->ProdutoPesado != "S" ||
+        servico_->Config().LerPeso != "S")
+        return true;
+    double peso = 0;
+    QString falha;
+    if (balanca_) {
+        peso = balanca_->LePeso(2000);
+    } else if (VIZeBAL1.Ativo()) {
+        peso = VIZeBAL1.LePeso(2000);
+        falha = MensagemBalanca(VIZeBAL1.UltimoPesoLido);
+    } else {
+        // never a weighed item at the quantity 1 it did not weigh
+        ui::ShowError(AvisoSemPeso(false, {}, pr->Descricao));
+        return false;
     }
-    const double peso = balanca_->LePeso(2000);
-    if (peso > 0) p.Qtd->setText(FormataValor(peso, 3));
+    if (peso > 0) {
+        p.Qtd->setText(FormataValor(peso, 3));
+        return true;
+    }
+    ui::ShowError(AvisoSemPeso(true, falha, pr->Descricao));
+    return false;
 }
 
 void TFrmPDV::modoEntrada() {
@@ -152,7 +168,7 @@ void TFrmPDV::EnterProduto() {
             }
             preencheBusca(p, r);
             preenche(p);
-            pesa(p);
+            if (!pesa(p)) return;
             preenche(p);
             // a scanned bar code goes in at once on every page; the delivery's asks its notes first
             direta = p.Modo != "DELIVERY" && EntradaDireta(e, r);
@@ -164,7 +180,7 @@ void TFrmPDV::EnterProduto() {
                 PesquisaProduto = true;
                 p.Qtd->setText(QStringLiteral("1"));
             }
-            pesa(p);
+            if (!pesa(p)) return;
             preenche(p);
         } else {
             limpa(p);
