@@ -46,7 +46,8 @@ QString DescreveLayoutEtiqueta(int modelo, const QString& prefixo) {
     if (l.Modelo == 0) return QStringLiteral("Escolha o modelo da etiqueta.");
     QStringList desenho, legenda;
     for (const TCampoEtiqueta& c : l.Campos) {
-        const QChar s = c.Simbolo == '2' && !prefixo.trimmed().isEmpty() ? prefixo.trimmed().at(0) : c.Simbolo;
+        const QChar s =
+            c.Simbolo == '2' && !prefixo.trimmed().isEmpty() ? prefixo.trimmed().at(0) : c.Simbolo;
         desenho << QString(c.Tamanho, s);
         legenda << QStringLiteral("%1: %2").arg(s).arg(c.Nome);
     }

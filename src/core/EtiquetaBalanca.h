@@ -8,8 +8,8 @@ namespace qelt::core {
 // model (VENDAS_PARAMETROS.MODELO_BALANCA). One table of named fields that the settings tab
 // shows, the product register fills (the product's 7-character scale code) and the sale reads.
 struct TCampoEtiqueta {
-    QChar Simbolo;   // as the settings tab draws it
-    int Inicio = 0;  // 0-based
+    QChar Simbolo;  // as the settings tab draws it
+    int Inicio = 0; // 0-based
     int Tamanho = 0;
     QString Nome;
 };

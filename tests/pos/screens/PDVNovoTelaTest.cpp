@@ -451,6 +451,23 @@ TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 15"), 10.0);
 }
 
+// Stepped entry: a scale label goes in with its one Enter (2000123 01250 6: 1,250 kg at 45,90 =
+// 57,375, 57,38 by ABNT); a misread label is refused naming the check digit.
+TEST_F(PDVNovoTela, AScaleLabelGoesInWithOneEnter) {
+    Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
+    AbreCaixa();
+    pos::TFrmPDV_Novo tela(core::Contexto());
+    tela.FormShow();
+    Entra(tela, "2000123012506");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.25);
+    EXPECT_DOUBLE_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 57.38);
+    EXPECT_TRUE(tela.EdtProdutoP->text().isEmpty());
+    Entra(tela, "2000123012505");
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.shown.back().text.contains("dígito verificador"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 1);
+}
+
 // A scale that does not open (no such port) or does not answer: the weighed item is refused
 // naming where the terminal's scale is set, never added at quantity 1; a typed weight sells.
 TEST_F(PDVNovoTela, AWeighedProductWithoutAReadingIsRefused) {

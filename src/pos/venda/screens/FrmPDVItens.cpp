@@ -1,6 +1,7 @@
 // The classic sale screen's item entry: the product field read as code, scale label or
 // search, price and quantity filled in, the size/colour and serial prompts, and the item
 // added through the sale engine.
+#include "core/EtiquetaBalanca.h"
 #include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
@@ -159,6 +160,10 @@ void TFrmPDV::EnterProduto() {
             const double q = QuantidadeDaEntrada(e, p.Qtd->text());
             const bool balanca = p.Produto->text().left(1) == servico_->Config().PrefixoBalanca &&
                                  e.Pesquisa.size() >= 13 && !e.Texto.contains('*');
+            if (balanca) {
+                const core::TEtiquetaLida l = core::LeEtiqueta(e.Pesquisa, servico_->Config().ModeloBalanca);
+                if (!l.Valida) throw Exception(l.Erro);
+            }
             const auto r =
                 balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
             if (r.isEmpty()) {
@@ -171,7 +176,7 @@ void TFrmPDV::EnterProduto() {
             if (!pesa(p)) return;
             preenche(p);
             // a scanned bar code goes in at once on every page; the delivery's asks its notes first
-            direta = p.Modo != "DELIVERY" && EntradaDireta(e, r);
+            direta = p.Modo != "DELIVERY" && (EntradaDireta(e, r) || (balanca && EtiquetaDireta(r)));
         } else if (!e.Texto.isEmpty()) {
             if (!produtoAtual()) return;
             if (!rapido) {

@@ -1,5 +1,6 @@
 // The 2.0 sale screen's item entry, its item grid with "-" and "+" per row, removal,
 // discount, price tables and the scale. The rules are the sale engine's.
+#include "core/EtiquetaBalanca.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
@@ -272,6 +273,14 @@ void TFrmPDV_Novo::EnterProduto() {
         const double q = QuantidadeDaEntrada(e, edtQtd->text());
         const bool balanca = EdtProdutoP->text().left(1) == servico_->Config().PrefixoBalanca &&
                              e.Pesquisa.size() >= 13 && !e.Texto.contains('*');
+        if (balanca) {
+            const core::TEtiquetaLida l = core::LeEtiqueta(e.Pesquisa, servico_->Config().ModeloBalanca);
+            if (!l.Valida) {
+                ui::ShowMessage(l.Erro);
+                focaProduto();
+                return;
+            }
+        }
         const auto r =
             balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
         preencheBusca(r);
@@ -285,7 +294,7 @@ void TFrmPDV_Novo::EnterProduto() {
             return;
         }
         preenche();
-        direta = EntradaDireta(e, r);
+        direta = EntradaDireta(e, r) || (balanca && EtiquetaDireta(r));
     } else if (!e.Texto.isEmpty()) {
         if (!produtoAtual()) return;
         if (ehCaixaRapido != "S") {
