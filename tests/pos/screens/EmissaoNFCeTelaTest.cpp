@@ -11,6 +11,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/venda/screens/TelasVenda.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
@@ -185,10 +186,10 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     dados->vChamaImpressao = false;
     pos::TfrmFechaVenda f(core::Contexto(), venda, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
-    // the footer names only what its keys do here: F4, F5 and F6 are the buttons' keys
-    for (QPushButton* b : {f.Label2, f.lblSelecionarCliente, f.lblObservacoes, f.Label20})
+    // the footer names only what its keys do here: F3 to F6 are the buttons' keys, so the
+    // seller's "F3" caption is not offered beside the contingency's
+    for (QPushButton* b : {f.Label2, f.lblSelecionarCliente, f.Label21, f.lblObservacoes, f.Label20})
         EXPECT_TRUE(b->isHidden()) << b->text().toStdString();
-    EXPECT_FALSE(f.Label21->isHidden()) << "F3 chooses the seller on both pages";
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(messages.script.Texts(), QStringList());
     EXPECT_TRUE(f.vFinalizou);
@@ -214,6 +215,32 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     qr.replace("&amp;", "&");
     ASSERT_FALSE(qr.isEmpty());
     EXPECT_TRUE(lidos.contains(qr)) << lidos.join("|").toStdString() << " / " << qr.toStdString();
+}
+
+// "Tipo de Impressão": F3 is the contingency's key alone; on the payment page it is the seller's.
+TEST_F(EmissaoNFCeTela, OnTheFinishingPageF3IsTheContingencyAlone) {
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    int vendedor = 0;
+    pos::RegistraTelaVenda("TFrmConsVendedor", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        ++vendedor;
+        return QVariantMap{};
+    });
+    f.cxOffline->disconnect(); // the contingency issue itself is tested elsewhere
+    int contingencia = 0;
+    QObject::connect(f.cxOffline, &QPushButton::clicked, [&] { ++contingencia; });
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    f.cxOffline->show();
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(contingencia, 1);
+    EXPECT_EQ(vendedor, 0);
+    EXPECT_TRUE(f.Label21->isHidden());
+    f.PageControl1->setCurrentWidget(f.TabPrecoNormal);
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(contingencia, 1);
+    EXPECT_EQ(vendedor, 1);
+    EXPECT_FALSE(f.Label21->isHidden());
+    pos::RegistraTelaVenda("TFrmConsVendedor", nullptr);
 }
 
 // A home delivery of MARIA (found by her phone, so on the sale with her address) with its
