@@ -65,7 +65,8 @@ TEtiquetaLida LeEtiqueta(const QString& codigo, int modelo) {
     TEtiquetaLida r;
     const TLayoutEtiqueta l = LayoutEtiqueta(modelo);
     if (l.Modelo == 0) {
-        r.Erro = QStringLiteral("Modelo de etiqueta de balança não configurado (Configurações > Balança).");
+        r.Erro = QStringLiteral(
+            "Modelo de etiqueta de balança não configurado (Configurações Fiscais > Balança).");
         return r;
     }
     bool digitos = codigo.size() == 13;

@@ -100,7 +100,7 @@ TEST(RegrasVenda, ScaleLabels) {
     } recusas[] = {
         {"2000123012505", 1, "dígito verificador"},
         {"2123", 1, "13 dígitos"},
-        {"2000123012506", 7, "Configurações > Balança"},
+        {"2000123012506", 7, "Configurações Fiscais > Balança"},
     };
     for (const auto& r : recusas) {
         const TLeituraEtiqueta l = LerEtiquetaBalanca(r.etiqueta, r.modelo, "KG", 1);
