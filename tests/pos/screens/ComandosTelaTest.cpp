@@ -156,7 +156,7 @@ TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
     const double estoque = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
     Tecla(tela, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(messages.script.Texts().contains("Deseja gerar orçamento?"));
-    EXPECT_TRUE(tela.pnl_more->isHidden()); // Ctrl+O toggles the panel twice
+    EXPECT_TRUE(tela.pnl_more->isHidden()); // a command hides the row, never shows it
     EXPECT_EQ(Situacao(venda), "O");
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), estoque + 2);
     const QString texto = PdfTexto(Arquivo("orcamento.pdf"));
@@ -497,4 +497,35 @@ TEST_F(ComandosTela, TheSalesListRefusedToTheCashierDoesNotOpen) {
     Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
     tela.cxButton20->click();
     EXPECT_EQ(abertos, QStringList{"frmPedidoVendaDialogo"});
+}
+
+// The "MAIS OPÇÕES" row keeps its place while hidden: showing it (F12 or its button) moves no
+// box, and a command run by its key hides it rather than bringing it up under the cursor.
+TEST_F(ComandosTela, TheMoreOptionsRowMovesNoBox) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.resize(1366, 768);
+    tela.show();
+    QCoreApplication::processEvents();
+    QWidget* del = tela.findChild<QWidget*>("cxButton11");
+    ASSERT_TRUE(del);
+    const auto caixas = [&] {
+        tela.layout()->activate();
+        QList<QRect> r;
+        for (QWidget* w : {del, static_cast<QWidget*>(tela.Pagina().Produto)})
+            r << QRect(w->mapTo(&tela, QPoint()), w->size());
+        return r;
+    };
+    const QList<QRect> antes = caixas();
+    ASSERT_TRUE(tela.pnl_more->isHidden());
+    tela.findChild<QPushButton*>("cxMore")->click();
+    EXPECT_FALSE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    tela.findChild<QPushButton*>("cxMore")->click();
+    EXPECT_TRUE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    // a command of the row run by its key (the drawer): the row stays hidden
+    tela.Executa(pos::TComandoPDV::Gaveta);
+    EXPECT_TRUE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    tela.hide();
 }

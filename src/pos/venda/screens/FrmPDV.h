@@ -87,7 +87,8 @@ public:
     void TabelaPreco();
     void Orcamento();
     void Gaveta();
-    void AlternaMais();
+    void AlternaMais(); // "MAIS OPÇÕES" (F12): shows or hides the more-options row
+    void FechaMais();   // a command run from the row, or by its key, hides it
     // Ctrl+C and "CLIENTES" off the delivery page: the customer of the open sale.
     void EscolheCliente();
     void HabilitaMesa();
