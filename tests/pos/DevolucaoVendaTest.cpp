@@ -134,7 +134,11 @@ TEST_F(DevolucaoVenda, ACashRefundLeavesTheOpenTillsExpectedCashAndIsNamed) {
             EXPECT_DOUBLE_EQ(l.Saida, 9);
         }
     EXPECT_EQ(linhas, 1);
-    EXPECT_EQ(resumo.Impressao().Sangrias.size(), 1);
+    // the printed closing names the refund on its own line, never among the withdrawals
+    const pos::TImpressaoResumo impressao = resumo.Impressao();
+    EXPECT_TRUE(impressao.Sangrias.isEmpty());
+    EXPECT_DOUBLE_EQ(impressao.TotalSangrias, 0);
+    EXPECT_DOUBLE_EQ(impressao.TotalDevolucoes, 9);
 }
 
 TEST_F(DevolucaoVenda, CashRefundsOfOneSaleTogetherPayOutNoMoreThanTheCashKept) {

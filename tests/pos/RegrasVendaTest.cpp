@@ -1,4 +1,6 @@
 #include "pos/venda/RegrasVenda.h"
+#include "core/EtiquetaBalanca.h"
+#include "registers/produtos/RegrasProduto.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,9 @@ TEST(RegrasVenda, PriceForTheQuantity) {
     EXPECT_DOUBLE_EQ(VirtualPreco(p, 5, hoje), 9);
 }
 
+// The check digits worked out by hand (EAN-13: odd positions weigh 1, even ones 3, the digit
+// takes the sum to the next ten): 2000123012506 sums 12 + 3 x 4 = 24, digit 6; 2000123012346
+// sums 10 + 3 x 8 = 34, digit 6; 2000123019901 sums 16 + 3 x 11 = 49, digit 1.
 TEST(RegrasVenda, ScaleLabels) {
     struct {
         const char* etiqueta;
@@ -77,18 +82,62 @@ TEST(RegrasVenda, ScaleLabels) {
         const char* unidade;
         double preco, quantidade, total;
     } casos[] = {
-        {"2000123012505", 1, "KG", 10.99, 1.25, 13.74}, // 13.7375
-        {"2000123012505", 1, "UN", 2.00, 1250, 2500},   {"2000123012345", 2, "KG", 1.00, 1.234, 1.23},
-        {"2000123019905", 3, "KG", 5.00, 3.98, 19.9},   {"2000123019905", 3, "KG", 0, 1, 19.9},
-        {"2123", 1, "KG", 4.00, 0.001, 0.00}, // no weight digits
+        {"2000123012506", 1, "KG", 10.99, 1.25, 13.74}, // 13.7375
+        {"2000123012506", 1, "UN", 2.00, 1250, 2500},   {"2000123012346", 2, "KG", 1.00, 1.234, 1.23},
+        {"2000123019901", 3, "KG", 5.00, 3.98, 19.9},   {"2000123019901", 3, "KG", 0, 1, 19.9},
     };
     for (const auto& c : casos) {
         const TLeituraEtiqueta l = LerEtiquetaBalanca(c.etiqueta, c.modelo, c.unidade, c.preco);
-        EXPECT_TRUE(l.Lida);
+        EXPECT_TRUE(l.Lida) << c.etiqueta << " " << l.Erro.toStdString();
         EXPECT_DOUBLE_EQ(l.Quantidade, c.quantidade) << c.etiqueta << " " << c.modelo;
         EXPECT_DOUBLE_EQ(l.Total, c.total) << c.etiqueta << " " << c.modelo;
     }
-    EXPECT_FALSE(LerEtiquetaBalanca("2000123012505", 7, "KG", 1).Lida);
+    // a misread digit, a short code, a model of no layout: no weight, and the reason
+    struct {
+        const char* etiqueta;
+        int modelo;
+        const char* erro;
+    } recusas[] = {
+        {"2000123012505", 1, "dígito verificador"},
+        {"2123", 1, "13 dígitos"},
+        {"2000123012506", 7, "Configurações Fiscais > Balança"},
+    };
+    for (const auto& r : recusas) {
+        const TLeituraEtiqueta l = LerEtiquetaBalanca(r.etiqueta, r.modelo, "KG", 1);
+        EXPECT_FALSE(l.Lida) << r.etiqueta;
+        EXPECT_TRUE(l.Erro.contains(QString::fromUtf8(r.erro))) << l.Erro.toStdString();
+    }
+}
+
+// The settings tab's drawing, the product register's scale code and the sale's reading are one
+// layout: the register's code for product 57 followed by 01250 and the digit (by hand: 2005700
+// 01250 sums 15 + 3 x 7 = 36, digit 4; 2000057 01250 the same; 2000570 01250 sums 13 + 3 x 9 = 40,
+// digit 0) reads back as 1,250 kg, or 12,50 in the price model.
+TEST(RegrasVenda, TheScaleLabelLayoutIsOneForTheTabTheRegisterAndTheSale) {
+    struct {
+        int modelo;
+        const char* desenho;
+        const char* etiqueta;
+        double quantidade, total;
+    } casos[] = {
+        {1, "2 CCCC 00 PPPPP D", "2005700012504", 1.25, 12.5},
+        {2, "2 CCCCCC PPPPP D", "2000057012504", 1.25, 12.5},
+        {3, "2 CCCCC 0 VVVVV D", "2000570012500", 1.25, 12.5},
+        {4, "2 CCCCC 0 PPPPP D", "2000570012500", 1.25, 12.5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        EXPECT_TRUE(qelt::core::DescreveLayoutEtiqueta(c.modelo, "2")
+                        .startsWith(QString::fromLatin1(c.desenho) + "  "))
+            << qelt::core::DescreveLayoutEtiqueta(c.modelo, "2").toStdString();
+        const QString codigo = qelt::registers::CodigoBalanca(c.modelo, "2", 57).Codigo;
+        EXPECT_EQ(codigo, QString::fromLatin1(c.etiqueta).left(7));
+        EXPECT_EQ(qelt::core::LeEtiqueta(QString::fromLatin1(c.etiqueta), c.modelo).Produto, codigo);
+        const TLeituraEtiqueta l = LerEtiquetaBalanca(QString::fromLatin1(c.etiqueta), c.modelo, "KG", 10);
+        ASSERT_TRUE(l.Lida) << l.Erro.toStdString();
+        EXPECT_DOUBLE_EQ(l.Quantidade, c.quantidade);
+        EXPECT_DOUBLE_EQ(l.Total, c.total);
+    }
 }
 
 TEST(RegrasVenda, ItemChecks) {

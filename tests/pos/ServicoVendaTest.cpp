@@ -296,7 +296,7 @@ TEST_F(ServicoVenda, SearchesFindProductsAtZeroAndPageBy150) {
     // A number matches a bar code, a reference or an internal code.
     EXPECT_EQ(todos.PesquisaCodigo("11", 1).value(0).Codigo, 11);
     EXPECT_EQ(todos.PesquisaCodigo("7891000000118", 1).value(0).Codigo, 11);
-    EXPECT_EQ(todos.PesquisaBalanca("2000123012505", 1).value(0).Codigo, 15);
+    EXPECT_EQ(todos.PesquisaBalanca("2000123012506", 1).value(0).Codigo, 15);
     EXPECT_TRUE(todos.PesquisaBalanca("2999999012505", 1).isEmpty());
     EXPECT_EQ(todos.PesquisaDescricao("R1", 1).size(), 7); // by reference
 

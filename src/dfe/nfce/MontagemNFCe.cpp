@@ -158,15 +158,10 @@ void transporteEntrega(fn::TTransp& t, const TLinhaDFe& e) {
     t.Transporta.UF = e.S("UF").trimmed();
 }
 
-// The total from which an NFC-e names its consumer; every state keeps the national limit today.
-double limiteSemDestinatario(const QString& /*uf*/) {
-    return 10000.00;
-}
-
 // A note at or above the limit goes with its consumer: the document typed for the note, else the
 // sale's registered customer's; without either it is refused before signing.
 void identificaConsumidor(fn::TNFe& nfe, const TDadosNFCe& d) {
-    const double limite = limiteSemDestinatario(d.Empresa.S("UF"));
+    const double limite = LimiteConsumidorNFCe(d.Empresa.S("UF"));
     if (br::Centavos(nfe.Total.ICMSTot.vNF) < br::Centavos(limite) || !nfe.Dest.CNPJCPF.isEmpty()) return;
     const int cliente = d.Venda.Vazia() ? d.Linhas.Master.I("ID_CLIENTE") : d.Venda.I("ID_CLIENTE");
     const QString documento = documentoDestinatario(d.Cliente.S("CNPJ"));
@@ -362,6 +357,10 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
     } catch (const std::exception& ex) {
         std::throw_with_nested(EMontagemNFe(QStringLiteral("Erro: "), {}, ex));
     }
+}
+
+double LimiteConsumidorNFCe(const QString& /*uf*/) {
+    return 10000.00;
 }
 
 void ExigeCestNFCe(const fn::TNFe& nfe) {

@@ -54,4 +54,7 @@ void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoe
 // raising EMontagemNFe naming the product and the field.
 void ExigeCestNFCe(const fiscal::nfe::TNFe& nfe);
 
+// The total from which an NFC-e names its consumer (every state keeps the national limit today).
+double LimiteConsumidorNFCe(const QString& uf);
+
 } // namespace qelt::dfe

@@ -1,6 +1,7 @@
 #include "orders/screens/PedidoVenda.h"
 
 #include "core/ContextoAplicacao.h"
+#include "core/Direitos.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -699,6 +700,13 @@ void TfrmPedidoVenda::comBotao(QPushButton* botao, const std::function<void()>& 
 }
 
 void AbrePedidoVendaModal(core::TContextoAplicacao& contexto, QWidget* dono) {
+    // refused means not opened: an empty window behind the refusal would look like no sales
+    try {
+        TListaVendas(contexto.Sessao()).ExigeAcesso();
+    } catch (const core::ESemDireito& e) {
+        ui::ShowMessage(e.Message());
+        return;
+    }
     QDialog dialogo(dono);
     auto* caixa = new QVBoxLayout(&dialogo);
     caixa->setContentsMargins(0, 0, 0, 0);

@@ -172,8 +172,12 @@ double TListaVendas::TotalLista(const TFiltroVendas& f) const {
         .toDouble();
 }
 
-void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+void TListaVendas::ExigeAcesso() const {
     core::ExigeDireito(sessao_, QStringLiteral("Venda.Lista"));
+}
+
+void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+    ExigeAcesso();
     // Sales of the same value come by number, in the same direction.
     const QLatin1String sentido(f.Descendente ? " DESC" : " ASC");
     QVariantMap p;

@@ -52,6 +52,8 @@ public:
     // Only the columns the list shows and its commands read (no BLOB). The list's right is checked
     // here, whichever screen opens it.
     void PreparaLista(data::TQuery& q, const TFiltroVendas& f) const;
+    // The list's right alone: raises core::ESemDireito before any window opens.
+    void ExigeAcesso() const;
     // The footer's total of the same filter, cancelled sales left out: one SUM, no row walked.
     double TotalLista(const TFiltroVendas& f) const;
     // One sale as the list reads it (the printouts' frxDBPV).

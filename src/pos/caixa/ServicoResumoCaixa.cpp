@@ -7,6 +7,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
+#include "pos/caixa/HistoricosCaixa.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 
@@ -211,7 +212,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         r.Formas << TValorResumo{f.value(0).toString(), f.value(1).toDouble()};
         r.TotalFormas += f.value(1).toDouble();
     }
-    // Money out is a withdrawal; money in outside a sale and the opening, a supply.
+    // Money out is a withdrawal (a refund apart); money in outside a sale and the opening, a supply.
     QMap<QString, double> suprimentos;
     QSqlQuery m = consultaResumo(
         banco,
@@ -221,8 +222,12 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
     while (data::ProximaLinha(m)) {
         const QString historico = m.value(0).toString();
         const double entrada = m.value(1).toDouble(), saida = m.value(2).toDouble();
-        r.TotalSangrias += saida;
-        if (saida != 0 && r.Sangrias.size() < 50) r.Sangrias << TValorResumo{historico, saida};
+        if (EhDevolucaoCaixa(historico)) {
+            r.TotalDevolucoes += saida;
+        } else {
+            r.TotalSangrias += saida;
+            if (saida != 0 && r.Sangrias.size() < 50) r.Sangrias << TValorResumo{historico, saida};
+        }
         // as the database compares: trailing blanks do not count, and an empty sale link is none
         const QString chave = QString(historico).remove(QRegularExpression(QStringLiteral(" +$")));
         if (entrada != 0 && !m.value(3).isNull() && m.value(3).toInt() == 0 && !m.value(0).isNull() &&

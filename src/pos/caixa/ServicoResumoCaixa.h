@@ -47,8 +47,9 @@ struct TValorResumo {
 struct TImpressaoResumo {
     QList<TValorResumo> Formas; // the batch's paid sales per payment form, exchanges left out
     double TotalFormas = 0;
-    QList<TValorResumo> Sangrias; // the batch's movements with money out (the first 50)
+    QList<TValorResumo> Sangrias; // the batch's movements with money out, refunds left out (the first 50)
     double TotalSangrias = 0;     // of all of them
+    double TotalDevolucoes = 0;   // the cash refunds: out of the till, yet no withdrawal
     // Money in by history that neither a sale nor the opening brought (the first 50).
     QList<TValorResumo> Suprimentos;
     QList<TValorResumo> Recebimentos; // the stored receipt lines of the batch and user (the first 100)

@@ -8,6 +8,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/caixa/HistoricosCaixa.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -483,19 +484,18 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
     e.exec();
     const bool temEmpresa = data::ProximaLinha(e);
     const QVariant nulo(QMetaType::fromType<int>());
-    finance::InsereCaixaDevolucao(
-        banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
-                {"EM", sessao_.Hoje()},
-                {"H", sessao_.Hora()},
-                {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
-                {"DOC", QString::number(cab_.Venda)},
-                {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
-                {"SAIDA", cab_.Total},
-                {"U", sessao_.Usuario},
-                {"PLANO", temEmpresa ? e.value(0) : nulo},
-                {"CONTA", temEmpresa ? e.value(1) : nulo},
-                {"FPG", temEmpresa ? e.value(2) : nulo},
-                {"DEV", cab_.Codigo}});
+    finance::InsereCaixaDevolucao(banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
+                                          {"EM", sessao_.Hoje()},
+                                          {"H", sessao_.Hora()},
+                                          {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
+                                          {"DOC", QString::number(cab_.Venda)},
+                                          {"HIST", HistoricoDevolucaoCaixa(cab_.Venda)},
+                                          {"SAIDA", cab_.Total},
+                                          {"U", sessao_.Usuario},
+                                          {"PLANO", temEmpresa ? e.value(0) : nulo},
+                                          {"CONTA", temEmpresa ? e.value(1) : nulo},
+                                          {"FPG", temEmpresa ? e.value(2) : nulo},
+                                          {"DEV", cab_.Codigo}});
     finance::InsereMovimentoConta(
         banco, {.Codigo = data::ProximaChave(banco, "GEN_CONTAS_MOVIMENTO_ID", "CONTAS_MOVIMENTO"),
                 .Caixa = caixa.Codigo,
@@ -503,7 +503,7 @@ void TDevolucaoVenda::devolveDinheiro(const TCaixaDevolucao& caixa) {
                 .Lote = caixa.Lote,
                 .Data = sessao_.Hoje(),
                 .Hora = sessao_.Hora(),
-                .Historico = (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50),
+                .Historico = HistoricoDevolucaoCaixa(cab_.Venda),
                 .Entrada = 0,
                 .Saida = cab_.Total});
 }

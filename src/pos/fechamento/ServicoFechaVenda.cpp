@@ -1,11 +1,13 @@
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "core/Direitos.h"
+#include "dfe/nfce/MontagemNFCe.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/VendaAberta.h"
 
 #include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DescricaoColunas.h"
@@ -495,6 +497,24 @@ void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
     data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET CPF_NOTA=:D WHERE CODIGO=:V",
                         {{"D", documentoLimpoFecha(documento)}, {"V", venda}});
     g.Commit();
+}
+
+double TServicoFechaVenda::ConsumidorExigidoNFCe(int venda) const {
+    const QVariantMap v =
+        data::ExecRow(sessao_.Banco(),
+                      "SELECT vm.TOTAL, vm.CPF_NOTA, vm.ID_CLIENTE, p.CNPJ, e.UF FROM VENDAS_MASTER vm "
+                      "LEFT JOIN PESSOA p ON p.CODIGO = vm.ID_CLIENTE LEFT JOIN EMPRESA e ON e.CODIGO = :E "
+                      "WHERE vm.CODIGO = :V",
+                      {{"V", venda}, {"E", sessao_.Empresa}});
+    const double limite = dfe::LimiteConsumidorNFCe(v.value("UF").toString());
+    if (br::Centavos(v.value("TOTAL").toDouble()) < br::Centavos(limite)) return 0;
+    // a document of zeros names no one, as the note reads it
+    const auto documento = [](const QVariant& t) {
+        return br::SomenteDigitos(t.toString()).toLongLong() > 0;
+    };
+    if (documento(v.value("CPF_NOTA"))) return 0;
+    if (v.value("ID_CLIENTE").toInt() != clientePadrao() && documento(v.value("CNPJ"))) return 0;
+    return limite;
 }
 
 double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool novo) const {

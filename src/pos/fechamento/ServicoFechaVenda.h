@@ -155,6 +155,9 @@ public:
     void DefineVendedor(int venda, int vendedor);
     void GravaObservacoes(int venda, const QString& texto);
     void GravaCpfNota(int venda, const QString& documento);
+    // The NFC-e of a sale at or above the limit names its consumer: the limit when neither a
+    // document was typed for the note nor the sale's registered customer has one; else 0.
+    double ConsumidorExigidoNFCe(int venda) const;
     // This computer's terminal uses TEF (the PIN pad may give the document).
     bool TerminalUsaTef() const;
 

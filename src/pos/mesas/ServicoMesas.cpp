@@ -45,6 +45,10 @@ QString RemoveMascara(const QString& texto) {
 
 TServicoMesas::TServicoMesas(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
+bool TServicoMesas::TemQuartos() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM MESAS WHERE EH_QUARTO = 'S'").toInt() > 0;
+}
+
 QString TServicoMesas::DocumentoHospede(const QString& documento) {
     const QString d = RemoveMascara(documento);
     bool zeros = true;

@@ -51,6 +51,8 @@ public:
     // Raises "Mesa não existe!" when there is no such table of the kind, "Mesa já está
     // ocupada!" when it is not free.
     void Ocupa(int codigo, TTipoMesa tipo);
+    // Whether the shop keeps rooms (MESAS.EH_QUARTO "S"): the tables screen sells on them too.
+    bool TemQuartos() const;
     // A room to cleaning ('A') or free ('L'); an occupied room is left alone (false).
     bool MarcaQuarto(int codigo, const QString& situacao);
     // The check-in: the guest on the room's sale, the dates and 'O' on the room. Refused

@@ -1,5 +1,6 @@
 #include "pos/venda/RegrasVenda.h"
 
+#include "core/EtiquetaBalanca.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -91,17 +92,19 @@ double VirtualPreco(const TPrecosProduto& p, double q, const QDate& hoje) {
 
 TLeituraEtiqueta LerEtiquetaBalanca(const QString& texto, int modelo, const QString& unidade, double preco) {
     TLeituraEtiqueta r;
-    const QString campo = texto.mid(7, 5);
-    if (modelo == 1 || modelo == 2 || modelo == 4) {
-        const double v = LerNumero(campo, 1);
+    const core::TEtiquetaLida e = core::LeEtiqueta(texto, modelo);
+    if (!e.Valida) {
+        r.Erro = e.Erro;
+        return r;
+    }
+    r.Lida = true;
+    if (!core::LayoutEtiqueta(modelo).Preco) {
         const QString u = unidade.trimmed().toUpper();
-        const double q = (u == "UN" || u == "PC") ? v : v / 1000.0;
-        r.Lida = true;
+        const double q = (u == "UN" || u == "PC") ? e.Valor : e.Valor / 1000.0;
         r.Quantidade = TruncaPeso(q);
         r.Total = ArredondaABNT(r.Quantidade * preco);
-    } else if (modelo == 3) {
-        r.Lida = true;
-        r.Total = ArredondaABNT(LerNumero(campo, 0) / 100.0);
+    } else {
+        r.Total = ArredondaABNT(e.Valor / 100.0);
         r.Quantidade = preco > 0 ? br::ArredondarMeioAcima(r.Total / preco, 3) : 1;
     }
     return r;

@@ -46,11 +46,13 @@ bool PromocaoAtiva(const QDate& inicio, const QDate& fim, const QDate& hoje);
 // The price for quantity q: promotional or normal, wholesale from the wholesale quantity on.
 double VirtualPreco(const TPrecosProduto& p, double q, const QDate& hoje);
 
-// A scale label without "*": the weight or price in characters 8 to 12.
+// A scale label without "*", by the settings' label layout (core/EtiquetaBalanca.h): the weight
+// or the price after the product's scale code.
 struct TLeituraEtiqueta {
-    bool Lida = false; // false: the label model is not one of 1 to 4
+    bool Lida = false; // false: no label of the model (Erro says why)
     double Quantidade = 0;
     double Total = 0;
+    QString Erro;
 };
 TLeituraEtiqueta LerEtiquetaBalanca(const QString& texto, int modelo, const QString& unidade, double preco);
 

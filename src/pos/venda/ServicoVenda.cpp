@@ -3,6 +3,7 @@
 #include "pos/venda/VendaAberta.h"
 
 #include "core/BuscaPorParte.h"
+#include "core/EtiquetaBalanca.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
@@ -299,8 +300,10 @@ QList<TProdutoVenda> TServicoVenda::pesquisaCodigo(const QString& numero, double
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaBalanca(const QString& etiqueta, double quantidade) const {
+    // the product's scale code is what its label layout puts before the value (7 in every model)
+    const int codigo = core::LayoutEtiqueta(config_.ModeloBalanca).Valor().Inicio;
     return pesquisa(" AND (PRO.PREFIXO_BALANCA=:PREFIXO) ORDER BY PRO.PREFIXO_BALANCA",
-                    {{"PREFIXO", etiqueta.left(7)}}, quantidade, 1, 0);
+                    {{"PREFIXO", etiqueta.left(codigo > 0 ? codigo : 7)}}, quantidade, 1, 0);
 }
 
 int TServicoVenda::BuscaVendaAberta(const QString& tela, const QVariant& fkMesa) const {

@@ -1,5 +1,6 @@
 #include "registers/produtos/RegrasProduto.h"
 
+#include "core/EtiquetaBalanca.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 
@@ -63,10 +64,7 @@ double PrecoPrazo(double prVenda, double acrescimoPrazo) {
 }
 
 int DigitoEAN13(const QString& doze) {
-    int soma = 0;
-    for (int i = 0; i < doze.size(); ++i)
-        soma += doze.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
-    return (10 - soma % 10) % 10;
+    return core::DigitoEAN13(doze);
 }
 
 QString CodigoBarrasInterno(int codigo) {
@@ -75,17 +73,7 @@ QString CodigoBarrasInterno(int codigo) {
 }
 
 int DigitosBalanca(int modelo) {
-    switch (modelo) {
-    case 1:
-        return 4;
-    case 2:
-        return 6;
-    case 3:
-    case 4:
-        return 5;
-    default:
-        return 0;
-    }
+    return core::LayoutEtiqueta(modelo).DigitosProduto; // the label layout the sale reads
 }
 
 TCodigoBalanca CodigoBalanca(int modelo, const QString& prefixo, qint64 numero) {

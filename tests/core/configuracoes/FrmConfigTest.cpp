@@ -284,3 +284,20 @@ TEST_F(ConfigFixture, ARefusedSaveKeepsTheScreenEditingWithPlainSecrets) {
     EXPECT_EQ(Decifra(Sql("SELECT EMAILSENHA FROM VENDAS_PARAMETROS").toString()), "segredo1");
     EXPECT_EQ(Sql("SELECT PREFIXO_BALANCA FROM VENDAS_PARAMETROS").toString(), "2");
 }
+
+// The scale tab draws the label of the chosen model from the layout the sale reads, following
+// the model and the prefix as they are changed.
+TEST_F(ConfigFixture, TheScaleTabDrawsTheChosenModelsLabel) {
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, MODELO_BALANCA, PREFIXO_BALANCA) VALUES (1, 1, '2')");
+    TfrmConfig f(core::Contexto());
+    f.show();
+    auto* desenho = f.findChild<QLabel*>("lblLayoutEtiqueta");
+    ASSERT_TRUE(desenho);
+    EXPECT_TRUE(desenho->text().startsWith("2 CCCC 00 PPPPP D  (EAN-13; 2: prefixo"))
+        << desenho->text().toStdString();
+    Lista(f, "MODELO_BALANCA")->Escolhe(3);
+    EXPECT_TRUE(desenho->text().startsWith("2 CCCCC 0 VVVVV D")) << desenho->text().toStdString();
+    EXPECT_TRUE(desenho->text().contains("V: valor em centavos"));
+    Edit(f, "PREFIXO_BALANCA")->setText("1");
+    EXPECT_TRUE(desenho->text().startsWith("1 CCCCC 0 VVVVV D")) << desenho->text().toStdString();
+}

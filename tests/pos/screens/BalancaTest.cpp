@@ -1,7 +1,9 @@
+#include "pos/venda/Balanca.h"
 #include "VendaTelaFixture.h"
 #include "dados/Dados.h"
 #include "platform/devices/VizeBalanca.h"
 #include "platform/devices/VizeBalancaProtocolos.h"
+#include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/FrmPDV.h"
 
 #include <QEventLoop>
@@ -250,9 +252,12 @@ TEST_F(BalancaTela, TheScaleFillsTheQuantityAndABadSetUpIsReported) {
     ASSERT_TRUE(tela.VIZeBAL1.Ativo()) << messages.script.Texts().join("|").toStdString();
     tela.VIZeBAL1.LePeso(2000);
     EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
+    // an unstable reading leaves the quantity; the item step that asked refuses it and says why
     tela.VIZeBAL1.LePeso(2000);
     EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
-    EXPECT_EQ(messages.script.Texts().last(), "Peso Instavel ! \r\nTente Nova Leitura");
+    EXPECT_EQ(
+        pos::AvisoSemPeso(true, pos::MensagemBalanca(tela.VIZeBAL1.UltimoPesoLido), "QUEIJO"),
+        "Peso Instavel ! \r\nTente Nova Leitura\r\nOu digite o peso antes do produto (ex.: 0,500*QUEIJO).");
 
     Exec("UPDATE VENDAS_TERMINAIS SET BALANCA_MARCA = '0'");
     tela.ConfiguraBalanca();

@@ -2,9 +2,12 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "finance/screens/ConsReceber.h"
+#include "orders/screens/PedidoVenda.h"
 #include "platform/data/Query.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/venda/Balanca.h"
+#include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/FrmBuscaPreco.h"
 #include "pos/venda/screens/FrmConsultasVenda.h"
 #include "pos/venda/screens/FrmPDV.h"
@@ -35,7 +38,7 @@ protected:
         dados->FTIpoPDV = "PDV";
     }
     void TearDown() override {
-        for (const char* t : {"TfrmFechaVenda", "TfrmResumoCaixa", "TfrmTabelaPDV"})
+        for (const char* t : {"TfrmFechaVenda", "TfrmResumoCaixa", "TfrmTabelaPDV", "TfrmPedidoVenda"})
             pos::RegistraTelaVenda(t, nullptr);
         VendaTelaFixture::TearDown();
     }
@@ -153,7 +156,7 @@ TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
     const double estoque = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
     Tecla(tela, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(messages.script.Texts().contains("Deseja gerar orçamento?"));
-    EXPECT_TRUE(tela.pnl_more->isHidden()); // Ctrl+O toggles the panel twice
+    EXPECT_TRUE(tela.pnl_more->isHidden()); // a command hides the row, never shows it
     EXPECT_EQ(Situacao(venda), "O");
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), estoque + 2);
     const QString texto = PdfTexto(Arquivo("orcamento.pdf"));
@@ -367,6 +370,8 @@ TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
     EXPECT_TRUE(saida.contains(QByteArray("\x1b\x70\x00", 3))) << saida.toHex().toStdString();
 }
 
+// The weight event fills the quantity; a reading without weight is named by the refusal of the
+// item that asked for it, each fault code with its text and any other with the plain one.
 TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     pos::TFrmPDV tela(core::Contexto());
@@ -379,13 +384,14 @@ TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     };
     for (const Caso& c : {Caso{-10, "Sobrepeso !"}, Caso{-2, "Peso Negativo !"},
                           Caso{-1, "Peso Instavel ! \r\nTente Nova Leitura"},
-                          Caso{0, "TimeOut !\r\nColoque o produto sobre a Balança!"}}) {
+                          Caso{0, "TimeOut !\r\nColoque o produto sobre a Balança!"},
+                          Caso{-5, "A balança não informou o peso."}}) {
         tela.PesoLido(0, c.Leitura);
-        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
+        EXPECT_EQ(pos::AvisoSemPeso(true, pos::MensagemBalanca(c.Leitura), "QUEIJO"),
+                  QString::fromUtf8(c.Mensagem) +
+                      "\r\nOu digite o peso antes do produto (ex.: 0,500*QUEIJO).");
     }
-    const auto mostradas = messages.script.shown.size();
-    tela.PesoLido(0, -5);
-    EXPECT_EQ(messages.script.shown.size(), mostradas);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -458,4 +464,68 @@ TEST_F(ComandosTela, ATillClosedOnAnotherTerminalIsSaidAndTheSaleWaitsForATill) 
     tela.Pagar();
     EXPECT_FALSE(abriu);
     EXPECT_EQ(Situacao(venda), "X");
+}
+
+// LISTAR VENDAS as a cashier without the list's right: the refusal alone, no window behind it;
+// with the right the list opens.
+TEST_F(ComandosTela, TheSalesListRefusedToTheCashierDoesNotOpen) {
+    pos::RegistraTelaVenda("TfrmPedidoVenda",
+                           [](core::TContextoAplicacao& c, QWidget* dono, const QVariantMap&) {
+                               orders::AbrePedidoVendaModal(c, dono);
+                               return QVariantMap{};
+                           });
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ECAIXA, ATIVO) VALUES (2, 'BIA', 'N', 'C', 'S')");
+    Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, NOME) VALUES (900, 'MnListadeVendas', 1, "
+         "'Vendas') "
+         "MATCHING (TELA)");
+    const int tela900 = Sql("SELECT CODIGO FROM TELAS WHERE TELA = 'MnListadeVendas'").toInt();
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR) VALUES (2, :T, 'N')", {{"T", tela900}});
+    dados->idUsuario = 2;
+    dados->vUsuario = "BIA";
+    dados->eSupervisor = false;
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    QStringList abertos;
+    ao = [&](QDialog& d) {
+        abertos << d.objectName();
+        return 0;
+    };
+    messages.script.shown.clear();
+    tela.cxButton20->click();
+    EXPECT_TRUE(abertos.isEmpty()) << abertos.join("|").toStdString();
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Função não permitida!\r\nContate o administrador!"});
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
+    tela.cxButton20->click();
+    EXPECT_EQ(abertos, QStringList{"frmPedidoVendaDialogo"});
+}
+
+// The "MAIS OPÇÕES" row keeps its place while hidden: showing it (F12 or its button) moves no
+// box, and a command run by its key hides it rather than bringing it up under the cursor.
+TEST_F(ComandosTela, TheMoreOptionsRowMovesNoBox) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.resize(1366, 768);
+    tela.show();
+    QCoreApplication::processEvents();
+    QWidget* del = tela.findChild<QWidget*>("cxButton11");
+    ASSERT_TRUE(del);
+    const auto caixas = [&] {
+        tela.layout()->activate();
+        QList<QRect> r;
+        for (QWidget* w : {del, static_cast<QWidget*>(tela.Pagina().Produto)})
+            r << QRect(w->mapTo(&tela, QPoint()), w->size());
+        return r;
+    };
+    const QList<QRect> antes = caixas();
+    ASSERT_TRUE(tela.pnl_more->isHidden());
+    tela.findChild<QPushButton*>("cxMore")->click();
+    EXPECT_FALSE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    tela.findChild<QPushButton*>("cxMore")->click();
+    EXPECT_TRUE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    // a command of the row run by its key (the drawer): the row stays hidden
+    tela.Executa(pos::TComandoPDV::Gaveta);
+    EXPECT_TRUE(tela.pnl_more->isHidden());
+    EXPECT_EQ(caixas(), antes);
+    tela.hide();
 }

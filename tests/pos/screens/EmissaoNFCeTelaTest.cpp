@@ -11,6 +11,8 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmInsereCPF.h"
+#include "pos/venda/screens/TelasVenda.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
@@ -185,10 +187,10 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     dados->vChamaImpressao = false;
     pos::TfrmFechaVenda f(core::Contexto(), venda, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
-    // the footer names only what its keys do here: F4, F5 and F6 are the buttons' keys
-    for (QPushButton* b : {f.Label2, f.lblSelecionarCliente, f.lblObservacoes, f.Label20})
+    // the footer names only what its keys do here: F3 to F6 are the buttons' keys, so the
+    // seller's "F3" caption is not offered beside the contingency's
+    for (QPushButton* b : {f.Label2, f.lblSelecionarCliente, f.Label21, f.lblObservacoes, f.Label20})
         EXPECT_TRUE(b->isHidden()) << b->text().toStdString();
-    EXPECT_FALSE(f.Label21->isHidden()) << "F3 chooses the seller on both pages";
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(messages.script.Texts(), QStringList());
     EXPECT_TRUE(f.vFinalizou);
@@ -214,6 +216,80 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     qr.replace("&amp;", "&");
     ASSERT_FALSE(qr.isEmpty());
     EXPECT_TRUE(lidos.contains(qr)) << lidos.join("|").toStdString() << " / " << qr.toStdString();
+}
+
+// A sale of 800 x 12,50 = 10.000,00 sold to the walk-in customer: at the limit the note names its
+// consumer, so F4 asks the CPF first. 529.982.247-24 fails its second check digit (by hand: the
+// weights 11 to 2 give 347, 347 mod 11 = 6, digit 11 - 6 = 5) and issues nothing; Esc issues
+// nothing; 529.982.247-25 issues the note with it.
+TEST_F(EmissaoNFCeTela, F4AcimaDoLimitePedeOCpfAntesDeEmitir) {
+    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'N'");
+    const int venda = Venda();
+    const QVariantMap v{{"V", venda}};
+    Exec("UPDATE VENDAS_DETALHE SET QTD = 800, VALOR_ITEM = 10000, TOTAL = 10000 WHERE FKVENDA = :V", v);
+    Exec("UPDATE VENDAS_FPG SET VALOR = 10000 WHERE VENDAS_MASTER = :V", v);
+    Exec("UPDATE VENDAS_MASTER SET SUBTOTAL = 10000, TOTAL = 10000, DINHEIRO = 10000 WHERE CODIGO = :V", v);
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = 1000, QTD_FISCAL = 1000 WHERE CODIGO = 10");
+    dados->vChamaImpressao = false;
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QString cpf;
+    int pedidos = 0;
+    ao = [&](QDialog& d) {
+        auto* c = qobject_cast<pos::TfrmInsereCPF*>(&d);
+        if (!c) return 0;
+        ++pedidos;
+        EXPECT_TRUE(c->windowTitle().contains("10.000,00")) << c->windowTitle().toStdString();
+        c->show();
+        if (cpf.isEmpty()) return int(QDialog::Rejected); // Esc
+        c->edtCNPJ->setText(cpf);
+        c->Confirma();
+        return c->result();
+    };
+    cpf = "529.982.247-24";
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(pedidos, 1);
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_EQ(messages.script.shown.back().text, "CPF inválido");
+    EXPECT_FALSE(f.vFinalizou);
+    EXPECT_TRUE(Nota(venda, "SITUACAO").isNull());
+    cpf.clear();
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_FALSE(f.vFinalizou);
+    EXPECT_TRUE(Nota(venda, "SITUACAO").isNull());
+    cpf = "529.982.247-25";
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(pedidos, 3);
+    EXPECT_TRUE(f.vFinalizou) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "T");
+    EXPECT_TRUE(Nota(venda, "XML").toString().contains("<CPF>52998224725</CPF>"));
+}
+
+// "Tipo de Impressão": F3 is the contingency's key alone; on the payment page it is the seller's.
+TEST_F(EmissaoNFCeTela, OnTheFinishingPageF3IsTheContingencyAlone) {
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    int vendedor = 0;
+    pos::RegistraTelaVenda("TFrmConsVendedor", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        ++vendedor;
+        return QVariantMap{};
+    });
+    f.cxOffline->disconnect(); // the contingency issue itself is tested elsewhere
+    int contingencia = 0;
+    QObject::connect(f.cxOffline, &QPushButton::clicked, [&] { ++contingencia; });
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    f.cxOffline->show();
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(contingencia, 1);
+    EXPECT_EQ(vendedor, 0);
+    EXPECT_TRUE(f.Label21->isHidden());
+    f.PageControl1->setCurrentWidget(f.TabPrecoNormal);
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(contingencia, 1);
+    EXPECT_EQ(vendedor, 1);
+    EXPECT_FALSE(f.Label21->isHidden());
+    pos::RegistraTelaVenda("TFrmConsVendedor", nullptr);
 }
 
 // A home delivery of MARIA (found by her phone, so on the sale with her address) with its

@@ -382,6 +382,43 @@ TEST_F(MesasTela, RoomsGeneratedByTheirListAreSoldOn) {
             .toInt(),
         1);
     EXPECT_EQ(tela->TabHospedagem.TotalVenda->text(), "7,50");
+    // billed as a table is: the room's sale paid, the room free for the next guest
+    Paga();
+    tela->Executa(pos::TComandoPDV::Pagar);
+    EXPECT_EQ(Venda(venda, "SITUACAO"), "F");
+    EXPECT_EQ(Mesa(105), "L");
+    EXPECT_EQ(Imagem(*tela, 105), "imgDisponivel");
+}
+
+// The tables screen ("Mesas PDV") of a shop with rooms offers its rooms page: a room is opened,
+// sold and billed there as a table is. Without rooms the page is not offered.
+TEST_F(MesasTela, TheTablesScreenSellsTheRoomsToo) {
+    auto tela = Tela("RESTAURANTE");
+    QTabWidget* abas = tela->PageControl2;
+    ASSERT_TRUE(abas->isTabVisible(abas->indexOf(tela->TabHospedagem.Aba)));
+    abas->setCurrentWidget(tela->TabHospedagem.Aba);
+    tela->FormShow(); // as the shown screen does on a page change
+    pos::TPaginasMesas& m = tela->Mesas();
+    ao = [](QDialog&) { return 0; }; // no guest chosen
+    m.DuploCliqueQuarto(101);
+    const int venda = tela->VendaAtual();
+    ASSERT_GT(venda, 0);
+    Entra(*tela, "7890000000217");
+    EXPECT_EQ(Venda(venda, "TIPO || FK_MESA || TELA || SITUACAO"), "H101HOSPEDAGEMX");
+    EXPECT_EQ(tela->TabHospedagem.TotalVenda->text(), "7,50");
+    Paga();
+    tela->Executa(pos::TComandoPDV::Pagar);
+    EXPECT_EQ(Venda(venda, "SITUACAO"), "F");
+    EXPECT_EQ(Mesa(101), "L");
+    // back on the tables page a table still sells
+    abas->setCurrentWidget(tela->tabRestaurante.Aba);
+    tela->FormShow();
+    EXPECT_EQ(tela->Pagina().Modo, "RESTAURANTE");
+
+    Exec("DELETE FROM MESAS WHERE EH_QUARTO = 'S'");
+    auto semQuartos = Tela("RESTAURANTE");
+    EXPECT_FALSE(semQuartos->PageControl2->isTabVisible(
+        semQuartos->PageControl2->indexOf(semQuartos->TabHospedagem.Aba)));
 }
 
 TEST_F(MesasTela, StatePicturesHaveTheirColours) {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSocketNotifier>
+#include <QTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -450,6 +451,56 @@ TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 15"), 10.0);
 }
 
+// Stepped entry: a scale label goes in with its one Enter (2000123 01250 6: 1,250 kg at 45,90 =
+// 57,375, 57,38 by ABNT); a misread label is refused naming the check digit.
+TEST_F(PDVNovoTela, AScaleLabelGoesInWithOneEnter) {
+    Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
+    AbreCaixa();
+    pos::TFrmPDV_Novo tela(core::Contexto());
+    tela.FormShow();
+    Entra(tela, "2000123012506");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.25);
+    EXPECT_DOUBLE_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 57.38);
+    EXPECT_TRUE(tela.EdtProdutoP->text().isEmpty());
+    Entra(tela, "2000123012505");
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.shown.back().text.contains("dígito verificador"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 1);
+}
+
+// A scale that does not open (no such port) or does not answer: the weighed item is refused
+// naming where the terminal's scale is set, never added at quantity 1; a typed weight sells.
+TEST_F(PDVNovoTela, AWeighedProductWithoutAReadingIsRefused) {
+    AbreCaixa();
+    Exec("UPDATE EMPRESA SET LER_PESO = 'S'");
+    Exec("UPDATE PRODUTO SET PRODUTO_PESADO = 'S' WHERE CODIGO = 15");
+    BalancaPDV2Falsa muda(""); // answers nothing
+    struct Caso {
+        QString porta, motivo;
+    };
+    for (const Caso& c : {Caso{"/dev/qx0", "Config. Balança"}, Caso{muda.Porta(), "TimeOut"}}) {
+        SCOPED_TRACE(c.porta.toStdString());
+        Exec("UPDATE VENDAS_TERMINAIS SET BALANCA_MARCA = '5', BALANCA_VELOCIDADE = '9600', BALANCA_DATABITS "
+             "= "
+             "'8', TIMEOUT_BAL = 1, BALANCA_PORTA = :P",
+             {{"P", c.porta}});
+        Exec("DELETE FROM VENDAS_DETALHE");
+        pos::TFrmPDV_Novo tela(core::Contexto());
+        tela.FormShow();
+        messages.script.shown.clear();
+        Entra(tela, "QUEIJO");
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 0);
+        ASSERT_FALSE(messages.script.shown.empty());
+        const QString m = messages.script.shown.back().text;
+        EXPECT_TRUE(m.contains(c.motivo)) << m.toStdString();
+        EXPECT_TRUE(m.contains("digite o peso")) << m.toStdString();
+        // the weight typed before the product: 0,5 kg x 45,90 = 22,95
+        Entra(tela, "0,5*QUEIJO");
+        EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 0.5);
+        EXPECT_DOUBLE_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 22.95);
+    }
+}
+
 } // namespace
 
 TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
@@ -506,4 +557,40 @@ TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
     EXPECT_EQ(Sql("SELECT SAIDA || '|' || HISTORICO FROM CONTAS_MOVIMENTO WHERE SAIDA > 0").toString(),
               "140.00|DEPOSITO");
     EXPECT_EQ(N("SELECT SAIDA FROM CAIXA WHERE DOC STARTING 'RET.'"), 140.0);
+}
+
+// F10's supply: the history is what the operator typed, once; left empty it is the standard
+// caption; the opening's plan entry is not offered for it.
+TEST_F(PDVNovoTela, TheSupplyHistoryIsWhatWasTyped) {
+    AbreCaixa();
+    pos::TFrmPDV_Novo tela(core::Contexto());
+    tela.FormShow();
+    struct Caso {
+        QString digitado, gravado;
+    };
+    for (const Caso& c : {Caso{"TROCO DO BANCO", "TROCO DO BANCO"}, Caso{"", "SUPRIMENTO DE CAIXA"}}) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        QString antes;
+        int plano = -2;
+        ao = [&](QDialog& d) {
+            auto* s = qobject_cast<pos::TFrmSuprimento_Sangria_N*>(&d);
+            if (!s) return 0;
+            s->show();
+            antes = s->DBEditEh2->text();
+            plano = s->DBLookupCombobox1->currentIndex();
+            s->DBEditEh1->setText("25,00");
+            QTest::keyClicks(s->DBEditEh2, c.digitado);
+            s->DBLookupCombobox1->setCurrentIndex(s->DBLookupCombobox1->findData(30));
+            messages.script.answers = {ui::TModalResult::mrNo}; // no receipt
+            QTest::keyClick(s, Qt::Key_F10);
+            return s->result();
+        };
+        Tecla(tela.EdtProdutoP, Qt::Key_F10);
+        EXPECT_EQ(antes, "");
+        EXPECT_EQ(plano, -1);
+        EXPECT_EQ(
+            Sql("SELECT FIRST 1 HISTORICO FROM CONTAS_MOVIMENTO WHERE ENTRADA = 25 ORDER BY CODIGO DESC")
+                .toString(),
+            c.gravado);
+    }
 }

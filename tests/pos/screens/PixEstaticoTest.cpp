@@ -103,6 +103,19 @@ TEST_F(PixEstaticoTest, MissingCompanyDataEndsTheShowingWithTheComponentsMessage
     EXPECT_FALSE(QFile::exists(Arquivo("QrCode.png")));
 }
 
+// "F2 | Recebido" on a receipt printer that fails: the payment stands and the failure names the
+// terminal setting to check, as the other receipts do.
+TEST_F(PixEstaticoTest, AReceiptThatCannotPrintNamesTheSetting) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P WHERE NOME = :N",
+         {{"P", Arquivo("nao-existe/comprovante.pdf")}, {"N", dados->NomeTerminal}});
+    const bool aprovado =
+        Abrir("12,50", [](TPixEstatico& tela) { QTest::keyClick(tela.btnConcluir, Qt::Key_F2); });
+    EXPECT_TRUE(aprovado);
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.shown.back().text.contains("Configurações > Terminais"))
+        << messages.script.shown.back().text.toStdString();
+}
+
 TEST_F(PixEstaticoTest, AnInvalidKeyIsRefusedByTheProvider) {
     TPixEstatico tela(*dados);
     try {

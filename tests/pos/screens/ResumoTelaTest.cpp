@@ -2,6 +2,7 @@
 #include "core/Direitos.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "pos/caixa/HistoricosCaixa.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/caixa/screens/FrmParResumoCaixa.h"
 #include "pos/caixa/screens/FrmResumoCaixa.h"
@@ -13,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace qelt;
@@ -104,6 +106,40 @@ TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
     EXPECT_TRUE(texto.contains("315,50")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("-4,50")) << texto.toStdString(); // counted less expected cash
     EXPECT_TRUE(texto.contains("Abertura: " + abertura)) << texto.toStdString();
+}
+
+// A cash refund of 17,00 beside the withdrawal of 30,00, and a second supply of 25,00: the
+// printed closing keeps the refund apart (Sangrias 30,00, the refund on its own line), adds the
+// supplies (50 + 25) and names the opening's 100,00; the expected cash takes both outs away:
+// 100 + 50 + 25 + 200 - 30 - 17 = 328,00.
+TEST_F(ResumoTela, TheClosingKeepsARefundApartFromTheWithdrawals) {
+    const char* movimento =
+        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, DATA, HORA, LOTE, "
+        "ID_USUARIO, FKVENDA, ID_CONTA_CAIXA) VALUES (:C, :H, :E, :S, CURRENT_DATE, '12:00', "
+        ":L, 1, 0, 1)";
+    Exec(movimento, {{"C", 902}, {"H", pos::HistoricoDevolucaoCaixa(500)}, {"E", 0}, {"S", 17}, {"L", lote}});
+    Exec(movimento, {{"C", 903}, {"H", "TROCO EXTRA"}, {"E", 25}, {"S", 0}, {"L", lote}});
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    QString esperado;
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        esperado = r->edtDDinheiro->text();
+        r->edtDinheiro->setText("328,00");
+        r->edtPIX->setText("80,00");
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    messages.script.answers = {ui::TModalResult::mrYes};
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_EQ(esperado, "328,00");
+    ASSERT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
+    const QString texto = PdfTexto(Arquivo("resumo.pdf"));
+    for (const char* linha :
+         {"Abertura: +100,00", "Suprimento: +75,00", "Sangrias: +30,00", "Devoluções: +17,00"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(linha)))) << linha << "\n"
+                                                                                  << texto.toStdString();
 }
 
 // The view only rebuilds the shift's lines; F10 finalizes nothing and leaves the till open.

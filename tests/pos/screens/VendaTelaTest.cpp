@@ -147,7 +147,7 @@ TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 10"), 37.5);
     EXPECT_TRUE(tela.Pagina().Produto->text().isEmpty());
     EXPECT_EQ(tela.Pagina().Qtd->text(), "1");
-    Entra(tela, "2000123012505");
+    Entra(tela, "2000123012506");
     EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.25);
     EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"),
               57.38); // 57.375, half to even
@@ -188,7 +188,7 @@ TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
     // Price in the label (model 3): 4.59 gives 0.1 kg at 45.90.
     Exec("UPDATE VENDAS_PARAMETROS SET MODELO_BALANCA = 3");
     tela.FormShow();
-    Entra(tela, "2000123004590");
+    Entra(tela, "2000123004594");
     EXPECT_EQ(N("SELECT MAX(VALOR_ITEM) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15 AND QTD < 1"), 4.59);
     EXPECT_EQ(N("SELECT MIN(QTD) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 0.1);
 
@@ -337,6 +337,15 @@ TEST_F(VendaTela, SteppedEntryGoesThroughQuantityAndPrice) {
     EXPECT_TRUE(messages.script.Texts().contains("Produto está com a quantidade inválida"));
     EXPECT_EQ(p.Qtd->text(), "9999");
     EXPECT_EQ(Itens(), 1);
+
+    // a scale label carries its weight: one Enter adds it (2000123 01250 6: 1,250 kg); a label
+    // whose check digit does not add up is refused, naming it
+    p.Qtd->setText("1");
+    Entra(tela, "2000123012506");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.25);
+    Entra(tela, "2000123012505");
+    EXPECT_TRUE(messages.script.Texts().last().contains("dígito verificador"));
+    EXPECT_EQ(Itens(), 2);
 }
 
 TEST_F(VendaTela, RemovalByReaderTakesOneItemPerReadInItemOrder) {
@@ -392,7 +401,7 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     dados->FTIpoPDV = "PDV";
     pos::TFrmPDV tela(core::Contexto());
     BalancaRoteirizada balanca;
-    balanca.leituras = {0.75, QString("Balança não responde")};
+    balanca.leituras = {0.75, QString("Balança não responde"), 0.0};
     tela.DefineBalanca(&balanca);
     tela.FormShow();
     Entra(tela, "QUEIJO");
@@ -400,6 +409,18 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE"), 34.42); // 34.425: the half keeps the even 2
     Entra(tela, "QUEIJO");
     EXPECT_TRUE(messages.script.Texts().contains("Balança não responde"));
+    EXPECT_EQ(Itens(), 1);
+    // no weight read: refused, never the quantity 1
+    Entra(tela, "QUEIJO");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("A balança não informou o peso."))
+        << messages.script.Texts().last().toStdString();
+    EXPECT_EQ(Itens(), 1);
+    // no scale open on this terminal: refused naming where it is set
+    pos::TFrmPDV semBalanca(core::Contexto());
+    semBalanca.FormShow();
+    Entra(semBalanca, "QUEIJO");
+    EXPECT_TRUE(messages.script.Texts().last().contains("Config. Balança"))
+        << messages.script.Texts().last().toStdString();
     EXPECT_EQ(Itens(), 1);
 }
 

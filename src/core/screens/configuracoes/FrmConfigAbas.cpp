@@ -1,4 +1,5 @@
 // The tabs of the fiscal settings screen: every column with its caption and coded list.
+#include "core/EtiquetaBalanca.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/TeclasTela.h"
@@ -297,12 +298,23 @@ QWidget* TfrmConfig::abaBalanca() {
     data::TDataSet& c = Dados->qryConfig;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
-    Linha(f, QStringLiteral("Modelo"),
-          Vinculos.Lista(c, "MODELO_BALANCA", QList<TOpcao>{{1, "01"}, {2, "02"}, {3, "03"}, {4, "04"}}));
-    Linha(f, QStringLiteral("Prefixo Cód.Barra"), Vinculos.Edit(c, "PREFIXO_BALANCA"));
+    TDBLista* modelo =
+        Vinculos.Lista(c, "MODELO_BALANCA", QList<TOpcao>{{1, "01"}, {2, "02"}, {3, "03"}, {4, "04"}});
+    Linha(f, QStringLiteral("Modelo"), modelo);
+    TZormDBEdit* prefixo = Vinculos.Edit(c, "PREFIXO_BALANCA");
+    Linha(f, QStringLiteral("Prefixo Cód.Barra"), prefixo);
     Linha(f, QStringLiteral("Digitos"), Vinculos.Edit(c, "ZERO_BALANCA"));
-    // the bar code the scale prints: prefix, product code, then the price or the weight
-    f->addRow(new QLabel(QStringLiteral("P CCCCC VVVVVV D  (prefixo, código, valor/peso, dígito)")));
+    // the label the chosen model prints, from the one layout the sale reads
+    auto* layout = new QLabel(p);
+    layout->setObjectName(QStringLiteral("lblLayoutEtiqueta"));
+    layout->setWordWrap(true);
+    f->addRow(layout);
+    const auto mostra = [modelo, prefixo, layout] {
+        layout->setText(core::DescreveLayoutEtiqueta(modelo->currentData().toInt(), prefixo->text()));
+    };
+    connect(modelo, &QComboBox::currentIndexChanged, layout, mostra);
+    connect(prefixo, &QLineEdit::textChanged, layout, mostra);
+    mostra();
     return p;
 }
 

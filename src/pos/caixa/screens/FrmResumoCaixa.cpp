@@ -342,7 +342,9 @@ void TfrmResumoCaixa::Imprime(bool previa) {
     rel.RegistrarDataSet("frxDBFPG", fpg);
     rel.RegistrarDataSet("frxDBTotaisFPG", totais);
 
-    const TSomasFechamento m = TServicoResumoCaixa::Somas(Contado(), e, imp.TotalSangrias);
+    // the expected cash takes the refunds out with the withdrawals, as Esperado() does
+    const TSomasFechamento m =
+        TServicoResumoCaixa::Somas(Contado(), e, imp.TotalSangrias + imp.TotalDevolucoes);
     const auto v = [&rel](const char* nome, double valor) {
         rel.Variavel(QLatin1String(nome), br::FormataReais(valor));
     };
@@ -365,7 +367,11 @@ void TfrmResumoCaixa::Imprime(bool previa) {
     v("TOTAL_GERAL", m.TotalEsperado);
     v("VABERTURA", imp.Abertura);
     v("SANGRIA", imp.TotalSangrias);
-    v("SUPRIMENTO", imp.Suprimentos.isEmpty() ? 0 : imp.Suprimentos.first().Valor);
+    v("DEVOLUCAO", imp.TotalDevolucoes);
+    double suprimentos = 0; // every supply of the shift, not the first history's alone
+    for (const TValorResumo& suprimento : imp.Suprimentos)
+        suprimentos += suprimento.Valor;
+    v("SUPRIMENTO", suprimentos);
     if (Reimpressao) {
         rel.Variavel("CAIXA", caixa);
         rel.Variavel("LOGIN", usuario);

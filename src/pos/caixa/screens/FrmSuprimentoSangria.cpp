@@ -24,6 +24,12 @@ namespace qelt::pos {
 
 using core::Dados;
 
+namespace {
+QString historicoSuprimento() {
+    return QStringLiteral("SUPRIMENTO DE CAIXA");
+}
+} // namespace
+
 TFrmSuprimento_Sangria::TFrmSuprimento_Sangria(core::TContextoAplicacao& contexto, ITelaVenda* tela,
                                                QWidget* parent)
     : QDialog(parent), contexto_(contexto), tela_(tela) {
@@ -75,9 +81,12 @@ void TFrmSuprimento_Sangria::showEvent(QShowEvent* e) {
     setWindowTitle(sangria ? QStringLiteral("SANGRIA") : QStringLiteral("SUPRIMENTO"));
     DBEditEh1->setStyleSheet(sangria ? "color: red" : "color: green");
     DBEditEh1->setText(QStringLiteral("0,00"));
-    DBEditEh2->setText(sangria ? QString() : QStringLiteral("SUPRIMENTO DE CAIXA"));
-    // the company's plan entry for the kind comes chosen; another may still be picked
-    if (DBLookupCombobox1->currentIndex() < 0)
+    // nothing typed for the operator to type after: an empty supply takes the standard caption
+    DBEditEh2->clear();
+    DBEditEh2->setPlaceholderText(sangria ? QString() : historicoSuprimento());
+    // a withdrawal comes with the company's withdrawal entry; a supply has no entry of its own
+    // (the opening's entry would book it as an opening), so the operator picks it
+    if (sangria && DBLookupCombobox1->currentIndex() < 0)
         DBLookupCombobox1->setCurrentIndex(
             DBLookupCombobox1->findData(TServicoCaixaPDV(contexto_.Sessao()).PlanoPadrao(sangria)));
 }
@@ -100,7 +109,8 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
     TMovimentoCaixa m;
     m.Tipo = sangria ? "1" : "2";
     m.Valor = LerNumero(DBEditEh1->text(), 0);
-    m.Historico = DBEditEh2->text();
+    m.Historico = DBEditEh2->text().trimmed();
+    if (!sangria && m.Historico.isEmpty()) m.Historico = historicoSuprimento();
     m.Plano =
         DBLookupCombobox1->currentIndex() >= 0 ? DBLookupCombobox1->currentData().toString() : QString();
     m.Caixa = Dados->idCaixa;

@@ -205,11 +205,12 @@ TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bo
     btnCancelar->hide();
     rodape->addWidget(btnCancelar);
     raiz->addLayout(rodape);
-    // On the finishing page F4, F5 and F6 are its buttons' keys and F2 does nothing: the footer
-    // names only what its keys do on the page shown.
+    // On the finishing page F3 to F6 are its buttons' keys and F2 does nothing: the footer names
+    // only what its keys do on the page shown, one meaning per key (the seller is chosen while
+    // paying).
     connect(PageControl1, &QStackedWidget::currentChanged, this, [this] {
         const bool pagamento = PageControl1->currentWidget() == TabPrecoNormal;
-        for (QPushButton* b : {Label2, lblSelecionarCliente, lblObservacoes, Label20})
+        for (QPushButton* b : {Label2, lblSelecionarCliente, Label21, lblObservacoes, Label20})
             b->setVisible(pagamento);
     });
 

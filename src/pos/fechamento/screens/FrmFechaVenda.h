@@ -103,6 +103,9 @@ public:
     // as an order with its printouts, F6 finishes without a document.
     void cxTransmitirClick();
     void cxOfflineClick();
+    // Above the NFC-e limit with no consumer named: asks the CPF or CNPJ (checked by its digits)
+    // and stores it for the note; false when none was given, and nothing is issued.
+    bool identificaConsumidor();
     void cxPedidoClick();
     void cxFinalizarClick();
     void FinalizaSemTransmitir();

@@ -7,6 +7,8 @@
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
+#include "platform/brasil/Texto.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +16,7 @@
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/screens/AguardaServidor.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmInsereCPF.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
 #include "pos/venda/VendaAberta.h"
 #include "printouts/danfe/VizeDANFeBase.h"
@@ -203,6 +206,7 @@ void TfrmFechaVenda::cxTransmitirClick() {
                 [this, c] { ConfissaoDivida(c, false); });
             return;
         }
+        if (!identificaConsumidor()) return;
         configuraNFCe(c);
         progressoFinaliza(0);
         progressoFinaliza(25);
@@ -244,6 +248,7 @@ void TfrmFechaVenda::cxOfflineClick() {
         const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         ConfereVersaoEmissao(c);
+        if (!identificaConsumidor()) return;
         configuraNFCe(c);
         TipoEmissao = QStringLiteral("OFF");
         if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
@@ -257,6 +262,29 @@ void TfrmFechaVenda::cxOfflineClick() {
         vFinalizou = true;
         accept();
     }
+}
+
+bool TfrmFechaVenda::identificaConsumidor() {
+    const double limite = servico_.ConsumidorExigidoNFCe(venda_);
+    if (limite <= 0) return true;
+    // asked here, before anything is signed: the authority refuses the note without it
+    TfrmInsereCPF dlg(this);
+    dlg.setWindowTitle(QStringLiteral("NFC-e a partir de R$ %1: informe o CPF ou CNPJ do consumidor")
+                           .arg(br::FormataReais(limite)));
+    if (ui::ExecModal(dlg) != QDialog::Accepted) return false;
+    const QString digitos = br::SomenteDigitos(dlg.vCNPJ);
+    if (digitos.toLongLong() == 0) {
+        ui::ShowError(QStringLiteral("NFC-e a partir de R$ %1 exige o CPF ou CNPJ do consumidor: a nota não "
+                                     "foi emitida.")
+                          .arg(br::FormataReais(limite)));
+        return false;
+    }
+    servico_.GravaCpfNota(venda_, digitos);
+    vInformou_CPF = true;
+    Memo2 << " • CPF/CNPJ: " + dlg.vCNPJ + "\r\n" +
+                 QStringLiteral("-  -  -  -  -  -  -  -  -  -  -  -  -  -");
+    mostraDetalhes();
+    return true;
 }
 
 void TfrmFechaVenda::FinalizaSemTransmitir() {

@@ -63,4 +63,14 @@ void ConfiguraBalancaTerminal(devices::TVizeBalanca& balanca) {
     }
 }
 
+QString AvisoSemPeso(bool balancaAtiva, const QString& falha, const QString& produto) {
+    const QString motivo =
+        !balancaAtiva ? QStringLiteral("Produto pesado e a balança não está ativa: verifique a balança deste "
+                                       "terminal em Configurações do PDV > Config. Balança (modelo e porta).")
+        : falha.isEmpty() ? QStringLiteral("A balança não informou o peso.")
+                          : falha;
+    return motivo + QStringLiteral("\r\nOu digite o peso antes do produto (ex.: 0,500*") + produto.trimmed() +
+           QStringLiteral(").");
+}
+
 } // namespace qelt::pos

@@ -17,4 +17,10 @@ inline bool EntradaDireta(const TTextoEntrada& e, const QList<TProdutoVenda>& ac
            p.PrecoVariavel != "S" && p.ProdutoPesado != "S";
 }
 
+// A scale label read whole: its weight or price is in the code, so the item of the one product it
+// names goes in at once too, unless that product asks for its size and colour or its serial.
+inline bool EtiquetaDireta(const QList<TProdutoVenda>& achados) {
+    return achados.size() == 1 && achados.first().Grade != "S" && achados.first().Serial != "S";
+}
+
 } // namespace qelt::pos

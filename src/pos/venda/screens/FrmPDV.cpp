@@ -1,4 +1,6 @@
 #include "pos/venda/screens/FrmPDV.h"
+
+#include "pos/mesas/ServicoMesas.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 
 #include "dados/Dados.h"
@@ -128,6 +130,9 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
         PageControl2->setCurrentWidget(tabDelivery.Aba);
     } else if (modo == "RESTAURANTE") {
         mostra(tabRestaurante, true);
+        // the rooms the room list made are sold from here as the tables are (no menu opens the
+        // hotel mode of its own)
+        mostra(TabHospedagem, TServicoMesas(contexto_.Sessao()).TemQuartos());
         mostra(TabPDV, servico_->Config().Pdv == "S");
         mostra(tabDelivery, servico_->Config().Delivery == "S");
         PageControl2->setCurrentWidget(tabRestaurante.Aba);

@@ -87,7 +87,8 @@ public:
     void TabelaPreco();
     void Orcamento();
     void Gaveta();
-    void AlternaMais();
+    void AlternaMais(); // "MAIS OPÇÕES" (F12): shows or hides the more-options row
+    void FechaMais();   // a command run from the row, or by its key, hides it
     // Ctrl+C and "CLIENTES" off the delivery page: the customer of the open sale.
     void EscolheCliente();
     void HabilitaMesa();
@@ -143,7 +144,8 @@ private:
     void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta = false);
     void maisLinhas(TPaginaVenda& p);
     void preenche(TPaginaVenda& p);
-    void pesa(TPaginaVenda& p);
+    // The scale's weight into the quantity for a weighed product; false (told) when none was read.
+    bool pesa(TPaginaVenda& p);
     void modoEntrada();
     void travaPreco(TPaginaVenda& p);
     void adiciona(TPaginaVenda& p);

@@ -59,6 +59,11 @@ void TFrmPDV::criaComandos() {
     cxButton24 = botao("cxButton24", " IMPORTAR");
     cxTroca = botao("cxTroca", "TROCA SIMPLIFICADA");
     cxOrcamento = botao("cxOrcamento", "IMPRIMIR ORÇAMENTO");
+    // only "MAIS OPÇÕES" (F12) shows and hides the row, and its place is kept while it is hidden:
+    // the boxes below never move under the cursor
+    QSizePolicy reserva = pnl_more->sizePolicy();
+    reserva.setRetainSizeWhenHidden(true);
+    pnl_more->setSizePolicy(reserva);
     pnl_more->hide();
     layout()->addWidget(pnl_more);
     cxButton11 = new QPushButton(QStringLiteral("EXCLUIR ITEM\r\nDEL"), this);
@@ -113,7 +118,7 @@ void TFrmPDV::criaComandos() {
     liga(cxButton26, TComandoPDV::Vendedor);
     connect(cxOrcamento, &QPushButton::clicked, this, [this] { Orcamento(); });
     connect(cxButton10, &QPushButton::clicked, this, [this] {
-        AlternaMais();
+        FechaMais();
         TfrmPesquisa p(contexto_, this);
         ui::ExecModal(p);
         if (!p.vDescricao.trimmed().isEmpty()) {
@@ -124,7 +129,7 @@ void TFrmPDV::criaComandos() {
     for (auto [b, tela] : {std::pair{cxButton16, "TfrmReimprimir"}, std::pair{cxButton20, "TfrmPedidoVenda"},
                            std::pair{cxButton24, "TfrmImportarPDV"}, std::pair{cxTroca, "TfrmTrocaPDV"}})
         connect(b, &QPushButton::clicked, this, [this, t = QString::fromLatin1(tela)] {
-            AlternaMais();
+            FechaMais();
             if (t == "TfrmTrocaPDV" && qtdItens() == 0) {
                 ui::ShowMessage(QStringLiteral("Primeiro lance os itens no PDV!"));
                 focaProduto();
@@ -210,7 +215,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
             if (tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
             return;
         }
-        AlternaMais();
+        FechaMais();
         if (cxButton7->isEnabled()) cxButton7Click();
         return;
     case TComandoPDV::Caixa:
@@ -220,7 +225,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         if (!cxButton12->isHidden()) AbreTelaVenda(contexto_, "TFrmBuscaPreco", this);
         return;
     case TComandoPDV::Vendedor:
-        AlternaMais();
+        FechaMais();
         Vendedor();
         return;
     case TComandoPDV::Congelar:
@@ -268,7 +273,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         btnDescontoClick();
         return;
     case TComandoPDV::Orcamento:
-        AlternaMais();
+        FechaMais();
         Orcamento();
         return;
     case TComandoPDV::Receber: {
@@ -285,7 +290,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         EscolheCliente();
         return;
     case TComandoPDV::Reimprimir:
-        AlternaMais();
+        FechaMais();
         AbreTelaVenda(contexto_, "TfrmReimprimir", this);
         return;
     case TComandoPDV::Tef:
@@ -333,6 +338,10 @@ void TFrmPDV::EscolheCliente() {
 
 void TFrmPDV::AlternaMais() {
     pnl_more->setVisible(pnl_more->isHidden());
+}
+
+void TFrmPDV::FechaMais() {
+    pnl_more->hide();
 }
 
 int TFrmPDV::itemAtual() const {
@@ -456,7 +465,7 @@ void TFrmPDV::lblPreVendaClick() {
 }
 
 void TFrmPDV::Orcamento() {
-    AlternaMais();
+    FechaMais();
     if (cxButton12->isHidden()) return;
     encerra(TDestinoVenda::Orcamento,
             Pagina().Modo == "PDV" ? QStringLiteral("Deseja gerar orçamento?") : QString(), false);
@@ -639,7 +648,7 @@ void TFrmPDV::TabelaPreco() {
 }
 
 void TFrmPDV::Gaveta() {
-    AlternaMais();
+    FechaMais();
     if (!core::DMImpressao) return;
     core::DMImpressao->ConfiguraImpressora();
     if (core::DMImpressao->VIZePosPrinter1.Ativo()) core::DMImpressao->VIZePosPrinter1.AbrirGaveta();
@@ -650,13 +659,9 @@ void TFrmPDV::ConfiguraBalanca() {
     ConfiguraBalancaTerminal(VIZeBAL1);
 }
 
-void TFrmPDV::PesoLido(double peso, double ultimaLeitura) {
-    if (peso > 0) {
-        Pagina().Qtd->setText(FormataPesoBalanca(peso));
-        return;
-    }
-    const QString m = MensagemBalanca(ultimaLeitura);
-    if (!m.isEmpty()) ui::ShowError(m);
+void TFrmPDV::PesoLido(double peso, double) {
+    // the reading's faults are told by the step that asked for it
+    if (peso > 0) Pagina().Qtd->setText(FormataPesoBalanca(peso));
 }
 
 } // namespace qelt::pos

@@ -1,6 +1,7 @@
 // The classic sale screen's item entry: the product field read as code, scale label or
 // search, price and quantity filled in, the size/colour and serial prompts, and the item
 // added through the sale engine.
+#include "core/EtiquetaBalanca.h"
 #include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
@@ -8,6 +9,7 @@
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/RegrasVenda.h"
+#include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/EntradaDireta.h"
 #include "pos/venda/screens/FrmItemDialogos.h"
 #include "pos/venda/screens/FrmPDV.h"
@@ -92,16 +94,31 @@ void TFrmPDV::preenche(TPaginaVenda& p) {
     }
 }
 
-void TFrmPDV::pesa(TPaginaVenda& p) {
+bool TFrmPDV::pesa(TPaginaVenda& p) {
     const TProdutoVenda* pr = produtoAtual();
-    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S") return;
-    if (!balanca_) {
-        // The weight event fills the quantity field.
-        if (VIZeBAL1.Ativo()) VIZeBAL1.LePeso(2000);
-        return;
+    const QString t = p.Produto->text();
+    // a label carries its weight and a typed "peso*produto" is the weight: nothing to read
+    if (!pr || t.size() == 13 || t.contains('*') || pr->ProdutoPesado != "S" ||
+        servico_->Config().LerPeso != "S")
+        return true;
+    double peso = 0;
+    QString falha;
+    if (balanca_) {
+        peso = balanca_->LePeso(2000);
+    } else if (VIZeBAL1.Ativo()) {
+        peso = VIZeBAL1.LePeso(2000);
+        falha = MensagemBalanca(VIZeBAL1.UltimoPesoLido);
+    } else {
+        // never a weighed item at the quantity 1 it did not weigh
+        ui::ShowError(AvisoSemPeso(false, {}, pr->Descricao));
+        return false;
     }
-    const double peso = balanca_->LePeso(2000);
-    if (peso > 0) p.Qtd->setText(FormataValor(peso, 3));
+    if (peso > 0) {
+        p.Qtd->setText(FormataValor(peso, 3));
+        return true;
+    }
+    ui::ShowError(AvisoSemPeso(true, falha, pr->Descricao));
+    return false;
 }
 
 void TFrmPDV::modoEntrada() {
@@ -143,6 +160,10 @@ void TFrmPDV::EnterProduto() {
             const double q = QuantidadeDaEntrada(e, p.Qtd->text());
             const bool balanca = p.Produto->text().left(1) == servico_->Config().PrefixoBalanca &&
                                  e.Pesquisa.size() >= 13 && !e.Texto.contains('*');
+            if (balanca) {
+                const core::TEtiquetaLida l = core::LeEtiqueta(e.Pesquisa, servico_->Config().ModeloBalanca);
+                if (!l.Valida) throw Exception(l.Erro);
+            }
             const auto r =
                 balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
             if (r.isEmpty()) {
@@ -152,10 +173,10 @@ void TFrmPDV::EnterProduto() {
             }
             preencheBusca(p, r);
             preenche(p);
-            pesa(p);
+            if (!pesa(p)) return;
             preenche(p);
             // a scanned bar code goes in at once on every page; the delivery's asks its notes first
-            direta = p.Modo != "DELIVERY" && EntradaDireta(e, r);
+            direta = p.Modo != "DELIVERY" && (EntradaDireta(e, r) || (balanca && EtiquetaDireta(r)));
         } else if (!e.Texto.isEmpty()) {
             if (!produtoAtual()) return;
             if (!rapido) {
@@ -164,7 +185,7 @@ void TFrmPDV::EnterProduto() {
                 PesquisaProduto = true;
                 p.Qtd->setText(QStringLiteral("1"));
             }
-            pesa(p);
+            if (!pesa(p)) return;
             preenche(p);
         } else {
             limpa(p);

@@ -135,7 +135,8 @@ private:
     void buscaViva();
     void preencheBusca(const QList<TProdutoVenda>& r);
     void preenche();
-    void pesa();
+    // The scale's weight into the quantity for a weighed product; false (told) when none was read.
+    bool pesa();
     void modoEntrada();
     void travaPreco();
     void promptGrade(bool adicionar);

@@ -1,5 +1,6 @@
 // The 2.0 sale screen's item entry, its item grid with "-" and "+" per row, removal,
 // discount, price tables and the scale. The rules are the sale engine's.
+#include "core/EtiquetaBalanca.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
@@ -210,25 +211,28 @@ void TFrmPDV_Novo::preenche() {
     edtQtd->setText(FormataValor(l.Quantidade, 3));
 }
 
-void TFrmPDV_Novo::pesa() {
+bool TFrmPDV_Novo::pesa() {
     const TProdutoVenda* pr = produtoAtual();
     const QString t = EdtProdutoP->text();
+    // a label carries its weight and a typed "peso*produto" is the weight: nothing to read
     if (!pr || t.size() == 13 || t.contains('*') || pr->ProdutoPesado != "S" ||
         servico_->Config().LerPeso != "S")
-        return;
-    if (!VIZeBAL1.Ativo()) return;
+        return true;
+    // never a weighed item at the quantity 1 it did not weigh
+    if (!VIZeBAL1.Ativo()) {
+        ui::ShowError(AvisoSemPeso(false, {}, pr->Descricao));
+        return false;
+    }
     const QString tempo = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "TIMEOUT_BAL");
     const int ms = tempo.trimmed().isEmpty() ? 1000 : int(LerNumero(tempo, 1) * 1000);
-    VIZeBAL1.LePeso(ms);
+    if (VIZeBAL1.LePeso(ms) > 0) return true;
+    ui::ShowError(AvisoSemPeso(true, MensagemBalanca(VIZeBAL1.UltimoPesoLido), pr->Descricao));
+    return false;
 }
 
 void TFrmPDV_Novo::PesoLido(double peso, const QByteArray&) {
-    if (peso > 0) {
-        edtQtd->setText(FormataValor(peso, 4));
-        return;
-    }
-    const QString m = MensagemBalanca(VIZeBAL1.UltimoPesoLido);
-    if (!m.isEmpty()) ui::ShowError(m);
+    // the reading's faults are told by the step that asked for it
+    if (peso > 0) edtQtd->setText(FormataValor(peso, 4));
 }
 
 void TFrmPDV_Novo::ConfiguraBalanca() {
@@ -269,6 +273,14 @@ void TFrmPDV_Novo::EnterProduto() {
         const double q = QuantidadeDaEntrada(e, edtQtd->text());
         const bool balanca = EdtProdutoP->text().left(1) == servico_->Config().PrefixoBalanca &&
                              e.Pesquisa.size() >= 13 && !e.Texto.contains('*');
+        if (balanca) {
+            const core::TEtiquetaLida l = core::LeEtiqueta(e.Pesquisa, servico_->Config().ModeloBalanca);
+            if (!l.Valida) {
+                ui::ShowMessage(l.Erro);
+                focaProduto();
+                return;
+            }
+        }
         const auto r =
             balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
         preencheBusca(r);
@@ -277,9 +289,12 @@ void TFrmPDV_Novo::EnterProduto() {
             if (ehCaixaRapido != "S") edtQtd->setFocus();
             return;
         }
-        pesa();
+        if (!pesa()) {
+            focaProduto();
+            return;
+        }
         preenche();
-        direta = EntradaDireta(e, r);
+        direta = EntradaDireta(e, r) || (balanca && EtiquetaDireta(r));
     } else if (!e.Texto.isEmpty()) {
         if (!produtoAtual()) return;
         if (ehCaixaRapido != "S") {
@@ -287,7 +302,10 @@ void TFrmPDV_Novo::EnterProduto() {
             EdtProdutoP->setText(produtoAtual()->Descricao);
             PesquisaProduto = true;
         }
-        pesa();
+        if (!pesa()) {
+            focaProduto();
+            return;
+        }
         preenche();
     } else {
         limpaCampos();
@@ -311,8 +329,7 @@ void TFrmPDV_Novo::EnterProduto() {
     } else if (pr->Serial == "S") {
         promptSerial(true);
     } else {
-        focaProduto();
-        pesa();
+        focaProduto(); // weighed above
         travaPreco();
         Adiciona();
     }
