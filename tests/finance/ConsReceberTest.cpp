@@ -292,7 +292,24 @@ TEST_F(ConsReceber, ATitlesSalePlanIsMadeAgainFromTheList) {
     t->btnParcelas->click();
     EXPECT_EQ(
         messages.script.Texts().last(),
-        QString::fromUtf8("O título 2 não veio do plano de parcelas de uma venda: não há plano a refazer."));
+        QString::fromUtf8("O título 2 não faz parte de um plano de parcelas (de uma venda ou lançado aqui em "
+                          "parcelas): não há plano a refazer."));
+
+    // a plan typed here (title 6, 60.00 in one) made again in 2 from the date typed: 30.00 each
+    Titulo(6, 7, hoje, hoje.addDays(10), 60, 0, 0, 0, "A", "T");
+    Exec("UPDATE CRECEBER SET FK_PLANO = 6 WHERE CODIGO = 6");
+    t->Recarrega();
+    t->EsperaFiltro();
+    dados->qryCR.Locate("CODIGO", 6);
+    const QDate primeiro(2030, 1, 31);
+    messages.script.inputs = {"2", primeiro.toString("dd/MM/yyyy")};
+    t->btnParcelas->click();
+    EXPECT_EQ(
+        Sql("SELECT LIST(DTVENCIMENTO || '=' || VALOR, ' ') FROM (SELECT * FROM CRECEBER WHERE FKCLIENTE = 7 "
+            "AND FK_PLANO = (SELECT MAX(FK_PLANO) FROM CRECEBER) ORDER BY DTVENCIMENTO)")
+            .toString(),
+        "2030-01-31=30.00 2030-02-28=30.00"); // monthly, the short month's last day
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FKCLIENTE = 7 AND VALOR = 60").toInt(), 0);
 
     QStringList vistos;
     ui::SetModalHandler([&](QDialog& d) {

@@ -122,7 +122,8 @@ public:
     void ImprimeCarne(bool bobina);
     // Numbers, prints and on request mails the boletos of the customer's marked titles.
     void Boleto();
-    // Opens the instalment plan of the sale the current title came from, to generate it again.
+    // Opens the instalment plan of the sale the current title came from, to generate it again;
+    // a plan typed here is asked its instalments and first due date and made again.
     void RefazParcelas();
     // The current title's receipts, the items of its sale and its panel.
     void AbreRecebimentos();
@@ -137,6 +138,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void refazPlanoDigitado(int titulo);
     TFiltroReceber filtro() const;
     // The code of the list's current title; 0 when the list is closed or empty.
     int tituloAtual() const;
