@@ -181,8 +181,8 @@ VALUES (1, '@PASTA@/Boleto/Remessa', '@PASTA@/Boleto/Retorno', '@PASTA@/Boleto/R
   'cobBancoDoBrasil', 1, 1234, '3', '3', '123456', '7', '1234567', '0', '1234567', '17', '019', 'DM', 'R$',
   'NAO', 'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO', 'NÃO RECEBER APÓS 30 DIAS DO VENCIMENTO', '',
   'CNAB 240', 1);
--- A return settles the paid boletos into the bank account, not the till.
-UPDATE CBR_CONFIG SET ID_CONTA = 3 WHERE ID_EMPRESA = 1;
+-- A return settles the paid boletos into the bank account, not the till; the bank's fee is a general expense.
+UPDATE CBR_CONFIG SET ID_CONTA = 3, ID_PLANO_TARIFA = 12 WHERE ID_EMPRESA = 1;
 
 -- CFOP: the codes of common retail operations (entries and exits, within and between states).
 INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (1101, 'COMPRA PARA INDUSTRIALIZAÇÃO OU PRODUÇÃO RURAL', 'E', 'I', 'S', 'S');
