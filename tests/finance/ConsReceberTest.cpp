@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +179,34 @@ TEST_F(ConsReceber, SelectionLivesInTheRowsAndSumsTheBalances) {
     t->CelulaClick(0);
     t->EsperaFiltro();
     EXPECT_EQ(t->lTotalMarcadoAtual->text(), "1.000,25");
+}
+
+// The customer box opens the picker when the user enters it (click, F12, Tab from another box of
+// the screen), never when the window takes the focus back and tabs to it: the screen opening or
+// a dialog closed over it would open the picker over the screen itself.
+TEST_F(ConsReceber, TheCustomerPickerOpensOnlyWhenTheUserEntersTheBox) {
+    auto* t = Tela();
+    QCoreApplication::processEvents(); // the opening focus is over
+    int pickers = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        pickers += d.windowTitle() == "Consulta Cliente";
+        return 0;
+    });
+    const auto foco = [](QWidget* w, QEvent::Type tipo, Qt::FocusReason r) {
+        QFocusEvent e(tipo, r);
+        QCoreApplication::sendEvent(w, &e);
+        QCoreApplication::processEvents();
+    };
+    // the window active again: the grid lost the focus to the other window, then the window tabs in
+    foco(t->dbGrid1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::TabFocusReason);
+    EXPECT_EQ(pickers, 0);
+    // the user tabbing from the grid, clicking, pressing F12
+    foco(t->dbGrid1, QEvent::FocusOut, Qt::TabFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::TabFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::MouseFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::ShortcutFocusReason);
+    EXPECT_EQ(pickers, 3);
 }
 
 TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {

@@ -153,7 +153,8 @@ private:
     void carregaClientes();
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
-    bool aberta_ = false; // the opening focus is not the user entering the customer box
+    bool aberta_ = false;    // the opening focus is not the user entering the customer box
+    bool tabDentro_ = false; // the last focus this screen lost went by Tab to another of its boxes
     std::unique_ptr<TFiltroReceberFundo> fundo_;
     TFiltroReceber filtroAtual_;
     int geracao_ = 0, pendentes_ = 0;
