@@ -521,6 +521,22 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
 
 // Notes staged one after another keep their own values, repeated or not: a key left null, an
 // empty one and a filled one stay so, and each note keeps its own items and units.
+// A failed EFD Contribuições leaves no file, as the EFD ICMS/IPI leaves none.
+TEST_F(SpedContribuicoesServico, FalhaNaoDeixaArquivo) {
+    Exec("UPDATE COMPRA SET NR_NOTA = '12A' WHERE ID = 2");
+    try {
+        TServicoSped(sessao).Gera(pedido, {});
+        FAIL() << "a nota que não é número passou";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains("12A")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Caminho()));
+    EXPECT_TRUE(QDir(db.Folder() + "/Sped")
+                    .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 0);
+}
+
 TEST_F(SpedContribuicoesServico, CadaNotaEncenadaGuardaOsSeusValores) {
     NFCe(10, 51, "2025-03-11", "T", 0);
     NFCe(11, 52, "2025-03-11", "T", 0);
