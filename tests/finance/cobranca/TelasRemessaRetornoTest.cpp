@@ -1,6 +1,7 @@
 // The remittance and return screens offscreen on a real database, with their printouts
 // read back through pdftotext.
 #include "finance/cobranca/ServicoRemessa.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "finance/cobranca/screens/FrmREMESSAcadastro.h"
 #include "finance/cobranca/screens/FrmREMESSAmanutencao.h"
 #include "finance/cobranca/screens/FrmRETORNOmanutencao.h"
