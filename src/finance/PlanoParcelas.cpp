@@ -117,6 +117,8 @@ std::optional<TPlanoDigitado> TServicoPlanoParcelas::PlanoDigitadoDoTitulo(int t
 
 int TServicoPlanoParcelas::RefazPlanoDigitado(const TPlanoDigitado& d, int parcelas,
                                               const QDate& primeiroVencimento) {
+    // as the receivables screen edits its titles
+    core::ExigeDireito(sessao_, QStringLiteral("Receber.RefazPlano"));
     if (parcelas <= 0) throw Exception(QStringLiteral("Digite o numero de parcelas "));
     if (!primeiroVencimento.isValid()) throw Exception(ErroData(QString()));
     data::TConnection& conn = sessao_.Banco();

@@ -60,8 +60,9 @@ public:
     // one saved before plans were recorded.
     std::optional<TPlanoDigitado> PlanoDigitadoDoTitulo(int titulo) const;
     // The typed plan made again for its total in n monthly instalments from the first due date,
-    // in one transaction; refused, as Exclui refuses, when an instalment is settled in part or
-    // in full (nothing changes), its boletos' remittances voided. Gives the new plan's code.
+    // in one transaction, with the receivables screen's edit right; refused, as Exclui refuses, when an
+    // instalment is settled in part or in full (nothing changes), its boletos' remittances voided. Gives the
+    // new plan's code.
     int RefazPlanoDigitado(const TPlanoDigitado& plano, int parcelas, const QDate& primeiroVencimento);
     // Sum of the plan's instalments, in centavos.
     qint64 Total(int venda, const QString& opcao) const;
