@@ -33,6 +33,7 @@ constexpr TDireitoServico kDireitos[] = {
     {"Preco.AjustaCompra", "MnAjustaPreco", "EDITAR", false},
     {"SoftHouse.Grava", "MnSoftHouse", "EDITAR", true},
     {"LivroCaixa.Exclui", "MnLivroCaixa", "EXCLUIR", false},
+    {"Receber.RefazPlano", "MnContasReceber", "EDITAR", false},
     {"Estoque.ExcluiAcerto", "", "EXCLUIR", false},
     {"Cadastro.Inclui", "", "INCLUIR", false},
     {"Cadastro.Edita", "", "EDITAR", false},

@@ -9,6 +9,7 @@
 #include "platform/os/PastasRelativas.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -373,6 +374,26 @@ void TServicoConfiguracoes::EmpresaAtivaTerminal(data::TConnection& c, const QSt
                         "UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME AND "
                         "EMPRESA_ATIVA IS DISTINCT FROM :EMPRESA",
                         {{"EMPRESA", empresa}, {"NOME", terminal}});
+}
+
+void TServicoConfiguracoes::GravaUltimoEmail(const QString& email) const {
+    const QString e = email.trimmed().toLower();
+    // a typed mistake is not offered again
+    static const QRegularExpression kEndereco(QStringLiteral("^[^@\\s;,]+@[^@\\s;,]+\\.[^@\\s;,]+$"));
+    if (e.size() > 200 || !kEndereco.match(e).hasMatch()) return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "UPDATE VENDAS_TERMINAIS SET ULTIMO_EMAIL = :E WHERE NOME = :NOME AND "
+                        "ULTIMO_EMAIL IS DISTINCT FROM :E",
+                        {{"E", e}, {"NOME", sessao_.Terminal}});
+    guarda.Commit();
+}
+
+QString TServicoConfiguracoes::UltimoEmail() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT ULTIMO_EMAIL FROM VENDAS_TERMINAIS WHERE NOME = :NOME",
+                            {{"NOME", sessao_.Terminal}})
+        .toString()
+        .trimmed();
 }
 
 void TServicoConfiguracoes::GravaEmpresaAtivaTerminal() const {

@@ -104,6 +104,10 @@ public:
     // The same for the session's terminal and company.
     void GravaEmpresaAtivaTerminal() const;
     static void ApagaTerminais(data::TConnection& c);
+    // The last address the session's terminal sent an e-mail to (written in its own
+    // transaction, only a well-formed address), and reading it back.
+    void GravaUltimoEmail(const QString& email) const;
+    QString UltimoEmail() const;
     // Empty, unless the terminal a folder names is not registered while the name earlier
     // versions made of it (15 capitals) is: then what to write in Banco.ini to stay that
     // terminal, since going on would register a new one sharing the first NFC-e series.

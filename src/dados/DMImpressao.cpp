@@ -21,6 +21,13 @@ int numero(const data::TQuery& q, const char* campo, int padrao) {
     return ok ? n : padrao;
 }
 
+// A margin in millimetres; empty or unreadable is none.
+double milimetros(const data::TQuery& q, const char* campo) {
+    const data::TField* f = q.FindField(campo);
+    if (!f || f->IsNull()) return 0;
+    return qMax(0.0, f->AsFloat());
+}
+
 } // namespace
 
 TDMImpressao::TDMImpressao(TDados& dados, QObject* parent) : QObject(parent), dados_(dados) {
@@ -67,7 +74,11 @@ void TDMImpressao::ConfiguraImpressora(const QString& Tipo) {
     // prefixes are read in any case.
     VIZePosPrinter1.Porta = Tipo.isEmpty() ? texto("PORTA").trimmed() : Tipo;
     VIZePosPrinter1.Velocidade = numero(t, "VELOCIDADE", 0);
-    VIZePosPrinter1.ColunasFonteNormal = numero(t, "COLUNAS", 42);
+    // without typed columns a said roll gives them
+    VIZePosPrinter1.LarguraBobina = numero(t, "LARGURA_BOBINA", 0);
+    VIZePosPrinter1.ColunasFonteNormal = numero(t, "COLUNAS", VIZePosPrinter1.LarguraBobina > 0 ? 0 : 42);
+    VIZePosPrinter1.MargemEsquerda = milimetros(t, "MARGEM_ESQUERDA");
+    VIZePosPrinter1.MargemDireita = milimetros(t, "MARGEM_DIREITA");
     VIZePosPrinter1.LinhasEntreCupons = numero(t, "LINHAS_ENTRE_CUPOM", 5);
     VIZePosPrinter1.EspacoEntreLinhas = numero(t, "ESPACO_ENTRE_LINHAS", 0);
     VIZePosPrinter1.ConfigLogo.KeyCode1 = numero(t, "L1", 32);

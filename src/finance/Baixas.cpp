@@ -246,7 +246,8 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
         t.Entrada = 0;
         t.Saida = tarifaBanco;
         t.Historico = (b.NomePessoa + QString::fromUtf8(" - TARIFA BANCÁRIA")).left(100);
-        t.Plano = b.PlanoTarifa > 0 ? b.PlanoTarifa : m.Plano;
+        // a fee is an expense: the collection's fee plan, else the company's, never the receipt's income plan
+        t.Plano = b.PlanoTarifa > 0 ? b.PlanoTarifa : LeEmpresa(sessao_.Banco(), sessao_.Empresa).PlanoTaxa;
         titulos.GravaCaixa(t);
     }
     const qint64 tarifa = ValorDoPercentual(TaxaForma(b.Forma), entrada);

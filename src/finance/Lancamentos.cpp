@@ -175,8 +175,10 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
     // copies take the kind as typed: the numbering above is the saved title's own
     if (!novo) parcelas = 1;
     const QString tipo = t.Tipo;
+    QList<int> plano{t.Codigo};
     for (int n = 1; novo && n < parcelas; ++n) {
-        QVariantMap c{{"CODIGO", ProximoCodigo(conn, tabela)},
+        plano << ProximoCodigo(conn, tabela);
+        QVariantMap c{{"CODIGO", plano.last()},
                       {"DATA", sessao_.Hoje()},
                       {"PESSOA", t.Pessoa},
                       {"DOC", t.Doc.toUpper()},
@@ -207,6 +209,11 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                 comUsuario(c));
         }
     }
+    // the receivables typed together are one plan, made again from the receivables screen
+    if (r && novo)
+        for (int codigo : plano)
+            data::ExecStatement(conn, QStringLiteral("UPDATE CRECEBER SET FK_PLANO = :P WHERE CODIGO = :C"),
+                                {{"P", t.Codigo}, {"C", codigo}});
     guarda.Commit();
     return t.Codigo;
 }

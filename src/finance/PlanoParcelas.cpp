@@ -1,6 +1,7 @@
 #include "finance/PlanoParcelas.h"
 
 #include "core/DireitosServicos.h"
+#include "finance/Lancamentos.h"
 #include "finance/Parcelas.h"
 #include "finance/Titulos.h"
 #include "finance/Transferencia.h"
@@ -27,20 +28,26 @@ std::optional<QString> TServicoPlanoParcelas::Recusa(int parcelas, int intervalo
 }
 
 void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
+    excluiTitulos(QStringLiteral("CR.FK_VENDA = :V AND CR.CARTAO = :O"), {{"V", venda}, {"O", opcao}});
+}
+
+// The plan's titles go with their remittances voided; any receipt keeps the whole plan as it
+// is: deleting a settled instalment would leave its cash-book receipt pointing at nothing.
+// The condition is the program's own, over CRECEBER as CR.
+void TServicoPlanoParcelas::excluiTitulos(const QString& onde, const QVariantMap& parametros) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard tr(conn);
     data::TQuery q(&conn);
-    // the plan is read with its remittances, and any receipt keeps the whole plan as it is:
-    // deleting a settled instalment would leave its cash-book receipt pointing at nothing
     q.SetSQL(QStringLiteral(
-        "SELECT CR.CODIGO, CR.DOC, COALESCE(CR.VRECEBIDO, 0), COALESCE(CR.SITUACAO, 'A'), "
-        "CR.ID_CBR_REMESSA_UUID, CR.REMESSA_ARQUIVO, (SELECT COUNT(*) FROM CRRECEBIMENTO R WHERE "
-        "R.FKRECEBER = CR.CODIGO) FROM CRECEBER CR WHERE CR.FK_VENDA = :V AND CR.CARTAO = :O "
-        "ORDER BY CR.CODIGO"));
-    q.ParamByName("V").SetAsInteger(venda);
-    q.ParamByName("O").SetAsString(opcao);
+                 "SELECT CR.CODIGO, CR.DOC, COALESCE(CR.VRECEBIDO, 0), COALESCE(CR.SITUACAO, 'A'), "
+                 "CR.ID_CBR_REMESSA_UUID, CR.REMESSA_ARQUIVO, (SELECT COUNT(*) FROM CRRECEBIMENTO R WHERE "
+                 "R.FKRECEBER = CR.CODIGO) FROM CRECEBER CR WHERE ") +
+             onde + QStringLiteral(" ORDER BY CR.CODIGO"));
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
     q.Open();
     QStringList remessas, arquivos;
+    QList<int> codigos;
     for (q.First(); !q.Eof(); q.Next()) {
         const bool baixada = q.Fields(2).AsFloat() > 0 || q.Fields(3).AsString().trimmed() != "A" ||
                              q.Fields(6).AsInteger() > 0;
@@ -50,6 +57,7 @@ void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
                                               "não pode ser excluída! Estorne o recebimento antes.")
                                 .arg(doc.isEmpty() ? QString::number(q.Fields(0).AsInteger()) : doc));
         }
+        codigos << q.Fields(0).AsInteger();
         const QString uuid = q.Fields(4).AsString();
         if (!uuid.isEmpty() && !remessas.contains(uuid)) {
             remessas << uuid;
@@ -60,14 +68,82 @@ void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
     TServicoTitulos titulos(sessao_);
     for (const QString& uuid : remessas)
         titulos.CancelaRemessa(uuid);
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
-                        {{"V", venda}, {"O", opcao}});
+    for (int codigo : codigos)
+        data::ExecStatement(conn, QStringLiteral("DELETE FROM CRECEBER WHERE CODIGO = :C"), {{"C", codigo}});
     // a remittance file goes only once its remittance is void for good
     conn.OnCommit([arquivos] {
         for (const QString& a : arquivos)
             if (!a.isEmpty() && QFile::exists(a)) QFile::remove(a);
     });
     tr.Commit();
+}
+
+std::optional<TPlanoDigitado> TServicoPlanoParcelas::PlanoDigitadoDoTitulo(int titulo) const {
+    const QVariantMap t = data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT FK_PLANO FROM CRECEBER WHERE CODIGO = :C AND FKEMPRESA = :E AND FK_VENDA IS NULL "
+            "AND FK_OS IS NULL AND FK_NFE IS NULL"),
+        {{"C", titulo}, {"E", sessao_.Empresa}});
+    const int plano = t.value("FK_PLANO").toInt();
+    if (plano <= 0) return std::nullopt;
+    // the first title gives what the plan was typed with; the others are its copies
+    const QVariantMap p = data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral("SELECT FIRST 1 FKCLIENTE, DOC, HISTORICO, TIPO, OBS, DTVENCIMENTO FROM CRECEBER "
+                       "WHERE FK_PLANO = :P AND FKEMPRESA = :E ORDER BY DTVENCIMENTO, CODIGO"),
+        {{"P", plano}, {"E", sessao_.Empresa}});
+    TPlanoDigitado d;
+    d.Plano = plano;
+    d.Cliente = p.value("FKCLIENTE").toInt();
+    d.Doc = p.value("DOC").toString();
+    d.Historico = p.value("HISTORICO").toString();
+    d.Tipo = p.value("TIPO").toString().trimmed();
+    d.Obs = p.value("OBS").toString();
+    d.PrimeiroVencimento = p.value("DTVENCIMENTO").toDate();
+    d.Valor =
+        data::ExecScalar(sessao_.Banco(),
+                         QStringLiteral("SELECT CAST(COALESCE(SUM(VALOR), 0) * 100 AS BIGINT) FROM CRECEBER "
+                                        "WHERE FK_PLANO = :P AND FKEMPRESA = :E"),
+                         {{"P", plano}, {"E", sessao_.Empresa}})
+            .toLongLong();
+    d.Parcelas = data::ExecScalar(
+                     sessao_.Banco(),
+                     QStringLiteral("SELECT COUNT(*) FROM CRECEBER WHERE FK_PLANO = :P AND FKEMPRESA = :E"),
+                     {{"P", plano}, {"E", sessao_.Empresa}})
+                     .toInt();
+    return d;
+}
+
+int TServicoPlanoParcelas::RefazPlanoDigitado(const TPlanoDigitado& d, int parcelas,
+                                              const QDate& primeiroVencimento) {
+    // as the receivables screen edits its titles
+    core::ExigeDireito(sessao_, QStringLiteral("Receber.RefazPlano"));
+    if (parcelas <= 0) throw Exception(QStringLiteral("Digite o numero de parcelas "));
+    if (!primeiroVencimento.isValid()) throw Exception(ErroData(QString()));
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard tr(conn);
+    // the total is read again inside the transaction: the plan is remade for what it holds
+    const qint64 total =
+        data::ExecScalar(conn,
+                         QStringLiteral("SELECT CAST(COALESCE(SUM(VALOR), 0) * 100 AS BIGINT) "
+                                        "FROM CRECEBER WHERE FK_PLANO = :P AND FKEMPRESA = :E"),
+                         {{"P", d.Plano}, {"E", sessao_.Empresa}})
+            .toLongLong();
+    if (total <= 0) throw Exception(QStringLiteral("O plano de parcelas não existe mais."));
+    excluiTitulos(QStringLiteral("CR.FK_PLANO = :P AND CR.FKEMPRESA = :E"),
+                  {{"P", d.Plano}, {"E", sessao_.Empresa}});
+    TTitulo t;
+    t.Pessoa = d.Cliente;
+    t.Tipo = d.Tipo;
+    t.Doc = d.Doc;
+    t.Historico = d.Historico;
+    t.Obs = d.Obs;
+    t.Valor = total;
+    t.Vencimento = primeiroVencimento;
+    const int primeiro = TServicoLancamentos(sessao_).Grava(TLado::Receber, t, parcelas);
+    tr.Commit();
+    return primeiro;
 }
 
 void TServicoPlanoParcelas::AlteraParcela(int codigo, const QString& doc, const QDate& vencimento,

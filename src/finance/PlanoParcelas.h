@@ -22,6 +22,17 @@ struct TPedidoPlano {
     QDate Base; // the order's date, or today
 };
 
+// A plan typed on the receivables screen: the titles saved together (FK_PLANO, the code of
+// the first), with what the first was typed with and the plan's total.
+struct TPlanoDigitado {
+    int Plano = 0;
+    int Cliente = 0;
+    QString Doc, Historico, Tipo, Obs;
+    qint64 Valor = 0; // centavos
+    int Parcelas = 0;
+    QDate PrimeiroVencimento;
+};
+
 // The receivable instalments of one sale and payment kind.
 class TServicoPlanoParcelas {
 public:
@@ -45,6 +56,14 @@ public:
     // kind, form, customer, seller, total and instalment count (Intervalo 30, Base today).
     // None for a title that no sale's plan made.
     std::optional<TPedidoPlano> PlanoDoTitulo(int titulo) const;
+    // The typed plan a receivable belongs to; none for a sale's, an order's or a note's title, or
+    // one saved before plans were recorded.
+    std::optional<TPlanoDigitado> PlanoDigitadoDoTitulo(int titulo) const;
+    // The typed plan made again for its total in n monthly instalments from the first due date,
+    // in one transaction, with the receivables screen's edit right; refused, as Exclui refuses, when an
+    // instalment is settled in part or in full (nothing changes), its boletos' remittances voided. Gives the
+    // new plan's code.
+    int RefazPlanoDigitado(const TPlanoDigitado& plano, int parcelas, const QDate& primeiroVencimento);
     // Sum of the plan's instalments, in centavos.
     qint64 Total(int venda, const QString& opcao) const;
     int Quantidade(int venda, const QString& opcao) const;
@@ -59,6 +78,7 @@ public:
 
 private:
     void confereVendaFechada(const TPedidoPlano& p) const;
+    void excluiTitulos(const QString& onde, const QVariantMap& parametros);
     core::TSessao sessao_;
 };
 

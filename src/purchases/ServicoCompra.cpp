@@ -106,6 +106,13 @@ int TServicoCompra::GravaCompra(TRegistro& compra) {
             (QLatin1String(c) == "FORNECEDOR" && v.toInt() <= 0))
             throw ECompra(QStringLiteral("Preencha o campo %1: ele é obrigatório.").arg(QLatin1String(c)));
     }
+    // goods cannot come in before their note was issued
+    const QDate entrada = compra.V("DTENTRADA").toDate(), emissao = compra.V("DTEMISSAO").toDate();
+    if (entrada.isValid() && emissao.isValid() && entrada < emissao)
+        throw ECompra(
+            QStringLiteral("A data de entrada (%1) não pode ser anterior à data de emissão da nota (%2).")
+                .arg(entrada.toString(QStringLiteral("dd/MM/yyyy")),
+                     emissao.toString(QStringLiteral("dd/MM/yyyy"))));
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     QVariantMap v = colunas(compra, kColunasCompra);

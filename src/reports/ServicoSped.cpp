@@ -21,7 +21,7 @@ QString NomeArquivoSped(const QString& cnpj, TTipoSped tipo, QDate inicio) {
     return QStringLiteral("%1_%2_%3%4.txt")
         .arg(br::SomenteDigitos(cnpj),
              tipo == TTipoSped::Fiscal ? QStringLiteral("SPF") : QStringLiteral("SPC"))
-        .arg(inicio.month())
+        .arg(inicio.month(), 2, 10, QLatin1Char('0')) // January is 01, never read as December
         .arg(inicio.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -92,6 +92,9 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
         throw Exception(QStringLiteral("Digite o número do recibo do sped declarado anteriomente!"));
     if (!pedido.Inicio.isValid() || !pedido.Fim.isValid() || pedido.Fim < pedido.Inicio)
         throw Exception(QStringLiteral("Período inválido!"));
+    // as the Sintegra refuses it: a period not over yet has no file
+    if (pedido.Fim > sessao_.Hoje())
+        throw Exception(QStringLiteral("Data Final não pode ser maior que a data atual"));
     data::TConnection& banco = sessao_.Banco();
     const QString tipo = letra(pedido.Tipo);
     const QVariant anterior = anteriorDe(banco, sessao_.Empresa, pedido);

@@ -3,6 +3,7 @@
 
 #include "fiscal/nfe/campos/CamposICMS.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Windows1252.h"
 #include "platform/data/Query.h"
 #include "reports/EstagioSped.h"
@@ -330,11 +331,16 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
                                   cancelada ? 0 : Num(r, "VALOR_ST"), aliq, Situacao(r)));
     }
     const QList<QVariantMap> r53 = data::ExecRows(banco, Qry53.arg(ItensDocumentos(true)), periodo);
-    for (const QVariantMap& r : r53)
+    qint64 n53 = 0;
+    for (const QVariantMap& r : r53) {
+        // the 53 tells the ICMS retained by substitution: a document with none has nothing to say
+        if (br::Centavos(Num(r, "BASE")) == 0 && br::Centavos(Num(r, "VALOR")) == 0) continue;
+        ++n53;
         grava(ss::LinhaRegistro53(Txt(r, "CNPJ"), Txt(r, "IE"), DataCurta(r.value("DATA")), Txt(r, "UF"),
                                   Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"), Txt(r, "CFOP"),
                                   Txt(r, "TABELA"), Num(r, "BASE"), Num(r, "VALOR"), 0, Situacao(r),
                                   QString()));
+    }
     // A document's freight, insurance and other costs are its items 991, 992 and 999, one each
     // per CFOP after its products, so that its 54 records add up to its 50 records. The
     // situation column is the shop's regime's: the CSOSN under the Simples, else the CST.
@@ -407,8 +413,8 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
         grava(ss::LinhaRegistro75(Txt(r, "CODIGO"), Txt(r, "NCM"), Txt(r, "DESCRICAO"), pedido.Inicio,
                                   pedido.Fim, Txt(r, "UNIDADE"), Num(r, "ALIQ_IPI"), Num(r, "ALIQ_ICM"), 0,
                                   0));
-    grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), n54, r61.size(),
-                              r61R.size(), pedido.Inventario ? r74.size() : 0, r75.size()));
+    grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, n53, n54, r61.size(), r61R.size(),
+                              pedido.Inventario ? r74.size() : 0, r75.size()));
 
     // a failed run leaves the earlier file as it was
     const QFileInfo destino(pedido.Arquivo);

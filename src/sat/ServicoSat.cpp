@@ -106,6 +106,7 @@ TConfigSat TServicoSat::LeConfiguracao() const {
         c.COLUNAS = TextoSat(t, "COLUNAS");
         c.ESPACO_ENTRE_LINHAS = InteiroSat(t, "ESPACO_ENTRE_LINHAS");
         c.LINHAS_ENTRE_CUPOM = InteiroSat(t, "LINHAS_ENTRE_CUPOM");
+        c.LARGURA_BOBINA = InteiroSat(t, "LARGURA_BOBINA");
         c.MARGEM_DIREITA = NumeroSat(t, "MARGEM_DIREITA");
         c.MARGEM_ESQUERDA = NumeroSat(t, "MARGEM_ESQUERDA");
         c.MARGEM_INFERIOR = NumeroSat(t, "MARGEM_INFERIOR");

@@ -28,7 +28,7 @@ struct TConfigSat {
     // terminal
     bool TerminalExiste = false;
     QString TIPO_SAT_DLL, CAMINHO_SAT_DLL, MODELO_SAT_DLL, TIPOIMPRESSORA, PORTA, VELOCIDADE, MODELO, COLUNAS;
-    int ESPACO_ENTRE_LINHAS = 0, LINHAS_ENTRE_CUPOM = 0;
+    int ESPACO_ENTRE_LINHAS = 0, LINHAS_ENTRE_CUPOM = 0, LARGURA_BOBINA = 0;
     double MARGEM_DIREITA = 0, MARGEM_ESQUERDA = 0, MARGEM_INFERIOR = 0, MARGEM_SUPERIOR = 0;
     // settings of the company
     QString CFE_VERSAO;

@@ -136,3 +136,52 @@ TEST_F(DMImpressaoTest, LogoIsCentredWhenTheFileExists) {
     dm.ImprimeLogo();
     EXPECT_EQ(Impresso(), kInicio + QByteArray::fromHex("1b6101 0a 1d763000 0100 0100 ff 0a"));
 }
+
+// The roll's width caps the line: font A is 12 dots at 8 dots/mm, so a 58 mm roll prints
+// 384 dots (32 columns) and an 80 mm roll 576 dots (48), as the printers' manuals give; the
+// margins take whole 1.5 mm columns as blanks, the left one before each line, the right one
+// after a centred line so it centres between them.
+TEST_F(DMImpressaoTest, RollWidthAndMarginsLayTheReceiptOut) {
+    const QByteArray feed = "\n";
+    {
+        // 58 mm, typed 42 columns (too many for it), 3 mm on the left: 32 - 2 = 30 columns
+        Terminal("2", "EPSON", 42,
+                 {{"LARGURA_BOBINA", 58}, {"MARGEM_ESQUERDA", 3.0}, {"MARGEM_DIREITA", 0.7}});
+        core::TDMImpressao dm(*dados);
+        dm.ConfiguraImpressora("");
+        EXPECT_EQ(dm.VIZePosPrinter1.ColunasUteis(), 30);
+        dm.ImprimeTexto({"</linha_simples>", "A"});
+        EXPECT_EQ(Impresso(), kInicio + "  " + QByteArray(30, '-') + feed + "  A" + feed);
+    }
+    {
+        // 302 print-driver pixels at 96 dpi = 79.9 mm, no typed columns: 48; 1.5 mm on the
+        // left (1 column), 3 mm on the right (2): 45 columns
+        Terminal("2", "EPSON", QVariant(),
+                 {{"LARGURA_BOBINA", 302}, {"MARGEM_ESQUERDA", 1.5}, {"MARGEM_DIREITA", 3.0}});
+        QFile::remove(porta); // the port file is appended to
+        core::TDMImpressao dm(*dados);
+        dm.ConfiguraImpressora("");
+        EXPECT_EQ(dm.VIZePosPrinter1.ColunasUteis(), 45);
+        dm.ImprimeTexto({"</linha_dupla>", "<ce>OI</ce>"});
+        const QByteArray centro = QByteArray::fromHex("1b6101"), esquerda = QByteArray::fromHex("1b6100");
+        EXPECT_EQ(Impresso(),
+                  kInicio + " " + QByteArray(45, '=') + feed + centro + " OI  " + feed + esquerda);
+        // the preview shows the same line of 48
+        const QStringList l = dm.VIZePosPrinter1.Visualizar("<ce>OI</ce>\n");
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0], QString(21, ' ') + " OI  "); // (48 - 5) / 2 blanks
+    }
+    {
+        // margins that leave less than a readable line are refused, naming the settings
+        Terminal("2", "EPSON", QVariant(),
+                 {{"LARGURA_BOBINA", 58}, {"MARGEM_ESQUERDA", 20.0}, {"MARGEM_DIREITA", 20.0}});
+        core::TDMImpressao dm(*dados);
+        dm.ConfiguraImpressora("");
+        try {
+            dm.ImprimeTexto({"A"});
+            ADD_FAILURE() << "printed inside margins wider than the roll";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains("Marg. Esquerda")) << e.Message().toStdString();
+        }
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +181,34 @@ TEST_F(ConsReceber, SelectionLivesInTheRowsAndSumsTheBalances) {
     EXPECT_EQ(t->lTotalMarcadoAtual->text(), "1.000,25");
 }
 
+// The customer box opens the picker when the user enters it (click, F12, Tab from another box of
+// the screen), never when the window takes the focus back and tabs to it: the screen opening or
+// a dialog closed over it would open the picker over the screen itself.
+TEST_F(ConsReceber, TheCustomerPickerOpensOnlyWhenTheUserEntersTheBox) {
+    auto* t = Tela();
+    QCoreApplication::processEvents(); // the opening focus is over
+    int pickers = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        pickers += d.windowTitle() == "Consulta Cliente";
+        return 0;
+    });
+    const auto foco = [](QWidget* w, QEvent::Type tipo, Qt::FocusReason r) {
+        QFocusEvent e(tipo, r);
+        QCoreApplication::sendEvent(w, &e);
+        QCoreApplication::processEvents();
+    };
+    // the window active again: the grid lost the focus to the other window, then the window tabs in
+    foco(t->dbGrid1, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::TabFocusReason);
+    EXPECT_EQ(pickers, 0);
+    // the user tabbing from the grid, clicking, pressing F12
+    foco(t->dbGrid1, QEvent::FocusOut, Qt::TabFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::TabFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::MouseFocusReason);
+    foco(t->cbCliente, QEvent::FocusIn, Qt::ShortcutFocusReason);
+    EXPECT_EQ(pickers, 3);
+}
+
 TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     dados->vLancamentoCaixa = true;
     auto* caixa = Tela();
@@ -292,7 +321,24 @@ TEST_F(ConsReceber, ATitlesSalePlanIsMadeAgainFromTheList) {
     t->btnParcelas->click();
     EXPECT_EQ(
         messages.script.Texts().last(),
-        QString::fromUtf8("O título 2 não veio do plano de parcelas de uma venda: não há plano a refazer."));
+        QString::fromUtf8("O título 2 não faz parte de um plano de parcelas (de uma venda ou lançado aqui em "
+                          "parcelas): não há plano a refazer."));
+
+    // a plan typed here (title 6, 60.00 in one) made again in 2 from the date typed: 30.00 each
+    Titulo(6, 7, hoje, hoje.addDays(10), 60, 0, 0, 0, "A", "T");
+    Exec("UPDATE CRECEBER SET FK_PLANO = 6 WHERE CODIGO = 6");
+    t->Recarrega();
+    t->EsperaFiltro();
+    dados->qryCR.Locate("CODIGO", 6);
+    const QDate primeiro(2030, 1, 31);
+    messages.script.inputs = {"2", primeiro.toString("dd/MM/yyyy")};
+    t->btnParcelas->click();
+    EXPECT_EQ(
+        Sql("SELECT LIST(DTVENCIMENTO || '=' || VALOR, ' ') FROM (SELECT * FROM CRECEBER WHERE FKCLIENTE = 7 "
+            "AND FK_PLANO = (SELECT MAX(FK_PLANO) FROM CRECEBER) ORDER BY DTVENCIMENTO)")
+            .toString(),
+        "2030-01-31=30.00 2030-02-28=30.00"); // monthly, the short month's last day
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FKCLIENTE = 7 AND VALOR = 60").toInt(), 0);
 
     QStringList vistos;
     ui::SetModalHandler([&](QDialog& d) {

@@ -190,6 +190,10 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     for (; !pessoas.Eof(); pessoas.Next())
         EXPECT_EQ(br::ValidarDocCNPJouCPF(pessoas.FieldByName("CNPJ").AsString()), "");
     EXPECT_TRUE(br::CNPJValido(Sql("SELECT CNPJ FROM EMPRESA").toString()));
+    // a shop selling goods in SP has a state registration: "ISENTO" is no IE for its notes
+    const QString ie = Sql("SELECT IE FROM EMPRESA").toString();
+    EXPECT_NE(ie, "ISENTO");
+    EXPECT_EQ(br::ValidarDocIE(ie, "SP"), "") << ie.toStdString();
     // one payment form of every kind the register offers
     EXPECT_EQ(Sql("SELECT LIST(TIPO, '') FROM (SELECT DISTINCT TIPO FROM FORMA_PAGAMENTO ORDER BY TIPO)")
                   .toString(),

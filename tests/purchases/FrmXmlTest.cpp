@@ -76,9 +76,12 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     EXPECT_EQ(messages.script.shown.back().text, "Deseja Importar Novo XML?");
     EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
 
-    escolhido.clear(); // no file chosen
+    escolhido.clear(); // the dialog cancelled: nothing said, the staging kept
+    const size_t antes = messages.script.shown.size();
     tela.btnImportar->click();
-    EXPECT_EQ(messages.script.shown.back().text, "Arquivo inválido!");
+    EXPECT_EQ(messages.script.shown.size(), antes + 1); // only the question before the dialog
+    EXPECT_EQ(messages.script.shown.back().text, "Deseja Importar Novo XML?");
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
     escolhido = Arquivo("outro.xml", "<html/>"); // not a note
     const size_t mostradas = messages.script.shown.size();
     tela.btnImportar->click();

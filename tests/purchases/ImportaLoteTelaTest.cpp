@@ -32,9 +32,9 @@ protected:
 
 TEST_F(ImportaLoteTelaTest, AFolderIsListedProcessedAndItsFailuresListed) {
     purchases::TfrmImportaCompra t(core::Contexto());
-    t.EscolheArquivo = [] { return QString(); };
+    t.EscolheArquivo = [] { return QString(); }; // the dialog cancelled: nothing more said
     t.btnTodosClick();
-    EXPECT_EQ(Ultima(), QString::fromUtf8("Arquivo inválido!"));
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Tem certeza que Deseja Importar XML?"));
     EXPECT_EQ(t.memLista->count(), 0);
     t.EscolheArquivo = [&] { return pasta.filePath("outro.xml"); };
     t.btnTodosClick();

@@ -60,12 +60,12 @@ protected:
         Item("MnSpedFiscal")->trigger();
         return arquivo;
     }
-    QString Caminho() const { return db.Folder() + "/Sped/12345678000190_SPF_32025.txt"; }
+    QString Caminho() const { return db.Folder() + "/Sped/12345678000190_SPF_032025.txt"; }
 };
 
 TEST_F(SpedFiscalTela, ArquivoComAvisosNuncaDizSucessoERegeracaoRecusadaNadaMuda) {
     messages.script.answers = {TModalResult::mrYes, TModalResult::mrOk};
-    EXPECT_EQ(Gera(), "12345678000190_SPF_32025.txt");
+    EXPECT_EQ(Gera(), "12345678000190_SPF_032025.txt");
     ASSERT_TRUE(QFile::exists(Caminho()));
     const QStringList textos = messages.script.Texts();
     ASSERT_GE(textos.size(), 2) << textos.join("|").toStdString();
@@ -131,7 +131,7 @@ TEST_F(SpedFiscalTela, ContribuicoesSubstitutoSemReciboRecusadoComReciboGeraEGua
         EXPECT_EQ(f->ckInventario, nullptr);
         f->dtIni->setDate(QDate(2025, 3, 1));
         emit f->dtIni->editingFinished();
-        EXPECT_EQ(f->edArq->text(), "12345678000190_SPC_32025.txt");
+        EXPECT_EQ(f->edArq->text(), "12345678000190_SPC_032025.txt");
         f->CbTipo->setCurrentText("SUBSTITUTO");
         f->Edit1->setText("   ");
         QSignalSpy fim(f, &TFrmSpedSP::Concluido);
@@ -152,7 +152,7 @@ TEST_F(SpedFiscalTela, ContribuicoesSubstitutoSemReciboRecusadoComReciboGeraEGua
     ASSERT_GE(textos.size(), 2) << textos.join("|").toStdString();
     EXPECT_EQ(textos[0], "Digite o número do recibo do sped declarado anteriomente!");
     EXPECT_EQ(textos[1], "Sped está com erro!\rDeseja visualizar erro?");
-    EXPECT_TRUE(QFile::exists(db.Folder() + "/Sped/12345678000190_SPC_32025.txt"));
+    EXPECT_TRUE(QFile::exists(db.Folder() + "/Sped/12345678000190_SPC_032025.txt"));
     EXPECT_EQ(Sql("SELECT TIPO || RECIBO || REMESSA FROM SPED").toString(), "C4455S");
 }
 

@@ -525,9 +525,19 @@ void TdmNFe::ImpressoraBobina(const QString&) {
     VIZePosPrinter1.EspacoEntreLinhas = NumeroOuPadraoNFe(campoTerminal("ESPACO_ENTRE_LINHAS"), 0);
     VIZePosPrinter1.LinhasEntreCupons = NumeroOuPadraoNFe(campoTerminal("LINHAS_ENTRE_CUPOM"), 5);
     textosDoSistema(VIZeNFeDANFeESCPOS1);
-    const int colunas = NumeroOuPadraoNFe(campoTerminal("COLUNAS"), 42);
-    VIZePosPrinter1.ColunasFonteNormal = colunas;
-    VIZeNFeDANFeESCPOS1.Opcoes.Colunas = colunas;
+    // without typed columns a said roll gives them
+    VIZePosPrinter1.LarguraBobina = NumeroOuPadraoNFe(campoTerminal("LARGURA_BOBINA"), 0);
+    VIZePosPrinter1.ColunasFonteNormal =
+        NumeroOuPadraoNFe(campoTerminal("COLUNAS"), VIZePosPrinter1.LarguraBobina > 0 ? 0 : 42);
+    const auto milimetros = [](const char* campo) {
+        const data::TQuery& t = DadosNFe().qryTerminal;
+        const data::TField* f = t.Active() && !t.IsEmpty() ? t.FindField(QLatin1String(campo)) : nullptr;
+        return f && !f->IsNull() ? qMax(0.0, f->AsFloat()) : 0.0;
+    };
+    VIZePosPrinter1.MargemEsquerda = milimetros("MARGEM_ESQUERDA");
+    VIZePosPrinter1.MargemDireita = milimetros("MARGEM_DIREITA");
+    // the note is laid out inside the roll and its margins
+    VIZeNFeDANFeESCPOS1.Opcoes.Colunas = VIZePosPrinter1.ColunasUteis();
     VIZePosPrinter1.ConfigLogo.KeyCode1 = NumeroOuPadraoNFe(campoTerminal("L1"), 32);
     VIZePosPrinter1.ConfigLogo.KeyCode2 = NumeroOuPadraoNFe(campoTerminal("L2"), 32);
     VIZePosPrinter1.ConfigLogo.FatorX = NumeroOuPadraoNFe(campoTerminal("L3"), 1);

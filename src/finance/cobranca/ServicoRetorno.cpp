@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTime>
 #include <algorithm>
+#include <optional>
 
 namespace qelt::finance::cobranca {
 
@@ -259,6 +260,9 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                     if (progresso && ((i + 1) % 100 == 0 || i + 1 == total)) progresso(nome, i + 1, total);
                 }
             }
+            // the file's other outcomes go onto the titles with it: an imported file is processed,
+            // one with an occurrence outside the table left open for the user to look at
+            processa(id, false);
             guarda.Commit();
         });
         MoverParaBackup(pasta, nome);
@@ -435,73 +439,86 @@ void TServicoRetorno::Processar(qint64 idRetorno) {
     data::TConnection& conn = sessao_.Banco();
     try {
         data::TTransactionGuard guarda(conn);
-        data::TQuery f(&conn);
-        f.SetSQL(QStringLiteral("SELECT ARQUIVO_NOME, SITUACAO FROM CBR_RETORNO WHERE ID_EMPRESA = :E AND "
-                                "ID_CBR_RETORNO = :R"));
-        f.ParamByName("E").SetAsInteger(sessao_.Empresa);
-        f.ParamByName("R").SetAsLargeInt(idRetorno);
-        f.Open();
-        if (f.IsEmpty() || f.Fields(1).AsInteger() != 0)
-            throw ECobranca(QString::fromUtf8("Somente arquivos em aberto podem ser processados!"));
-        const QString arquivo = f.Fields(0).AsString();
-        data::TQuery q(&conn);
-        q.SetSQL(
-            QStringLiteral("SELECT TIPO_OCORRENCIA, TITULO_LOCALIZADO, ID_CRECEBER, DATA_OCORRENCIA FROM "
-                           "CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R ORDER BY "
-                           "ID_CBR_RETORNO_TITULOS"));
-        q.ParamByName("E").SetAsInteger(sessao_.Empresa);
-        q.ParamByName("R").SetAsLargeInt(idRetorno);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const auto tipo = static_cast<TVizeTipoOcorrencia>(q.Fields(0).AsInteger());
-            QString sets;
-            switch (tipo) {
-            case toRetornoBaixadoInstAgencia:
-                sets = "RETORNO_ID_CBR_RETORNO = :R, RETORNO_LIMITE_PRAZO = 'S', REGISTRO_DATA = :D, "
-                       "REGISTRO_ARQUIVO = :A, REGISTRO_HISTORICO = 'LIMITE'";
-                break;
-            case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-                sets = "RETORNO_SEM_REGISTRO = 'S', RETORNO_ID_CBR_RETORNO = :R";
-                break;
-            case toRetornoRegistroConfirmado:
-                sets = "REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'R', REGISTRO_DATA = :D, "
-                       "REGISTRO_ARQUIVO = :A";
-                break;
-            case toRetornoRegistroRecusado:
-                sets = "REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'E', REGISTRO_DATA = :D, "
-                       "REGISTRO_ARQUIVO = :A";
-                break;
-            case toRetornoBaixadoViaArquivo:
-            case toRetornoBaixaSimples:
-            case toRetornoDebitoTarifas:
-                sets = "RETORNO_ID_CBR_RETORNO = :R";
-                break;
-            default:
-                // every settlement the import recognised is a plain return outcome
-                if (!ehLiquidacaoRetorno(tipo))
-                    throw ECobranca(QString::fromUtf8(
-                        "Tipo de ocorrência do título de retorno não esperada, favor chamar suporte!"));
-                sets = "RETORNO_ID_CBR_RETORNO = :R";
-            }
-            const int receber = q.Fields(2).AsInteger();
-            if (q.Fields(1).AsString() != QLatin1String("S") || receber <= 0) continue;
-            QVariantMap p{{"R", idRetorno}, {"C", receber}, {"E", sessao_.Empresa}};
-            if (sets.contains(QLatin1String(":D"))) {
-                p["D"] = q.Fields(3).IsNull() ? QVariant() : QVariant(q.Fields(3).AsDateTime());
-                p["A"] = arquivo.left(200);
-            }
-            data::ExecStatement(conn, "UPDATE CRECEBER SET " + sets + " WHERE CODIGO = :C AND FKEMPRESA = :E",
-                                p);
-        }
-        data::ExecStatement(conn,
-                            QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = "
-                                           "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
-                            {{"E", sessao_.Empresa}, {"R", idRetorno}});
+        processa(idRetorno, true);
         guarda.Commit();
     } catch (const std::exception& e) {
         std::throw_with_nested(
             ECobranca(QStringLiteral("Erro no processamento do arquivo: "), QStringLiteral("\n\n"), e));
     }
+}
+
+namespace {
+
+// What an outcome writes on its receivable; none for an occurrence outside the table.
+std::optional<QString> CamposDaOcorrencia(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRetornoBaixadoInstAgencia:
+        return QStringLiteral("RETORNO_ID_CBR_RETORNO = :R, RETORNO_LIMITE_PRAZO = 'S', REGISTRO_DATA = :D, "
+                              "REGISTRO_ARQUIVO = :A, REGISTRO_HISTORICO = 'LIMITE'");
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        return QStringLiteral("RETORNO_SEM_REGISTRO = 'S', RETORNO_ID_CBR_RETORNO = :R");
+    case toRetornoRegistroConfirmado:
+        return QStringLiteral("REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'R', REGISTRO_DATA = :D, "
+                              "REGISTRO_ARQUIVO = :A");
+    case toRetornoRegistroRecusado:
+        return QStringLiteral("REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'E', REGISTRO_DATA = :D, "
+                              "REGISTRO_ARQUIVO = :A");
+    case toRetornoBaixadoViaArquivo:
+    case toRetornoBaixaSimples:
+    case toRetornoDebitoTarifas:
+        return QStringLiteral("RETORNO_ID_CBR_RETORNO = :R");
+    default:
+        // every settlement the import recognised is a plain return outcome
+        if (ehLiquidacaoRetorno(tipo)) return QStringLiteral("RETORNO_ID_CBR_RETORNO = :R");
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// Inside the caller's transaction: the titles take the file's registrations, refusals and
+// write-offs, and the file is processed. An occurrence outside the table refuses it when
+// strict; otherwise the file is left open, untouched, for the user to look at.
+bool TServicoRetorno::processa(qint64 idRetorno, bool estrito) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TQuery f(&conn);
+    f.SetSQL(QStringLiteral("SELECT ARQUIVO_NOME, SITUACAO FROM CBR_RETORNO WHERE ID_EMPRESA = :E AND "
+                            "ID_CBR_RETORNO = :R"));
+    f.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    f.ParamByName("R").SetAsLargeInt(idRetorno);
+    f.Open();
+    if (f.IsEmpty() || f.Fields(1).AsInteger() != 0)
+        throw ECobranca(QString::fromUtf8("Somente arquivos em aberto podem ser processados!"));
+    const QString arquivo = f.Fields(0).AsString();
+    data::TQuery q(&conn);
+    q.SetSQL(QStringLiteral("SELECT TIPO_OCORRENCIA, TITULO_LOCALIZADO, ID_CRECEBER, DATA_OCORRENCIA FROM "
+                            "CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R ORDER BY "
+                            "ID_CBR_RETORNO_TITULOS"));
+    q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    q.ParamByName("R").SetAsLargeInt(idRetorno);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        if (CamposDaOcorrencia(static_cast<TVizeTipoOcorrencia>(q.Fields(0).AsInteger()))) continue;
+        if (!estrito) return false;
+        throw ECobranca(
+            QString::fromUtf8("Tipo de ocorrência do título de retorno não esperada, favor chamar suporte!"));
+    }
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString sets = *CamposDaOcorrencia(static_cast<TVizeTipoOcorrencia>(q.Fields(0).AsInteger()));
+        const int receber = q.Fields(2).AsInteger();
+        if (q.Fields(1).AsString() != QLatin1String("S") || receber <= 0) continue;
+        QVariantMap p{{"R", idRetorno}, {"C", receber}, {"E", sessao_.Empresa}};
+        if (sets.contains(QLatin1String(":D"))) {
+            p["D"] = q.Fields(3).IsNull() ? QVariant() : QVariant(q.Fields(3).AsDateTime());
+            p["A"] = arquivo.left(200);
+        }
+        data::ExecStatement(conn, "UPDATE CRECEBER SET " + sets + " WHERE CODIGO = :C AND FKEMPRESA = :E", p);
+    }
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = "
+                                       "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
+                        {{"E", sessao_.Empresa}, {"R", idRetorno}});
+    return true;
 }
 
 void TServicoRetorno::Arquivar(qint64 idRetorno) {

@@ -48,8 +48,9 @@ public:
     // imported before; false ends the import there.
     TResultadoImportacao Importar(const std::function<bool(const QString& arquivo)>& confirma,
                                   const TProgressoRetorno& progresso = {});
-    // One file: stored with its items and settlements in one transaction, then moved to the
-    // backup folder. Returns the stored number, or 0 when the file held no boleto.
+    // One file: stored with its items and settlements and processed (as Processar) in one
+    // transaction, then moved to the backup folder. Returns the stored number, or 0 when the file held no
+    // boleto.
     qint64 ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5,
                            const TProgressoRetorno& progresso = {});
     // Moves pasta/nome into pasta/BKP; a copy already there gets ".zzz" (milliseconds).
@@ -61,6 +62,7 @@ public:
     void Arquivar(qint64 idRetorno);
 
 private:
+    bool processa(qint64 idRetorno, bool estrito);
     struct TItemRetorno;
     struct TComandos;
     // Where a file's settlements go: the boleto plan, the collection's bank account and how

@@ -644,9 +644,19 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
         QMetaObject::invokeMethod(dbGrid1, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
         return false;
     }
+    if (e->type() == QEvent::FocusOut && o != cbCliente) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        tabDentro_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
+    }
     if (e->type() == QEvent::FocusIn && o == cbCliente && entrou(e) && isVisible()) {
-        // the combo is read-only: the user entering it opens the picker
-        QMetaObject::invokeMethod(btnConsCliFor, &QPushButton::click, Qt::QueuedConnection);
+        // the combo is read-only: the user entering it opens the picker. A tab into it counts
+        // only from another box of this screen: the window taking the focus back (its opening,
+        // a dialog closed over it) tabs to its first box too, and the picker would open over it
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        const bool doTeclado = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
+        const bool abre = !doTeclado || tabDentro_;
+        tabDentro_ = false;
+        if (abre) QMetaObject::invokeMethod(btnConsCliFor, &QPushButton::click, Qt::QueuedConnection);
         return false;
     }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);

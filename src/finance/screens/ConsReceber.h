@@ -122,7 +122,8 @@ public:
     void ImprimeCarne(bool bobina);
     // Numbers, prints and on request mails the boletos of the customer's marked titles.
     void Boleto();
-    // Opens the instalment plan of the sale the current title came from, to generate it again.
+    // Opens the instalment plan of the sale the current title came from, to generate it again;
+    // a plan typed here is asked its instalments and first due date and made again.
     void RefazParcelas();
     // The current title's receipts, the items of its sale and its panel.
     void AbreRecebimentos();
@@ -137,6 +138,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void refazPlanoDigitado(int titulo);
     TFiltroReceber filtro() const;
     // The code of the list's current title; 0 when the list is closed or empty.
     int tituloAtual() const;
@@ -151,7 +153,8 @@ private:
     void carregaClientes();
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
-    bool aberta_ = false; // the opening focus is not the user entering the customer box
+    bool aberta_ = false;    // the opening focus is not the user entering the customer box
+    bool tabDentro_ = false; // the last focus this screen lost went by Tab to another of its boxes
     std::unique_ptr<TFiltroReceberFundo> fundo_;
     TFiltroReceber filtroAtual_;
     int geracao_ = 0, pendentes_ = 0;

@@ -4,6 +4,7 @@
 #include "finance/PlanoParcelas.h"
 #include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,9 +22,7 @@ void TfrmConsReceber::RefazParcelas() {
     }
     const auto plano = TServicoPlanoParcelas(contexto_.Sessao()).PlanoDoTitulo(titulo);
     if (!plano) {
-        ui::ShowMessage(QStringLiteral("O título %1 não veio do plano de parcelas de uma venda: não há plano "
-                                       "a refazer.")
-                            .arg(titulo));
+        refazPlanoDigitado(titulo);
         return;
     }
     contexto_.ChamaImpressao(false);
@@ -39,6 +38,45 @@ void TfrmConsReceber::RefazParcelas() {
     f.edtParcela->setText(QString::number(plano->Parcelas));
     f.edtIntervalo->setText(QString::number(plano->Intervalo));
     ui::ExecModal(f);
+    Recarrega();
+}
+
+// A plan typed here is made again here: its total in the instalments and from the first due
+// date asked, nothing touched when one of them is settled.
+void TfrmConsReceber::refazPlanoDigitado(int titulo) {
+    TServicoPlanoParcelas servico(contexto_.Sessao());
+    const auto plano = servico.PlanoDigitadoDoTitulo(titulo);
+    if (!plano) {
+        ui::ShowMessage(QStringLiteral("O título %1 não faz parte de um plano de parcelas (de uma venda ou "
+                                       "lançado aqui em parcelas): não há plano a refazer.")
+                            .arg(titulo));
+        return;
+    }
+    const QString caption = QStringLiteral("Refazer parcelas");
+    const auto parcelas =
+        ui::Messages().InputQuery(caption,
+                                  QStringLiteral("Plano de R$ %1 em %2 parcela(s). Número de parcelas:")
+                                      .arg(br::FormataReais(br::Reais(plano->Valor)))
+                                      .arg(plano->Parcelas),
+                                  QString::number(plano->Parcelas), false);
+    if (!parcelas) return;
+    bool ok = false;
+    const int n = parcelas->trimmed().toInt(&ok);
+    if (!ok || n <= 0) {
+        ui::ShowMessage(QStringLiteral("Digite o numero de parcelas "));
+        return;
+    }
+    const auto vencimento =
+        ui::Messages().InputQuery(caption, QStringLiteral("Primeiro vencimento (dd/mm/aaaa):"),
+                                  plano->PrimeiroVencimento.toString(QStringLiteral("dd/MM/yyyy")), false);
+    if (!vencimento) return;
+    const QDate primeiro = QDate::fromString(vencimento->trimmed(), QStringLiteral("dd/MM/yyyy"));
+    try {
+        servico.RefazPlanoDigitado(*plano, n, primeiro);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return;
+    }
     Recarrega();
 }
 

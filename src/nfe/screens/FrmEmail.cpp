@@ -1,5 +1,6 @@
 #include "nfe/screens/FrmEmail.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "dfe/screens/FrmStatus.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -249,6 +251,14 @@ void TFrmEmail::btnEnviarClick() {
         btnEnviar->setEnabled(true);
         enviando_ = false;
         return;
+    }
+    if (Sessao) {
+        try {
+            core::TServicoConfiguracoes(*Sessao).GravaUltimoEmail(para);
+        } catch (const Exception& e) {
+            // the e-mail went: an address not remembered must not read as a failed send
+            qWarning().noquote() << "Último e-mail do terminal não gravado:" << e.Message();
+        }
     }
     ui::ShowMessage(QStringLiteral("E-mail Enviado com Sucesso!"));
     btnEnviar->setEnabled(true);

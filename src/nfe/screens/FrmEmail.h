@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "dfe/MailDFe.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/DocumentoEmail.h"
@@ -7,6 +8,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -32,6 +34,8 @@ public:
     bool AnexaArquivo = false;
     bool eNotaFiscal = false;
     bool eCTe = false;
+    // Given, a sent e-mail's address is remembered as this terminal's last recipient.
+    std::optional<core::TSessao> Sessao;
 
     QLineEdit *edtEmail, *EdtAssunto, *edtMensagem;
     QListWidget* LstAnexo;

@@ -148,7 +148,6 @@ void TfrmPedidoVenda::ImprimePedidoBobina() {
 }
 
 void TfrmPedidoVenda::btnEmailClick() {
-    core::Dados->Email.clear();
     const QVariantMap v = atual();
     const int venda = v.value("CODIGO").toInt();
     if (venda <= 0) return;
@@ -173,7 +172,8 @@ void TfrmPedidoVenda::btnEmailClick() {
             email.vTituloAnexo = QStringLiteral("PDV N.") + numero;
             email.eNotaFiscal = false;
             email.AnexaArquivo = true;
-            email.edtEmail->setText(emailEmpresa);
+            email.Sessao = sessao();
+            email.edtEmail->setText(TListaVendas(sessao()).DestinatarioEmail(venda, {}, emailEmpresa));
             email.EdtAssunto->setText(QStringLiteral("PEDIDO DE VENDA N.") + numero);
             email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO ") + email.EdtAssunto->text());
             email.LstAnexo->clear();
@@ -208,6 +208,7 @@ void TfrmPedidoVenda::btnEmailClick() {
                                                                      : fiscal::nfe::moNFCe);
             email.LstAnexo->clear();
             email.LstAnexo->addItem(nota.value("CHAVE").toString());
+            email.Sessao = sessao();
             email.edtEmail->setText(para);
             email.EdtAssunto->setText(assunto + nota.value("NUMERO").toString());
             email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO XML E DANFE ") +
@@ -225,12 +226,14 @@ void TfrmPedidoVenda::btnEmailClick() {
             if (email.VIZeNFe1.NotasFiscais().Count() > 0) email.VIZeNFe1.NotasFiscais().ImprimirPDF();
             ui::ExecModal(email);
         };
-        envia(n, QStringLiteral("NFCE"), QStringLiteral("NFC-e nº"), emailEmpresa);
+        envia(n, QStringLiteral("NFCE"), QStringLiteral("NFC-e nº"),
+              lista.DestinatarioEmail(venda, n, emailEmpresa));
         if (lista.Venda(venda).value("FK_NFE").toInt() <= 0) return;
         if (ui::MessageBox(QStringLiteral("Deseja enviar a DANFE?"), QStringLiteral("Confirmação"),
                            ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
             return;
-        envia(lista.NFeDaVenda(venda), QStringLiteral("NFE"), QStringLiteral("NFE nº"), core::Dados->Email);
+        const QVariantMap nfe = lista.NFeDaVenda(venda);
+        envia(nfe, QStringLiteral("NFE"), QStringLiteral("NFE nº"), lista.DestinatarioEmail(venda, nfe));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/BuscaPorParte.h"
 #include "core/Direitos.h"
 #include "core/DireitosServicos.h"
+#include "core/ServicoConfiguracoes.h"
 #include "finance/Titulos.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -367,6 +368,21 @@ QVariantMap TListaVendas::NFeDaVenda(int venda) const {
         sessao_.Banco(),
         "SELECT FIRST 1 * FROM NFE_MASTER WHERE NUMERO = :N AND FKEMPRESA = :E ORDER BY CODIGO DESC",
         {{"N", numero}, {"E", v.value("FKEMPRESA")}});
+}
+
+QString TListaVendas::DestinatarioEmail(int venda, const QVariantMap& nota, const QString& senao) const {
+    const QString daNota = nota.value("EMAIL").toString().trimmed();
+    if (!daNota.isEmpty()) return daNota.toLower();
+    const QString doCliente =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT P.EMAIL1 FROM VENDAS_MASTER V JOIN PESSOA P ON P.CODIGO = V.ID_CLIENTE "
+                         "WHERE V.CODIGO = :V",
+                         {{"V", venda}})
+            .toString()
+            .trimmed();
+    if (!doCliente.isEmpty()) return doCliente.toLower();
+    const QString ultimo = core::TServicoConfiguracoes(sessao_).UltimoEmail();
+    return ultimo.isEmpty() ? senao : ultimo;
 }
 
 QString TListaVendas::PerguntaNFCe(const QVariantMap& n) {

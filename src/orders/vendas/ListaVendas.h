@@ -88,6 +88,9 @@ public:
     // FK_NFE within the sale's company.
     QVariantMap NFCeDaVenda(int venda) const;
     QVariantMap NFeDaVenda(int venda) const;
+    // The address a note of the sale is e-mailed to: the note's own recipient, the sale's
+    // customer's, the last one this terminal sent to, else the one given.
+    QString DestinatarioEmail(int venda, const QVariantMap& nota, const QString& senao = {}) const;
     static QString PerguntaNFCe(const QVariantMap& nfce);
     static QString PerguntaNFe(const QVariantMap& nfe);
     // Fewer than 15 characters give the default text.

@@ -229,7 +229,6 @@ QString TextoFalhaHttp(int codigo, const QString& url, const QString& detalhe) {
 
 bool THttpClient::Perform(const QString& method, const QString& url, const QByteArray& body,
                           const QString& contentType, const QList<THttpPart>* parts) {
-    abort_ = false;
     resultCode_ = 0;
     responseBody_.clear();
     responseHeaders_.clear();
@@ -242,6 +241,14 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
         errorText_ = texto;
         return false;
     };
+    // An abort that came before the request stops it here; one during it ends with it, so
+    // a late abort never stops the next request.
+    if (abort_.exchange(false))
+        return falha(CURLE_ABORTED_BY_CALLBACK, QStringLiteral("Requisição interrompida"));
+    struct TFimDoAbort {
+        std::atomic<bool>& abort;
+        ~TFimDoAbort() { abort = false; }
+    } fimDoAbort{abort_};
 
     TContextoTls tls;
     tls.caBundle = CABundle.toLocal8Bit();

@@ -76,6 +76,7 @@ public:
                   bool soap12 = true);
     bool PostMultipart(const QString& url, const QList<THttpPart>& parts);
 
+    // Stops the running request, or the next one when none has started yet.
     void Abort() { abort_ = true; }
 
     int ResultCode() const { return resultCode_; }

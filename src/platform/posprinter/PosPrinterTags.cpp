@@ -63,16 +63,31 @@ int ColunasDaFonte(int colunasNormal, const TPosFonte& fonte) {
 TPosPrinterTags::TPosPrinterTags(ISaidaPosPrinter& saida, TConfigTags config)
     : saida_(saida), config_(std::move(config)) {}
 
-void TPosPrinterTags::inicioDeSaida() {
+// The margins are blanks, not the printer's own margin command: every dialect and the
+// text preview take blanks alike, where the motion unit of a margin command differs from
+// one printer to the next. A centred line gets both margins, so it centres on the window
+// between them; blank feed lines get none.
+void TPosPrinterTags::inicioDeSaida(bool comTexto) {
     if (!linhaIniciada_ && alinhamento_ != emitido_) {
         saida_.Alinhamento(alinhamento_);
         emitido_ = alinhamento_;
     }
     linhaIniciada_ = true;
+    if (comTexto && !margemPosta_) {
+        margemPosta_ = true;
+        if (config_.MargemEsquerda > 0 && emitido_ != TPosAlinhamento::alDireita)
+            saida_.Texto(QString(ColunasDaFonte(config_.MargemEsquerda, fonte_), ' '));
+    }
+}
+
+void TPosPrinterTags::margemDireita() {
+    if (margemPosta_ && config_.MargemDireita > 0 && emitido_ != TPosAlinhamento::alEsquerda)
+        saida_.Texto(QString(ColunasDaFonte(config_.MargemDireita, fonte_), ' '));
 }
 
 void TPosPrinterTags::fimDeLinha() {
     linhaIniciada_ = false;
+    margemPosta_ = false;
 }
 
 void TPosPrinterTags::descarregaTexto() {
@@ -98,7 +113,7 @@ void TPosPrinterTags::regua(QChar c) {
 void TPosPrinterTags::corte(bool parcial) {
     descarregaTexto();
     for (int i = 0; i < config_.LinhasEntreCupons; ++i) {
-        inicioDeSaida();
+        inicioDeSaida(false);
         saida_.NovaLinha();
         fimDeLinha();
     }
@@ -124,7 +139,8 @@ void TPosPrinterTags::Processar(const QString& texto) {
             pendente_ += c;
         } else if (c == '\n') {
             descarregaTexto();
-            inicioDeSaida();
+            inicioDeSaida(false);
+            margemDireita();
             saida_.NovaLinha();
             fimDeLinha();
         } else if (c != '\r') {
@@ -133,7 +149,7 @@ void TPosPrinterTags::Processar(const QString& texto) {
         ++pos;
     }
     descarregaTexto();
-    if (!linhaIniciada_ && alinhamento_ != emitido_) inicioDeSaida(); // leaves the printer aligned
+    if (!linhaIniciada_ && alinhamento_ != emitido_) inicioDeSaida(false); // leaves the printer aligned
 }
 
 // Handles one tag; pos starts after its '>' and ends after what the tag consumed.
@@ -174,7 +190,7 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
             saida_.AbreGaveta();
         } else if (nome == "logo") {
             descarregaTexto();
-            inicioDeSaida();
+            inicioDeSaida(false);
             saida_.Logo(config_.Logo);
         } else if (nome == "fn")
             fonte(TPosFonte{});
@@ -182,7 +198,7 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
             descarregaTexto();
             fonte_ = TPosFonte{};
             alinhamento_ = emitido_ = TPosAlinhamento::alEsquerda;
-            linhaIniciada_ = false;
+            linhaIniciada_ = margemPosta_ = false;
             blocos_.clear();
             saida_.Inicio();
         } else
@@ -198,7 +214,7 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
     for (const TagBarras& t : kTagsBarras) {
         if (nome == QLatin1String(t.nome)) {
             descarregaTexto();
-            inicioDeSaida();
+            inicioDeSaida(false);
             saida_.Barras(t.tipo, valor.trimmed(), config_.Barras); // ends its line
             fimDeLinha();
             pos = depois;
@@ -207,7 +223,7 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
     }
     if (nome == "qrcode") {
         descarregaTexto();
-        inicioDeSaida();
+        inicioDeSaida(false);
         saida_.QRCode(valor, config_.QRCode); // ends its line
         fimDeLinha();
         pos = depois;

@@ -8,7 +8,9 @@ namespace qelt::posprinter {
 
 // Settings the tags read; tags such as <barra_altura> change them for the rest of the text.
 struct TConfigTags {
-    int Colunas = 48;          // columns of the normal font
+    int Colunas = 48;          // columns of the normal font inside the margins
+    int MargemEsquerda = 0;    // blank columns of the normal font before each line
+    int MargemDireita = 0;     // and after a centred or right-aligned one
     int LinhasEntreCupons = 0; // line feeds before a cut
     bool CortaPapel = true;    // false: cut tags only feed the lines (printer without cutter)
     TConfigBarras Barras;
@@ -36,8 +38,9 @@ private:
     void corte(bool parcial);
     void fonte(const TPosFonte& nova);
     void descarregaTexto();
-    void inicioDeSaida();
+    void inicioDeSaida(bool comTexto = true);
     void fimDeLinha();
+    void margemDireita();
 
     ISaidaPosPrinter& saida_;
     TConfigTags config_;
@@ -45,6 +48,7 @@ private:
     TPosAlinhamento alinhamento_ = TPosAlinhamento::alEsquerda; // wanted
     TPosAlinhamento emitido_ = TPosAlinhamento::alEsquerda;     // in force on the printer
     bool linhaIniciada_ = false;
+    bool margemPosta_ = false; // the left margin of the current line went out
     struct Bloco {
         QString nome;
         TPosAlinhamento anterior;

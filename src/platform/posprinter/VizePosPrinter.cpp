@@ -16,9 +16,32 @@
 
 namespace qelt::posprinter {
 
+int ColunasDaBobina(int largura) {
+    if (largura <= 0) return 0;
+    const double mm = largura > 120 ? largura * 25.4 / 96.0 : largura;
+    return mm < 70 ? 32 : 48; // the two rolls the printers take
+}
+
+int ColunasDaMargem(double mm) {
+    return mm > 0 ? static_cast<int>(mm / 1.5 + 1e-9) : 0;
+}
+
+int TVizePosPrinter::colunasDaLinha() const {
+    const int bobina = ColunasDaBobina(LarguraBobina);
+    const int tipadas = ColunasFonteNormal > 0 ? ColunasFonteNormal : (bobina > 0 ? bobina : 48);
+    return bobina > 0 ? qMin(tipadas, bobina) : tipadas;
+}
+
 TConfigTags TVizePosPrinter::configTags() const {
     TConfigTags c;
-    c.Colunas = ColunasFonteNormal > 0 ? ColunasFonteNormal : 48;
+    const int linha = colunasDaLinha();
+    c.MargemEsquerda = ColunasDaMargem(MargemEsquerda);
+    c.MargemDireita = ColunasDaMargem(MargemDireita);
+    c.Colunas = linha - c.MargemEsquerda - c.MargemDireita;
+    if (c.MargemEsquerda + c.MargemDireita > 0 && c.Colunas < 16)
+        throw Exception(
+            QStringLiteral("As margens da impressora (Marg. Esquerda e Marg. Direita do terminal) "
+                           "deixam menos de 16 colunas na bobina"));
     c.LinhasEntreCupons = LinhasEntreCupons;
     c.CortaPapel = CortaPapel;
     c.Barras = ConfigBarras;
@@ -70,7 +93,7 @@ QByteArray TVizePosPrinter::GerarBytes(const QString& texto, bool decodificarTag
 }
 
 QStringList TVizePosPrinter::Visualizar(const QString& texto) const {
-    TSaidaTexto saida(configTags().Colunas);
+    TSaidaTexto saida(colunasDaLinha());
     TPosPrinterTags(saida, configTags()).Processar(texto);
     return saida.Linhas();
 }
@@ -116,7 +139,7 @@ void TVizePosPrinter::ImprimirImagemArquivo(const QString& arquivo) {
 
 void TVizePosPrinter::GerarPDF(const QString& texto, const QString& arquivo) const {
     const QStringList linhas = Visualizar(texto);
-    const int colunas = configTags().Colunas;
+    const int colunas = colunasDaLinha();
     // 80 mm paper for 42 columns or more, 58 mm below.
     const double larguraMm = colunas >= 42 ? 80.0 : 58.0;
     QFont fonte("Monospace");

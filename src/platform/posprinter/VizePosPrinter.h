@@ -13,8 +13,12 @@ class TVizePosPrinter {
 public:
     TPosPrinterModelo Modelo = TPosPrinterModelo::ppTexto;
     QString Porta;
-    int Velocidade = 0; // baud of a serial port
-    int ColunasFonteNormal = 48;
+    int Velocidade = 0;          // baud of a serial port
+    int ColunasFonteNormal = 48; // 0: the roll's
+    // The roll's width: millimetres, or above 120 the print driver's pixels at 96 dpi
+    // (302 is an 80 mm roll); 0 = not said. It caps the columns of the normal font.
+    int LarguraBobina = 0;
+    double MargemEsquerda = 0, MargemDireita = 0; // millimetres
     int LinhasEntreCupons = 0;
     int EspacoEntreLinhas = 0; // dots; 0 = the printer's default
     bool CortaPapel = true;
@@ -42,6 +46,10 @@ public:
     // The bytes Imprimir would send for a text (one copy).
     QByteArray GerarBytes(const QString& texto, bool decodificarTags = true,
                           bool codificarPagina = true) const;
+    // Columns of the normal font a receipt is laid out in: the typed ones capped by the
+    // roll, less the margins.
+    int ColunasUteis() const { return configTags().Colunas; }
+
     // The text preview: the receipt as plain lines.
     QStringList Visualizar(const QString& texto) const;
     // The preview written as a PDF page of the receipt's width.
@@ -49,9 +57,18 @@ public:
 
 private:
     TConfigTags configTags() const;
+    int colunasDaLinha() const;
     void enviar(const QByteArray& bytes) const;
     void verificaAtivo() const;
     bool ativo_ = false;
 };
+
+// Columns of the normal font (font A, 12 dots at 8 dots/mm) across a roll: a 58 mm roll
+// prints 48 mm (384 dots, 32 columns), an 80 mm roll 72 mm (576 dots, 48 columns);
+// 0 when the width is not said.
+int ColunasDaBobina(int largura);
+
+// Whole columns of the normal font (1.5 mm each) a margin in millimetres takes.
+int ColunasDaMargem(double mm);
 
 } // namespace qelt::posprinter

@@ -20,7 +20,7 @@ posprinter::TVizePosPrinter& TVizeNFeDANFeESCPOS::Impressora_() const {
 
 QString TVizeNFeDANFeESCPOS::GerarTexto(const TConteudoDANFE& conteudo) const {
     TOpcoesEscPos o = Opcoes;
-    if (PosPrinter) o.Colunas = PosPrinter->ColunasFonteNormal;
+    if (PosPrinter) o.Colunas = PosPrinter->ColunasUteis();
     return GerarTagsDANFCe(conteudo, o);
 }
 
@@ -33,7 +33,7 @@ void TVizeNFeDANFeESCPOS::ImprimirNota(const TConteudoDANFE& conteudo, TDestino 
             return;
         }
         TOpcoesEscPos o = Opcoes;
-        o.Colunas = impressora.ColunasFonteNormal;
+        o.Colunas = impressora.ColunasUteis();
         const TPartesDANFCeEscPos partes = PartesDANFCeEscPos(conteudo, o);
         const QImage imagem =
             ImagemQRCodeLateral(partes.QRCode, partes.Lateral, std::min(576, o.Colunas * 12));
@@ -51,8 +51,10 @@ void TVizeNFeDANFeESCPOS::ImprimirNota(const TConteudoDANFE& conteudo, TDestino 
         return;
     }
     TLayoutDANFCe layout;
-    layout.Formato = PosPrinter && PosPrinter->ColunasFonteNormal <= 32 ? TFormatoDANFCe::fdBobina58
-                                                                        : TFormatoDANFCe::fdBobina80;
+    // the roll the terminal says, else the one its columns fit
+    const int daBobina = PosPrinter ? posprinter::ColunasDaBobina(PosPrinter->LarguraBobina) : 0;
+    const bool bobina58 = daBobina > 0 ? daBobina <= 32 : PosPrinter && PosPrinter->ColunasFonteNormal <= 32;
+    layout.Formato = bobina58 ? TFormatoDANFCe::fdBobina58 : TFormatoDANFCe::fdBobina80;
     layout.ItemUmaLinha = Opcoes.ItemUmaLinha;
     layout.ImprimeNomeFantasia = Opcoes.ImprimeNomeFantasia;
     TDANFCeRelatorio relatorio(conteudo, layout);
@@ -65,7 +67,7 @@ QString TVizeNFeDANFeESCPOS::GerarTextoEvento(int indice) const {
     if (!VIZeNFe) throw Exception("Componente VIZeNFe não associado.");
     const TInfEventoCollectionItem& item = VIZeNFe->EventoNFe().Evento[indice];
     const TInfEvento& ev = item.InfEvento;
-    const int colunas = PosPrinter ? PosPrinter->ColunasFonteNormal : Opcoes.Colunas;
+    const int colunas = PosPrinter ? PosPrinter->ColunasUteis() : Opcoes.Colunas;
     QString t = QStringLiteral("</zera></ce>");
     t += "<n>" + TInfEvento::DescricaoTipoEvento(ev.tpEvento).toUpper() + "</n>\n";
     t += QStringLiteral("<c>Não possui valor fiscal</c>\n</linha_simples></ae>");

@@ -233,19 +233,19 @@ TCFeCanc& CancDoExtrato(fiscal::sat::TVizeSATExtratoClass& e, TCFeCanc* c) {
 
 void TVizeSATExtratoESCPOS::ImprimirExtrato(TCFe* ACFe) {
     posprinter::TVizePosPrinter& p = impressora();
-    p.Imprimir(TextoExtratoSat(CFeDoExtrato(*this, ACFe), Opcoes, p.ColunasFonteNormal, false));
+    p.Imprimir(TextoExtratoSat(CFeDoExtrato(*this, ACFe), Opcoes, p.ColunasUteis(), false));
 }
 
 void TVizeSATExtratoESCPOS::ImprimirExtratoResumido(TCFe* ACFe) {
     posprinter::TVizePosPrinter& p = impressora();
-    p.Imprimir(TextoExtratoSat(CFeDoExtrato(*this, ACFe), Opcoes, p.ColunasFonteNormal, true));
+    p.Imprimir(TextoExtratoSat(CFeDoExtrato(*this, ACFe), Opcoes, p.ColunasUteis(), true));
 }
 
 void TVizeSATExtratoESCPOS::ImprimirExtratoCancelamento(TCFe* ACFe, TCFeCanc* ACFeCanc) {
     posprinter::TVizePosPrinter& p = impressora();
     TCFe& c = CFeDoExtrato(*this, ACFe);
     // a cancelled coupon loaded alone prints from its cancellation's own data
-    p.Imprimir(TextoExtratoCancelamentoSat(c, CancDoExtrato(*this, ACFeCanc), Opcoes, p.ColunasFonteNormal));
+    p.Imprimir(TextoExtratoCancelamentoSat(c, CancDoExtrato(*this, ACFeCanc), Opcoes, p.ColunasUteis()));
 }
 
 // ---- A4 --------------------------------------------------------------------------

@@ -292,11 +292,8 @@ void TFrmXml::btnImportarClick() {
             auto& notas = VIZeNFe.NotasFiscais();
             notas.Clear();
             const QString arquivo = EscolheArquivo ? EscolheArquivo() : QString();
-            if (arquivo.isEmpty()) {
-                // the earlier staging stays: nothing new was read
-                ui::ShowMessage(QStringLiteral("Arquivo inválido!"));
-                return;
-            }
+            // a cancelled dialog says nothing, and the earlier staging stays: nothing new was read
+            if (arquivo.isEmpty()) return;
             try {
                 notas.LoadFromFileDeFora(arquivo);
             } catch (const std::exception& e) {

@@ -62,10 +62,7 @@ QString TfrmImportaLote::escolhe() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que Deseja Importar XML?"), QStringLiteral("Confirmação")))
         return {};
     const QString arquivo = EscolheArquivo ? EscolheArquivo() : QString();
-    if (arquivo.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Arquivo inválido!"));
-        return {};
-    }
+    if (arquivo.isEmpty()) return {}; // a cancelled dialog says nothing
     edtNumero->setText(QFileInfo(arquivo).absolutePath());
     return arquivo;
 }

@@ -140,7 +140,11 @@ void TDMSat::ConfiguraImpressoraSAT() {
         VIZePosPrinter1.LinhasEntreCupons = cfg_.LINHAS_ENTRE_CUPOM;
         bool ok = false;
         const int colunas = cfg_.COLUNAS.trimmed().toInt(&ok);
-        VIZePosPrinter1.ColunasFonteNormal = ok ? colunas : 42;
+        // the roll and the margins (millimetres) bound the extract's line
+        VIZePosPrinter1.LarguraBobina = cfg_.LARGURA_BOBINA;
+        VIZePosPrinter1.ColunasFonteNormal = ok ? colunas : (cfg_.LARGURA_BOBINA > 0 ? 0 : 42);
+        VIZePosPrinter1.MargemEsquerda = qMax(0.0, cfg_.MARGEM_ESQUERDA);
+        VIZePosPrinter1.MargemDireita = qMax(0.0, cfg_.MARGEM_DIREITA);
         o = &VIZeSATExtratoESCPOS1.Opcoes;
         o->MargemDireita = cfg_.MARGEM_DIREITA;
         o->MargemEsquerda = cfg_.MARGEM_ESQUERDA;

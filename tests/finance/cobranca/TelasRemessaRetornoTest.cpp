@@ -1,6 +1,7 @@
 // The remittance and return screens offscreen on a real database, with their printouts
 // read back through pdftotext.
 #include "finance/cobranca/ServicoRemessa.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "finance/cobranca/screens/FrmREMESSAcadastro.h"
 #include "finance/cobranca/screens/FrmREMESSAmanutencao.h"
 #include "finance/cobranca/screens/FrmRETORNOmanutencao.h"
@@ -156,25 +157,19 @@ TEST_F(TelasCobranca, ReturnScreenImportsProcessesAndPrints) {
     t.show();
     EXPECT_EQ(t.TabSet1->count(), 4);
     t.btnNovo->click();
+    // the import processes the file: none is left open after it
     ASSERT_EQ(t.qryDefault.RecordCount(), 1);
-    EXPECT_EQ(t.qryDefault.FieldByName("SITUACAO_DESCRICAO").AsString(), "ABERTO");
+    EXPECT_EQ(t.qryDefault.FieldByName("SITUACAO_DESCRICAO").AsString(), "PROCESSADO");
     EXPECT_EQ(t.qryDefaultTITULOS.RecordCount(), 3);
-    EXPECT_TRUE(t.btnAlterar->isEnabled());
+    EXPECT_FALSE(t.btnAlterar->isEnabled()); // only open files are processed or archived
+    EXPECT_FALSE(t.btnDeletar->isEnabled());
 
-    // the tabs filter: nothing is processed yet
-    t.TabSet1->setCurrentIndex(1);
-    EXPECT_EQ(t.qryDefault.RecordCount(), 0);
-    t.TabSet1->setCurrentIndex(2);
-    ASSERT_EQ(t.qryDefault.RecordCount(), 1);
-
-    mensagens.script.answers = {ui::TModalResult::mrYes};
-    t.btnAlterar->click();
-    EXPECT_EQ(mensagens.script.shown.back().text, "Confirma processamento do Arquivo selecionado ?");
+    // the tabs filter: the processed tab holds it, the open one nothing
     t.TabSet1->setCurrentIndex(1);
     ASSERT_EQ(t.qryDefault.RecordCount(), 1);
     EXPECT_EQ(t.qryDefault.FieldByName("SITUACAO_DESCRICAO").AsString(), "PROCESSADO");
-    EXPECT_FALSE(t.btnAlterar->isEnabled()); // only open files are processed or archived
-    EXPECT_FALSE(t.btnDeletar->isEnabled());
+    t.TabSet1->setCurrentIndex(2);
+    EXPECT_EQ(t.qryDefault.RecordCount(), 0);
 
     TfrmRETORNOrelatorio rel(sessao);
     ASSERT_TRUE(rel.Prepara(1));

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace qelt::fiscal;
 using namespace qelt::fiscal::teste;
@@ -192,6 +194,29 @@ TEST(Envio, TheWaitForTheServerIsToldAndCanBeStopped) {
     ASSERT_EQ(segundos.size(), 40);
     EXPECT_EQ(segundos.first(), 0);
     EXPECT_EQ(segundos.last(), 2); // 40 x 50 ms
+    srv.atrasoMs = 0;
+}
+
+// A worker aborted while it waits for the send lock, before its transfer starts, never
+// sends: without the kept abort it would hold the next sends until the server's time-out.
+TEST(Envio, AnAbortBeforeTheTransferStartsIsKept) {
+    TServidorTesteHttp srv(&Pki().servidor, &Pki().ca);
+    srv.DefinirCorpo("<tarde/>");
+    srv.atrasoMs = qelt::test::kSemResposta;
+    TDFeSSL ssl;
+    ConfigurarOpenSSL(ssl);
+    ssl.TimeOut = 20000;
+    {
+        std::unique_lock<std::mutex> outroEnvio(*ssl.TravaEnvio());
+        TDFeSendThread envio(&ssl, kEnvelope, srv.Url(), QStringLiteral("urn:a"), {});
+        envio.Abort();
+        outroEnvio.unlock();
+        while (!envio.Done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(envio.ExceptMessage(), QStringLiteral("Envio interrompido antes de começar"));
+        EXPECT_TRUE(envio.Response().isEmpty());
+    }
+    EXPECT_TRUE(srv.Requisicoes().isEmpty());
     srv.atrasoMs = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "core/manutencao/Backup.h"
 #include "core/manutencao/ImportacaoPlanilha.h"
 #include "finance/LivroCaixa.h"
+#include "finance/PlanoParcelas.h"
 #include "orders/vendas/ListaVendas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -256,6 +257,13 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
            }}}},
         {"LivroCaixa.Exclui",
          {{"", [](const core::TSessao& s) { finance::TServicoLivroCaixa(s).Exclui(1, 0); }}}},
+        {"Receber.RefazPlano",
+         {{"",
+           [](const core::TSessao& s) {
+               finance::TPlanoDigitado plano;
+               plano.Plano = 1;
+               finance::TServicoPlanoParcelas(s).RefazPlanoDigitado(plano, 2, QDate(2030, 1, 31));
+           }}}},
         {"Estoque.ExcluiAcerto",
          {{"MnAcerta", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 1); }},
           {"MnAjustaEstoqueFiscal",

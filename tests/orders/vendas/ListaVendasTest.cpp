@@ -2,6 +2,7 @@
 // refusals, and the sale, money, serial and stock undone together); the report's payment text
 // and the WhatsApp queue.
 #include "orders/vendas/ListaVendas.h"
+#include "core/ServicoConfiguracoes.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfce/CancelamentoNFCe.h"
 #include "orders/servicos/SementeOS.h"
@@ -539,3 +540,26 @@ TEST_F(NFeDaVendaTest, EstadoDoClienteSoCompletadoQuandoVazio) {
 }
 
 } // namespace
+
+// The e-mail of a sale's note goes to the note's recipient, else the customer's address,
+// else the last one this terminal sent to (only a well-formed one is kept), else the default.
+TEST_F(ListaVendasTest, DestinatarioDoEmailDaNotaELembradoPeloTerminal) {
+    sessao.Terminal = "CAIXA-EMAIL";
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME) VALUES ('CAIXA-EMAIL')");
+    Venda(70, "F", 10);
+    Exec("UPDATE PESSOA SET EMAIL1 = NULL WHERE CODIGO = 20");
+    const TListaVendas lista(sessao);
+    EXPECT_EQ(lista.DestinatarioEmail(70, {{"EMAIL", " Nota@Cliente.com "}}, "loja@x.com"),
+              "nota@cliente.com");
+    EXPECT_EQ(lista.DestinatarioEmail(70, {}, "loja@x.com"), "loja@x.com");
+
+    core::TServicoConfiguracoes terminal(sessao);
+    terminal.GravaUltimoEmail(" Fulano@Exemplo.com.BR ");
+    EXPECT_EQ(lista.DestinatarioEmail(70, {}, "loja@x.com"), "fulano@exemplo.com.br");
+    for (const char* errado : {"fulano", "a@b", "a b@c.com", "a@b.com;c@d.com", ""})
+        terminal.GravaUltimoEmail(errado);
+    EXPECT_EQ(terminal.UltimoEmail(), "fulano@exemplo.com.br");
+
+    Exec("UPDATE PESSOA SET EMAIL1 = 'Maria@Casa.com' WHERE CODIGO = 20");
+    EXPECT_EQ(lista.DestinatarioEmail(70, {}, "loja@x.com"), "maria@casa.com");
+}

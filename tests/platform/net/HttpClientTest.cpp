@@ -200,6 +200,17 @@ TEST_F(HttpClientTest, TimeOutAndAbort) {
     abortar.join();
     EXPECT_EQ(c.ErrorCode(), CURLE_ABORTED_BY_CALLBACK);
     EXPECT_EQ(c.ErrorText(), QStringLiteral("Requisição interrompida"));
+
+    // an abort before the request starts is kept: the request never reaches the server, and
+    // the abort is spent on it, so the one after runs
+    const qsizetype recebidas = srv.Requisicoes().size();
+    srv.atrasoMs = 0;
+    c.Abort();
+    EXPECT_FALSE(c.Get(srv.Url()));
+    EXPECT_EQ(c.ErrorCode(), CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_EQ(srv.Requisicoes().size(), recebidas);
+    EXPECT_TRUE(c.Get(srv.Url())) << c.ErrorText().toStdString();
+    EXPECT_EQ(srv.Requisicoes().size(), recebidas + 1);
 }
 
 TEST_F(HttpClientTest, ProxyWithCredentials) {

@@ -265,3 +265,13 @@ TEST(PosPrinter, PreviewAsPdf) {
     EXPECT_TRUE(texto.contains("QELT LOJA")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("TOTAL 10,00")) << texto.toStdString();
 }
+
+// Font A at 8 dots/mm, 12 dots a column: 58 mm rolls print 384 dots, 80 mm rolls 576; a
+// width above 120 is the print driver's pixels at 96 dpi (219 px = 57.9 mm, 302 = 79.9 mm).
+TEST(PosPrinter, RollWidthGivesTheColumns) {
+    const std::pair<int, int> casos[] = {{0, 0}, {58, 32}, {80, 48}, {219, 32}, {302, 48}};
+    for (const auto& [largura, colunas] : casos)
+        EXPECT_EQ(ColunasDaBobina(largura), colunas) << largura;
+    EXPECT_EQ(ColunasDaMargem(0.7), 0);
+    EXPECT_EQ(ColunasDaMargem(3.0), 2);
+}

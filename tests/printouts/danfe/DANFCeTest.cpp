@@ -134,6 +134,25 @@ TEST(DANFCeEscPos, TagTextMatchesTheHandWrittenReceiptAndThePrinterGetsItsBytes)
                                           3))); // centred header
 }
 
+// A 58 mm roll prints 32 columns of the normal font whatever the typed columns say: the note is
+// laid out as for 32 typed columns, not for the 48 typed.
+TEST(DANFCeEscPos, TheNoteIsLaidOutInTheRollsColumns) {
+    TNotaImpressa n(65);
+    qelt::posprinter::TVizePosPrinter impressora;
+    impressora.Modelo = qelt::posprinter::TPosPrinterModelo::ppEscPosEpson;
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.PosPrinter = &impressora;
+    n.Componente.SetDANFE(&escpos);
+    const auto texto = [&](int colunas, int bobina) {
+        impressora.ColunasFonteNormal = colunas;
+        impressora.LarguraBobina = bobina;
+        return escpos.GerarTexto(escpos.Conteudo(n.Nota(), false, false));
+    };
+    const QString naBobina = texto(48, 58);
+    EXPECT_EQ(naBobina, texto(32, 0));
+    EXPECT_NE(naBobina, texto(48, 0));
+}
+
 TEST(DANFCeEscPos, SummaryFormHasNoItemLinesAndCancelledIsMarked) {
     TNotaImpressa n(65);
     TVizeNFeDANFeESCPOS escpos;

@@ -111,6 +111,19 @@ TEST_F(CompraFixture, ItemRefusals) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA_ITENS").toInt(), 0);
 }
 
+// The entry may be the issue's day or later, never before it.
+TEST_F(CompraFixture, EntryBeforeTheNotesIssueIsRefused) {
+    TServicoCompra s(sessao);
+    TRegistro c = s.Compra(NovaCompra());
+    c.Set("DTEMISSAO", QDate(2026, 3, 10));
+    c.Set("DTENTRADA", QDate(2026, 3, 9));
+    EXPECT_EQ(ErroCompra([&] { s.GravaCompra(c); }),
+              "A data de entrada (09/03/2026) não pode ser anterior à data de emissão da nota (10/03/2026).");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA WHERE DTENTRADA = '2026-03-09'").toInt(), 0);
+    c.Set("DTENTRADA", QDate(2026, 3, 10));
+    EXPECT_EQ(ErroCompra([&] { s.GravaCompra(c); }), "");
+}
+
 TEST_F(CompraFixture, TotalsAddFreightExpensesInsuranceIpiLessDiscountButNotSt) {
     TServicoCompra s(sessao);
     const int id = NovaCompra();

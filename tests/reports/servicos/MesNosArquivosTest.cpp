@@ -381,7 +381,7 @@ TEST_F(MesNosArquivos, ACompraComFreteDizOQueANotaDoFornecedorDiz) {
     const fn::TICMSTot& t = lido.NotasFiscais().Items(0).NFe().Total.ICMSTot;
     reports::TPedidoSped p = Pedido();
     p.Inicio = QDate(entrada.year(), entrada.month(), 1);
-    p.Fim = p.Inicio.addMonths(1).addDays(-1);
+    p.Fim = entrada; // the month so far: a period may not end after today
     const auto r = reports::TServicoSped(sessao).Gera(p, [] { return true; });
     ASSERT_TRUE(r.Gerado);
     int achou = 0;

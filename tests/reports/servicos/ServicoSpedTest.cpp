@@ -286,7 +286,7 @@ protected:
              {"I", total * 0.18}});
     }
 
-    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPF_32025.txt"; }
+    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPF_032025.txt"; }
     TPedidoSped DaFilial() const {
         TPedidoSped p = pedido;
         p.Contador = 2;
@@ -395,7 +395,26 @@ TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C170").toInt(), staged);
     EXPECT_EQ(
         QDir(db.Folder() + "/Sped").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList{"11222333000181_SPF_32025.txt"});
+        QStringList{"11222333000181_SPF_032025.txt"});
+}
+
+// Both files refuse a period that ends after today, with the Sintegra's words, before anything
+// is written.
+TEST_F(SpedFiscalServico, PeriodoQueTerminaDepoisDeHojeRecusadoNosDoisArquivos) {
+    const int antes = Sql("SELECT COUNT(*) FROM SPED").toInt();
+    for (const reports::TTipoSped tipo : {reports::TTipoSped::Fiscal, reports::TTipoSped::Contribuicoes}) {
+        TPedidoSped p = pedido;
+        p.Tipo = tipo;
+        p.Inicio = sessao.Hoje().addDays(-3);
+        p.Fim = sessao.Hoje().addDays(1);
+        try {
+            TServicoSped(sessao).Gera(p, [] { return true; });
+            ADD_FAILURE() << "a period not over yet was written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Data Final não pode ser maior que a data atual"));
+        }
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), antes);
 }
 
 TEST_F(SpedFiscalServico, RateioDaCompraComSTSoNoItemComBaseST) {
@@ -467,7 +486,7 @@ protected:
         SpedFiscalServico::SetUp();
         pedido.Tipo = reports::TTipoSped::Contribuicoes;
     }
-    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPC_32025.txt"; }
+    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPC_032025.txt"; }
     QStringList Registros(const QString& arquivo, const QString& reg) {
         QStringList l;
         for (const QString& linha : test::LinhasArquivo(arquivo))
@@ -502,6 +521,22 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
 
 // Notes staged one after another keep their own values, repeated or not: a key left null, an
 // empty one and a filled one stay so, and each note keeps its own items and units.
+// A failed EFD Contribuições leaves no file, as the EFD ICMS/IPI leaves none.
+TEST_F(SpedContribuicoesServico, FalhaNaoDeixaArquivo) {
+    Exec("UPDATE COMPRA SET NR_NOTA = '12A' WHERE ID = 2");
+    try {
+        TServicoSped(sessao).Gera(pedido, {});
+        FAIL() << "a nota que não é número passou";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains("12A")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Caminho()));
+    EXPECT_TRUE(QDir(db.Folder() + "/Sped")
+                    .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 0);
+}
+
 TEST_F(SpedContribuicoesServico, CadaNotaEncenadaGuardaOsSeusValores) {
     NFCe(10, 51, "2025-03-11", "T", 0);
     NFCe(11, 52, "2025-03-11", "T", 0);
@@ -642,7 +677,13 @@ TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
         EXPECT_EQ(posterior, c.posterior);
     }
     EXPECT_EQ(reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Fiscal, QDate(2024, 2, 10)),
-              "11222333000181_SPF_22024.txt");
+              "11222333000181_SPF_022024.txt");
+    // the month takes two digits: January 2027 is 012027, which 12027 would read as December 202-7
+    EXPECT_EQ(reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Fiscal, QDate(2027, 1, 1)),
+              "11222333000181_SPF_012027.txt");
+    EXPECT_EQ(
+        reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Contribuicoes, QDate(2026, 12, 1)),
+        "11222333000181_SPC_122026.txt");
 }
 
 TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
@@ -655,7 +696,7 @@ TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
         EXPECT_EQ(reports::VersaoLeiauteContribuicoes(inicio), versao) << inicio.toString().toStdString();
     EXPECT_EQ(
         reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Contribuicoes, QDate(2025, 3, 1)),
-        "11222333000181_SPC_32025.txt");
+        "11222333000181_SPC_032025.txt");
 }
 
 } // namespace

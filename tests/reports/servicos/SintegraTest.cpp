@@ -239,6 +239,23 @@ TEST_F(SintegraServico, PeriodoSemDocumentosNemInventario) {
     EXPECT_FALSE(DoTipo(marco.Linhas, "90").first().contains(QRegularExpression("^.{30}(..\\d{8})*74")));
 }
 
+// Record 53 tells the ICMS retained by substitution (Convênio ICMS 57/95, manual item 13): a
+// document with ST whose other CFOP retained nothing gets a 53 for the ST CFOP only, and
+// record 90 counts the 53 written.
+TEST_F(SintegraServico, Registro53SoComOQueFoiRetido) {
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, MOV_ES) VALUES (1403, 'COMPRA ST', 'E', 'S')");
+    Compra(5, 1, "600", "2025-03-14", "1", 10);
+    Item(6, 5, 1, 3, 5, 50, 18, 50, 10);
+    Item(7, 5, 2, 1, 1, 20, 18);
+    Exec("UPDATE COMPRA_ITENS SET CFOP = '1403' WHERE ID = 6");
+    const auto r = TGeradorSintegra(sessao).Gera(pedido);
+    const QStringList r53 = DoTipo(r.Linhas, "53");
+    ASSERT_EQ(r53.size(), 2); // nota 400's and nota 600's 1403
+    EXPECT_EQ(r53.filter(QRegularExpression("^.{45}000600")).size(), 1);
+    EXPECT_TRUE(r53.filter(QRegularExpression("^.{45}000600")).first().mid(51, 4) == "1403");
+    EXPECT_TRUE(DoTipo(r.Linhas, "90").first().contains(QRegularExpression("^.{30}(..\\d{8})*5300000002")));
+}
+
 TEST_F(SintegraServico, FalhaNaoGravaArquivoEMantemOAnterior) {
     const auto primeiro = TGeradorSintegra(sessao).Gera(pedido);
     const QByteArray antes = [&] {

@@ -15,12 +15,10 @@ TDFeSendThread::TDFeSendThread(TDFeSSL* ADFeSSL, const QByteArray& AConteudoXML,
     url_ = AURL;
     soapAction_ = ASoapAction;
     mimeType_ = AMimeType;
-    httpDone_ = true;
     thread_ = std::thread([this] { Executar(); });
 }
 
 TDFeSendThread::~TDFeSendThread() {
-    httpDone_ = true;
     if (thread_.joinable()) thread_.join();
 }
 
@@ -49,12 +47,14 @@ int TDFeSendThread::InternalErrorCode() const {
     return internalErrorCode_;
 }
 
+// Kept for a worker still waiting for the send lock or not yet started; the back-end keeps
+// its own for a transfer about to start.
 void TDFeSendThread::Abort() {
-    if (!httpDone_.exchange(true)) SSLHttp->Abortar();
+    abortado_ = true;
+    SSLHttp->Abortar();
 }
 
 void TDFeSendThread::Executar() {
-    httpDone_ = false;
     {
         std::lock_guard<std::mutex> g(dados_);
         response_.clear();
@@ -62,12 +62,12 @@ void TDFeSendThread::Executar() {
     }
     try {
         std::lock_guard<std::mutex> envio(*trava_);
+        if (abortado_) throw EVizeDFeException(QStringLiteral("Envio interrompido antes de começar"));
         const QByteArray r = SSLHttp->Enviar(conteudoXML_, url_, soapAction_, mimeType_, QString(), true);
         std::lock_guard<std::mutex> g(dados_);
         httpResultCode_ = SSLHttp->HTTPResultCode();
         internalErrorCode_ = SSLHttp->InternalErrorCode();
         response_ = r;
-        httpDone_ = true;
     } catch (const qelt::Exception& e) {
         std::lock_guard<std::mutex> g(dados_);
         httpResultCode_ = SSLHttp->HTTPResultCode();

@@ -29,7 +29,7 @@ public:
     // The codes of the exchange once it ended (0 before).
     int HTTPResultCode() const;
     int InternalErrorCode() const;
-    // Stops the exchange when it is still running.
+    // Stops the exchange when it is still running or has not started.
     void Abort();
 
 private:
@@ -44,7 +44,7 @@ private:
     QString exceptMessage_;
     int httpResultCode_ = 0;
     int internalErrorCode_ = 0;
-    std::atomic<bool> httpDone_{true};
+    std::atomic<bool> abortado_{false};
     std::atomic<bool> terminated_{false};
     std::thread thread_;
 };

@@ -137,7 +137,13 @@ void TImpressaoFechaVenda::salvaTexto(const QString& arquivo, const QStringList&
 }
 
 void TImpressaoFechaVenda::ImprimeTickets() {
-    const int colunas = terminalImpressao("COLUNAS").toInt();
+    int colunas = terminalImpressao("COLUNAS").toInt();
+    if (core::DMImpressao) {
+        // the receipt printer's line: the roll's width and the margins as its terminal sets them
+        core::DMImpressao->ConfiguraImpressora();
+        if (core::DMImpressao->VIZePosPrinter1.Ativo())
+            colunas = core::DMImpressao->VIZePosPrinter1.ColunasUteis();
+    }
     for (const QStringList& ticket : servico().Tickets(venda_, colunas, contexto_.Relogio().AgoraLocal())) {
         salvaTexto(QStringLiteral("ticket.txt"), ticket);
         Memo1 = ticket;

@@ -426,7 +426,7 @@ void TfrmProdutos::EtiquetaGondola() {
                                                   QStringLiteral("Informe a quantidade"), QString(), false);
     bool ok = false;
     const int copias = texto.trimmed().toInt(&ok);
-    if (!ok) throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    if (!ok) throw Exception(QStringLiteral("Quantidade inválida: '%1'.").arg(texto));
     // no copies asked, none printed
     if (copias <= 0) throw Exception(QStringLiteral("Quantidade de etiquetas deve ser maior que zero."));
     report::TRelatorio relatorio;

@@ -76,6 +76,10 @@ protected:
 } // namespace
 
 TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
+    // no fee plan in the collection's settings: the bank's fee goes under the company's fee plan,
+    // an expense, never under the boleto receipts' income plan
+    Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('D', 32, 'TAXAS E TARIFAS')");
+    Exec("UPDATE EMPRESA SET ID_PLANO_TAXA_CARTAO = 32 WHERE CODIGO = 1");
     Copia("brasil240.ret", "RET0001.RET", false);
     const QString md5 = [&] {
         QProcess p;
@@ -93,7 +97,7 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
 
     EXPECT_EQ(Texto("SELECT ARQUIVO_NOME || '|' || ARQUIVO_NUMERO || '|' || ARQUIVO_QUANT_TITULOS || '|' || "
                     "SITUACAO || '|' || ARQUIVO_DATA FROM CBR_RETORNO WHERE ID_EMPRESA = 1"),
-              "RET0001.RET|123|3|0|2025-03-11 00:00:00.0000");
+              "RET0001.RET|123|3|0|2025-03-11 00:00:00.0000"); // the write-off keeps it open
     EXPECT_EQ(Texto("SELECT ARQUIVO_MD5 FROM CBR_RETORNO"), md5);
     EXPECT_EQ(Texto("SELECT ARQUIVO_LOCAL FROM CBR_RETORNO"),
               QDir::toNativeSeparators(Pasta("Boleto/Retorno") + "/"));
@@ -137,7 +141,7 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
         Texto("SELECT LIST(ENTRADA || ':' || SAIDA || ':' || FKCONTA || ':' || FKPLANO || ':' || "
               "FKRECEBER || ':' || COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA, ' ') "
               "FROM (SELECT * FROM CAIXA ORDER BY CODIGO)"),
-        "151.20:0.00:7:30:2::RE:1 0.00:2.50:7:30:2::RE:1");
+        "151.20:0.00:7:30:2::RE:1 0.00:2.50:7:32:2::RE:1");
 }
 
 // Paid 16/04/2025 and credited 17/04 as the file says (not the import day), into the collection's bank
@@ -258,9 +262,10 @@ TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser
     const QString caixa =
         Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || ENTRADA || ':' || "
               "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)");
-    // (boleto 1's 2,50 collection fee from the file is booked on the boleto plan with no fee plan set)
+    // (boleto 1's 2,50 collection fee from the file goes under the company's fee plan with no
+    // collection fee plan set: an expense, where it once went under the boleto receipts' plan)
     EXPECT_EQ(caixa, QString::fromUtf8(
-                         "1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:2.50:30:JOSE DA SILVA - TARIFA "
+                         "1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:2.50:40:JOSE DA SILVA - TARIFA "
                          "BANCÁRIA 3:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
                          "4:4:99.90:0.00:30:JOSE DA SILVA 5:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"))
         << caixa.toStdString();
@@ -451,9 +456,9 @@ TEST_F(Retorno, ProcessingMarksTheReceivablesAndArchivingMovesTheFile) {
             "NOT NULL"),
         0);
 
+    // a file of known outcomes is processed by its import: never left open
     Copia("brasil240.ret", "b.ret");
     Importa();
-    s.Processar(2);
     EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2"), 1);
     EXPECT_FALSE(Sql("SELECT DTHORA_PROCESSAMENTO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2").isNull());
     EXPECT_EQ(
