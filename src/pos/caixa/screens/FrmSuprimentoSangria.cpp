@@ -172,6 +172,9 @@ void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString
     d.Fone = emp.FieldByName("FONE").AsString();
     d.Colunas = terminal.FieldByName("COLUNAS").AsInteger();
     if (d.Colunas <= 0) d.Colunas = 48;
+    // the receipt printer's line: the roll's width and the margins as its terminal sets them
+    core::DMImpressao->ConfiguraImpressora();
+    if (core::DMImpressao->VIZePosPrinter1.Ativo()) d.Colunas = core::DMImpressao->VIZePosPrinter1.ColunasUteis();
     d.Sangria = saida > 0;
     d.Data = data;
     d.Hora = contexto_.Relogio().Hora().toString("hh:mm:ss");
@@ -188,7 +191,6 @@ void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString
         for (const QString& linha : linhas)
             out << linha << "\r\n";
     }
-    core::DMImpressao->ConfiguraImpressora();
     core::DMImpressao->ImprimeLogo();
     core::DMImpressao->ImprimeTexto(linhas);
 }
