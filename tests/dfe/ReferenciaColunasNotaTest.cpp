@@ -2,30 +2,14 @@
 // the names ColunasImpostoItem.h declares, so a field, direction, part, rounding or kind added
 // on one side and not the other fails, naming it.
 #include "support/Paths.h"
+#include "support/TextoPagina.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace {
-
-QSet<QString> Nomes(const QString& texto, const char* padrao) {
-    QSet<QString> r;
-    const QRegularExpression e(QLatin1String(padrao), QRegularExpression::MultilineOption);
-    for (const auto& m : e.globalMatch(texto))
-        r.insert(m.captured(1));
-    return r;
-}
-
-// The text from `de` to the first `ate` after it; empty when `de` is not there.
-QString Trecho(const QString& texto, const QString& de, const QString& ate) {
-    const qsizetype a = texto.indexOf(de);
-    if (a < 0) return {};
-    const qsizetype b = texto.indexOf(ate, a + de.size());
-    return texto.mid(a, b < 0 ? -1 : b - a);
-}
-
-} // namespace
+using qelt::test::Nomes;
+using qelt::test::Trecho;
 
 TEST(ReferenciaColunasNota, CadaTabelaDaPaginaListaOQueOCodigoDeclara) {
     const QString dir = qelt::test::SourceDir() + QStringLiteral("/src/dfe/");

@@ -2,6 +2,7 @@
 // lists exactly the names the code declares, so a column, flag, block, notation or INI modifier
 // added on one side and not the other fails, naming it.
 #include "support/Paths.h"
+#include "support/TextoPagina.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -9,28 +10,14 @@
 
 namespace {
 
+using qelt::test::Nomes;
 using qelt::test::ReadFile;
 using qelt::test::SourceDir;
+using qelt::test::Trecho;
 
 QString Fonte(const char* caminho) {
     return QString::fromUtf8(
         ReadFile(SourceDir() + QStringLiteral("/src/fiscal/nfe/") + QLatin1String(caminho)));
-}
-
-// The text from `de` to the first `ate` after it; empty when `de` is not there.
-QString Trecho(const QString& texto, const QString& de, const QString& ate) {
-    const qsizetype a = texto.indexOf(de);
-    if (a < 0) return {};
-    const qsizetype b = texto.indexOf(ate, a + de.size());
-    return texto.mid(a, b < 0 ? -1 : b - a);
-}
-
-QSet<QString> Nomes(const QString& texto, const char* padrao) {
-    QSet<QString> r;
-    const QRegularExpression e(QLatin1String(padrao), QRegularExpression::MultilineOption);
-    for (const auto& m : e.globalMatch(texto))
-        r.insert(m.captured(1));
-    return r;
 }
 
 // The first column of the page's table under the heading naming `tipo`.
