@@ -48,7 +48,7 @@ int TStagingAuditor::InsereNota(const fiscal::nfe::NotaFiscal& nota) {
                     {"FK_USUARIO", s.Usuario},
                     {"ORIGEM", "A"},
                     {"ID_FORNECEDOR", fornecedor},
-                    {"DATA_ENTRADA", QDate::currentDate()},
+                    {"DATA_ENTRADA", s.Hoje()},
                     {"DATA_EMISSAO_NF", nfe.Ide.dEmi.date()},
                     {"NOTA_FISCAL", QString::number(nfe.Ide.nNF)},
                     {"MODELO", QString::number(nfe.Ide.modelo)},
