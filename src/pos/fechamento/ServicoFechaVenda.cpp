@@ -593,8 +593,8 @@ bool TServicoFechaVenda::VerificaParcelasAtraso(int venda, const TPerguntasFecha
     const double atraso =
         numFecha(sessao_.Banco(),
                  " select coalesce(sum(VL_RESTANTE),0) from CRECEBER  where FKCLIENTE=:id and "
-                 "dtvencimento<CURRENT_DATE and situacao <> 'T'",
-                 {{"id", cliente(venda)}});
+                 "dtvencimento<:hoje and situacao <> 'T'",
+                 {{"id", cliente(venda)}, {"hoje", sessao_.Hoje()}});
     if (atraso > 0) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Existem parcelas em atraso!"));
         if (supervisorFecha(sessao_)) return true;
