@@ -7,6 +7,7 @@
 #include "platform/os/Os.h"
 #include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Estilo.h"
 #include "platform/ui/Idioma.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     qelt::ui::TIdiomaBrasil::PreparaAmbiente();
     QApplication app(argc, argv);
+    qelt::ui::InstalaEstilo(); // drop-down lists open under their box
     QApplication::setApplicationName("Kolvemarte");
     QApplication::setApplicationDisplayName("Qelt ERP");
     const qelt::ui::TIdiomaBrasil idioma; // dialogs, buttons and dates in Portuguese

@@ -5,6 +5,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,11 +210,11 @@ static std::function<QDateTime()>& Relogio() {
 
 QDateTime AgoraBoleto() {
     if (Relogio()) return Relogio()();
-    return QDateTime::currentDateTime();
+    return os::RelogioDoProcesso().Agora();
 }
 
 int AnoAtual() {
-    return QDate::currentDate().year();
+    return AgoraBoleto().date().year();
 }
 
 int AnoDeDoisDigitos(int ano) {

@@ -9,7 +9,7 @@ inline QString MensagemImpressora(const QString& causa = QString()) {
     QString texto = QStringLiteral("Erro ao imprimir!");
     if (!causa.trimmed().isEmpty()) texto += QStringLiteral("\r\n") + causa.trimmed();
     return texto +
-           QStringLiteral("\r\nVerifique a impressora do terminal (\"Caminho impressora termica\") em "
+           QStringLiteral("\r\nVerifique a impressora do terminal (\"Caminho impressora térmica\") em "
                           "Configurações > Terminais.");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -385,13 +386,16 @@ QString TServicoUsuarios::DetalheHistorico(int registro) const {
 }
 
 int RegistraLog(data::TConnection& banco, const TLinhaLog& linha) {
+    // the shop's day and time, not the database server's CURRENT_DATE
+    const QDateTime agora = os::RelogioDoProcesso().AgoraLocal();
     data::TTransactionGuard guarda(banco);
     const int codigo = data::ProximaChave(banco, "GEN_LOG_MASTER_ID", "LOG_MASTER");
     data::ExecStatement(banco,
                         "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
-                        "REGISTRO, VALOR) VALUES (:C, CURRENT_DATE, :H, :T, :O, :U, :D, :R, :V)",
+                        "REGISTRO, VALOR) VALUES (:C, :DT, :H, :T, :O, :U, :D, :R, :V)",
                         {{"C", codigo},
-                         {"H", linha.Hora.isNull() ? QVariant(QTime::currentTime()) : linha.Hora},
+                         {"DT", agora.date()},
+                         {"H", linha.Hora.isNull() ? QVariant(agora.time()) : linha.Hora},
                          {"T", linha.Tela},
                          {"O", linha.Operacao},
                          {"U", linha.Usuario},

@@ -195,10 +195,10 @@ void TDados::preparaEventos() {
             ds.FieldByName(coluna).SetValue(valor);
     };
 
-    qryEmpresa.OnNewRecord = [](data::TDataSet& ds) {
+    qryEmpresa.OnNewRecord = [this](data::TDataSet& ds) {
         Preenche(ds, {{"ID_UF", 15},
                       {"ID_CIDADE", 1505502},
-                      {"FUNDACAO", QDate::currentDate()},
+                      {"FUNDACAO", Contexto().Relogio().Hoje()},
                       {"USU_CAD", 0},
                       {"USU_ATU", 0},
                       {"CRT", 1},
@@ -255,7 +255,7 @@ void TDados::preparaEventos() {
                       {"UF", temEmpresa ? qryEmpresa.FieldByName("UF").Value() : QVariant()},
                       {"CODMUN", temEmpresa ? qryEmpresa.FieldByName("ID_CIDADE").Value() : QVariant()},
                       {"MUNICIPIO", temEmpresa ? qryEmpresa.FieldByName("CIDADE").Value() : QVariant()},
-                      {"DT_CADASTRO", QDate::currentDate()}});
+                      {"DT_CADASTRO", Contexto().Relogio().Hoje()}});
         for (const char* c : {"ATIVO", "CLI"})
             ds.FieldByName(QLatin1String(c)).SetAsString("S");
         for (const char* c : {"FORN", "FAB", "FUN", "ADM", "CCF", "SPC", "TRAN", "FATURA", "CHEQUE"})

@@ -34,8 +34,8 @@ void TDados::preparaFinanceiro() {
     UsaNumerador(qryTransf, "CAIXA", "CODIGO");
     UsaNumerador(qryCC, "PESSOA_CONTA", "CODIGO");
 
-    qryCaixa.OnNewRecord = [](data::TDataSet& ds) {
-        ds.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate());
+    qryCaixa.OnNewRecord = [this](data::TDataSet& ds) {
+        ds.FieldByName("DT_CADASTRO").SetValue(Contexto().Relogio().Hoje());
     };
     qryCaixa.BeforePost = [this](data::TDataSet& ds) {
         if (ds.State() == data::TDataSetState::dsInsert)

@@ -75,7 +75,7 @@ int TDados::DiasAtraso(const QDate& DataVencimento, const QDate& DataAtual, int 
 }
 
 double TDados::CalculaJuros() {
-    const int dias = core::DiasAtraso(qryCR.FieldByName("DTVENCIMENTO").AsDate(), QDate::currentDate(),
+    const int dias = core::DiasAtraso(qryCR.FieldByName("DTVENCIMENTO").AsDate(), Contexto().Relogio().Hoje(),
                                       qryEmpresa.FieldByName("CARENCIA_JUROS").AsInteger());
     return dias * qryEmpresa.FieldByName("JUROS_DIA").AsFloat();
 }

@@ -83,7 +83,7 @@ QString TDados::GetBuildInfo(const QString& Prog) const {
 
 void TDados::CriaTerminal() {
     try {
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = Contexto().Relogio().Hoje();
         FDataSistema = QDateTime(hoje, QTime(0, 0));
         if (qryEmpresa.Active() && !qryEmpresa.IsEmpty()) {
             qryConfig.Close();
@@ -135,7 +135,7 @@ void TDados::CriaTerminal() {
                 {"PORTA", "/dev/usb/lp0"}, // a USB receipt printer on Linux
                 {"VELOCIDADE", 115200},
                 {"EH_CAIXA", "S"},
-                {"DATA_VERSAO", QDateTime::currentDateTime()},
+                {"DATA_VERSAO", Contexto().Relogio().AgoraLocal()},
                 {"DATA_SISTEMA", hoje},
             };
             for (const auto& [campo, valor] : padroes)

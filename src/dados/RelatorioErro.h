@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/os/RelogioLoja.h"
 #include <QDateTime>
 #include <QString>
 
@@ -48,7 +49,7 @@ QString UrlRelatorioErro(const TConfigRelatorioErro& config, const QString& rela
 // Sends one report now; false when off or on any failure. Nothing is shown or logged.
 bool EnviaRelatorioErro(const TConfigRelatorioErro& config, const TDadosRelatorioErro& dados,
                         const QString& mensagem, const QString& programFolder, IDownloadHttp& http,
-                        const QDateTime& agora = QDateTime::currentDateTime());
+                        const QDateTime& agora = os::RelogioDoProcesso().Agora());
 
 // Posts the report in the background and returns at once; only the message is used.
 void LogTelegramBot(const QString& local, const QString& mensagem, const QString& sistema);

@@ -63,9 +63,10 @@ QVector<TCobranca> TServicoAcoesReceber::Cobrancas(int cliente) const {
     q.SetSQL(QStringLiteral(
         "SELECT CR.FKCLIENTE, CR.DTVENCIMENTO, CAST(CR.VL_RESTANTE * 100 AS BIGINT) AS SALDO, P.WHATSAPP, "
         "P.FANTASIA FROM CRECEBER CR JOIN PESSOA P ON P.CODIGO = CR.FKCLIENTE WHERE CR.FLAG = 'S' AND "
-        "CR.DTVENCIMENTO < CURRENT_DATE AND CR.SITUACAO <> 'T' AND CR.VL_RESTANTE > 0 AND CR.FKEMPRESA = :E "
+        "CR.DTVENCIMENTO < :HOJE AND CR.SITUACAO <> 'T' AND CR.VL_RESTANTE > 0 AND CR.FKEMPRESA = :E "
         "AND CR.FKCLIENTE BETWEEN :C1 AND :C2 ORDER BY CR.FKCLIENTE, CR.DTVENCIMENTO, CR.CODIGO"));
     q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    q.ParamByName("HOJE").SetAsDate(sessao_.Hoje()); // overdue by the shop's day
     q.ParamByName("C1").SetAsInteger(cliente ? cliente : 1);
     q.ParamByName("C2").SetAsInteger(cliente ? cliente : 99999);
     q.Open();

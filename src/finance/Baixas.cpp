@@ -161,10 +161,10 @@ QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core:
     return p;
 }
 
-TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada) {
+TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada, const QTime& hora) {
     TMovimentoCaixa m;
     m.Emissao = b.Data;
-    m.Hora = QTime::currentTime();
+    m.Hora = hora;
     m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(recebimento);
     m.Historico = b.NomePessoa;
     m.Entrada = entrada;
@@ -235,7 +235,7 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
     TServicoTitulos titulos(sessao_);
     titulos.UsaChavesCaixa(chavesCaixa_.get(), quantas_);
     if (!novo) titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
-    TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada);
+    TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada, sessao_.Hora());
     if (b.DataCredito.isValid()) m.Emissao = b.DataCredito;
     const qint64 tarifaBanco = std::clamp<qint64>(b.TarifaBanco, 0, entrada);
     if (b.TarifaLiquida) m.Entrada -= tarifaBanco;

@@ -139,7 +139,7 @@ QString SqlInsereRecebimento();
 QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core::TSessao& sessao);
 
 // The money row of a receipt (its card fee apart).
-TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada);
+TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada, const QTime& hora);
 
 // "Gerada parcela de compensação. Total anterior: " and the previous face value.
 QString NotaCompensacao(qint64 valorAnterior);

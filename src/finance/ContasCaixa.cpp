@@ -6,18 +6,18 @@
 
 namespace qelt::finance {
 
-void DataFechamentoContaAberta(data::TConnection& banco, int usuario) {
-    data::ExecStatement(
-        banco, "UPDATE CONTAS SET DATA_FECHAMENTO = CURRENT_DATE WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
-        {{"U", usuario}});
+void DataFechamentoContaAberta(data::TConnection& banco, int usuario, const QDate& hoje) {
+    data::ExecStatement(banco,
+                        "UPDATE CONTAS SET DATA_FECHAMENTO = :D WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
+                        {{"D", hoje}, {"U", usuario}});
 }
 
-int AbreContaCaixa(data::TConnection& banco, int caixa, int lote, int usuario) {
+int AbreContaCaixa(data::TConnection& banco, int caixa, int lote, int usuario, const QDate& hoje) {
     return data::ExecStatement(banco,
-                               "UPDATE CONTAS SET DATA_ABERTURA=CURRENT_DATE, SITUACAO='A', LOTE=:LOTE, "
+                               "UPDATE CONTAS SET DATA_ABERTURA=:D, SITUACAO='A', LOTE=:LOTE, "
                                "ID_USUARIO=:ID WHERE "
                                "CODIGO=:COD AND (SITUACAO IS NULL OR SITUACAO = 'F')",
-                               {{"LOTE", lote}, {"ID", usuario}, {"COD", caixa}});
+                               {{"D", hoje}, {"LOTE", lote}, {"ID", usuario}, {"COD", caixa}});
 }
 
 void FechaContaCaixa(data::TConnection& banco, int caixa) {
@@ -27,14 +27,20 @@ void FechaContaCaixa(data::TConnection& banco, int caixa) {
                         {{"COD", caixa}});
 }
 
-void InsereMovimentoAbertura(data::TConnection& banco, int codigo, int caixa, const QTime& hora,
+void InsereMovimentoAbertura(data::TConnection& banco, int codigo, int caixa, const QDateTime& quando,
                              double entrada, int lote, int usuario) {
     data::ExecStatement(
         banco,
         "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, "
-        "SAIDA, FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA ', CURRENT_DATE, "
+        "SAIDA, FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA ', :DATA, "
         ":HORA, :ENTRADA, 0, 0, :LOTE, :U)",
-        {{"C", codigo}, {"CX", caixa}, {"HORA", hora}, {"ENTRADA", entrada}, {"LOTE", lote}, {"U", usuario}});
+        {{"C", codigo},
+         {"CX", caixa},
+         {"DATA", quando.date()},
+         {"HORA", quando.time()},
+         {"ENTRADA", entrada},
+         {"LOTE", lote},
+         {"U", usuario}});
 }
 
 void InsereMovimentoConta(data::TConnection& banco, const TMovimentoConta& m) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -12,16 +13,16 @@ namespace qelt::finance {
 // The till accounts (CONTAS) and their movements (CONTAS_MOVIMENTO), written on the
 // caller's connection so they join the caller's transaction.
 
-// Marks today as the closing date of the till the user holds open.
-void DataFechamentoContaAberta(data::TConnection& banco, int usuario);
-// Opens a closed till for the user under the batch; the number of tills opened (0 when it
-// was already open).
-int AbreContaCaixa(data::TConnection& banco, int caixa, int lote, int usuario);
+// Marks the shop's day `hoje` as the closing date of the till the user holds open.
+void DataFechamentoContaAberta(data::TConnection& banco, int usuario, const QDate& hoje);
+// Opens a closed till for the user under the batch on the shop's day `hoje`; the number of
+// tills opened (0 when it was already open).
+int AbreContaCaixa(data::TConnection& banco, int caixa, int lote, int usuario, const QDate& hoje);
 // Releases a till: no user, no batch, closed.
 void FechaContaCaixa(data::TConnection& banco, int caixa);
 
-// The opening movement of a till.
-void InsereMovimentoAbertura(data::TConnection& banco, int codigo, int caixa, const QTime& hora,
+// The opening movement of a till, at the shop's wall-clock moment `quando`.
+void InsereMovimentoAbertura(data::TConnection& banco, int codigo, int caixa, const QDateTime& quando,
                              double entrada, int lote, int usuario);
 
 // A withdrawal or supply of a till.

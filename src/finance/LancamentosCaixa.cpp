@@ -12,7 +12,7 @@ void InsereCaixaAberturaTerminal(data::TConnection& banco, const QVariantMap& va
                         "SAIDA, HISTORICO, "
                         "HORA_EMISSAO, ID_USUARIO, FKPLANO, FKCONTA, TIPO_MOVIMENTO, FKVENDA, "
                         "TRANSFERENCIA, FPG) VALUES "
-                        "(:C, :E, CURRENT_DATE, CURRENT_DATE, 'ABRE', 0, :SAIDA, :H, :HORA, :U, "
+                        "(:C, :E, :DIA, :DIA, 'ABRE', 0, :SAIDA, :H, :HORA, :U, "
                         ":PLANO, :CONTA, 'VA', 0, 0, "
                         ":FPG)",
                         valores);
@@ -64,7 +64,7 @@ int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
                 "INSERT INTO CAIXA (CODIGO, EMISSAO, DT_CADASTRO, EMPRESA, DOC, HISTORICO, TIPO_MOVIMENTO, "
                 "ENTRADA, SAIDA, HORA_EMISSAO, ID_USUARIO, FKPLANO, FKCONTA, FK_CARTAO, FPG, ECARTAO, "
                 "FKVENDA, "
-                "TRANSFERENCIA) VALUES (:CODIGO, :EMISSAO, CURRENT_DATE, :EMPRESA, :DOC, :HISTORICO, :TIPO, "
+                "TRANSFERENCIA) VALUES (:CODIGO, :EMISSAO, :CADASTRO, :EMPRESA, :DOC, :HISTORICO, :TIPO, "
                 ":ENTRADA, :SAIDA, :HORA, :USUARIO, :PLANO, :CONTA, :CARTAO, :FPG, :ECARTAO, :VENDA, 0)",
                 v);
             return codigo;
@@ -75,16 +75,17 @@ int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
 }
 
 void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente,
-                        int empresa) {
+                        int empresa, const QDate& hoje) {
     for (int tentativa = 0;; ++tentativa) {
         const int codigo = data::ProximaChave(banco, "GEN_PESSOA_CONTA_ID", "PESSOA_CONTA");
         try {
             data::ExecStatement(
                 banco,
                 "INSERT INTO PESSOA_CONTA (CODIGO, DATA_EMISSAO, DATA_VENCIMENTO, DOCUMENTO, HISTORICO, "
-                "ENTRADA, SAIDA, FKVENDA, FKPESSOA, FKEMPRESA, BLOQUEADO) VALUES (:C, CURRENT_DATE, "
-                "CURRENT_DATE, :DOC, :H, 0, :S, :V, :P, :E, 'S')",
+                "ENTRADA, SAIDA, FKVENDA, FKPESSOA, FKEMPRESA, BLOQUEADO) VALUES (:C, :D, "
+                ":D, :DOC, :H, 0, :S, :V, :P, :E, 'S')",
                 {{"C", codigo},
+                 {"D", hoje},
                  {"DOC", QString::number(venda)},
                  {"H", QString::fromUtf8("REF. A VENDA Nº") + QString::number(venda)},
                  {"S", valor},

@@ -105,7 +105,7 @@ QString SqlInsereCaixa() {
         "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, DT_CADASTRO, DOC, HISTORICO, FKPLANO, FKCONTA, "
         "ENTRADA, SAIDA, TIPO_MOVIMENTO, FPG, FKVENDA, FKCOMPRA, FKPAGAR, FKRECEBER, FK_FICHA_CLI, "
         "FK_DEVOLUCAO, ID_SUBCAIXA, TRANSFERENCIA, BLOQUEADO, ECARTAO, ID_USUARIO, EMPRESA) VALUES (:CODIGO, "
-        ":EMISSAO, :HORA, CURRENT_DATE, :DOC, :HISTORICO, :FKPLANO, :FKCONTA, :ENTRADA, :SAIDA, :TIPO, :FPG, "
+        ":EMISSAO, :HORA, :CADASTRO, :DOC, :HISTORICO, :FKPLANO, :FKCONTA, :ENTRADA, :SAIDA, :TIPO, :FPG, "
         ":FKVENDA, :FKCOMPRA, :FKPAGAR, :FKRECEBER, :FK_FICHA_CLI, :FK_DEVOLUCAO, :ID_SUBCAIXA, 0, "
         ":BLOQUEADO, :ECARTAO, :ID_USUARIO, :EMPRESA)");
 }
@@ -113,6 +113,7 @@ QString SqlInsereCaixa() {
 QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao) {
     const auto link = [](int v) { return v ? QVariant(v) : QVariant(); };
     return {{"EMISSAO", m.Emissao.isValid() ? m.Emissao : sessao.Hoje()},
+            {"CADASTRO", sessao.Hoje()}, // the shop's day, not the database server's CURRENT_DATE
             {"HORA", m.Hora ? *m.Hora : QTime()},
             {"DOC", m.Doc},
             {"HISTORICO", m.Historico.left(50)},

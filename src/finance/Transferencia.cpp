@@ -20,9 +20,9 @@ QString ErroNumero(const QString& texto) {
     return "'" + texto + "' is not a valid floating point value";
 }
 
-QDate TServicoTransferencia::DataDe(const QString& texto) {
+QDate TServicoTransferencia::DataDe(const QString& texto, const QDate& hoje) {
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : hoje;
 }
 
 QList<TConta> TServicoTransferencia::Contas(int exceto) const {
@@ -74,7 +74,7 @@ int TServicoTransferencia::Transfere(const TPedidoTransferencia& p, int planoDeb
     QString numero = p.Valor.trimmed();
     numero.remove('.');
     const qint64 valor = br::TDinheiro::LeOpcional(numero).value_or(br::TDinheiro()).Centavos();
-    const QDate data = DataDe(p.Data);
+    const QDate data = DataDe(p.Data, sessao_.Hoje());
     data::TConnection& conn = sessao_.Banco();
     try {
         data::TTransactionGuard guarda(conn);

@@ -48,7 +48,7 @@ public:
     int Transfere(const TPedidoTransferencia& p, int planoDebito, int planoCredito);
 
     // The transfer's date: the typed day, today when it is no date.
-    static QDate DataDe(const QString& texto);
+    static QDate DataDe(const QString& texto, const QDate& hoje);
 
 private:
     core::TSessao sessao_;

@@ -24,7 +24,7 @@ void TfrmPrincipal::registraComandosFiscais() {
     Comandos.Registra("MnEnviarSped", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnEnviarSped"));
         const reports::TEnvioSped envio =
-            reports::PreparaEnvioSped(core::SessaoAtual(), os::ProgramFolder(), QDate::currentDate());
+            reports::PreparaEnvioSped(core::SessaoAtual(), os::ProgramFolder(), core::SessaoAtual().Hoje());
         nfe::TFrmEmail form(this);
         form.vNome = envio.Remetente;
         form.vTipo = QStringLiteral("SPED");

@@ -82,7 +82,7 @@ QString Tfrm_dashboard::TextoValor(const QVariant& total) {
 }
 
 void Tfrm_dashboard::GeraDados() {
-    Dados = core::TServicoDashboard(core::SessaoAtual()).GeraDados(QDate::currentDate());
+    Dados = core::TServicoDashboard(core::SessaoAtual()).GeraDados(core::SessaoAtual().Hoje());
 }
 
 void Tfrm_dashboard::MontaPagina() {

@@ -4,6 +4,7 @@
 #include "core/ServicoEtiquetas.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/designer/FrmDesignerRelatorio.h"
 #include "platform/ini/IniFile.h"
@@ -134,8 +135,8 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
         data::TQuery& p = core::Dados->qryParametro;
         // an offer valid until a past day (or none yet) starts at today
         const QDate gravada = p.Active() && !p.IsEmpty() ? p.FieldByName("DATA_SCRIPT").AsDate() : QDate();
-        edtDataOferta->setDate(gravada.isValid() && gravada >= QDate::currentDate() ? gravada
-                                                                                    : QDate::currentDate());
+        const QDate hoje = core::SessaoAtual().Hoje();
+        edtDataOferta->setDate(gravada.isValid() && gravada >= hoje ? gravada : hoje);
         edtDataOferta->installEventFilter(this);
     }
     lay->addLayout(topo);

@@ -28,7 +28,7 @@ QTableWidgetItem* CelulaLucro(const QString& texto, Qt::Alignment alinhamento = 
 }
 
 QDate InicioDoMesLucro() {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = core::SessaoAtual().Hoje();
     return {hoje.year(), hoje.month(), 1};
 }
 
@@ -134,7 +134,7 @@ TfrmParProdLiq::TfrmParProdLiq(QWidget* parent)
 
 void TfrmParProdLiq::showEvent(QShowEvent* e) {
     MaskInicio->setDate(InicioDoMesLucro());
-    MaskFim->setDate(QDate::currentDate());
+    MaskFim->setDate(core::SessaoAtual().Hoje());
     if (core::Dados) {
         core::Dados->GetComponentes();
     }

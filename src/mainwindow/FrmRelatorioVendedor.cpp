@@ -24,7 +24,7 @@ void EscolheCodigo(QComboBox* box, int codigo) {
     box->setCurrentIndex(std::max(0, box->findData(codigo)));
 }
 QDate InicioDoMes() {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = core::SessaoAtual().Hoje();
     return {hoje.year(), hoje.month(), 1};
 }
 } // namespace
@@ -74,7 +74,7 @@ void TfrmRelatorioVendedor::showEvent(QShowEvent* e) {
     EscolheCodigo(cbUsuario, 0);
     EscolheCodigo(DBLookupComboboxEh1, 0);
     MaskInicio->setDate(InicioDoMes());
-    MaskFim->setDate(QDate::currentDate());
+    MaskFim->setDate(core::SessaoAtual().Hoje());
     QDialog::showEvent(e);
 }
 

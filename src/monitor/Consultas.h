@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/os/RelogioLoja.h"
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -37,7 +38,7 @@ class TConsultas {
 public:
     explicit TConsultas(data::TConnection& conexao) : conexao_(conexao) {}
 
-    QDate Hoje = QDate::currentDate();
+    QDate Hoje = os::RelogioDoProcesso().Hoje();
     bool SincVendas = false; // point-of-sale sales count in the sales figures
     bool SincNFe = false;    // NF-e count in the sales figures
 

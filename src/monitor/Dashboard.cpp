@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -38,7 +39,7 @@ QString Meses(const std::function<QString(int)>& figura) {
 }
 
 QString Agora() {
-    return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    return os::RelogioDoProcesso().Agora().toString("dd/MM/yyyy HH:mm:ss");
 }
 
 } // namespace
@@ -168,7 +169,7 @@ bool PostDashboardJson(const QString& host, bool servidorLocal, const QString& e
 
 void ReportDashboardSync(const TLinhas& memo3) {
     const QLocale l;
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = os::RelogioDoProcesso().Agora();
     memo3("Sincronização foi feita com sucesso " + l.toString(agora.date(), QLocale::ShortFormat) + " - " +
           l.toString(agora.time(), QLocale::LongFormat));
     memo3(QString());

@@ -1,6 +1,7 @@
 #include "monitor/Log.h"
 
 #include "monitor/PastasMonitor.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +16,7 @@ TLog& TLog::GetInstance() {
 }
 
 TLog::TLog() {
-    Filename_ = QDateTime::currentDateTime().toString("ddMMyyyyHHmmss") + ".txt";
+    Filename_ = os::RelogioDoProcesso().Agora().toString("ddMMyyyyHHmmss") + ".txt";
     DeleteOldLogs(TPastasMonitor::GetInstance().getLOCALLOG());
 }
 
@@ -51,7 +52,7 @@ void TLog::write(const char* level, const QString& origem, const QString& mensag
     try {
         QFile f(FilePath());
         if (!f.open(QIODevice::Append)) return;
-        const QString line = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss") + ' ' +
+        const QString line = os::RelogioDoProcesso().Agora().toString("dd/MM/yyyy HH:mm:ss") + ' ' +
                              QLatin1String(level) + " - " + origem + ": " + mensagem + "\r\n";
         f.write(line.toUtf8());
     } catch (...) {

@@ -228,6 +228,7 @@ int inserePessoa(const core::TSessao& sessao, const QVariantMap& valores) {
     p.Append();
     registers::TEmpresaPessoa empresa;
     empresa.Codigo = sessao.Empresa;
+    empresa.Hoje = sessao.Hoje();
     registers::TServicoPessoa::PreencheNovaPessoa(p, empresa, 0);
     for (auto it = valores.begin(); it != valores.end(); ++it)
         p.FieldByName(it.key()).SetValue(it.value());

@@ -1,6 +1,7 @@
 #pragma once
 #include "pix/PixException.h"
 #include "pix/PixTypes.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QString>
@@ -75,7 +76,7 @@ public:
     int NivelLog = 1;
     std::function<void(const QString& line, bool& handled)> QuandoGravarLog;
     // The clock of the log and of the token validity; tests set their own.
-    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Agora = [] { return os::RelogioDoProcesso().Agora(); };
 
     TVizePSP* PSP() const { return psp_; }
     void SetPSP(TVizePSP* value);

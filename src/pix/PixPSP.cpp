@@ -2,6 +2,7 @@
 
 #include "pix/PixEndPoints.h"
 #include "pix/PixSchemasProblema.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QUrl>
 
@@ -153,7 +154,7 @@ QString TVizePSP::EscoposComoTexto() const {
 }
 
 QDateTime TVizePSP::Agora() const {
-    return pixCD_ ? pixCD_->Agora() : QDateTime::currentDateTime();
+    return pixCD_ ? pixCD_->Agora() : os::RelogioDoProcesso().Agora();
 }
 
 void TVizePSP::VerificarComponente() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/os/RelogioLoja.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     // Leaving "Entrada(Dinheiro)": Total = Subtotal - down payment (unreadable counts 0).
     void InformaEntrada(const QString& entrada);
     // F2: the down payment and the instalments, replacing what was generated before.
-    void Gera(const QString& parcelas, const QString& intervalo, const QDate& hoje = QDate::currentDate());
+    void Gera(const QString& parcelas, const QString& intervalo,
+              const QDate& hoje = os::RelogioDoProcesso().Hoje());
     // F3: drops every instalment.
     void Exclui() { parcelas_.clear(); }
     // F5: raises the refusal when the plan does not cover Total.

@@ -154,7 +154,7 @@ void TServicoVinculoXml::VinculaAoProduto(TRegistro& item, int produto) {
 QVariantMap TServicoVinculoXml::novoProduto(const TRegistro& item, int forn, double qtdMin) const {
     const TConfigXml& cfg = xml_.Config();
     QVariantMap p = cfg.PadraoProduto;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = xml_.Sessao().Hoje();
     const double custo = item.N("PRECO_S");
     const double venda = item.N("PR_VENDA") > 0
                              ? item.N("PR_VENDA")

@@ -3,6 +3,8 @@
 
 #include "core/ServicoUsuarios.h"
 #include "platform/Exception.h"
+#include "platform/os/RelogioLoja.h"
+#include "support/FusoDoProcesso.h"
 
 #include "core/screens/acesso/FrmTrocaSenha.h"
 #include "core/screens/acesso/SenhaUsuario.h"
@@ -403,4 +405,21 @@ TEST_F(UsuariosFixture, LogViewerFiltersWithBoundValues) {
     EXPECT_EQ(f.qryHistorico.FieldByName("OPERACAO").AsString(), "ENVIO XML");
     f.btnLimparClick();
     EXPECT_EQ(f.qryHistorico.RecordCount(), 3);
+}
+
+// 01:35 UTC of 1/1/2027 is 22:35 of 31/12/2026 in São Paulo (-03:00): the audit row is dated by
+// the shop's clock with the process in UTC, not by the database's CURRENT_DATE of 1/1.
+TEST_F(UsuariosFixture, TheAuditRowTakesTheShopsDayAndTimeWithTheProcessInUtc) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    struct Fonte {
+        explicit Fonte(os::TRelogio& f) { os::RelogioDoProcesso().DefineFonte(&f); }
+        ~Fonte() { os::RelogioDoProcesso().DefineFonte(nullptr); }
+    } relogio(fonte);
+    const test::FusoDoProcesso utc("UTC");
+    const int codigo = core::RegistraLog(
+        *conn,
+        {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), 1, QStringLiteral("ITEM 1"), {}, {}, {}});
+    EXPECT_EQ(Sql("SELECT DATA FROM LOG_MASTER WHERE CODIGO = :C", {{"C", codigo}}).toDate(),
+              QDate(2026, 12, 31));
+    EXPECT_EQ(Sql("SELECT HORA FROM LOG_MASTER WHERE CODIGO = :C", {{"C", codigo}}).toTime(), QTime(22, 35));
 }

@@ -7,6 +7,8 @@
 #include "mainwindow/FrmDashboard.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmRelatorioVendedor.h"
+#include "platform/os/RelogioLoja.h"
+#include "support/FusoDoProcesso.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -180,6 +182,34 @@ TEST_F(RelatoriosVendas, NetProfitFiltersOnlyOnRequestAndPrints) {
     EXPECT_TRUE(texto.contains("ARROZ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("25,50"));
     EXPECT_TRUE(texto.contains("Periodo de :")) << texto.toStdString();
+}
+
+// 01:35 UTC of 1/1/2027 is 22:35 of 31/12/2026 in São Paulo: the net-profit and salesperson
+// screens offer December (1/12 to 31/12), the shop's month, with the process in UTC.
+TEST_F(RelatoriosVendas, ThePeriodsOfferTheShopsMonthWithTheProcessInUtc) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    struct Fonte {
+        core::TContextoAplicacao& contexto;
+        ~Fonte() { contexto.DefineFonteRelogio(nullptr); }
+    } relogio{dados->Contexto()};
+    relogio.contexto.DefineFonteRelogio(&fonte);
+    const test::FusoDoProcesso utc("UTC");
+    mainwindow::TfrmParProdLiq lucro;
+    lucro.show();
+    EXPECT_EQ(lucro.MaskInicio->date(), QDate(2026, 12, 1));
+    EXPECT_EQ(lucro.MaskFim->date(), QDate(2026, 12, 31));
+    QDate inicio, fim;
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* f = qobject_cast<mainwindow::TfrmRelatorioVendedor*>(&d)) {
+            f->show();
+            inicio = f->MaskInicio->date();
+            fim = f->MaskFim->date();
+        }
+        return 0;
+    });
+    principal->ClicaMenu("MnHistoricodeVendas2");
+    EXPECT_EQ(inicio, QDate(2026, 12, 1));
+    EXPECT_EQ(fim, QDate(2026, 12, 31));
 }
 
 TEST_F(RelatoriosVendas, BatchPriceChangeRepricesAGroupAfterAskingAndSaysWhenAGroupHasNothing) {

@@ -678,6 +678,29 @@ TEST(DescontoVenda, CaixasDeDescontoEAcrescimo) {
     EXPECT_EQ(zero.Percentual, 1);
 }
 
+// 10 % of 7,99 is 0,799, 0,80 to the cent; read back, 0,80 / 7,99 is 10,0125 %, which the box
+// showed as 10,01 %. Leaving the value box keeps the 10 % typed while it gives the same 0,80;
+// a value typed over it takes its own: 1,00 / 7,99 = 12,5156 %, 12,52.
+TEST(DescontoVenda, LeavingTheValueBoxKeepsThePercentageThatGaveIt) {
+    pos::TDescontoVenda d{7.99, 0, 10, 0, 0, false};
+    d.SaiPercentualDesconto();
+    EXPECT_DOUBLE_EQ(d.Desconto, 0.80);
+    d.SaiValorDesconto();
+    EXPECT_EQ(d.Percentual, 10.0);
+    d.Desconto = 1;
+    d.SaiValorDesconto();
+    EXPECT_DOUBLE_EQ(d.Percentual, 12.52);
+
+    pos::TDescontoVenda a{7.99, 0, 0, 0, 10, false};
+    a.SaiPercentualAcrescimo();
+    EXPECT_DOUBLE_EQ(a.Acrescimo, 0.80);
+    a.SaiValorAcrescimo();
+    EXPECT_EQ(a.PercentualAcrescimo, 10.0);
+    a.Acrescimo = 1;
+    a.SaiValorAcrescimo();
+    EXPECT_DOUBLE_EQ(a.PercentualAcrescimo, 12.52);
+}
+
 TEST_F(FechaVenda, DescontoGravadoRecalculaOTotal) {
     auto f = F();
     auto d = f.LeDesconto(1);

@@ -1,5 +1,7 @@
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "core/servicos/ServicoFixture.h"
+#include "platform/os/RelogioLoja.h"
+#include "support/FusoDoProcesso.h"
 
 using namespace qelt;
 using pos::ECaixaRecusado;
@@ -72,6 +74,26 @@ TEST_F(ServicoCaixaPDV, OpeningStoresTillMovementAndCashBookTogether) {
     EXPECT_EQ(b.Lote, 2);
     EXPECT_EQ(N("SELECT ENTRADA FROM CONTAS_MOVIMENTO WHERE LOTE = 2"), 0.0);
     EXPECT_EQ(Linhas("CAIXA"), 1);
+}
+
+// 01:35 UTC of 1/1/2027 is 22:35 of 31/12/2026 in São Paulo: the till's opening date, its
+// movement and the cash-book row carry the shop's day and time with the process in UTC, never
+// the database's CURRENT_DATE of 1/1.
+TEST_F(ServicoCaixaPDV, AnOpeningAt2235InSaoPauloIsDatedTheShopsDayWithTheProcessInUtc) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    const os::TRelogioLoja relogio(os::ZonaUF("SP"), &fonte);
+    const os::TRelogioLoja* antes = sessao.Relogio;
+    sessao.Relogio = &relogio;
+    const test::FusoDoProcesso utc("UTC");
+    TServicoCaixaPDV(sessao).AbreCaixa(1, "150,00");
+    const QDate dia(2026, 12, 31);
+    EXPECT_EQ(Sql("SELECT DATA_ABERTURA FROM CONTAS WHERE CODIGO = 1").toDate(), dia);
+    EXPECT_EQ(Sql("SELECT DATA FROM CONTAS_MOVIMENTO").toDate(), dia);
+    EXPECT_EQ(Sql("SELECT HORA FROM CONTAS_MOVIMENTO").toTime(), QTime(22, 35));
+    EXPECT_EQ(Sql("SELECT EMISSAO FROM CAIXA").toDate(), dia);
+    EXPECT_EQ(Sql("SELECT DT_CADASTRO FROM CAIXA").toDate(), dia);
+    EXPECT_EQ(Sql("SELECT HORA_EMISSAO FROM CAIXA").toTime(), QTime(22, 35));
+    sessao.Relogio = antes;
 }
 
 // The opening's presets: a user without a default till is told which tills others hold, and a

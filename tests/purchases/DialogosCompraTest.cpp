@@ -58,7 +58,8 @@ TEST_F(CompraTelaFixture, ReadjustingAViewedPurchaseWritesTheTypedMargin) {
     tela.btnReajuste->click();
     EXPECT_DOUBLE_EQ(Sql("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1").toDouble(), 14);
     EXPECT_DOUBLE_EQ(Sql("SELECT MARGEM FROM PRODUTO WHERE CODIGO = 1").toDouble(), 40);
-    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(), QDate::currentDate());
+    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(),
+              core::Contexto().Relogio().Hoje());
 }
 
 TEST_F(CompraTelaFixture, MarginDeleteAndLeaving) {

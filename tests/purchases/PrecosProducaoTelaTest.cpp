@@ -72,7 +72,8 @@ TEST_F(PrecosProducaoTela, PriceGridWorksOutAndStoresARowWhenTheCursorLeavesIt) 
     tela.DBGrid1->setCurrentCell(acucar, 4);
     EXPECT_DOUBLE_EQ(N("SELECT PR_CUSTO2 FROM PRODUTO WHERE CODIGO = 1"), 11);
     EXPECT_DOUBLE_EQ(N("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1"), 16.5);
-    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(), QDate::currentDate());
+    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(),
+              core::Contexto().Relogio().Hoje());
 
     // 12 against 11.99: refused naming both, nothing stored, the row kept for correction
     tela.DBGrid1->item(acucar, 4)->setText("12");

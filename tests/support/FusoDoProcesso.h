@@ -28,4 +28,12 @@ private:
     bool tinha_;
 };
 
+// The test programs run in the shop's zone (São Paulo's, the demo's and the fixtures' state):
+// a date the program writes by the shop's clock is the one a test reads as today at any hour,
+// whatever the machine's zone. The tests of zones themselves set theirs with FusoDoProcesso.
+inline void FusoDaLojaNosTestes() {
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+}
+
 } // namespace qelt::test

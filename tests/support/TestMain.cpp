@@ -1,3 +1,4 @@
+#include "support/FusoDoProcesso.h"
 #include "support/TempDatabase.h"
 #include <QApplication>
 
@@ -5,6 +6,7 @@
 
 // The main of test programs that reach Qt Widgets: a QApplication, offscreen under CTest.
 int main(int argc, char** argv) {
+    qelt::test::FusoDaLojaNosTestes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qelt::test::CriaChaveTeste(QCoreApplication::applicationDirPath());

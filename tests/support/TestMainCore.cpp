@@ -1,3 +1,4 @@
+#include "support/FusoDoProcesso.h"
 #include "support/TempDatabase.h"
 #include <QCoreApplication>
 
@@ -6,6 +7,7 @@
 // The main of test programs whose libraries link no widgets (platform utilities, engines,
 // services): an event loop without a GUI.
 int main(int argc, char** argv) {
+    qelt::test::FusoDaLojaNosTestes();
     QCoreApplication app(argc, argv);
     qelt::test::CriaChaveTeste(QCoreApplication::applicationDirPath());
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,3 +1,4 @@
+#include "support/FusoDoProcesso.h"
 #include "support/TempDatabase.h"
 #include <QGuiApplication>
 
@@ -5,6 +6,7 @@
 
 // The main of test programs whose libraries reach Qt Gui (fonts, images) but no widgets.
 int main(int argc, char** argv) {
+    qelt::test::FusoDaLojaNosTestes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     qelt::test::CriaChaveTeste(QCoreApplication::applicationDirPath());

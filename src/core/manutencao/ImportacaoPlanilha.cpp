@@ -172,6 +172,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
         try {
             TLinhaImportacao l;
+            l.Hoje = sessao_.Hoje();
             l.Reserva(largura);
             regras_.Fixas(l, codigoDaPlanilha ? 0 : novoCodigo(), empresa_);
             for (qsizetype i = 0; i < usadas.size(); ++i)

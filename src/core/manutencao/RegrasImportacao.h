@@ -35,6 +35,7 @@ struct TLinhaImportacao {
     // What the product rules remember of the row.
     QString Barra, Csosn, Ncm, Descricao, Municipio;
     std::optional<double> Custo, Venda, Quantidade;
+    QDate Hoje; // the shop's day of the import, for the dates of registration
 
 private:
     QSet<QString> escritas_;

@@ -18,6 +18,7 @@
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTime>
 #include <optional>
 
@@ -113,9 +114,11 @@ QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
     t.start();
     QString erros;
     if (comp.NotasFiscais().ValidarRegrasdeNegocios(erros)) return {};
-    const QTime tempo = QTime(0, 0).addMSecs(int(t.elapsed()));
-    return QStringLiteral("Erros encontrados\r") + erros + QStringLiteral("\r\n\rTempo: ") +
-           tempo.toString(QStringLiteral("hh:mm:ss:zzz"));
+    // seconds as the shop reads them ("0,013 s"), not a clock face of zeros
+    const QString tempo =
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t.elapsed() / 1000.0, 'f', 3);
+    return QStringLiteral("Erros encontrados\r") + erros + QStringLiteral("\r\n\rTempo: ") + tempo +
+           QStringLiteral(" s");
 }
 
 void TServicoEmissaoNFCe::finalizaVenda(fn::TVizeNFe& comp, int venda) {

@@ -165,7 +165,7 @@ void TdtmCBR::NovoRegistroRemessa(data::TDataSet& ds) const {
     };
     ds.FieldByName("ID_EMPRESA").SetValue(SessaoUso().Empresa);
     ds.FieldByName("ID_CBR_REMESSA_UUID").SetAsString(TUtil::GetGUID());
-    ds.FieldByName("DATA").SetValue(QDateTime::currentDateTime());
+    ds.FieldByName("DATA").SetValue(SessaoUso().AgoraLocal());
     ds.FieldByName("IDBANCO").SetValue(c.Campos.value("CODBANCO"));
     texto("AGENCIA", c.Texto("AGENCIA"));
     texto("AGENCIA_DIGITO", c.Texto("AGENCIAD"));

@@ -12,6 +12,7 @@
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -424,9 +425,9 @@ void TServicoRetorno::MoverParaBackup(const QString& pasta, const QString& nome)
         throw ECobranca(QString::fromUtf8("Não foi possível criar a pasta %1").arg(dir.filePath("BKP")));
     const QString destino = dir.filePath(QStringLiteral("BKP/") + nome);
     if (QFile::exists(destino)) {
-        QString antigo = destino + QTime::currentTime().toString(QStringLiteral(".zzz"));
+        QString antigo = destino + os::RelogioDoProcesso().Hora().toString(QStringLiteral(".zzz"));
         while (QFile::exists(antigo))
-            antigo += QTime::currentTime().toString(QStringLiteral(".zzz"));
+            antigo += os::RelogioDoProcesso().Hora().toString(QStringLiteral(".zzz"));
         if (!QFile::rename(destino, antigo))
             throw ECobranca(QString::fromUtf8("Não foi possível mover o arquivo %1").arg(destino));
     }

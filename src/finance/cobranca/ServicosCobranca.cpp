@@ -2,6 +2,7 @@
 
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDate>
 #include <QDir>
@@ -81,11 +82,11 @@ QString TLog::Arquivo(const QDate& dia) const {
 
 void TLog::Logar(const QString& aLog) const {
     QDir(pasta_).mkpath(QStringLiteral("Log"));
-    QFile f(Arquivo(QDate::currentDate()));
+    const QDateTime agora = os::RelogioDoProcesso().Agora();
+    QFile f(Arquivo(agora.date()));
     if (!f.open(QIODevice::Append | QIODevice::Text))
         throw ECobranca(QString::fromUtf8("Erro ao gravar o log: ") + f.errorString());
-    f.write((QStringLiteral("#>_ ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + "|" + aLog +
-             "\n")
+    f.write((QStringLiteral("#>_ ") + agora.time().toString(QStringLiteral("hh:mm:ss")) + "|" + aLog + "\n")
                 .toUtf8());
 }
 

@@ -2,7 +2,6 @@
 
 #include "collection/Boleto.h"
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Dialogs.h"
@@ -14,11 +13,11 @@
 namespace qelt::finance {
 
 void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet& cr,
-                           const cobranca::TConfigCobranca& config) {
+                           const cobranca::TConfigCobranca& config, const QDateTime& agora) {
     const auto texto = [&cr](const char* campo) { return cr.FieldByName(QLatin1String(campo)).AsString(); };
     const QString numero = texto("NBOLETO").trimmed();
     titulo.NumeroDocumento = numero;
-    titulo.DataProcessamento = QDateTime::currentDateTime();
+    titulo.DataProcessamento = agora;
     titulo.DataDocumento = cr.FieldByName("DATA").AsDateTime().date();
     titulo.SetVencimento(cr.FieldByName("DTVENCIMENTO").AsDateTime().date());
     // what is still owed: after a partial receipt the boleto bills the balance
@@ -72,7 +71,8 @@ void EmiteBoletosReceber(core::TContextoAplicacao& contexto, cobranca::TdtmCBR* 
     abre();
     QString email, nome;
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
-        PreencheTituloReceber(*dtm->VIZeBoleto1.CriarTituloNaLista(), titulos, dtm->Configuracao());
+        PreencheTituloReceber(*dtm->VIZeBoleto1.CriarTituloNaLista(), titulos, dtm->Configuracao(),
+                              dtm->SessaoUso().AgoraLocal());
         email = titulos.FieldByName("EMAIL1").AsString();
         nome = titulos.FieldByName("RAZAO").AsString();
     }

@@ -19,7 +19,7 @@ namespace qelt::finance {
 // with RAZAO, CNPJ, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, MUNICIPIO, UF, CEP) and the
 // company's collection settings. The component's bank is chosen before this runs.
 void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet& cr,
-                           const cobranca::TConfigCobranca& config);
+                           const cobranca::TConfigCobranca& config, const QDateTime& agora);
 
 // One boleto run over the titles `abre` opens (receivables with the payer's columns and
 // EMAIL1): loads the settings (their errors stop the run before any title is numbered),

@@ -6,6 +6,7 @@
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 
@@ -84,7 +85,7 @@ TfrmCadRecibo::TfrmCadRecibo(int codigo, QWidget* parent) : QDialog(parent), qry
         qryRecibo.Append();
         qryRecibo.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("RECIBO", "CODIGO", "N", "", ""));
         qryRecibo.FieldByName("SITUACAO").SetAsString("A");
-        qryRecibo.FieldByName("DATA_EMISSAO").SetValue(QDate::currentDate());
+        qryRecibo.FieldByName("DATA_EMISSAO").SetValue(os::RelogioDoProcesso().Hoje());
         qryRecibo.FieldByName("FKEMPRESA").SetAsInteger(Dados->EmpresaAtual());
         qryRecibo.FieldByName("VALOR").SetAsFloat(0);
     } else {

@@ -1,4 +1,5 @@
 #include "finance/screens/ModeloTitulos.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDate>
 
@@ -19,7 +20,7 @@ QVariant TModeloTitulos::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole && index.row() != Ds->RecNo() - 1) {
         if (valor(index.row(), "SITUACAO").toString() == QLatin1String("T")) return QColor(0x00, 0x80, 0x00);
         const QDate vencimento = valor(index.row(), "DTVENCIMENTO").toDate();
-        if (vencimento.isValid() && vencimento < QDate::currentDate()) return QColor(Qt::red);
+        if (vencimento.isValid() && vencimento < os::RelogioDoProcesso().Hoje()) return QColor(Qt::red);
         return QColor(Qt::black);
     }
     return registers::TModeloLista::data(index, role);

@@ -14,6 +14,7 @@
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -218,7 +219,7 @@ bool NotaFiscal::LerXML(const QString& AXML) {
 
 QString NotaFiscal::CalcularPathArquivo() {
     TArquivosConfNFe& a = Configuracoes().Arquivos();
-    const QDateTime data = a.EmissaoPathNFe ? doc_->Ide.dEmi : QDateTime::currentDateTime();
+    const QDateTime data = a.EmissaoPathNFe ? doc_->Ide.dEmi : os::RelogioDoProcesso().Agora();
     QString pasta = a.GetPathNFe(data, doc_->Emit.CNPJCPF, doc_->Emit.IE, doc_->Ide.modelo).trimmed();
     if (!pasta.endsWith(u'/')) pasta += u'/';
     return pasta;

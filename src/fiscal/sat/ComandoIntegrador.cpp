@@ -4,6 +4,7 @@
 #include "fiscal/sat/Integrador.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,8 +104,8 @@ int TComandoIntegrador::SegundosDeEspera(int TimeOutComando, int Timeout) {
 
 void TComandoIntegrador::GravarBackup(const QString& nome, const QString& conteudo) {
     if (PastaBackup.trimmed().isEmpty()) return;
-    const QString pasta =
-        ComSeparador(ComSeparador(PastaBackup) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString pasta = ComSeparador(ComSeparador(PastaBackup) +
+                                       os::RelogioDoProcesso().Hoje().toString(QStringLiteral("yyyyMMdd")));
     // a backup copy that cannot be written is skipped, never left cut
     try {
         os::GravarArquivo(pasta + nome, br::CodificarWindows1252(MascararCredenciais(conteudo)),
@@ -131,7 +132,7 @@ QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString&
 }
 
 QString TComandoIntegrador::AguardaArqResposta(int numeroSessao) {
-    Log(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+    Log(os::RelogioDoProcesso().Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
         QStringLiteral(" - AguardaArqResposta, sessao: ") + QString::number(numeroSessao));
     const QDir pasta(pastaOutput_.isEmpty() ? QStringLiteral(".") : pastaOutput_);
     const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);

@@ -2,6 +2,7 @@
 
 #include "fiscal/sat/IntegradorExcecoes.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -43,7 +44,7 @@ void TVizeIntegrador::DoLog(const QString& AString) {
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     f.write(br::CodificarWindows1252(
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+        os::RelogioDoProcesso().Agora().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
         QStringLiteral(" - ") + linha + QStringLiteral("\r\n")));
 }
 
@@ -73,7 +74,7 @@ QString TVizeIntegrador::Enviar(bool AdicionarNumeroSessao) {
     if (NomeMetodo.isEmpty()) Falhar(QStringLiteral("NomeMetodo não definido"));
     DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Dados: ") + comando);
     const QString nome =
-        NomeMetodo + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+        NomeMetodo + u'-' + os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddhhmmss"));
     QString resultado = ComandoIntegrador.EnviaComando(numeroSessao_, nome, comando);
     DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Resposta: ") + resultado);
     if (resultado.isEmpty())

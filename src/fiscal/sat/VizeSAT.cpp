@@ -6,6 +6,7 @@
 #include "fiscal/sat/cfe/CFeIniW.h"
 #include "platform/brasil/NomeArquivo.h"
 #include "platform/os/GravacaoArquivo.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -395,7 +396,7 @@ QString TVizeSAT::EnviarDadosVenda(const QString& dadosVenda) {
     try {
         if (ConfigArquivos.SalvarEnvio) {
             const QString nome = ConfigArquivos.PrefixoArqCFe +
-                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                 os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddHHmmss")) +
                                  QLatin1Char('-') + ZerosSAT(numeroSessao_, 6);
             const QString caminho = CalcCFeNomeArq(ConfigArquivos.PastaEnvio(), nome, QStringLiteral("-env"),
                                                    QStringLiteral(".xml"));
@@ -633,7 +634,7 @@ void TVizeSAT::DoLog(const QString& AString) {
     if (tratado || ArqLOG.isEmpty()) return;
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return; // a log that cannot be written is skipped
-    const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+    const QString linha = os::RelogioDoProcesso().Agora().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
                           QStringLiteral(" - ") + AString + QLatin1Char('\n');
     f.write(linha.toUtf8());
 }

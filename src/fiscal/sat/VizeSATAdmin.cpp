@@ -1,6 +1,7 @@
 #include "VizeSAT.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeVinculos.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -130,7 +131,7 @@ QString TVizeSAT::TesteFimAFim(const QByteArray& dadosVenda) {
     try {
         if (ConfigArquivos.SalvarEnvio) {
             const QString nome = ConfigArquivos.PrefixoArqCFe +
-                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                 os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddHHmmss")) +
                                  QLatin1Char('-') +
                                  QStringLiteral("%1").arg(numeroSessao_, 6, 10, QLatin1Char('0'));
             const QString caminho =

@@ -1,6 +1,7 @@
 #include "VizeSATClass.h"
 #include "VizeSAT.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,7 +213,7 @@ QString TVizeSATConfigArquivos::CalcPath(const QString& APath, const QString& CN
     if (SepararPorModelo) AnexarPastaSAT(pasta, owner_->PrefixoCFe);
     QDateTime data = Data;
     if (SepararPorAno || separarPorMes_ || separarPorDia_) {
-        if (!data.isValid()) data = QDateTime::currentDateTime();
+        if (!data.isValid()) data = os::RelogioDoProcesso().Agora();
         const QString ano = data.toString(QStringLiteral("yyyy"));
         const QString mes = data.toString(QStringLiteral("MM"));
         if (SepararPorAno) AnexarPastaSAT(pasta, ano);

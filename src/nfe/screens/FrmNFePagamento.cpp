@@ -183,7 +183,7 @@ void TfrmNFe::parcelaEditada(int linha, int coluna) {
     double valor = 0;
     QDate vencimento = QDate::fromString(texto(kColVencimento).trimmed(), kFormatoData);
     // a row typed from scratch falls due today until a date is typed
-    if (codigo == 0 && texto(kColVencimento).trimmed().isEmpty()) vencimento = QDate::currentDate();
+    if (codigo == 0 && texto(kColVencimento).trimmed().isEmpty()) vencimento = contexto_.Relogio().Hoje();
     protege([&] {
         if (!leValorParcela(texto(kColValor), valor))
             throw ENFe(QStringLiteral("'%1' não é um valor válido").arg(texto(kColValor)));

@@ -2,6 +2,7 @@
 #include "platform/os/GravacaoArquivo.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -127,7 +128,7 @@ void TVizeTEFD::grava(const QString& linha) {
     if (ArqLOG.trimmed().isEmpty()) return;
     QFile f(ArqLOG.trimmed());
     if (f.open(QIODevice::Append | QIODevice::Text))
-        f.write((QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) + " - " +
+        f.write((os::RelogioDoProcesso().Agora().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) + " - " +
                  linha + '\n')
                     .toUtf8());
 }

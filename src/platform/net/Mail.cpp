@@ -1,6 +1,7 @@
 #include "platform/net/Mail.h"
 
 #include "platform/net/Curl.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -185,7 +186,7 @@ QByteArray TVizeMail::MontarMensagem() const {
     if (!cc_.isEmpty()) m += "Cc: " + ListaEnderecos(cc_) + "\r\n";
     if (!responder_.isEmpty()) m += "Reply-To: " + ListaEnderecos(responder_) + "\r\n";
     m += "Subject: " + CodificarCabecalho(Subject) + "\r\n";
-    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    m += "Date: " + os::RelogioDoProcesso().Agora().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     const QString dominio = From.contains(u'@') ? From.section(u'@', 1) : u"localhost"_s;
     m += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '.' +
          QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '@' + dominio.toLatin1() + ">\r\n";

@@ -49,8 +49,15 @@ QDateTime TRelogioLoja::AgoraLocal() const {
     return QDateTime(a.date(), a.time());
 }
 
+TRelogioLoja& RelogioDoProcesso() {
+    static TRelogioLoja relogio;
+    return relogio;
+}
+
 void AlinhaZonaDoProcesso(const QTimeZone& zona) {
-    if (!zona.isValid() || zona.id().isEmpty()) return;
+    if (!zona.isValid()) return;
+    RelogioDoProcesso().DefineZona(zona);
+    if (zona.id().isEmpty()) return;
     qputenv("TZ", zona.id());
     tzset();
 }

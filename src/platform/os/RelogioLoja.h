@@ -36,8 +36,14 @@ private:
     TRelogio* fonte_;
 };
 
+// The process's shop clock: what engines and platform parts read for file names, folders, log
+// lines and default dates when no caller hands them a moment. Its zone is the one the process
+// was aligned to, São Paulo's before a sign-in; never the machine's.
+TRelogioLoja& RelogioDoProcesso();
+
 // The process reads local time in the shop's zone from here on: what the libraries and the
 // embedded database take as "now" agrees with the shop's clock whatever the machine's zone.
+// The process's shop clock takes the zone too.
 void AlinhaZonaDoProcesso(const QTimeZone& zona);
 
 } // namespace qelt::os

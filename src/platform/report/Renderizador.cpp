@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/report/PinturaItem.h"
 
 #include <QDate>
@@ -29,8 +30,8 @@ QVariant TRenderizador::Valor(const QString& nome) {
     if (n == "PAGE" || n == "PAGE#") return pagina_;
     if (n == "TOTALPAGES" || n == "TOTALPAGES#") return total_;
     if (n == "LINE" || n == "LINE#") return linha_;
-    if (n == "DATE") return QDate::currentDate();
-    if (n == "TIME") return QTime::currentTime().toString("hh:mm:ss");
+    if (n == "DATE") return os::RelogioDoProcesso().Hoje();
+    if (n == "TIME") return os::RelogioDoProcesso().Hora().toString("hh:mm:ss");
     if (variaveis_.contains(n)) return variaveis_.value(n);
     const qsizetype ponto = nome.indexOf('.');
     if (ponto < 0) throw Exception("Variável \"" + nome + "\" desconhecida no relatório " + m_.Nome);

@@ -1,5 +1,6 @@
 #include "platform/ui/ListaPeriodo.h"
 
+#include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ QGroupBox* FiltroPeriodo(const TFiltroPeriodo& f, QWidget* pai, int tamanhoPesqu
 }
 
 void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = os::RelogioDoProcesso().Hoje();
     inicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     fim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -112,10 +112,11 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                 "SELECT MAX(LOTE) FROM CONTAS WHERE SITUACAO = 'A')")
                          .toInt() +
                      1;
-            const int abertos = finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario);
+            const int abertos =
+                finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario, sessao_.Hoje());
             if (abertos == 0) throw ECaixaRecusado(QStringLiteral("Caixa já está aberto!"));
             r.Movimento = proximoCodigo(banco, "CONTAS_MOVIMENTO");
-            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, sessao_.Hora(), valor, r.Lote,
+            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, sessao_.AgoraLocal(), valor, r.Lote,
                                              sessao_.Usuario);
             if (valor > 0)
                 finance::InsereCaixaAberturaTerminal(banco,
@@ -124,6 +125,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                                       {"SAIDA", valor},
                                                       {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
                                                       {"HORA", sessao_.Hora()},
+                                                      {"DIA", sessao_.Hoje()},
                                                       {"U", sessao_.Usuario},
                                                       {"PLANO", plano.toInt()},
                                                       {"CONTA", caixaGeral},

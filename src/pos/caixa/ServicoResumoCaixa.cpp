@@ -284,7 +284,7 @@ void TServicoResumoCaixa::PreparaResumo(data::TQuery& q) const {
 TCaixaAbertoResumo TServicoResumoCaixa::CaixaAberto(int usuario) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    DataFechamentoCaixaAberto(banco, usuario);
+    DataFechamentoCaixaAberto(banco, usuario, sessao_.Hoje());
     QSqlQuery q = consultaResumo(banco,
                                  "SELECT FIRST 1 u.LOGIN, c.DATA_ABERTURA FROM CONTAS c JOIN USUARIOS u ON "
                                  "c.ID_USUARIO = u.CODIGO WHERE c.ID_USUARIO = :U AND c.SITUACAO = 'A'",

@@ -57,6 +57,13 @@ void avisaFecha(const TPerguntasFechamento& p, const QString& m) {
 
 } // namespace
 
+double PercentualDoValor(double valor, double digitado, double subtotal) {
+    if (subtotal <= 0) return digitado;
+    if (digitado > 0 && br::ArredondaReais(digitado * subtotal / 100) == br::ArredondaReais(valor))
+        return digitado;
+    return br::ArredondaReais(valor / subtotal * 100);
+}
+
 void TDescontoVenda::SaiPercentualDesconto() {
     if (DeOsOuOrcamento) return;
     Desconto = br::ArredondaReais(Percentual * Subtotal / 100);
@@ -64,7 +71,7 @@ void TDescontoVenda::SaiPercentualDesconto() {
 }
 
 void TDescontoVenda::SaiValorDesconto() {
-    if (Subtotal > 0) Percentual = br::ArredondaReais(Desconto / Subtotal * 100);
+    if (Subtotal > 0) Percentual = PercentualDoValor(Desconto, Percentual, Subtotal);
     if (Desconto > 0) PercentualAcrescimo = Acrescimo = 0;
 }
 
@@ -74,29 +81,18 @@ void TDescontoVenda::SaiPercentualAcrescimo() {
 }
 
 void TDescontoVenda::SaiValorAcrescimo() {
-    if (Subtotal > 0) PercentualAcrescimo = br::ArredondaReais(Acrescimo / Subtotal * 100);
+    if (Subtotal > 0) PercentualAcrescimo = PercentualDoValor(Acrescimo, PercentualAcrescimo, Subtotal);
     if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
 }
 
-namespace {
-// The percentage of a value given through the dialog: the one typed when it gives that value
-// (10 % stays 10 %, not the 10,01 % read back from a rounded value), otherwise the value's own.
-double percentualDado(double valor, double digitado, double subtotal) {
-    if (subtotal <= 0) return digitado;
-    if (digitado > 0 && br::ArredondaReais(digitado * subtotal / 100) == br::ArredondaReais(valor))
-        return digitado;
-    return br::ArredondaReais(valor / subtotal * 100);
-}
-} // namespace
-
 void TDescontoVenda::DescontoDado(double valor, double percentualDigitado) {
     Desconto = valor;
-    Percentual = percentualDado(valor, percentualDigitado, Subtotal);
+    Percentual = PercentualDoValor(valor, percentualDigitado, Subtotal);
 }
 
 void TDescontoVenda::AcrescimoDado(double valor, double percentualDigitado) {
     Acrescimo = valor;
-    PercentualAcrescimo = percentualDado(valor, percentualDigitado, Subtotal);
+    PercentualAcrescimo = PercentualDoValor(valor, percentualDigitado, Subtotal);
 }
 
 TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
@@ -617,8 +613,8 @@ bool TServicoFechaVenda::VerificaParcelasAtraso(int venda, const TPerguntasFecha
     const double atraso =
         numFecha(sessao_.Banco(),
                  " select coalesce(sum(VL_RESTANTE),0) from CRECEBER  where FKCLIENTE=:id and "
-                 "dtvencimento<CURRENT_DATE and situacao <> 'T'",
-                 {{"id", cliente(venda)}});
+                 "dtvencimento<:hoje and situacao <> 'T'",
+                 {{"id", cliente(venda)}, {"hoje", sessao_.Hoje()}});
     if (atraso > 0) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Existem parcelas em atraso!"));
         if (supervisorFecha(sessao_)) return true;

@@ -69,6 +69,11 @@ struct TDescontoVenda {
     void AcrescimoDado(double valor, double percentualDigitado);
 };
 
+// The percentage a discount or surcharge value shows: the one typed when it gives that value
+// (10 % of 7,99 stays 10 %, not the 10,01 % read back from the rounded 0,80), otherwise the
+// value's own.
+double PercentualDoValor(double valor, double digitado, double subtotal);
+
 // The company's switches of discount and surcharge.
 struct TSwitchesDesconto {
     bool Desconto = false, Acrescimo = false, PagamentoDinheiro = false;

@@ -191,12 +191,15 @@ void TServicoLancaVenda::lancaFichaCliente(int venda, const TLinha& l) {
     data::TTransactionGuard g(banco);
     const QVariant cliente =
         data::ExecScalar(banco, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
-    finance::InsereContaCliente(banco, venda, br::ArredondaReais(l.Valor), cliente, sessao_.Empresa);
+    finance::InsereContaCliente(banco, venda, br::ArredondaReais(l.Valor), cliente, sessao_.Empresa,
+                                sessao_.Hoje());
     g.Commit();
 }
 
 int TServicoLancaVenda::insereCaixa(const QVariantMap& valores) {
-    return finance::InsereCaixaVenda(sessao_.Banco(), valores);
+    QVariantMap v = valores;
+    v["CADASTRO"] = sessao_.Hoje(); // the shop's day, not the database server's CURRENT_DATE
+    return finance::InsereCaixaVenda(sessao_.Banco(), v);
 }
 
 void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {

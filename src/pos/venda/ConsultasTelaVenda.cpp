@@ -68,8 +68,8 @@ QString SituacaoMesa(data::TConnection& c, const QVariant& mesa) {
     return data::ExecScalar(c, "SELECT SITUACAO FROM MESAS WHERE CODIGO = :M", {{"M", mesa}}).toString();
 }
 
-void DataFechamentoCaixaAberto(data::TConnection& c, int usuario) {
-    finance::DataFechamentoContaAberta(c, usuario);
+void DataFechamentoCaixaAberto(data::TConnection& c, int usuario, const QDate& hoje) {
+    finance::DataFechamentoContaAberta(c, usuario, hoje);
 }
 
 } // namespace qelt::pos

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -24,7 +25,7 @@ QString NomeVendedorVenda(data::TConnection& c, int venda);
 double PrecoGradePDV(data::TConnection& c, int grade);
 int QtdItensVenda(data::TConnection& c, int venda);
 QString SituacaoMesa(data::TConnection& c, const QVariant& mesa);
-// The user's open till takes today as its closing date.
-void DataFechamentoCaixaAberto(data::TConnection& c, int usuario);
+// The user's open till takes the shop's day as its closing date.
+void DataFechamentoCaixaAberto(data::TConnection& c, int usuario, const QDate& hoje);
 
 } // namespace qelt::pos

@@ -21,8 +21,8 @@ QString TServicoInventario::MensagemGerado(int linhas, const QDate& data) {
         .arg(data.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-QDate TServicoInventario::DataPadrao() {
-    return QDate(QDate::currentDate().year(), 12, 31);
+QDate TServicoInventario::DataPadrao(const QDate& hoje) {
+    return QDate(hoje.year(), 12, 31);
 }
 
 int TServicoInventario::Gera(const QDate& data, const TProgresso& progresso) {

@@ -23,7 +23,7 @@ public:
     // What the user reads after Gera returned linhas for that date.
     static QString MensagemGerado(int linhas, const QDate& data);
     // 31 December of the current year.
-    static QDate DataPadrao();
+    static QDate DataPadrao(const QDate& hoje);
 
     // Replaces the company's book, in one transaction; returns its row count.
     int Gera(const QDate& data, const TProgresso& progresso = {});

@@ -58,9 +58,9 @@ QVector<TFabricacao> TServicoFabricacao::Lista(const QDate& inicio, const QDate&
     return runs;
 }
 
-TFabricacao TServicoFabricacao::Nova() {
+TFabricacao TServicoFabricacao::Nova(const QDate& hoje) {
     TFabricacao f;
-    f.DATA = QDate::currentDate();
+    f.DATA = hoje;
     return f;
 }
 

@@ -43,7 +43,7 @@ public:
     // The runs of every company from `inicio` to `fim`, by date.
     QVector<TFabricacao> Lista(const QDate& inicio, const QDate& fim) const;
     // A new run: today, nothing chosen.
-    static TFabricacao Nova();
+    static TFabricacao Nova(const QDate& hoje);
 
     // Stores a new run with its stock and journal moves in one transaction and returns its
     // key; raises (nothing stored) on a missing product or quantity or a refused NF-e.

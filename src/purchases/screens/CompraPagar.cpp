@@ -111,7 +111,7 @@ void TfrmCPParcela::cxGerarClick() {
     try {
         plano_.InformaEntrada(edtEntrada->text());
         edtTotal->setText(TPlanoParcelas::Formata(plano_.Total()));
-        plano_.Gera(edtParcela->text(), edtIntervalo->text());
+        plano_.Gera(edtParcela->text(), edtIntervalo->text(), contexto_.Relogio().Hoje());
         vValor = plano_.Total();
     } catch (const ECompra& e) {
         ui::ShowMessage(e.Message());

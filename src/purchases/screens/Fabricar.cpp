@@ -185,7 +185,7 @@ void TfrmFabricar::Lista() {
 
 void TfrmFabricar::NovoRegistro() {
     if (!editavel_ || temNovo_) return;
-    novo_ = TServicoFabricacao::Nova();
+    novo_ = TServicoFabricacao::Nova(contexto_.Relogio().Hoje());
     temNovo_ = true;
     const int r = DBGrid1->rowCount();
     {

@@ -44,7 +44,7 @@ TFrmInventario::TFrmInventario(core::TContextoAplicacao& contexto, QWidget* pare
                                      : sistema + QStringLiteral(" - Livro de Inventário"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    edtData = new QDateEdit(TServicoInventario::DataPadrao(), this);
+    edtData = new QDateEdit(TServicoInventario::DataPadrao(contexto_.Relogio().Hoje()), this);
     edtData->setObjectName(QStringLiteral("edtData"));
     edtData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edtLivro = new QLineEdit(this);

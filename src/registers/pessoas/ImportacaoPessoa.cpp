@@ -87,7 +87,7 @@ core::TRegrasImportacao RegrasImportacaoPessoas(core::TCodigoCidade codigoCidade
         l.Escreve("CLI", QStringLiteral("S"));
         l.Escreve("ATIVO", QStringLiteral("S"));
         l.Escreve("REGIME_TRIBUTARIO", QStringLiteral("SIMPLES"));
-        l.Escreve("DT_CADASTRO", QDate::currentDate());
+        l.Escreve("DT_CADASTRO", l.Hoje);
     };
     return r;
 }

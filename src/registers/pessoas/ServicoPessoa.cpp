@@ -160,7 +160,7 @@ void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa&
     PoePessoa(p, "UF", empresa.UF);
     PoePessoa(p, "CODMUN", empresa.IdCidade);
     PoePessoa(p, "MUNICIPIO", empresa.Cidade);
-    PoePessoa(p, "DT_CADASTRO", QDate::currentDate());
+    PoePessoa(p, "DT_CADASTRO", empresa.Hoje);
 }
 
 void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo,

@@ -24,6 +24,7 @@ struct TEmpresaPessoa {
     QString Cidade;
     QString BloquearCpf;           // "S": a second person with the same CPF/CNPJ is refused
     bool PesquisaPorParte = false; // list searches match inside the text
+    QDate Hoje;                    // the shop's day, a new person's registration date
 };
 
 // One address of a postal-code answer.

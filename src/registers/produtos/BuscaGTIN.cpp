@@ -5,6 +5,7 @@
 
 #include "platform/Exception.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/RelogioLoja.h"
 #include "registers/produtos/JsonDTO.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ QString TBuscaGTIN::SemAcentos(const QString& s) {
 }
 
 void TBuscaGTIN::registra(const QString& mensagem) {
-    log_ << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz")) +
+    log_ << os::RelogioDoProcesso().Agora().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss:zzz")) +
                 QStringLiteral(" | ") + mensagem;
 }
 

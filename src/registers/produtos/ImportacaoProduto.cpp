@@ -266,7 +266,7 @@ core::TRegrasImportacao RegrasImportacaoProdutos(const core::TAliquotasEmpresa& 
         if (codigo > 0) l.Escreve("CODIGO", codigo);
         l.Escreve("EMPRESA", empresa);
         l.Escreve("ATIVO", QStringLiteral("S"));
-        l.Escreve("DT_CADASTRO", QDate::currentDate());
+        l.Escreve("DT_CADASTRO", l.Hoje);
     };
     r.Padroes = [aliquotas, padroes = PadroesProduto()](core::TLinhaImportacao& l, int) {
         ImpostosDoCsosn(l, l.Csosn, aliquotas);

@@ -6,8 +6,9 @@ namespace qelt::registers {
 
 void AlteraDataPreco(const core::TSessao& sessao, int produto) {
     data::TTransactionGuard guarda(sessao.Banco());
-    data::ExecStatement(sessao.Banco(), "UPDATE PRODUTO SET DATA_PRECO = CURRENT_DATE WHERE CODIGO = :C",
-                        {{"C", produto}});
+    // the shop's day, not the database server's CURRENT_DATE
+    data::ExecStatement(sessao.Banco(), "UPDATE PRODUTO SET DATA_PRECO = :D WHERE CODIGO = :C",
+                        {{"D", sessao.Hoje()}, {"C", produto}});
     guarda.Commit();
 }
 

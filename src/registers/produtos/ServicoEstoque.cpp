@@ -386,10 +386,11 @@ int TServicoEstoque::insereAcerto(const QVariantMap& valores) {
         const int codigo =
             data::ExecScalar(banco, "SELECT GEN_ID(GEN_ACERTA_ESTOQUE_ID, 1) FROM RDB$DATABASE").toInt();
         v.insert("CODIGO", codigo);
+        v.insert("DATA", sessao_.Hoje()); // the shop's day, not the server's CURRENT_DATE
         try {
             data::ExecStatement(banco,
                                 "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) "
-                                "VALUES (:CODIGO, :PRODUTO, CURRENT_DATE, :ES, :QF, :QA)",
+                                "VALUES (:CODIGO, :PRODUTO, :DATA, :ES, :QF, :QA)",
                                 v);
             return codigo;
         } catch (const data::EDatabaseError& e) {

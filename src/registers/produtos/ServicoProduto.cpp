@@ -211,10 +211,9 @@ void TServicoProduto::DepoisDeGravar(data::TDataSet& p) {
     if (codigo != codigoGravado_) {
         // the insert drew yet another key when another terminal took this one
         data::TConnection& banco = sessao_.Banco();
-        const QVariantMap chaves{{"N", codigo}, {"V", codigoGravado_}};
+        const QVariantMap chaves{{"N", codigo}, {"V", codigoGravado_}, {"D", sessao_.Hoje()}};
         data::ExecStatement(
-            banco, "UPDATE ACERTA_ESTOQUE SET FKPRODUTO = :N WHERE FKPRODUTO = :V AND DATA = CURRENT_DATE",
-            chaves);
+            banco, "UPDATE ACERTA_ESTOQUE SET FKPRODUTO = :N WHERE FKPRODUTO = :V AND DATA = :D", chaves);
         for (int g : gradesNovas_)
             data::ExecStatement(banco, "UPDATE PRODUTO_GRADE SET FK_PRODUTO = :N WHERE CODIGO = :C",
                                 {{"N", codigo}, {"C", g}});

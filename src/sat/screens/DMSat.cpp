@@ -116,7 +116,8 @@ QString TDMSat::GetPastaLog() {
 void TDMSat::ConfiguraLog() {
     const QString pasta = GetPastaLog();
     ArqLogPosPrinter = pasta + QStringLiteral("POSPRINTER_") +
-                       QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".TXT");
+                       core::SessaoAtual().Hoje().toString(QStringLiteral("yyyyMMdd")) +
+                       QStringLiteral(".TXT");
     // beside the program, not wherever the process happens to run
     VIZeSAT1.ArqLOG = pasta + QStringLiteral("VIZELOG.TXT");
 }

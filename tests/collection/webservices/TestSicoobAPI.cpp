@@ -458,9 +458,8 @@ TEST(SicoobV3, RefusedOperationsSendNothing) {
 }
 
 TEST(SicoobV2, ItsFourOperations) {
-    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    const QString fuso =
-        QString::asprintf("%c%02d:%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
+    // the dates' offset is the shop's (São Paulo's, -03:00, with no sign-in), never the machine's
+    const QString fuso = u"-03:00"_s;
     struct TCaso {
         const char* nome;
         TOperacao operacao;

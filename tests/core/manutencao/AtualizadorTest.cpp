@@ -168,7 +168,8 @@ TEST_F(AtualizaFixture, SignedPackageInstallsRecordsTheDateAndTheSecondTimeIsUpT
     core::TFrmAtualiza f(contexto, Origem(), nullptr);
     int terminou = 0;
     f.Termina = [&] { ++terminou; };
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    // recorded by the shop's wall clock
+    const QDateTime antes = contexto.Relogio().AgoraLocal().addSecs(-1);
     f.btnBaixarClick();
     EXPECT_TRUE(f.Instalou()) << f.lblStatus->text().toStdString();
     EXPECT_EQ(terminou, 1);

@@ -426,8 +426,7 @@ TEST_F(NFCeEmissaoTest, RegrasRecusadasMantemAVendaAberta) {
     ASSERT_EQ(r.Mensagens.size(), 1);
     EXPECT_TRUE(r.Mensagens[0].startsWith("Erros encontrados\r")) << r.Mensagens[0].toStdString();
     EXPECT_TRUE(r.Mensagens[0].contains("271-Rejeição")) << r.Mensagens[0].toStdString();
-    EXPECT_TRUE(
-        QRegularExpression("\r\n\rTempo: \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(r.Mensagens[0]).hasMatch());
+    EXPECT_TRUE(QRegularExpression("\r\n\rTempo: \\d+,\\d{3} s$").match(r.Mensagens[0]).hasMatch());
     EXPECT_EQ(Situacao(venda), "O");
     EXPECT_EQ(SituacaoVenda(venda), "A-");
     // the refused document was not issued: no offline note holds the number

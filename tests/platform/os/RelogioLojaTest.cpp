@@ -35,4 +35,24 @@ TEST(RelogioLoja, OneInstantReadInTheStatesZoneWhateverTheProcessZone) {
     }
 }
 
+// Engines read the process's clock: São Paulo's zone before a sign-in whatever the machine's,
+// then the zone the process is aligned to (Manaus, -04:00: 21:35 of 31/12).
+TEST(RelogioLoja, TheProcessClockReadsTheZoneTheProcessIsAlignedTo) {
+    os::TRelogioManual fonte(QDateTime(QDate(2027, 1, 1), QTime(1, 35), QTimeZone::utc()));
+    struct Fonte {
+        explicit Fonte(os::TRelogio& f) { os::RelogioDoProcesso().DefineFonte(&f); }
+        ~Fonte() {
+            os::RelogioDoProcesso().DefineFonte(nullptr);
+            os::RelogioDoProcesso().DefineZona(os::ZonaUF({}));
+        }
+    } relogio(fonte);
+    const test::FusoDoProcesso fuso("UTC");
+    EXPECT_EQ(os::RelogioDoProcesso().AgoraLocal(), QDateTime(QDate(2026, 12, 31), QTime(22, 35)));
+    os::AlinhaZonaDoProcesso(os::ZonaUF("AM"));
+    EXPECT_EQ(os::RelogioDoProcesso().AgoraLocal(), QDateTime(QDate(2026, 12, 31), QTime(21, 35)));
+    EXPECT_EQ(os::RelogioDoProcesso().Agora().offsetFromUtc(), -4 * 3600);
+    // and the process's own local time agrees
+    EXPECT_EQ(QDateTime::currentDateTime().offsetFromUtc(), -4 * 3600);
+}
+
 } // namespace

@@ -124,6 +124,37 @@ TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
     QTest::keyClick(e.edtDescV, Qt::Key_Return);
     EXPECT_EQ(e.result(), QDialog::Accepted);
     EXPECT_EQ(e.vDescv, 30);
+
+    // 10 % of 7,99 is 0,80 to the cent: leaving the value box keeps the 10 % typed, not the
+    // 10,01 % read back from 0,80; a value typed over it shows its own (1,00 / 7,99 = 12,52 %)
+    pos::TfrmDescAcres r;
+    r.vTotal = 7.99;
+    r.edtDescP->setText("10");
+    r.SaiDescP();
+    EXPECT_EQ(r.edtDescV->text(), "0,8");
+    r.SaiDescV();
+    EXPECT_EQ(r.edtDescP->text(), "10");
+    r.edtDescV->setText("1");
+    r.SaiDescV();
+    EXPECT_EQ(r.edtDescP->text(), "12,52");
+}
+
+// A discount above the company's maximum, refused at the conclusion, is taken off the sale
+// (10,00 of 50,00 is 20 % against 10 %): the boxes show it gone and the rest to pay is 50,00.
+TEST_F(FechaVendaTela, ARefusedDiscountIsClearedFromTheBoxes) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, DESCONTO, PERCENTUAL, TOTAL, "
+         "SITUACAO) VALUES (903, 1, 7, 50, 10, 20, 40, 'X')");
+    Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10");
+    Exec("UPDATE USUARIOS SET SUPERVISOR='N'"); // the cashier asks a supervisor
+    pos::TfrmFechaVenda f(core::Contexto(), 903, true);
+    f.FormShow();
+    ASSERT_EQ(f.edtDesconto->text(), "10,00");
+    ao = [](QDialog&) { return int(QDialog::Rejected); }; // the supervisor's password not given
+    f.btnConcluirClick();
+    EXPECT_EQ(Sql("SELECT DESCONTO FROM VENDAS_MASTER WHERE CODIGO=903").toDouble(), 0);
+    EXPECT_EQ(f.edtDesconto->text(), "0,00");
+    EXPECT_EQ(f.edtPercenutal->text(), "0,00");
+    EXPECT_EQ(f.edtVlRestante->text(), "50,00");
 }
 
 TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QTableWidget>
 
 using namespace qelt;
 
@@ -537,4 +538,11 @@ TEST_F(VendaTela, ItemDiscountStepGivesTheDiscountAndAsksTheSupervisorAboveTheMa
     EXPECT_EQ(rotulo, Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 10").toString());
     EXPECT_EQ(pedidos, 1);                                      // within the maximum nobody is asked
     EXPECT_EQ(N("SELECT VDESCONTO FROM VENDAS_DETALHE"), 1.25); // 10% of 12.50
+    // the grid's line shows its discount beside its total, read from the sale's rows
+    tela.VendaExiste();
+    const QTableWidget* itens = tela.Pagina().Itens;
+    ASSERT_EQ(itens->rowCount(), 1);
+    EXPECT_EQ(itens->horizontalHeaderItem(6)->text(), "Desc. R$");
+    EXPECT_EQ(itens->item(0, 6)->text(), "1,25");
+    EXPECT_EQ(itens->item(0, 7)->text(), "12,50"); // quantity x price, the discount beside it
 }

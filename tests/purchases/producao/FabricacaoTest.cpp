@@ -28,7 +28,7 @@ protected:
     }
     int Diario() { return Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(); }
     TFabricacao Run(int produto, double qtd, int nfe = 0) {
-        TFabricacao f = TServicoFabricacao::Nova();
+        TFabricacao f = TServicoFabricacao::Nova(QDate::currentDate());
         f.FK_PRODUTO = produto;
         f.QUANTIDADE = qtd;
         f.NUMERO_NFE = nfe;

@@ -129,7 +129,8 @@ TEST_F(ReajusteFixture, PurchaseVariantShowsStoredMarginsAndWritesTypedPrices) {
     r.AlteraMargem(linhas[0]);
     EXPECT_DOUBLE_EQ(linhas[0].N("PR_VENDA"), 14.00);
     r.Salva(linhas[0], 15);
-    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(), QDate::currentDate());
+    EXPECT_EQ(Sql("SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 1").toDate(),
+              sessao.Hoje()); // the shop's day
     r.Conclui(linhas);
     EXPECT_DOUBLE_EQ(Sql("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1").toDouble(), 14);
     EXPECT_DOUBLE_EQ(Sql("SELECT MARGEM FROM PRODUTO WHERE CODIGO = 1").toDouble(), 40);

@@ -433,7 +433,7 @@ TJson TBoletoW_Sicoob_V3::CorpoInclusao() {
 // Version 2.
 
 QString TBoletoW_Sicoob::Data(const QDate& data) const {
-    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    const int offset = AgoraBoleto().offsetFromUtc() / 60;
     const int abs = offset < 0 ? -offset : offset;
     return data.toString(u"yyyy-MM-dd"_s) + u"T00:00:00"_s + (offset < 0 ? u'-' : u'+') +
            u"%1:%2"_s.arg(abs / 60, 2, 10, QChar(u'0')).arg(abs % 60, 2, 10, QChar(u'0'));

@@ -98,7 +98,10 @@ QString TFrmAtualiza::dtVersao() const {
 }
 
 bool TFrmAtualiza::PodeAtualizar() {
-    const QDateTime local = TAtualizador::DataLocal(dtVersao(), QDate::currentDate());
+    // the recorded date is the shop's wall clock: read in its zone, it compares with the
+    // server's instant whatever the machine's zone
+    const QDateTime gravada = TAtualizador::DataLocal(dtVersao(), contexto_.Relogio().Hoje());
+    const QDateTime local(gravada.date(), gravada.time(), contexto_.Relogio().Zona());
     TAtualizador a(origem_.Url, origem_.PastaPrograma, origem_.ChavePublica);
     a.CABundle = origem_.CABundle;
     const std::optional<QDateTime> servidor = a.DataServidor();
@@ -162,7 +165,7 @@ void TFrmAtualiza::btnBaixarClick() {
         return;
     }
     if (origem_.Conexao)
-        GravaDtVersaoTerminal(*origem_.Conexao, origem_.Terminal, QDateTime::currentDateTime());
+        GravaDtVersaoTerminal(*origem_.Conexao, origem_.Terminal, contexto_.Relogio().AgoraLocal());
     instalou_ = true;
     ProgressBar1->setValue(0);
     lblStatus->setText(QStringLiteral("Download finalizado, reinicie o sistema!"));

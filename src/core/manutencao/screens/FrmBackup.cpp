@@ -3,6 +3,7 @@
 #include "core/Segredos.h"
 #include "dados/Dados.h"
 #include "platform/os/Os.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ TfrmBackup::TfrmBackup(const TSessao& sessao, QWidget* parent)
     : TfrmBackup(TOrigemBackup::DoSistema(sessao), parent) {}
 
 TfrmBackup::TfrmBackup(TOrigemBackup origem, QWidget* parent) : QDialog(parent), origem_(std::move(origem)) {
-    Agora = [] { return QDateTime::currentDateTime(); };
+    Agora = [] { return os::RelogioDoProcesso().AgoraLocal(); };
     monta();
 }
 

@@ -47,7 +47,7 @@ QWidget* TfrmTerminais::abaImpressao() {
           Vinculos.Lista(t, "MODELO",
                          PeloTexto({"TEXTO", "ELGIN", "EPSON", "BEMATECH", "DARUMA", "VOX", "DIEBOLD",
                                     "EPSONP2", "POSSTAR", "GPRINTER", "JIANG"})));
-    Linha(f, QStringLiteral("Caminho impressora termica"), Vinculos.Lista(t, "PORTA", {}, true));
+    Linha(f, QStringLiteral("Caminho impressora térmica"), Vinculos.Lista(t, "PORTA", {}, true));
     Linha(f, QStringLiteral("Caminho da impressora etiqueta"),
           Vinculos.Lista(t, "CAMINHO_COZINHA", {}, true));
     Linha(f, QStringLiteral("Caminho impressora A4"), Vinculos.Lista(t, "CAMINHO_BAR", {}, true));

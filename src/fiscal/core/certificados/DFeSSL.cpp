@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
 namespace qelt::fiscal {
@@ -167,7 +168,8 @@ QByteArray TDFeSSL::Senha() const {
 
 void TDFeSSL::SetSenha(const QByteArray& valor) {
     if (!senhaChave_.isEmpty() && ScrambleSenha(valor) == senhaScrambled_) return;
-    senhaChave_ = QTime::currentTime().toString(QStringLiteral("hhmmsszzz")).toLatin1();
+    // a mask for the password kept in memory, not a cipher: random, not the time of day
+    senhaChave_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     senhaScrambled_ = ScrambleSenha(valor);
     DescarregarCertificado();
 }

@@ -3,6 +3,7 @@
 
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeException.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,10 @@ void TDFeSSLCryptClass::CarregarCertificadoDeURLPFX() {
         LerInfoCertificadoCarregado();
         temCache = true;
         cnpjCache = dados_.CNPJ;
-        const QDate hoje = QDate::currentDate();
-        const qint64 dias = hoje.daysTo(dados_.DataVenc.date());
-        const QDate gravado = QFileInfo(cache).lastModified().date();
+        const os::TRelogioLoja& relogio = os::RelogioDoProcesso();
+        const QDate hoje = relogio.Hoje();
+        const qint64 dias = hoje.daysTo(dados_.DataVenc.toTimeZone(relogio.Zona()).date());
+        const QDate gravado = QFileInfo(cache).lastModified().toTimeZone(relogio.Zona()).date();
         if (dias > 15 || gravado >= hoje) return;
     }
 

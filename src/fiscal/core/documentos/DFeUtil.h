@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/certificados/DFeSSLTipos.h"
+#include "platform/os/RelogioLoja.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -48,8 +49,8 @@ bool ValidarPrefixoGTIN(const QString& gtin);
 std::int16_t ValidarCodigoPais(int codigo);
 bool ValidarCodigoMunicipio(int codigo);
 bool ValidarSUFRAMA(const QString& suframa);
-bool ValidarNumeroRE(const QString& numero, const QDate& hoje = QDate::currentDate());
-bool ValidarNumeroDrawback(const QString& numero, const QDate& hoje = QDate::currentDate());
+bool ValidarNumeroRE(const QString& numero, const QDate& hoje = os::RelogioDoProcesso().Hoje());
+bool ValidarNumeroDrawback(const QString& numero, const QDate& hoje = os::RelogioDoProcesso().Hoje());
 bool ValidarNumeroRECOPI(const QString& numero);
 bool ValidarNVE(const QString& nve);
 bool ValidarListaServicos(int codigo);

@@ -4,6 +4,7 @@
 #include "fiscal/core/xml/Leitor.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ TProcDFe::TFusoHorario& FusoHorarioGlobal() {
 }
 
 QString OffsetDoSistema(const QDateTime& dataHora) {
-    const int segundos = (dataHora.isValid() ? dataHora : QDateTime::currentDateTime()).offsetFromUtc();
+    const int segundos = (dataHora.isValid() ? dataHora : os::RelogioDoProcesso().Agora()).offsetFromUtc();
     const int minutos = qAbs(segundos) / 60;
     return QStringLiteral("%1%2:%3")
         .arg(QChar(segundos < 0 ? u'-' : u'+'))

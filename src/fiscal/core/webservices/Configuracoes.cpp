@@ -5,10 +5,12 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "platform/brasil/UF.h"
 #include "platform/os/Os.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTime>
 
 namespace qelt::fiscal {
@@ -274,7 +276,8 @@ QByteArray TCertificadosConf::Senha() const {
 
 void TCertificadosConf::SetSenha(const QByteArray& valor) {
     if (!senhaChave_.isEmpty() && Embaralhar(valor) == senhaEmbaralhada_) return;
-    senhaChave_ = QTime::currentTime().toString(QStringLiteral("hhmmsszzz")).toLatin1();
+    // a mask for the password kept in memory, not a cipher: random, not the time of day
+    senhaChave_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     senhaEmbaralhada_ = Embaralhar(valor);
     if (TDFeSSL* ssl = fpConfiguracoes.SSL()) ssl->SetSenha(valor);
 }
@@ -353,7 +356,7 @@ QString TArquivosConf::GetPath(const QString& APath, const QString& ALiteral, co
             break;
         }
         case opData: {
-            const QDateTime quando = Data.isValid() ? Data : QDateTime::currentDateTime();
+            const QDateTime quando = Data.isValid() ? Data : os::RelogioDoProcesso().Agora();
             const QDate d = quando.date();
             const QString ano = QString::number(d.year()).rightJustified(4, u'0');
             const QString mes = QString::number(d.month()).rightJustified(2, u'0');

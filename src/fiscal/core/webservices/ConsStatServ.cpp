@@ -1,6 +1,7 @@
 #include "fiscal/core/webservices/ConsStatServ.h"
 
 #include "fiscal/core/xml/MensagensLeitura.h"
+#include "platform/os/RelogioLoja.h"
 
 namespace qelt::fiscal {
 
@@ -14,7 +15,7 @@ QString TConsStatServ::GerarXML() const {
 }
 
 QString TConsStatServ::ObterNomeArquivo() const {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+    return os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddhhmmss")) +
            QStringLiteral("-ped-sta.xml");
 }
 

@@ -5,6 +5,7 @@
 #include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/webservices/DFeSSLHttpClass.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -167,7 +168,7 @@ QString TDFeWebService::GerarCabecalhoSoap() {
 }
 
 QString TDFeWebService::GerarPrefixoArquivo() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    return os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddhhmmss"));
 }
 
 QString TDFeWebService::GetUrlWsdl() {
@@ -241,7 +242,8 @@ void TDFeWebService::EnviarDados() {
     if ((!cert.NumeroSerie().isEmpty() || !cert.DadosPFX().isEmpty() || !cert.ArquivoPFX().isEmpty()) &&
         cert.VerificarValidade) {
         const QDateTime vencimento = FPDFeOwner->SSL().CertDataVenc();
-        if (QDateTime::currentDateTime() > vencimento)
+        // an instant against an instant: no zone enters
+        if (QDateTime::currentDateTimeUtc() > vencimento)
             throw EVizeDFeException(QStringLiteral("Data de Validade do Certificado já expirou: ") +
                                     vencimento.toString(QStringLiteral("dd/MM/yyyy")));
     }

@@ -1,6 +1,7 @@
 #include "fiscal/core/webservices/DistDFeInt.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 
@@ -52,7 +53,7 @@ bool TDistDFeInt::GerarXML() {
 }
 
 QString TDistDFeInt::ObterNomeArquivo() const {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+    return os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddhhmmss")) +
            QStringLiteral("-con-dist-dfe.xml");
 }
 

@@ -4,6 +4,7 @@
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ws/DACTe.h"
 #include "platform/os/Relogio.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -52,7 +53,7 @@ public:
     TinutCTe& InutCTe() const { return *inutCTe_; }
     TWebServices& WebServices() const { return *webServices_; }
     // The current instant of file names and folders; tests inject a fixed one.
-    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Relogio = [] { return os::RelogioDoProcesso().Agora(); };
     // The clock of the waits between receipt queries and of transport retries.
     os::TRelogio* RelogioEspera = &os::RelogioSistema();
 

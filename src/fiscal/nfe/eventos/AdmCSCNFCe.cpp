@@ -3,6 +3,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/LeituraEventos.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 
@@ -22,7 +23,7 @@ QString TAdmCSCNFCe::GerarXML() const {
 }
 
 QString TAdmCSCNFCe::ObterNomeArquivo() const {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+    return os::RelogioDoProcesso().Agora().toString(QStringLiteral("yyyyMMddHHmmss")) +
            QStringLiteral("-ped-csc.xml");
 }
 

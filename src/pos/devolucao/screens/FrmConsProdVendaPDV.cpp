@@ -3,6 +3,7 @@
 #include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+#include "platform/os/RelogioLoja.h"
 #include "pos/devolucao/ServicoDevolucoes.h"
 
 #include <QGroupBox>
@@ -76,13 +77,13 @@ TfrmConsProdVendaPDV::TfrmConsProdVendaPDV(QWidget* parent) : QDialog(parent) {
             [this](int linha) { iCodVenda = linha >= 0 && linha < vendas_.size() ? vendas_[linha] : 0; });
     connect(DBGrid, &QTableWidget::cellDoubleClicked, this, [this] { Finaliza(); });
     connect(btnFinalizar, &QPushButton::clicked, this, &TfrmConsProdVendaPDV::Finaliza);
-    dtInicio->setDate(QDate::currentDate());
-    dtFim->setDate(QDate::currentDate());
+    dtInicio->setDate(os::RelogioDoProcesso().Hoje());
+    dtFim->setDate(os::RelogioDoProcesso().Hoje());
 }
 
 void TfrmConsProdVendaPDV::showEvent(QShowEvent* e) {
-    dtInicio->setDate(QDate::currentDate());
-    dtFim->setDate(QDate::currentDate());
+    dtInicio->setDate(os::RelogioDoProcesso().Hoje());
+    dtFim->setDate(os::RelogioDoProcesso().Hoje());
     QDialog::showEvent(e);
 }
 

@@ -128,7 +128,7 @@ void TfrmDescAcres::SaiDescP() {
 
 void TfrmDescAcres::SaiDescV() {
     if (leDescAcres(edtDescV, vDescv) && vTotal != 0)
-        edtDescP->setText(curtoDescAcres(br::ArredondaReais(vDescv / vTotal * 100)));
+        edtDescP->setText(curtoDescAcres(PercentualDoValor(vDescv, vDescp, vTotal)));
 }
 
 void TfrmDescAcres::SaiAcresP() {
@@ -138,7 +138,7 @@ void TfrmDescAcres::SaiAcresP() {
 
 void TfrmDescAcres::SaiAcresV() {
     if (leDescAcres(edtAcresV, vAcresV) && vTotal != 0)
-        edtAcresP->setText(curtoDescAcres(br::ArredondaReais(vAcresV / vTotal * 100)));
+        edtAcresP->setText(curtoDescAcres(PercentualDoValor(vAcresV, vAcresP, vTotal)));
 }
 
 void TfrmDescAcres::Cancela() {

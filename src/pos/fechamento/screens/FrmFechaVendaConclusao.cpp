@@ -72,6 +72,10 @@ void TfrmFechaVenda::btnConcluirClick() {
             PageControl1->setCurrentWidget(TabFinaliza);
             setWindowTitle(QStringLiteral("Tipo de Impressão"));
             cxFinalizar->setFocus();
+        } else {
+            // a refused discount was taken off the sale: the boxes and totals say so
+            mostraDesconto();
+            MostraTotais();
         }
     });
     if (!feito && VendaEncerrada) return;

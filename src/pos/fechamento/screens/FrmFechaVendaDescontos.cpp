@@ -48,19 +48,27 @@ void TfrmFechaVenda::actDescontoExecute() {
     dlg.HabilitaAcrescimo(sw.Acrescimo);
     // only a confirmed dialog gives values: closed any other way, the sale stays as it was
     const bool aceito = ui::ExecModal(dlg) == QDialog::Accepted;
-    bool mudou = false;
+    QStringList memo;
     if (aceito && dlg.vDescv > 0) {
         d.DescontoDado(dlg.vDescv, dlg.vDescp);
-        Memo2 << " • DESCONTO - R$ " + br::FormataReais(dlg.vDescv) + "\r\n" +
-                     "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
-        mudou = true;
+        memo << " • DESCONTO - R$ " + br::FormataReais(dlg.vDescv) + "\r\n" +
+                    "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
     }
     if (aceito && dlg.vAcresV > 0) {
         d.AcrescimoDado(dlg.vAcresV, dlg.vAcresP);
-        Memo2 << " • ACRÉSCIMO - R$ " + br::FormataReais(dlg.vAcresV) + "\r\n";
-        mudou = true;
+        memo << " • ACRÉSCIMO - R$ " + br::FormataReais(dlg.vAcresV) + "\r\n";
     }
-    if (mudou) servico_.GravaDesconto(venda_, d);
+    if (!memo.isEmpty()) {
+        // a refused discount is told and left out of the memo; the boxes below show the sale
+        // as it stays
+        try {
+            servico_.GravaDesconto(venda_, d);
+            for (const QString& linha : memo)
+                Memo2 << linha;
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    }
     carregaLinhas();
     mostraDesconto();
     if (sw.PagamentoDinheiro) {

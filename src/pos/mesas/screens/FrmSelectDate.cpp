@@ -1,4 +1,5 @@
 #include "pos/mesas/screens/FrmSelectDate.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -11,7 +12,7 @@ TfrmSelect_Date::TfrmSelect_Date(QWidget* parent) : QDialog(parent) {
     setObjectName("frmSelect_Date");
     setWindowTitle(QStringLiteral("Qelt ERP - Selecione a data"));
     auto* l = new QGridLayout(this);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = os::RelogioDoProcesso().Hoje();
     MaskInicio = new QDateEdit(hoje, this);
     MaskFim = new QDateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()), this);
     for (QDateEdit* d : {MaskInicio, MaskFim}) {

@@ -53,7 +53,7 @@ TfrmGeradorPixMercadoPago::TfrmGeradorPixMercadoPago(core::TDados& dados, QWidge
     barra->setAlignment(Qt::AlignCenter);
     barra->setStyleSheet(QStringLiteral("background:#32BCAD;color:white;font-weight:bold;font-size:16px;"));
     auto* aponte = criar<QLabel>(this, "lblAponte", QRect(0, 48, 762, 40));
-    aponte->setText(QStringLiteral("APONTE A CAMERA PARA O QR CODE"));
+    aponte->setText(QStringLiteral("APONTE A CÂMERA PARA O QR CODE"));
     aponte->setAlignment(Qt::AlignCenter);
     aponte->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;"));
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "pix/PixConfiguracao.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -45,7 +46,7 @@ public:
     posprinter::TVizePosPrinter* VIZePosPrinter1 = nullptr; // the closing screen's receipt printer
     bool VerificarImpressora = true;                        // its printer-status check
     pix::TPixConfiguracao Configuracao;                     // section PIX of Instalacao.ini
-    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Agora = [] { return os::RelogioDoProcesso().Agora(); };
 
     // Set by the screen
     bool bAprovado = false;

@@ -56,7 +56,7 @@ TPixEstatico::TPixEstatico(core::TDados& dados, QWidget* parent)
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setStyleSheet(QStringLiteral("background:#32BCAD;color:white;font-weight:bold;font-size:16px;"));
     auto* aponte = novo<QLabel>(this, "lblAponte", QRect(0, 45, 756, 40));
-    aponte->setText(QStringLiteral("APONTE A CAMERA PARA O QR CODE"));
+    aponte->setText(QStringLiteral("APONTE A CÂMERA PARA O QR CODE"));
     aponte->setAlignment(Qt::AlignCenter);
     aponte->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;"));
     auto* grupo = novo<QGroupBox>(this, "grpQrCode", QRect(15, 90, 400, 400));

@@ -2,6 +2,7 @@
 #include "core/ServicoEmpresa.h"
 #include "pix/PixCD.h"
 #include "pix/PixPSPBancoDoBrasil.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QDialog>
 #include <exception>
@@ -32,7 +33,7 @@ public:
 
     QString bChave; // the key as stored in the payment form, for the receipt
     bool bAprovado = false;
-    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Agora = [] { return os::RelogioDoProcesso().Agora(); };
 
     pix::TVizePixCD& VIZePixCD1; // the context's
     pix::TVizePSPBancoDoBrasil VIZePSPBancoDoBrasil1;

@@ -177,7 +177,7 @@ QWidget* TfrmConfig_PDV::paginaImpressora() {
               Vinculos.Lista(t, "MODELO",
                              core::PeloTexto({"TEXTO", "ELGIN", "EPSON", "BEMATECH", "DARUMA", "VOX",
                                               "DIEBOLD", "EPSONP2", "POSSTAR", "GPRINTER", "JIANG"})));
-    f->addRow(QStringLiteral("Caminho impressora termica"), Vinculos.Lista(t, "PORTA", {}, true));
+    f->addRow(QStringLiteral("Caminho impressora térmica"), Vinculos.Lista(t, "PORTA", {}, true));
     f->addRow(QStringLiteral("Caminho da impressora etiqueta"),
               Vinculos.Lista(t, "CAMINHO_COZINHA", {}, true));
     f->addRow(QStringLiteral("Caminho impressora A4"), Vinculos.Lista(t, "CAMINHO_BAR", {}, true));

@@ -170,7 +170,8 @@ TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, co
     p.Aba = new QWidget(PageControl2);
     p.Painel = p.Aba;
     auto* l = new QVBoxLayout(p.Aba);
-    p.Itens = gradePDV(p.Aba, {"Item", "Código", "Descrição", "Qtd", "Und.", "Preço R$", "Total R$"});
+    p.Itens =
+        gradePDV(p.Aba, {"Item", "Código", "Descrição", "Qtd", "Und.", "Preço R$", "Desc. R$", "Total R$"});
     p.Busca = gradePDV(p.Aba, {"Código", "Descrição", "Preço", "Estoque", "Und", "Local", "Est.Fiscal"});
     p.Busca->hide();
     l->addWidget(p.Itens, 1);
@@ -501,7 +502,7 @@ void TFrmPDV::mostraItens() {
     TPaginaVenda& p = Pagina();
     data::TQuery q(&Dados->Conexao);
     q.SetSQL("SELECT vd.CODIGO, vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, "
-             "vd.VALOR_ITEM FROM "
+             "COALESCE(vd.VDESCONTO, 0) AS VDESCONTO, vd.VALOR_ITEM FROM "
              "VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :CODIGO "
              "ORDER BY "
              "vd.ITEM");
@@ -519,7 +520,9 @@ void TFrmPDV::mostraItens() {
         p.Itens->setItem(r, 3, new QTableWidgetItem(br::FormataDecimal(q.FieldByName("QTD").AsFloat(), 3)));
         p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
         p.Itens->setItem(r, 5, new QTableWidgetItem(br::FormataReais(q.FieldByName("PRECO").AsFloat())));
-        p.Itens->setItem(r, 6, new QTableWidgetItem(br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat())));
+        // a line's own discount beside its quantity x price
+        p.Itens->setItem(r, 6, new QTableWidgetItem(br::FormataReais(q.FieldByName("VDESCONTO").AsFloat())));
+        p.Itens->setItem(r, 7, new QTableWidgetItem(br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat())));
     }
     if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
     stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));

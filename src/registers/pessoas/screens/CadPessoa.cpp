@@ -2,11 +2,11 @@
 
 #include "dados/DMRotinas.h"
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tela.h"
 #include "registers/pessoas/CidadePessoa.h"
@@ -76,6 +76,7 @@ IConsultaIE* SetConsultaIEPessoa(IConsultaIE* consulta) {
 
 TEmpresaPessoa EmpresaDaPessoa() {
     TEmpresaPessoa e;
+    e.Hoje = os::RelogioDoProcesso().Hoje();
     const data::TQuery& q = Dados->qryEmpresa;
     if (!q.Active() || q.IsEmpty()) return e;
     e.Codigo = q.FieldByName("CODIGO").AsInteger();

@@ -2,6 +2,7 @@
 
 #include "core/screens/controles/ZormComboBox.h"
 #include "dados/Dados.h"
+#include "platform/os/RelogioLoja.h"
 #include "platform/report/Relatorio.h"
 #include "registers/screens/Protegido.h"
 
@@ -64,7 +65,7 @@ TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessW
             cbMarca, [] { return TServicoRelEstoque::Marcas(Dados->Conexao); },
             QStringLiteral("<Todas as marcas>"));
     });
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = os::RelogioDoProcesso().Hoje();
     const QDate inicio(hoje.year(), hoje.month(), 1);
     chkSemVenda = new QCheckBox(QStringLiteral("Sem venda:"), this);
     chkSemVenda->setObjectName("chkSemVenda");

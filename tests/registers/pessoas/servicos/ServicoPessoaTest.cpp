@@ -26,6 +26,7 @@ protected:
         empresa.UF = "PA";
         empresa.IdCidade = 1505502;
         empresa.Cidade = "PARAGOMINAS";
+        empresa.Hoje = QDate(2026, 3, 10); // the shop's day the screen hands over
         pessoas.SetConnection(conn.get());
         pessoas.SetSQL("SELECT * FROM PESSOA WHERE CODIGO > 0 ORDER BY CODIGO");
         pessoas.Open();

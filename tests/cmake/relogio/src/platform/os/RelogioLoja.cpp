@@ -1,0 +1,1 @@
+const QDateTime agora = QDateTime::currentDateTime(); // the clock's own file

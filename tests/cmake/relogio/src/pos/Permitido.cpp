@@ -1,0 +1,1 @@
+const QDate dia = QDate::currentDate(); // allowed by the probe's list
