@@ -97,6 +97,7 @@ TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
 }
 
 TfrmPrincipal::~TfrmPrincipal() {
+    manutencao_.waitForDone();
     delete TDI.data();
     if (instancia == this) instancia = nullptr;
 }
@@ -293,7 +294,7 @@ void TfrmPrincipal::FormShow() {
     MontaComponentes(); // also when the sign-in registered the first user instead
     CarregaImagem();
     // the first sign-in of the shop's day recomputes the indexes' statistics, off this thread
-    core::AtualizaEstatisticasDoDiaEmSegundoPlano(contexto_.Sessao().Banco().Params(),
+    core::AtualizaEstatisticasDoDiaEmSegundoPlano(manutencao_, contexto_.Sessao().Banco().Params(),
                                                   contexto_.Relogio().Hoje());
     IniciaTimers();
     Visibilidade_DxMenus();

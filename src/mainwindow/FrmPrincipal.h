@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -123,6 +124,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // the day's maintenance off the window's thread; waited for when the window goes, before
+    // the session's database does
+    QThreadPool manutencao_;
     void criaComponentes();
     void registraComandos();
     void registraComandosPessoas();

@@ -54,8 +54,9 @@ bool AtualizaEstatisticasDoDia(data::TConnection& conexao, const QDate& hoje) {
     return true;
 }
 
-void AtualizaEstatisticasDoDiaEmSegundoPlano(const data::TConnectionParams& banco, const QDate& hoje) {
-    QThreadPool::globalInstance()->start([banco, hoje] {
+void AtualizaEstatisticasDoDiaEmSegundoPlano(QThreadPool& tarefas, const data::TConnectionParams& banco,
+                                             const QDate& hoje) {
+    tarefas.start([banco, hoje] {
         try {
             const auto conexao = data::AbreConexaoPropria(banco, QStringLiteral("estatisticas-dia"));
             AtualizaEstatisticasDoDia(*conexao, hoje);
