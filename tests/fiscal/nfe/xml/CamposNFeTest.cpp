@@ -109,6 +109,36 @@ TEST(CamposNFe, UmaParteEscreveSoSuasLinhas) {
     EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
 }
 
+// The part after a row the code writes is named by that row, so the rows of the part may come
+// and go with no edit to the writer: its first row taken out, the next one leads it; a mark
+// right after the code's row leaves it empty (the marked part is the writer's to name).
+TEST(CamposNFe, AParteAposALinhaDoCodigoSegueSuasLinhas) {
+    TTabelaNFe<TRascunho> linhas = CamposRascunho();
+    linhas[3].uso = ucCalculado; // nRascunho
+    TTabelaNFe<TRascunho> semIndTot = linhas;
+    semIndTot.erase(semIndTot.begin() + 4);
+    const struct {
+        const char* caso;
+        TTabelaNFe<TRascunho> tabela;
+        QString esperado;
+    } casos[] = {
+        {"inteira", PartesNFe(linhas, {"vRascunho"}),
+         QStringLiteral("<indTot>1</indTot><dRascunho>2026-12-31</dRascunho>")},
+        {"sem indTot", PartesNFe(semIndTot, {"vRascunho"}),
+         QStringLiteral("<dRascunho>2026-12-31</dRascunho>")},
+        {"marca logo após", PartesNFe(linhas, {"vRascunho", "indTot"}), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGerador gerador;
+        EscreverAposNFe(gerador, 4.00, c.tabela, Preenchido(), u"nRascunho");
+        EXPECT_EQ(gerador.ArquivoFormatoXML, c.esperado);
+    }
+    const TTabelaNFe<TRascunho> t = PartesNFe(linhas, {"vRascunho"});
+    EXPECT_THROW(ParteAposNFe(t, u"xNome"), std::logic_error); // a row the walk writes
+    EXPECT_THROW(ParteAposNFe(t, u"naoExiste"), std::logic_error);
+}
+
 // The TXT record's fields are the rows of the version, but those the record leaves out; a
 // left-out tag no row carries is a stale exception and raises.
 TEST(CamposNFe, OCampoNovoEstaNoRegistroTXTDoGrupoNasVersoesDaLinha) {
