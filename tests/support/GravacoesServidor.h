@@ -34,10 +34,11 @@ inline QMap<QString, qint64> LeiturasPorTabela(const QSqlDatabase& db, const cha
     QSqlQuery q(db);
     q.setForwardOnly(true);
     QMap<QString, qint64> r;
-    if (!q.exec(QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME), %1 FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T "
-                               "ON T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = "
-                               "T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")
-                    .arg(QLatin1String(contagem))))
+    if (!q.exec(
+            QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME), %1 FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T "
+                           "ON T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = "
+                           "T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")
+                .arg(QLatin1String(contagem))))
         return r;
     while (q.next())
         r.insert(q.value(0).toString(), q.value(1).toLongLong());

@@ -174,7 +174,8 @@ void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString
     if (d.Colunas <= 0) d.Colunas = 48;
     // the receipt printer's line: the roll's width and the margins as its terminal sets them
     core::DMImpressao->ConfiguraImpressora();
-    if (core::DMImpressao->VIZePosPrinter1.Ativo()) d.Colunas = core::DMImpressao->VIZePosPrinter1.ColunasUteis();
+    if (core::DMImpressao->VIZePosPrinter1.Ativo())
+        d.Colunas = core::DMImpressao->VIZePosPrinter1.ColunasUteis();
     d.Sangria = saida > 0;
     d.Data = data;
     d.Hora = contexto_.Relogio().Hora().toString("hh:mm:ss");
