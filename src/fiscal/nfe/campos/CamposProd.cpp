@@ -1,9 +1,9 @@
 #include "fiscal/nfe/campos/CamposNFe.h"
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qelt::fiscal::nfe {
 
@@ -78,14 +78,21 @@ TTabelaNFe<TProd>& linhasProd() {
     return t;
 }
 
-TTabelaNFe<TProd> partesProd() {
-    return PartesNFe(linhasProd(), {"cBenef", "xPed", "nRECOPI"});
+TTabelaNFe<TProd> partesProd(TTabelaNFe<TProd> linhas) {
+    return PartesNFe(std::move(linhas), {"cBenef", "xPed", "nRECOPI"});
 }
 
 // Built once; the seam below builds it again.
 TTabelaNFe<TProd>& prod() {
-    static TTabelaNFe<TProd> t = partesProd();
+    static TTabelaNFe<TProd> t = partesProd(linhasProd());
     return t;
+}
+
+// The rows changed, where their parts can still be marked (a mark's row taken out raises, and
+// the table stays as it was).
+void trocaLinhasProd(TTabelaNFe<TProd> linhas) {
+    prod() = partesProd(linhas);
+    linhasProd() = std::move(linhas);
 }
 
 } // namespace
@@ -95,24 +102,22 @@ const TTabelaNFe<TProd>& CamposProd() {
 }
 
 TTabelaNFe<TProd> RetiraCamposProd(const char* tag) {
-    TTabelaNFe<TProd>& t = linhasProd();
+    TTabelaNFe<TProd> resto;
     TTabelaNFe<TProd> r;
-    std::copy_if(t.begin(), t.end(), std::back_inserter(r),
-                 [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; });
+    for (const TCampoNFe<TProd>& c : linhasProd())
+        (qstrcmp(c.tag, tag) == 0 ? r : resto).push_back(c);
     if (r.empty()) throw std::logic_error(std::string("campo fora da tabela do grupo: ") + tag);
-    t.erase(std::remove_if(t.begin(), t.end(), [tag](const auto& c) { return qstrcmp(c.tag, tag) == 0; }),
-            t.end());
-    prod() = partesProd();
+    trocaLinhasProd(std::move(resto));
     return r;
 }
 
 void AcrescentaCamposProd(const TTabelaNFe<TProd>& linhas, const char* apos) {
-    TTabelaNFe<TProd>& t = linhasProd();
+    TTabelaNFe<TProd> t = linhasProd();
     const auto depois =
         std::find_if(t.rbegin(), t.rend(), [apos](const auto& c) { return qstrcmp(c.tag, apos) == 0; });
     if (depois == t.rend()) throw std::logic_error(std::string("campo fora da tabela do grupo: ") + apos);
     t.insert(depois.base(), linhas.begin(), linhas.end());
-    prod() = partesProd();
+    trocaLinhasProd(std::move(t));
 }
 
 const TTabelaNFe<TNVECollectionItem>& CamposNVE() {

@@ -1,5 +1,6 @@
 // A group declared as a table: one row and its member are written, read back, carried by the
 // INI and listed in the group's TXT record, with no other code.
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
@@ -162,6 +163,25 @@ TEST(CamposNFe, CodigoDesconhecidoNaLeituraFicaNoPrimeiroValor) {
     lido.indTot = itNaoSomaTotalNFe;
     LerCampos(TLeituraXmlNFe(leitor), CamposRascunho(), lido);
     EXPECT_EQ(lido.indTot, itSomaTotalNFe);
+}
+
+// prod's seam refuses what would leave the writer a part it names without its first row, or a
+// row it does not have, and leaves the table as it was.
+TEST(CamposNFe, ASeguraDoProdutoRecusaSemMudarATabela) {
+    const auto tags = [] {
+        QStringList r;
+        for (const auto& c : CamposProd())
+            r << QString::fromLatin1(c.tag) + QString::number(c.parte);
+        return r;
+    };
+    const QStringList antes = tags();
+    EXPECT_THROW(RetiraCamposProd("xPed"), std::logic_error); // marks a part
+    EXPECT_THROW(RetiraCamposProd("naoExiste"), std::logic_error);
+    EXPECT_THROW(AcrescentaCamposProd({}, "naoExiste"), std::logic_error);
+    EXPECT_EQ(tags(), antes);
+    // a row out and back in: the same rows in the same parts
+    AcrescentaCamposProd(RetiraCamposProd("nFCI"), "nItemPed");
+    EXPECT_EQ(tags(), antes);
 }
 
 } // namespace
