@@ -5,8 +5,11 @@
 #include "dfe/ColunasNotaTeste.h"
 #include "dfe/ValoresAssinadosNFe.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "nfe/TransmissaoNFe.h"
 #include "reports/EstagioSped.h"
+
+#include <optional>
 
 using namespace qelt;
 
@@ -201,9 +204,21 @@ TEST_F(ValoresAssinadosNFeTest, CadaColunaDasTabelasGuardaSeuMembro) {
     EXPECT_NEAR(x.Det[0].Imposto.IPI.vIPI, 1, 0.005);
 }
 
-// A column a shop adds to its items, declared once as a row of the item table: the FCI number
-// (the layout's nFCI, which the group's field tables already write, read and carry in the INI
-// and the TXT). From that row alone the builder writes it into the note, the signed note's
+namespace {
+
+// prod's nFCI row, out of its table while held, then put back where it stands (after the
+// item's order number).
+struct TSemLinhaFCI {
+    fn::TTabelaNFe<fn::TProd> linhas = fn::RetiraCamposProd("nFCI");
+    ~TSemLinhaFCI() { fn::AcrescentaCamposProd(linhas, "nItemPed"); }
+};
+
+} // namespace
+
+// A field a shop adds to its items, declared once as a row of the item table (a scratch
+// column) and once as a row of prod's field table (the layout's nFCI, taken out and put back
+// by the tables' seams alone). Without the field's row nothing carries the value past the
+// model; with it, the XML writer and reader, the INI and the TXT take it, the signed note's
 // write-back stores it and the SPED staging stages it.
 TEST_F(ValoresAssinadosNFeTest, ColunaAcrescentadaSoComSuaLinhaVaiDaLinhaAoSped) {
     Exec("ALTER TABLE NFE_DETALHE ADD FCI_RASCUNHO VARCHAR(36)");
@@ -216,6 +231,7 @@ TEST_F(ValoresAssinadosNFeTest, ColunaAcrescentadaSoComSuaLinhaVaiDaLinhaAoSped)
     struct TRetira {
         ~TRetira() { dfe::RetiraColunaItemNFe("FCI_RASCUNHO"); }
     } retira;
+    auto semLinha = std::make_optional<TSemLinhaFCI>();
 
     // an FCI number: eight, four, four, four and twelve hex digits (the layout's pattern)
     const QString numero = QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE");
@@ -223,22 +239,38 @@ TEST_F(ValoresAssinadosNFeTest, ColunaAcrescentadaSoComSuaLinhaVaiDaLinhaAoSped)
     Item(cod, {{"FCI_RASCUNHO", numero}});
     Totais(cod);
 
-    // built, written, and carried by the INI and the TXT
+    // built: the item's row table puts it in the model, and without prod's row it stops there
     nfe::TServicoMontaNFe m(sessao);
     m.MontaNFe(comp, cod, op);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     EXPECT_EQ(nota.NFe().Det[0].Prod.nFCI, numero);
-    EXPECT_EQ(montagem_teste::tag(nota.GerarXML(), "nFCI"), numero);
-    EXPECT_TRUE(nota.GerarTXT().contains(numero));
     // the INI keeps no line break inside a value: the observation's lines go on one
     fn::TInfAdic& adic = nota.NFe().InfAdic;
     adic.infCpl.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    fn::TVizeNFe doIni;
-    ASSERT_TRUE(doIni.NotasFiscais().LoadFromIni(comp.NotasFiscais().GerarIni()));
-    EXPECT_EQ(doIni.NotasFiscais().Items(0).NFe().Det[0].Prod.nFCI, numero);
+    const auto doIni = [this] {
+        fn::TVizeNFe c;
+        EXPECT_TRUE(c.NotasFiscais().LoadFromIni(comp.NotasFiscais().GerarIni()));
+        return c.NotasFiscais().Count() == 1 ? c.NotasFiscais().Items(0).NFe().Det[0].Prod.nFCI : QString();
+    };
+    EXPECT_FALSE(nota.GerarXML().contains(numero));
+    EXPECT_FALSE(nota.GerarTXT().contains(numero));
+    EXPECT_FALSE(comp.NotasFiscais().GerarIni().contains(numero));
+    EXPECT_EQ(doIni(), QString());
 
-    // signed and stored: the stored XML reads it back, the row holds it
+    // the row put back: written, and carried by the INI and the TXT
+    semLinha.reset();
+    EXPECT_EQ(montagem_teste::tag(nota.GerarXML(), "nFCI"), numero);
+    EXPECT_TRUE(nota.GerarTXT().contains(numero));
+    EXPECT_EQ(doIni(), numero);
+
+    // signed and stored: the stored XML reads it back only with the row, the row holds it
     Assina(cod);
+    {
+        const TSemLinhaFCI sem;
+        fn::TVizeNFe semLeitura;
+        Le(cod, semLeitura);
+        EXPECT_EQ(semLeitura.NotasFiscais().Items(0).NFe().Det[0].Prod.nFCI, QString());
+    }
     fn::TVizeNFe lido;
     Le(cod, lido);
     fn::TNFe& assinada = lido.NotasFiscais().Items(0).NFe();

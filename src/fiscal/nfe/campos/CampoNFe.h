@@ -99,6 +99,8 @@ template <class G> struct TCampoNFe {
     // Where sub-groups or the code's own rows split a group's rows (PartesNFe): the writer
     // walks one part at a time.
     std::uint8_t parte = 0;
+    // The row begins a part by a mark of PartesNFe (not for following one the code writes).
+    bool marca = false;
 
     QString Tag() const { return QString::fromLatin1(tag); }
     QString Id() const { return QString::fromLatin1(id); }
@@ -147,7 +149,8 @@ template <class G> TTabelaNFe<G> PartesNFe(TTabelaNFe<G> t, std::initializer_lis
             continue;
         }
         const bool mesmaTag = anterior && qstrcmp(anterior, c.tag) == 0;
-        if (!mesmaTag && (aposForaDaEscrita || marcada(c.tag))) ++parte;
+        c.marca = !mesmaTag && marcada(c.tag);
+        if (!mesmaTag && (aposForaDaEscrita || c.marca)) ++parte;
         aposForaDaEscrita = false;
         anterior = c.tag;
         c.parte = parte;
@@ -168,6 +171,19 @@ template <class G> std::uint8_t ParteNFe(const TTabelaNFe<G>& t, QStringView tag
         break;
     }
     throw std::logic_error("nenhuma parte do grupo começa em " + tag.toString().toStdString());
+}
+
+// The part of the rows that follow the row of that tag the code writes, up to the next mark:
+// the writer names it by the code's row, so a row added there, or taken out, needs no edit to
+// it. None when a marked part follows at once; raises when the table has no such row.
+template <class G> std::optional<std::uint8_t> ParteAposNFe(const TTabelaNFe<G>& t, QStringView tag) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (QLatin1StringView(t[i].tag) != tag || (t[i].uso & ucEscrita)) continue;
+        for (std::size_t j = i + 1; j < t.size(); ++j)
+            if (t[j].uso & ucEscrita) return t[j].marca ? std::nullopt : std::optional(t[j].parte);
+        return std::nullopt;
+    }
+    throw std::logic_error("nenhuma linha escrita pelo código no grupo: " + tag.toString().toStdString());
 }
 
 // Lists of rows or fields laid end to end, in the order given: a group made of parts.

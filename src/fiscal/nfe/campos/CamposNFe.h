@@ -28,6 +28,12 @@ const TTabelaNFe<TImposto>& CamposImpostoDet();
 // In the writer's order; NVE, gCred, DI, detExport and the sub-groups from rastro to comb
 // are written between the rows where the code places them.
 const TTabelaNFe<TProd>& CamposProd();
+// prod's rows of that tag taken out of its table, and rows joined after the last row of tag
+// `apos`: the parts are marked again and every walk takes the table as changed. For a shop's
+// extension or a test, before any note is written: the table is not guarded against a walk
+// on another thread. A row that begins a marked part the writer names is not taken out.
+TTabelaNFe<TProd> RetiraCamposProd(const char* tag);
+void AcrescentaCamposProd(const TTabelaNFe<TProd>& linhas, const char* apos);
 const TTabelaNFe<TNVECollectionItem>& CamposNVE();
 const TTabelaNFe<TCredPresumidoCollectionItem>& CamposGCred();
 const TTabelaNFe<TDICollectionItem>& CamposDI();

@@ -1,5 +1,10 @@
 #include "fiscal/nfe/campos/CamposNFe.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace qelt::fiscal::nfe {
 
 const TTabelaNFe<TDetCollectionItem>& CamposDet() {
@@ -18,60 +23,101 @@ const TTabelaNFe<TImposto>& CamposImpostoDet() {
     return t;
 }
 
+namespace {
+
 // indTot, tpViaTransp and tpIntermedio are read as numbers ("07" is 7): the reader takes
 // them in code.
-const TTabelaNFe<TProd>& CamposProd() {
+TTabelaNFe<TProd>& linhasProd() {
     using G = TProd;
     const char* cest = "Código Especificador da Substituição Tributária";
-    static const TTabelaNFe<G> t = PartesNFe<G>(
-        {
-            {tcStr, "I02", "cProd", 1, 60, 1, &G::cProd, "Código do produto ou serviço"},
-            {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item", {}, ucCalculado},
-            {tcStr, "I03a", "cBarra", 3, 30, 0, &G::cBarra, "Código de barras diferente do padrão GTIN"},
-            {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço", {}, ucCalculado},
-            {tcStr, "I05", "NCM", 2, 8, 0, &G::NCM, "Código NCM", Antes(2.00)},
-            {tcStr, "I05", "NCM", 2, 8, 1, &G::NCM, "Código NCM", Desde(2.00)},
-            {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00), ucCalculado},
-            {tcStr, "I05d", "indEscala", 1, 1, 0, Codigo(&G::indEscala, IndEscalaToStr, StrToIndEscala),
-             "Indicador de Produção em escala relevante", Desde(4.00)},
-            {tcStr, "I05e", "CNPJFab", 14, 14, 0, &G::CNPJFab, "CNPJ do Fabricante da Mercadoria",
-             Desde(4.00)},
-            {tcStr, "I05f", "cBenef", 8, 10, 0, &G::cBenef, "Código de Benefício Fiscal na UF", Desde(4.00)},
-            {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00), ucCalculado},
-            {tcStr, "I06", "EXTIPI", 2, 3, 0, &G::EXTIPI, "Código EX TIPI"},
-            {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP", {}, ucCalculado},
-            {tcStr, "I09", "uCom", 1, 6, 1, &G::uCom, "Unidade Comercial"},
-            {tcDe4, "I10", "qCom", 0, 15, 1, &G::qCom, "Quantidade Comercial"},
-            {tcUnitarioNFe, "I10a", "vUnCom", 0, 21, 1, &G::vUnCom, "Valor Unitário de Comercialização"},
-            {tcDe2, "I11", "vProd", 0, 15, 1, &G::vProd, "Valor Total Bruto dos Produtos ou Serviços"},
-            {tcStr,
-             "I12",
-             "cEANTrib",
-             0,
-             14,
-             1,
-             &G::cEANTrib,
-             "Código de Barra do Item Tributação",
-             {},
-             ucCalculado},
-            {tcStr, "I12a", "cBarraTrib", 3, 30, 0, &G::cBarraTrib,
-             "Código de barras da unidade tributável diferente do padrão GTIN"},
-            {tcStr, "I13", "uTrib", 1, 6, 1, &G::uTrib, "Unidade Tributável"},
-            {tcDe4, "I14", "qTrib", 0, 15, 1, &G::qTrib, "Quantidade Tributável"},
-            {tcUnitarioNFe, "I14a", "vUnTrib", 0, 21, 1, &G::vUnTrib, "Valor Unitário de tributação"},
-            {tcDe2, "I15", "vFrete", 0, 15, 0, &G::vFrete, "Valor Total do Frete"},
-            {tcDe2, "I16", "vSeg", 0, 15, 0, &G::vSeg, "Valor Total do Seguro"},
-            {tcDe2, "I17", "vDesc", 0, 15, 0, &G::vDesc, "Valor do Desconto"},
-            {tcDe2, "I17a", "vOutro", 0, 15, 0, &G::vOutro, "Outras despesas acessórias"},
-            {tcStr, "I17b", "indTot", 1, 1, 1, Codigo(&G::IndTot, IndTotToStr, StrToIndTot),
-             "Indica se valor do Item (vProd) entra no valor total da NF-e", Desde(2.00), ucEscrita | ucIni},
-            {tcStr, "I60", "xPed", 1, 15, 0, &G::xPed, "Número do Pedido de Compra"},
-            {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra", {}, ucCalculado},
-            {tcStr, "I70", "nFCI", 36, 36, 0, &G::nFCI, "Número de controle da FCI"},
-            {tcStr, "L109", "nRECOPI", 20, 20, 0, &G::nRECOPI, "Número do RECOPI"},
-        },
-        {"cBenef", "xPed", "nRECOPI"});
+    static TTabelaNFe<G> t{
+        {tcStr, "I02", "cProd", 1, 60, 1, &G::cProd, "Código do produto ou serviço"},
+        {tcStr, "I03", "cEAN", 0, 14, 1, &G::cEAN, "Código de Barra do Item", {}, ucCalculado},
+        {tcStr, "I03a", "cBarra", 3, 30, 0, &G::cBarra, "Código de barras diferente do padrão GTIN"},
+        {tcStr, "I04", "xProd", 1, 120, 1, &G::xProd, "Descrição do produto ou serviço", {}, ucCalculado},
+        {tcStr, "I05", "NCM", 2, 8, 0, &G::NCM, "Código NCM", Antes(2.00)},
+        {tcStr, "I05", "NCM", 2, 8, 1, &G::NCM, "Código NCM", Desde(2.00)},
+        {tcStr, "I05c", "CEST", 7, 7, 1, &G::CEST, cest, Desde(4.00), ucCalculado},
+        {tcStr, "I05d", "indEscala", 1, 1, 0, Codigo(&G::indEscala, IndEscalaToStr, StrToIndEscala),
+         "Indicador de Produção em escala relevante", Desde(4.00)},
+        {tcStr, "I05e", "CNPJFab", 14, 14, 0, &G::CNPJFab, "CNPJ do Fabricante da Mercadoria", Desde(4.00)},
+        {tcStr, "I05f", "cBenef", 8, 10, 0, &G::cBenef, "Código de Benefício Fiscal na UF", Desde(4.00)},
+        {tcStr, "I05w", "CEST", 7, 7, 0, &G::CEST, cest, Antes(4.00), ucCalculado},
+        {tcStr, "I06", "EXTIPI", 2, 3, 0, &G::EXTIPI, "Código EX TIPI"},
+        {tcEsp, "I08", "CFOP", 4, 4, 1, &G::CFOP, "CFOP", {}, ucCalculado},
+        {tcStr, "I09", "uCom", 1, 6, 1, &G::uCom, "Unidade Comercial"},
+        {tcDe4, "I10", "qCom", 0, 15, 1, &G::qCom, "Quantidade Comercial"},
+        {tcUnitarioNFe, "I10a", "vUnCom", 0, 21, 1, &G::vUnCom, "Valor Unitário de Comercialização"},
+        {tcDe2, "I11", "vProd", 0, 15, 1, &G::vProd, "Valor Total Bruto dos Produtos ou Serviços"},
+        {tcStr,
+         "I12",
+         "cEANTrib",
+         0,
+         14,
+         1,
+         &G::cEANTrib,
+         "Código de Barra do Item Tributação",
+         {},
+         ucCalculado},
+        {tcStr, "I12a", "cBarraTrib", 3, 30, 0, &G::cBarraTrib,
+         "Código de barras da unidade tributável diferente do padrão GTIN"},
+        {tcStr, "I13", "uTrib", 1, 6, 1, &G::uTrib, "Unidade Tributável"},
+        {tcDe4, "I14", "qTrib", 0, 15, 1, &G::qTrib, "Quantidade Tributável"},
+        {tcUnitarioNFe, "I14a", "vUnTrib", 0, 21, 1, &G::vUnTrib, "Valor Unitário de tributação"},
+        {tcDe2, "I15", "vFrete", 0, 15, 0, &G::vFrete, "Valor Total do Frete"},
+        {tcDe2, "I16", "vSeg", 0, 15, 0, &G::vSeg, "Valor Total do Seguro"},
+        {tcDe2, "I17", "vDesc", 0, 15, 0, &G::vDesc, "Valor do Desconto"},
+        {tcDe2, "I17a", "vOutro", 0, 15, 0, &G::vOutro, "Outras despesas acessórias"},
+        {tcStr, "I17b", "indTot", 1, 1, 1, Codigo(&G::IndTot, IndTotToStr, StrToIndTot),
+         "Indica se valor do Item (vProd) entra no valor total da NF-e", Desde(2.00), ucEscrita | ucIni},
+        {tcStr, "I60", "xPed", 1, 15, 0, &G::xPed, "Número do Pedido de Compra"},
+        {tcStr, "I61", "nItemPed", 1, 6, 0, &G::nItemPed, "Item do Pedido de Compra", {}, ucCalculado},
+        {tcStr, "I70", "nFCI", 36, 36, 0, &G::nFCI, "Número de controle da FCI"},
+        {tcStr, "L109", "nRECOPI", 20, 20, 0, &G::nRECOPI, "Número do RECOPI"},
+    };
     return t;
+}
+
+TTabelaNFe<TProd> partesProd(TTabelaNFe<TProd> linhas) {
+    return PartesNFe(std::move(linhas), {"cBenef", "xPed", "nRECOPI"});
+}
+
+// Built once; the seam below builds it again.
+TTabelaNFe<TProd>& prod() {
+    static TTabelaNFe<TProd> t = partesProd(linhasProd());
+    return t;
+}
+
+// The rows changed, where their parts can still be marked (a mark's row taken out raises, and
+// the table stays as it was).
+void trocaLinhasProd(TTabelaNFe<TProd> linhas) {
+    prod() = partesProd(linhas);
+    linhasProd() = std::move(linhas);
+}
+
+} // namespace
+
+const TTabelaNFe<TProd>& CamposProd() {
+    return prod();
+}
+
+TTabelaNFe<TProd> RetiraCamposProd(const char* tag) {
+    TTabelaNFe<TProd> resto;
+    TTabelaNFe<TProd> r;
+    for (const TCampoNFe<TProd>& c : linhasProd())
+        (qstrcmp(c.tag, tag) == 0 ? r : resto).push_back(c);
+    if (r.empty()) throw std::logic_error(std::string("campo fora da tabela do grupo: ") + tag);
+    trocaLinhasProd(std::move(resto));
+    return r;
+}
+
+void AcrescentaCamposProd(const TTabelaNFe<TProd>& linhas, const char* apos) {
+    TTabelaNFe<TProd> t = linhasProd();
+    const auto depois =
+        std::find_if(t.rbegin(), t.rend(), [apos](const auto& c) { return qstrcmp(c.tag, apos) == 0; });
+    if (depois == t.rend()) throw std::logic_error(std::string("campo fora da tabela do grupo: ") + apos);
+    t.insert(depois.base(), linhas.begin(), linhas.end());
+    trocaLinhasProd(std::move(t));
 }
 
 const TTabelaNFe<TNVECollectionItem>& CamposNVE() {

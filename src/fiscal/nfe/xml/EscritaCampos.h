@@ -55,4 +55,11 @@ void EscreverParteNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tab
     EscreverParteNFe(gerador, versao, tabela, g, ParteNFe(tabela, inicio));
 }
 
+// The part after the row of that tag the code writes (ParteAposNFe), when there is one.
+template <class G>
+void EscreverAposNFe(TGerador& gerador, double versao, const TTabelaNFe<G>& tabela, const G& g,
+                     QStringView codigo) {
+    if (const auto parte = ParteAposNFe(tabela, codigo)) EscreverParteNFe(gerador, versao, tabela, g, *parte);
+}
+
 } // namespace qelt::fiscal::nfe

@@ -124,7 +124,7 @@ void TNFeW::EscreverProd(int i) {
     EscreverDetExport(i);
     parte(u"xPed");
     campo(u"nItemPed", SomenteDigitos(p.nItemPed));
-    parte(u"nFCI");
+    EscreverAposNFe(Gerador, V(), t, p, u"nItemPed");
     if (V() >= 4.00) EscreverRastro(i);
     EscreverVeicProd(i);
     EscreverMed(i);

@@ -1,5 +1,6 @@
 // A group declared as a table: one row and its member are written, read back, carried by the
 // INI and listed in the group's TXT record, with no other code.
+#include "fiscal/nfe/campos/CamposNFe.h"
 #include "fiscal/nfe/ini/CamposIniNFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/xml/EscritaCampos.h"
@@ -109,6 +110,36 @@ TEST(CamposNFe, UmaParteEscreveSoSuasLinhas) {
     EXPECT_THROW(CampoNFe(CamposRascunho(), u"naoExiste"), std::logic_error);
 }
 
+// The part after a row the code writes is named by that row, so the rows of the part may come
+// and go with no edit to the writer: its first row taken out, the next one leads it; a mark
+// right after the code's row leaves it empty (the marked part is the writer's to name).
+TEST(CamposNFe, AParteAposALinhaDoCodigoSegueSuasLinhas) {
+    TTabelaNFe<TRascunho> linhas = CamposRascunho();
+    linhas[3].uso = ucCalculado; // nRascunho
+    TTabelaNFe<TRascunho> semIndTot = linhas;
+    semIndTot.erase(semIndTot.begin() + 4);
+    const struct {
+        const char* caso;
+        TTabelaNFe<TRascunho> tabela;
+        QString esperado;
+    } casos[] = {
+        {"inteira", PartesNFe(linhas, {"vRascunho"}),
+         QStringLiteral("<indTot>1</indTot><dRascunho>2026-12-31</dRascunho>")},
+        {"sem indTot", PartesNFe(semIndTot, {"vRascunho"}),
+         QStringLiteral("<dRascunho>2026-12-31</dRascunho>")},
+        {"marca logo após", PartesNFe(linhas, {"vRascunho", "indTot"}), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGerador gerador;
+        EscreverAposNFe(gerador, 4.00, c.tabela, Preenchido(), u"nRascunho");
+        EXPECT_EQ(gerador.ArquivoFormatoXML, c.esperado);
+    }
+    const TTabelaNFe<TRascunho> t = PartesNFe(linhas, {"vRascunho"});
+    EXPECT_THROW(ParteAposNFe(t, u"xNome"), std::logic_error); // a row the walk writes
+    EXPECT_THROW(ParteAposNFe(t, u"naoExiste"), std::logic_error);
+}
+
 // The TXT record's fields are the rows of the version, but those the record leaves out; a
 // left-out tag no row carries is a stale exception and raises.
 TEST(CamposNFe, OCampoNovoEstaNoRegistroTXTDoGrupoNasVersoesDaLinha) {
@@ -132,6 +163,25 @@ TEST(CamposNFe, CodigoDesconhecidoNaLeituraFicaNoPrimeiroValor) {
     lido.indTot = itNaoSomaTotalNFe;
     LerCampos(TLeituraXmlNFe(leitor), CamposRascunho(), lido);
     EXPECT_EQ(lido.indTot, itSomaTotalNFe);
+}
+
+// prod's seam refuses what would leave the writer a part it names without its first row, or a
+// row it does not have, and leaves the table as it was.
+TEST(CamposNFe, ASeguraDoProdutoRecusaSemMudarATabela) {
+    const auto tags = [] {
+        QStringList r;
+        for (const auto& c : CamposProd())
+            r << QString::fromLatin1(c.tag) + QString::number(c.parte);
+        return r;
+    };
+    const QStringList antes = tags();
+    EXPECT_THROW(RetiraCamposProd("xPed"), std::logic_error); // marks a part
+    EXPECT_THROW(RetiraCamposProd("naoExiste"), std::logic_error);
+    EXPECT_THROW(AcrescentaCamposProd({}, "naoExiste"), std::logic_error);
+    EXPECT_EQ(tags(), antes);
+    // a row out and back in: the same rows in the same parts
+    AcrescentaCamposProd(RetiraCamposProd("nFCI"), "nItemPed");
+    EXPECT_EQ(tags(), antes);
 }
 
 } // namespace
