@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
         data::TTransactionGuard g(bareConn);
         QSqlQuery gen(bareConn.Database()), cab(bareConn.Database()), sel(bareConn.Database()),
             rec(bareConn.Database()), cx(bareConn.Database()), up(bareConn.Database()),
-            it(bareConn.Database());
+            it(bareConn.Database()), marca(bareConn.Database());
         const auto chaves = [&](const char* gerador, int quantas) {
             gen.exec(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gerador).arg(quantas));
             gen.next();
@@ -383,6 +383,7 @@ int main(int argc, char** argv) {
             "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (1, :R, :S, :TITULO, 'S', 'N', 'N', 'N', 'N', "
             ":SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, :DO, :BANCO, :AG, :ORIGEM, :FORMA, :TIPO, "
             ":TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)");
+        marca.prepare("UPDATE CRECEBER SET RETORNO_ID_CBR_RETORNO = :R WHERE CODIGO = :T AND FKEMPRESA = 1");
         const QDate hoje = QDate::currentDate();
         for (int i = 0; i < n; ++i) {
             collection::TVizeTitulo& tt = *b.ListadeBoletos()[i];
@@ -491,7 +492,17 @@ int main(int argc, char** argv) {
             it.bindValue(":CR", titulo);
             it.bindValue(":CRR", recebimento);
             it.exec();
+            // the import processes its file: each title it settled carries the file's mark
+            marca.bindValue(":R", idRetorno);
+            marca.bindValue(":T", titulo);
+            marca.exec();
         }
+        QSqlQuery processado(bareConn.Database());
+        processado.prepare(
+            "UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = CURRENT_TIMESTAMP WHERE "
+            "ID_EMPRESA = 1 AND ID_CBR_RETORNO = :R");
+        processado.bindValue(":R", idRetorno);
+        processado.exec();
         g.Commit();
     };
     const auto ladoPrograma = [&](data::TConnection& progConn, QElapsedTimer& t) {
