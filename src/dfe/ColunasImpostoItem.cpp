@@ -197,10 +197,10 @@ const TColunasNota<D>& ColunasItemNFCe() {
             So(Prod("ID_PRODUTO", &fn::TProd::cProd), S::Lida),
             So(Prod("UNIDADE", &fn::TProd::uCom), S::Lida),
             So(Arredonda(Prod("QTD", &fn::TProd::qCom), A::Nenhum), S::Lida),
-            Prod("CFOP", &fn::TProd::CFOP),
+            Sped(Prod("CFOP", &fn::TProd::CFOP), "CFOP"),
             // the line's amount is the stored one, to the cent; TOTAL, its net amount, follows
-            Arredonda(Prod("VALOR_ITEM", &fn::TProd::vProd), A::Reais),
-            Prod("VDESCONTO", &fn::TProd::vDesc),
+            Sped(Arredonda(Prod("VALOR_ITEM", &fn::TProd::vProd), A::Reais), "VL_ITEM"),
+            Sped(Prod("VDESCONTO", &fn::TProd::vDesc), "VL_DESC"),
             Prod("OUTROS", &fn::TProd::vOutro),
             // computed from the line's amount where the product has a benefit code
             So(Item("VICMSDESON", &I::ICMS, &fn::TICMS::vICMSDeson, P::Desoneracao), S::Gravada),
@@ -243,14 +243,14 @@ const TColunasNota<T>& ColunasTotaisNFe() {
 
 const TColunasNota<T>& ColunasTotaisNFCe() {
     static const TColunasNota<T> t{
-        Total("SUBTOTAL", &T::vProd),
-        Total("DESCONTO", &T::vDesc),
-        Total("OUTROS", &T::vOutro),
-        Total("TOTAL", &T::vNF),
-        So(Total("BASEICMS", &T::vBC), S::Gravada),
-        So(Total("TOTALICMS", &T::vICMS), S::Gravada),
-        Total("TOTALICMSPIS", &T::vPIS),
-        Total("TOTALICMSCOFINS", &T::vCOFINS),
+        Sped(Total("SUBTOTAL", &T::vProd), "VL_MERC"),
+        Sped(Total("DESCONTO", &T::vDesc), "VL_DESC"),
+        Sped(Total("OUTROS", &T::vOutro), "VL_OUT_DA"),
+        Sped(Total("TOTAL", &T::vNF), "VL_DOC"),
+        So(Sped(Total("BASEICMS", &T::vBC), "VL_BC_ICMS"), S::Gravada),
+        So(Sped(Total("TOTALICMS", &T::vICMS), "VL_ICMS"), S::Gravada),
+        Sped(Total("TOTALICMSPIS", &T::vPIS), "VL_PIS"),
+        Sped(Total("TOTALICMSCOFINS", &T::vCOFINS), "VL_COFINS"),
     };
     return t;
 }

@@ -474,18 +474,33 @@ QString codSitNFe(const QVariantMap& n) {
 
 // The columns of a row table that name a staged one, from the stored row: a text member stages
 // the column's text, a number its value.
-template <class M>
-void camposDaTabela(TEstagioSped::TCampos& r, const dfe::TColunasNota<M>& colunas, const QVariantMap& linha) {
+QVariant valorDe(const QVariantMap& linha, const char* coluna) {
+    return linha.value(QLatin1String(coluna));
+}
+QVariant valorDe(const TLeitura& linha, const char* coluna) {
+    return linha.value(coluna);
+}
+
+template <class M, class L>
+void camposDaTabela(TEstagioSped::TCampos& r, const dfe::TColunasNota<M>& colunas, const L& linha) {
     static const M modelo{};
     for (const auto& c : colunas) {
         if (!c.sped) continue;
-        const QVariant v = linha.value(QLatin1String(c.coluna));
+        const QVariant v = valorDe(linha, c.coluna);
         if (c.valor(modelo).typeId() == QMetaType::QString)
             r.append({c.sped, v.toString().trimmed()});
         else
             r.append({c.sped,
                       c.casasSped < 0 ? v.toDouble() : br::ArredondarMeioAcima(v.toDouble(), c.casasSped)});
     }
+}
+
+// ", P.A, P.B" for the table's columns that name a staged one, to read them beside the others.
+template <class M> QString colunasSped(const dfe::TColunasNota<M>& colunas, const QString& prefixo) {
+    QString r;
+    for (const auto& c : colunas)
+        if (c.sped) r += QStringLiteral(", ") + prefixo + QLatin1String(c.coluna);
+    return r;
 }
 
 // The C100 columns of an own NF-e: the header table's columns that name a staged one, and those
@@ -573,83 +588,63 @@ void TEstagioSped::EntradaNFe() {
 
 void TEstagioSped::SaidaNFCe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
-    TLeitura n(
-        sessao_.Banco(),
-        QStringLiteral("SELECT CODIGO, NUMERO, SERIE, CHAVE, SITUACAO, DATA_EMISSAO, ID_CLIENTE, TOTAL, "
-                       "DESCONTO, OUTROS, SUBTOTAL, BASEICMS, TOTALICMS, TOTALICMSPIS, TOTALICMSCOFINS "
-                       "FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
-                       "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
-        periodo);
+    TLeitura n(sessao_.Banco(),
+               QStringLiteral("SELECT CODIGO, NUMERO, SERIE, CHAVE, SITUACAO, DATA_EMISSAO, ID_CLIENTE%1 "
+                              "FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
+                              "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO")
+                   .arg(colunasSped(dfe::ColunasTotaisNFCe(), QString())),
+               periodo);
     // the items in the notes' order, walked beside them
     TLeitura i(
         sessao_.Banco(),
-        QStringLiteral(
-            "SELECT D.FKVENDA, D.ID_PRODUTO, D.QTD, D.VALOR_ITEM, D.VDESCONTO, D.OUTROS, D.CST, D.CFOP, "
-            "D.BASE_ICMS, D.ALIQ_ICMS, D.VALOR_ICMS, D.CST_PIS, D.BASE_PIS_ICMS, "
-            "D.ALIQ_PIS_ICMS, D.VALOR_PIS_ICMS, D.CST_COFINS, D.BASE_COFINS_ICMS, "
-            "D.ALIQ_COFINS_ICMS, D.VALOR_COFINS_ICMS, D.UNIDADE, P.DESCRICAO AS DESCR_PRODUTO "
-            "FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
-            "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
-            "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
-            "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO"),
+        QStringLiteral("SELECT D.FKVENDA, D.ID_PRODUTO, D.QTD, D.OUTROS, D.CST, D.CST_PIS, D.CST_COFINS, "
+                       "D.UNIDADE, P.DESCRICAO AS DESCR_PRODUTO%1 "
+                       "FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
+                       "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
+                       "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
+                       "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO")
+            .arg(colunasSped(dfe::ColunasItemNFCe(), QStringLiteral("D."))),
         periodo);
     for (; n.Tem(); n.Avanca()) {
         // the consumer's note names no participant (C100 of model 65 has none)
-        const int c100 = documento({{"IND_OPER", "1"},
-                                    {"IND_EMIT", "0"},
-                                    {"COD_MOD", "65"},
-                                    {"IND_PGTO", "0"},
-                                    {"COD_SIT", txt(n, "SITUACAO") == QLatin1String("T") ? "00" : "02"},
-                                    {"SER", txt(n, "SERIE").left(3)},
-                                    {"NUM_DOC", n.value("NUMERO")},
-                                    {"CHV_NFE", txt(n, "CHAVE")},
-                                    {"DT_DOC", n.value("DATA_EMISSAO")},
-                                    {"DT_E_S", n.value("DATA_EMISSAO")},
-                                    {"VL_DOC", num(n, "TOTAL")},
-                                    {"VL_DESC", num(n, "DESCONTO")},
-                                    {"VL_MERC", num(n, "SUBTOTAL")},
-                                    {"IND_FRT", 9},
-                                    {"VL_SEGURO", 0},
-                                    {"VL_FRETE", 0},
-                                    {"VL_OUT_DA", num(n, "OUTROS")},
-                                    {"VL_BC_ICMS", num(n, "BASEICMS")},
-                                    {"VL_ICMS", num(n, "TOTALICMS")},
-                                    {"VL_BC_ICMS_ST", 0},
-                                    {"VL_ICMS_ST", 0},
-                                    {"VL_IPI", 0},
-                                    {"VL_PIS", num(n, "TOTALICMSPIS")},
-                                    {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
+        TCampos cabecalho{{"IND_OPER", "1"},
+                          {"IND_EMIT", "0"},
+                          {"COD_MOD", "65"},
+                          {"IND_PGTO", "0"},
+                          {"COD_SIT", txt(n, "SITUACAO") == QLatin1String("T") ? "00" : "02"},
+                          {"SER", txt(n, "SERIE").left(3)},
+                          {"NUM_DOC", n.value("NUMERO")},
+                          {"CHV_NFE", txt(n, "CHAVE")},
+                          {"DT_DOC", n.value("DATA_EMISSAO")},
+                          {"DT_E_S", n.value("DATA_EMISSAO")},
+                          {"IND_FRT", 9},
+                          {"VL_SEGURO", 0},
+                          {"VL_FRETE", 0},
+                          {"VL_BC_ICMS_ST", 0},
+                          {"VL_ICMS_ST", 0},
+                          {"VL_IPI", 0}};
+        camposDaTabela(cabecalho, dfe::ColunasTotaisNFCe(), n);
+        const int c100 = documento(cabecalho);
         const qint64 codigo = n.value("CODIGO").toLongLong();
-        for (; i.Tem() && i.value("FKVENDA").toLongLong() == codigo; i.Avanca())
-            item(c100,
-                 {{"FK_PRODUTO", i.value("ID_PRODUTO")},
-                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-                  {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-                  {"VL_ITEM", num(i, "VALOR_ITEM")},
-                  {"VL_DESC", num(i, "VDESCONTO")},
-                  {"CST_ICMS", txt(i, "CST").left(3)},
-                  {"CFOP", txt(i, "CFOP")},
-                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-                  {"VL_ICMS", num(i, "VALOR_ICMS")},
-                  {"VL_BC_ICMS_ST", 0},
-                  {"ALIQ_ST", 0},
-                  {"VL_ICMS_ST", 0},
-                  {"CST_IPI", "99"},
-                  {"VL_BC_IPI", 0},
-                  {"ALIQ_IPI", 0},
-                  {"VL_IPI", 0},
-                  {"CST_PIS", txt(i, "CST_PIS")},
-                  {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
-                  {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
-                  {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
-                  {"CST_COFINS", txt(i, "CST_COFINS")},
-                  {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
-                  {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
-                  {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                  // the line's discount once: VALOR_ITEM is the gross amount
-                  {"VL_OPR", num(i, "VALOR_ITEM") - num(i, "VDESCONTO") + num(i, "OUTROS")}},
-                 txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
+        for (; i.Tem() && i.value("FKVENDA").toLongLong() == codigo; i.Avanca()) {
+            TCampos campos{{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                           {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+                           {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                           {"CST_ICMS", txt(i, "CST").left(3)},
+                           {"VL_BC_ICMS_ST", 0},
+                           {"ALIQ_ST", 0},
+                           {"VL_ICMS_ST", 0},
+                           {"CST_IPI", "99"},
+                           {"VL_BC_IPI", 0},
+                           {"ALIQ_IPI", 0},
+                           {"VL_IPI", 0},
+                           {"CST_PIS", txt(i, "CST_PIS")},
+                           {"CST_COFINS", txt(i, "CST_COFINS")},
+                           // the line's discount once: VALOR_ITEM is the gross amount
+                           {"VL_OPR", num(i, "VALOR_ITEM") - num(i, "VDESCONTO") + num(i, "OUTROS")}};
+            camposDaTabela(campos, dfe::ColunasItemNFCe(), i);
+            item(c100, campos, txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
+        }
     }
     i.Fim("FKVENDA");
 }
