@@ -2,6 +2,7 @@
 
 #include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
+#include "platform/os/RelogioLoja.h"
 
 #include <QLocale>
 
@@ -89,7 +90,8 @@ QString TServicoConsultaPagar::condicoes(const TFiltroPagar& f, QVariantMap& val
         w += QStringLiteral(" AND CP.SITUACAO <> 'T'");
         break;
     case TSituacaoPagar::Atrasadas:
-        w += QStringLiteral(" AND CP.DTVENCIMENTO < CURRENT_DATE AND CP.SITUACAO <> 'T'");
+        w += QStringLiteral(" AND CP.DTVENCIMENTO < :HOJE AND CP.SITUACAO <> 'T'");
+        valores["HOJE"] = f.Hoje.isValid() ? f.Hoje : os::RelogioDoProcesso().Hoje();
         break;
     case TSituacaoPagar::Pagas:
         w += QStringLiteral(" AND CP.SITUACAO = 'T'");

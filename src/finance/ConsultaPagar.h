@@ -23,6 +23,8 @@ struct TFiltroPagar {
     bool PorParte = false;
     bool Periodo = true;
     QDate Inicio, Fim;
+    // the shop's day the overdue tab compares with; the process's shop clock when unset
+    QDate Hoje;
     TSituacaoPagar Situacao = TSituacaoPagar::Todos;
 };
 

@@ -3,6 +3,7 @@
 #include "finance/Transferencia.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
+#include "platform/os/RelogioLoja.h"
 
 namespace qelt::finance {
 
@@ -78,7 +79,8 @@ QString TServicoConsultaReceber::condicoes(const TFiltroReceber& f, QVariantMap&
         w += QStringLiteral(" AND") + aberta;
         break;
     case TSituacaoReceber::Atrasadas:
-        w += QStringLiteral(" AND CR.DTVENCIMENTO < CURRENT_DATE AND") + aberta;
+        w += QStringLiteral(" AND CR.DTVENCIMENTO < :HOJE AND") + aberta;
+        valores["HOJE"] = f.Hoje.isValid() ? f.Hoje : os::RelogioDoProcesso().Hoje();
         break;
     case TSituacaoReceber::Recebidas:
         w += QStringLiteral(" AND CR.SITUACAO = 'T'");

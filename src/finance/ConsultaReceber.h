@@ -22,6 +22,8 @@ struct TFiltroReceber {
     bool Periodo = false;
     TDataReceber Campo = TDataReceber::Vencimento;
     QDate Inicio, Fim;
+    // the shop's day the overdue tab compares with; the process's shop clock when unset
+    QDate Hoje;
     TSituacaoReceber Situacao = TSituacaoReceber::AReceber;
     TTipoReceber Tipo = TTipoReceber::Todos;
     int Coluna = 0;

@@ -230,10 +230,11 @@ void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
             "INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, FK_VENDA, FKEMPRESA, FPG_VENDA, ID_VENDEDOR, "
             "DOC, "
             "VALOR, VL_RESTANTE, DTVENCIMENTO, HISTORICO, DESCONTO, JUROS, VRECEBIDO, SITUACAO, REMESSA, "
-            "REMESSA_REENVIAR, CARTAO, TIPO, FLAG) VALUES (:C, CURRENT_DATE, :CLI, :V, :E, :F, :VEND, :DOC, "
+            "REMESSA_REENVIAR, CARTAO, TIPO, FLAG) VALUES (:C, :HOJE, :CLI, :V, :E, :F, :VEND, :DOC, "
             ":VAL, "
             ":VAL2, :VENC, :H, 0, 0, 0, 'A', 'N', 'S', :O, :T, 'N')"));
         q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("HOJE").SetAsDate(sessao_.Hoje()); // the shop's day, not the server's
         q.ParamByName("CLI").Value = p.Cliente ? QVariant(p.Cliente) : QVariant();
         q.ParamByName("V").SetAsInteger(p.Venda);
         q.ParamByName("E").SetAsInteger(sessao_.Empresa);

@@ -116,13 +116,14 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
         res.CodSped = anterior.toInt();
         data::ExecStatement(
             banco,
-            QStringLiteral("UPDATE SPED SET FK_CONTADOR = :C, DTEMISSAO = CURRENT_DATE, REMESSA = :R, "
+            QStringLiteral("UPDATE SPED SET FK_CONTADOR = :C, DTEMISSAO = :HOJE, REMESSA = :R, "
                            "SEMMOVIMENTO = :M, FK_USUARIO = :U WHERE CODIGO = :S"),
             {{"C", pedido.Contador},
              {"R", remessa},
              {"M", semMov},
              {"U", sessao_.Usuario},
-             {"S", res.CodSped}});
+             {"S", res.CodSped},
+             {"HOJE", sessao_.Hoje()}});
         // only this run's staged rows go
         const QVariantMap s{{"S", res.CodSped}};
         for (const char* filho : {"SPED_C170", "SPED_C190"})
@@ -147,7 +148,7 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
             banco,
             QStringLiteral(
                 "INSERT INTO SPED (CODIGO, TIPO, DATA_INI, DATA_FIM, DTEMISSAO, REMESSA, SEMMOVIMENTO, "
-                "RECIBO, FK_CONTADOR, FK_EMPRESA, FK_USUARIO) VALUES (:S, :T, :D1, :D2, CURRENT_DATE, "
+                "RECIBO, FK_CONTADOR, FK_EMPRESA, FK_USUARIO) VALUES (:S, :T, :D1, :D2, :HOJE, "
                 ":R, :M, :REC, :C, :E, :U)"),
             {{"S", res.CodSped},
              {"T", tipo},
@@ -157,6 +158,7 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
              {"M", semMov},
              {"C", pedido.Contador},
              {"E", sessao_.Empresa},
+             {"HOJE", sessao_.Hoje()},
              {"U", sessao_.Usuario},
              {"REC", !fiscal && pedido.Substituto ? QVariant(pedido.Recibo.trimmed()) : QVariant()}});
     }

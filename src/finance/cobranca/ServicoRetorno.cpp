@@ -517,8 +517,8 @@ bool TServicoRetorno::processa(qint64 idRetorno, bool estrito) {
     }
     data::ExecStatement(conn,
                         QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = "
-                                       "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
-                        {{"E", sessao_.Empresa}, {"R", idRetorno}});
+                                       ":AGORA WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
+                        {{"E", sessao_.Empresa}, {"R", idRetorno}, {"AGORA", sessao_.AgoraLocal()}});
     return true;
 }
 
@@ -538,8 +538,8 @@ void TServicoRetorno::Arquivar(qint64 idRetorno) {
         f.Close();
         data::ExecStatement(conn,
                             QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 2, DTHORA_ARQUIVAMENTO = "
-                                           "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
-                            {{"E", sessao_.Empresa}, {"R", idRetorno}});
+                                           ":AGORA WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
+                            {{"E", sessao_.Empresa}, {"R", idRetorno}, {"AGORA", sessao_.AgoraLocal()}});
         guarda.Commit();
         if (!local.isEmpty() && !nome.isEmpty()) MoverParaBackup(local, nome);
     } catch (const std::exception& e) {

@@ -86,4 +86,17 @@ TEST_F(TotaisReceber, AReceberNaoLeOsTitulosQuitados) {
     EXPECT_EQ(test::LeiturasCompletas(conn->Database()).value("CRECEBER"), completasAntes.value("CRECEBER"));
 }
 
+// The overdue tab compares with the shop's day, not the database server's: a day the filter
+// carries 20 days ahead makes titles 1, 2 and 5 (due in 10 days) overdue too; 5 has no
+// situation, so it stays out ("<> 'T'" is unknown for it): 4 + 1 + 2 by hand.
+TEST_F(TotaisReceber, AtrasadasPeloDiaDaLoja) {
+    TFiltroReceber f;
+    f.Empresa = 1;
+    f.Situacao = TSituacaoReceber::Atrasadas;
+    f.Hoje = QDate::currentDate().addDays(20);
+    const finance::TTotaisReceber t = TServicoConsultaReceber(sessao).Totais(f);
+    EXPECT_EQ(t.Total, 23000);
+    EXPECT_EQ(t.Saldo, 18000);
+}
+
 } // namespace
