@@ -31,7 +31,8 @@ const char* const kSqlSaldoCaixa = " SELECT coalesce(SUM(LC.ENTRADA-LC.SAIDA),0)
 // An overdrawn account stands in the outflow column as a positive amount.
 const char* const kSqlBalanco =
     "SELECT * FROM ("
-    "SELECT CAST('CAIXA E BANCOS' AS VARCHAR(60)) AS CONTA, CURRENT_DATE AS DATA, CAST(CT.DESCRICAO AS "
+    "SELECT CAST('CAIXA E BANCOS' AS VARCHAR(60)) AS CONTA, CAST(:HOJE AS DATE) AS DATA, CAST(CT.DESCRICAO "
+    "AS "
     "VARCHAR(200)) "
     "AS NOME, SUM(COALESCE(LC.ENTRADA, 0) - COALESCE(LC.SAIDA, 0)) AS ENTRADA, CAST(0 AS NUMERIC(18,2)) AS "
     "SAIDA "
@@ -39,7 +40,7 @@ const char* const kSqlBalanco =
     "AND "
     "LC.EMPRESA BETWEEN :ID1 AND :ID2 GROUP BY CT.DESCRICAO HAVING SUM(COALESCE(LC.ENTRADA, 0) - "
     "COALESCE(LC.SAIDA, 0)) > 0 "
-    "UNION ALL SELECT 'CAIXA E BANCOS', CURRENT_DATE, CT.DESCRICAO, 0, SUM(COALESCE(LC.SAIDA, 0) - "
+    "UNION ALL SELECT 'CAIXA E BANCOS', CAST(:HOJE AS DATE), CT.DESCRICAO, 0, SUM(COALESCE(LC.SAIDA, 0) - "
     "COALESCE(LC.ENTRADA, 0)) FROM CAIXA LC JOIN CONTAS CT ON CT.CODIGO = LC.FKCONTA WHERE CT.TIPO <> 'S' "
     "AND "
     "LC.EMISSAO <= :DATA2 AND LC.EMPRESA BETWEEN :ID1 AND :ID2 GROUP BY CT.DESCRICAO HAVING "
@@ -107,13 +108,11 @@ void TServicoFinanceiro::AbreTitulos(TTitulos t, const TFiltroRelatorio& f, data
     c.Chave(kWhere, f.Chave("PESSOA"), " AND " + a + (receber ? ".FKCLIENTE" : ".FKFORNECE") + " = :PESSOA",
             "PESSOA");
     if (f.Ordem.startsWith(QString::fromUtf8("À ")))
-        c.Texto(kWhere,
-                " AND " + a + ".DTVENCIMENTO >= CURRENT_DATE AND COALESCE(" + a + ".SITUACAO, '') <> 'T'");
+        c.Texto(kWhere, " AND " + a + ".DTVENCIMENTO >= :HOJE AND COALESCE(" + a + ".SITUACAO, '') <> 'T'");
     else if (f.Ordem == "Recebidas" || f.Ordem == "Pagas")
         c.Texto(kWhere, " AND " + a + ".SITUACAO = 'T'");
     else if (f.Ordem == "Atrasadas")
-        c.Texto(kWhere,
-                " AND " + a + ".DTVENCIMENTO < CURRENT_DATE AND COALESCE(" + a + ".SITUACAO, '') <> 'T'");
+        c.Texto(kWhere, " AND " + a + ".DTVENCIMENTO < :HOJE AND COALESCE(" + a + ".SITUACAO, '') <> 'T'");
     c.Texto(kWhere, ordem);
     QDate de = f.Inicio, ate = f.Fim;
     if (f.Tipo == "<Todos>") {
@@ -123,12 +122,14 @@ void TServicoFinanceiro::AbreTitulos(TTitulos t, const TFiltroRelatorio& f, data
         ate = r.value("MAIOR").toDate();
     }
     c.Valor("DOC", QStringLiteral("%"));
+    c.Valor("HOJE", sessao_.Hoje()); // the shop's day, not the database server's
     c.Valor("DATA1", de);
     c.Valor("DATA2", ate);
     const QString pessoa = receber ? "FKCLIENTE" : "FKFORNECE";
     // days overdue: none within the company's grace days, then every day from the due date
-    const QString atraso = "(CASE WHEN CURRENT_DATE - CR.DTVENCIMENTO > COALESCE(EM.CARENCIA_JUROS, 0) THEN "
-                           "CURRENT_DATE - CR.DTVENCIMENTO ELSE 0 END)";
+    const QString atraso =
+        "(CASE WHEN CAST(:HOJE AS DATE) - CR.DTVENCIMENTO > COALESCE(EM.CARENCIA_JUROS, 0) THEN "
+        "CAST(:HOJE AS DATE) - CR.DTVENCIMENTO ELSE 0 END)";
     const QString dias = receber
                              ? ", " + atraso + " AS DIAS_ATRASO, CAST(COALESCE(EM.JUROS_DIA, 0) * " + atraso +
                                    " * COALESCE(CR.VL_RESTANTE, 0) / 100 AS NUMERIC(18,2)) AS JUROS_ATRASO"
@@ -207,6 +208,7 @@ void TServicoFinanceiro::AbreBalanco(const TFiltroRelatorio& f, data::TQuery& q)
     c.Valor("ID2", id2);
     c.Valor("DATA1", f.Inicio);
     c.Valor("DATA2", f.Fim);
+    c.Valor("HOJE", sessao_.Hoje()); // the shop's day, not the database server's
     q.SetConnection(&sessao_.Banco());
     c.Abre(q, QString::fromUtf8(kSqlBalanco));
 }
