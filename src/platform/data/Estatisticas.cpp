@@ -36,13 +36,11 @@ bool AtualizaEstatisticasDepois(TConnection& conn, const QStringList& tabelas) n
         AtualizaEstatisticas(conn, tabelas);
         return true;
     } catch (const std::exception& e) {
+        // The job before it is committed and stands: stale statistics only slow a plan until the
+        // next run recomputes them, so the reason is logged and the caller goes on.
         qWarning("estatísticas dos índices não recalculadas: %s", e.what());
-    } catch (...) {
-        // The job before it is committed and stands: stale statistics only slow a plan until
-        // the next run recomputes them, so they are logged and the caller goes on.
-        qWarning("estatísticas dos índices não recalculadas");
+        return false;
     }
-    return false;
 }
 
 } // namespace qelt::data
