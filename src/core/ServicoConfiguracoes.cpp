@@ -1,10 +1,10 @@
 #include "core/ServicoConfiguracoes.h"
-
 #include "core/DireitosServicos.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/webservices/Configuracoes.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Documentos.h"
+#include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/PastasRelativas.h"
 
@@ -45,6 +45,13 @@ QString DecifraCfg(const TServicoConfiguracoes::TCifra& cifra, const QString& ar
 }
 
 } // namespace
+
+void TServicoConfiguracoes::AbreParametros(data::TQuery& parametros) const {
+    parametros.Close();
+    parametros.SetConnection(&sessao_.Banco());
+    parametros.SetSQL(QStringLiteral("SELECT * FROM CONFIG"));
+    parametros.Open();
+}
 
 TBibliotecasSSL TServicoConfiguracoes::LeBibliotecas(const fiscal::TGeralConf& geral) {
     return {geral.SSLLib(), geral.SSLCryptLib(), geral.SSLHttpLib(), geral.SSLXmlSignLib()};

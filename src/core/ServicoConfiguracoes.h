@@ -57,6 +57,10 @@ class TServicoConfiguracoes {
 public:
     explicit TServicoConfiguracoes(TSessao sessao) : sessao_(std::move(sessao)) {}
 
+    // The settings row as the printed templates bind it ("frxDBParametros"), opened on the
+    // session's connection.
+    void AbreParametros(data::TQuery& parametros) const;
+
     using TCifra = std::function<QString(const QString& modo, const QString& texto)>;
 
     // --- fiscal settings ---

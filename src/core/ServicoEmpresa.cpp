@@ -161,6 +161,15 @@ void TServicoEmpresa::PreparaCadastro(data::TQuery& empresa, data::TQuery& cidad
         QStringLiteral("SELECT * FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = :EMPRESA ORDER BY CODIGO"));
 }
 
+void TServicoEmpresa::AbreEmpresa(data::TQuery& empresa) const {
+    empresa.Close();
+    empresa.SetConnection(&sessao_.Banco());
+    empresa.SetSQL(QStringLiteral("SELECT E.*, C.CODUF AS VIRTUAL_ID_UF, C.UF AS VIRTUAL_UF FROM EMPRESA E "
+                                  "LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE WHERE E.CODIGO = :E"));
+    empresa.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    empresa.Open();
+}
+
 bool TServicoEmpresa::CriaImpostosPadrao(int empresa) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

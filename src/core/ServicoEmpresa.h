@@ -49,6 +49,9 @@ public:
     // cities and countries its lookups offer, and its default tax rows by :EMPRESA.
     void PreparaCadastro(data::TQuery& empresa, data::TQuery& cidades, data::TQuery& paises,
                          data::TQuery& impostoPadrao) const;
+    // The session's company row as the printed templates bind it ("frxDBEmpresa"), its state
+    // beside it, opened on the session's connection.
+    void AbreEmpresa(data::TQuery& empresa) const;
 
     // Tax rules: the four default tax types of a company, written once in one transaction
     // when it has none. True when they were written.

@@ -1,6 +1,8 @@
 #include "mainwindow/FrmEtiquetasFast.h"
 
 #include "core/Direitos.h"
+#include "core/ServicoConfiguracoes.h"
+#include "core/ServicoEmpresa.h"
 #include "core/ServicoEtiquetas.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
@@ -89,7 +91,6 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Etiquetas() {
                "25 x 30 mm",          "30 x 40 mm",        "Gôndola A4",        "A4 - 2 colunas",
                "A4 - 4 linhas"};
     d.Fila = &core::Dados->cdsProduto;
-    d.Empresa = &core::Dados->qryEmpresa;
     return d;
 }
 
@@ -101,8 +102,6 @@ TDescricaoEtiquetas TDescricaoEtiquetas::Encartes() {
     d.Modelos = {"EncarteA4", "EncarteA4Grade", "EncarteTabloide", "EncarteExclusivo"};
     d.Nomes = {"A4", "A4 em grade", "Tabloide", "Exclusivo"};
     d.Fila = &core::Dados->cdsEncarte;
-    d.Empresa = &core::Dados->qryEmpresa;
-    d.Parametros = &core::Dados->qryParametro;
     d.Encarte = true;
     d.ModeloReservado = 3;
     return d;
@@ -117,6 +116,9 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
       cbImpressoras(new QComboBox(this)), qryProdutos(&core::Dados->Conexao), d_(std::move(descricao)) {
     setObjectName(d_.Forma);
     setWindowTitle(d_.Titulo);
+    const core::TSessao sessao = core::Contexto().Sessao();
+    core::TServicoEmpresa(sessao).AbreEmpresa(empresa_);
+    if (d_.Encarte) core::TServicoConfiguracoes(sessao).AbreParametros(parametros_);
     auto* lay = new QVBoxLayout(this);
     auto* topo = new QFormLayout;
     // a model by what it prints; the template's file name rides along
@@ -132,10 +134,10 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
         edtDataOferta->setCalendarPopup(true);
         edtDataOferta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         topo->addRow(QStringLiteral("Ofertas válidas até"), edtDataOferta);
-        data::TQuery& p = core::Dados->qryParametro;
         // an offer valid until a past day (or none yet) starts at today
-        const QDate gravada = p.Active() && !p.IsEmpty() ? p.FieldByName("DATA_SCRIPT").AsDate() : QDate();
-        const QDate hoje = core::SessaoAtual().Hoje();
+        const QDate gravada =
+            parametros_.IsEmpty() ? QDate() : parametros_.FieldByName("DATA_SCRIPT").AsDate();
+        const QDate hoje = sessao.Hoje();
         edtDataOferta->setDate(gravada.isValid() && gravada >= hoje ? gravada : hoje);
         edtDataOferta->installEventFilter(this);
     }
@@ -305,9 +307,9 @@ QString TfrmEtiquetasFast::preparaRelatorio(report::TRelatorio& relatorio) {
         usado = nome + QLatin1Char('P');
     relatorio.LoadFromFile(usado); // a missing file keeps the layout held
     relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), *d_.Fila);
-    if (d_.Empresa) relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), *d_.Empresa);
+    relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), empresa_);
     if (d_.Encarte) relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
-    if (d_.Parametros) relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), *d_.Parametros);
+    if (d_.Encarte) relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), parametros_);
     return report::TRelatorio::CaminhoModelo(usado);
 }
 
@@ -332,7 +334,7 @@ void TfrmEtiquetasFast::Imprime() {
     try {
         const bool reservado = cbModeloEtq->currentIndex() == d_.ModeloReservado;
         if (reservado) {
-            const QString cnpj = core::Dados->qryEmpresa.FieldByName("CNPJ").AsString();
+            const QString cnpj = empresa_.IsEmpty() ? QString() : empresa_.FieldByName("CNPJ").AsString();
             if (!core::TServicoEtiquetas::CnpjConfere(cnpj, CnpjReservado())) {
                 ui::ShowMessage(QString::fromUtf8("Encarte não está vinculado ao seu CNPJ!"));
                 return;
@@ -436,8 +438,10 @@ void TfrmEtiquetasFast::keyPressEvent(QKeyEvent* e) {
 // The flyer's validity date is a setting of the company: stored, then the settings row the
 // printout binds is read again.
 void TfrmEtiquetasFast::gravaDataOferta() {
-    core::TServicoEtiquetas::GravaDataOferta(core::Contexto().Sessao().Banco(), edtDataOferta->date());
+    const core::TSessao sessao = core::Contexto().Sessao();
+    core::TServicoEtiquetas::GravaDataOferta(sessao.Banco(), edtDataOferta->date());
     core::Contexto().ParametrosGravados();
+    core::TServicoConfiguracoes(sessao).AbreParametros(parametros_);
 }
 
 bool TfrmEtiquetasFast::eventFilter(QObject* alvo, QEvent* e) {

@@ -31,11 +31,8 @@ struct TDescricaoEtiquetas {
     QStringList Modelos; // template file names; stored position = index here
     QStringList Nomes;   // what the list shows for each
     data::TMemDataSet* Fila = nullptr;
-    // The rows the templates bind besides the queue: the company ("frxDBEmpresa") and, for a
-    // flyer, the settings ("frxDBParametros").
-    data::TDataSet* Empresa = nullptr;
-    data::TDataSet* Parametros = nullptr;
-    bool Encarte = false; // flyer: no quantity asked, printer chosen on screen, offer date
+    // flyer: no quantity asked, printer chosen on screen, offer date, the settings row bound
+    bool Encarte = false;
     int ModeloReservado = -1;
 
     static TDescricaoEtiquetas Etiquetas();
@@ -62,6 +59,9 @@ public:
     QComboBox* cbImpressoras;
     QDateEdit* edtDataOferta = nullptr;
     data::TQuery qryProdutos;
+    // the rows the templates bind besides the queue, read through their owners: the company
+    // ("frxDBEmpresa") and, for a flyer, the settings ("frxDBParametros")
+    data::TQuery empresa_, parametros_;
 
     int TipoBusca() const;
     void SetTipoBusca(int tipo);

@@ -474,7 +474,8 @@ void TFrmPDV::ProximaVenda() {
 }
 
 void TFrmPDV::FecharPrevenda() {
-    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    const core::TSessao s = contexto_.Sessao();
+    FechaPrevendaPDV(s.Banco(), venda_, s.Caixa, s.Lote, s.Hoje());
 }
 
 void TFrmPDV::inserevenda() {

@@ -544,9 +544,9 @@ void TFrmPDV_Novo::MostraCaixa() {
 
 void TFrmPDV_Novo::CaixaFoiAberto() {
     // the sale begun before the opening is this till's, and so is every one after it
-    servico_->UsaCaixa(Dados->idCaixa, Dados->Lote);
-    if (venda_ > 0)
-        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    const core::TSessao s = contexto_.Sessao();
+    servico_->UsaCaixa(s.Caixa, s.Lote);
+    if (venda_ > 0) RetomaVenda(s.Banco(), venda_, s.Caixa, s.Lote, s.Hoje());
     habilitacampos(true);
     CaixaAberto = true;
     btnCaixa->setText("FECHAR CAIXA\r\nF2");
@@ -574,7 +574,8 @@ void TFrmPDV_Novo::VendaExiste() {
         return;
     }
     venda_ = v;
-    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    const core::TSessao s = contexto_.Sessao();
+    RetomaVenda(s.Banco(), venda_, s.Caixa, s.Lote, s.Hoje());
     mostraItens();
 }
 
@@ -598,7 +599,8 @@ void TFrmPDV_Novo::ProximaVenda() {
 }
 
 void TFrmPDV_Novo::FecharPrevenda() {
-    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote, contexto_.Relogio().Hoje());
+    const core::TSessao s = contexto_.Sessao();
+    FechaPrevendaPDV(s.Banco(), venda_, s.Caixa, s.Lote, s.Hoje());
 }
 
 void TFrmPDV_Novo::AbrirCaixa() {
